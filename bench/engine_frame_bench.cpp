@@ -1,0 +1,38 @@
+// Per-frame cost of the engine core with 1000 active objects, each with one
+// per-frame component, and the heap allocations of a steady frame.
+#include <benchmark/benchmark.h>
+
+#include "bench/alloc_counter.h"
+#include "engine/core/world.h"
+
+namespace {
+
+struct Spinner : eng::ComponentOf<Spinner> {
+  float angle = 0;
+  void onUpdate() override {
+    angle += 90.0f * world().time().deltaTime;
+    if (angle > 360.0f) angle -= 360.0f;
+  }
+};
+
+void BM_EngineFrame1000Objects(benchmark::State& state) {
+  eng::World world;
+  constexpr int kObjects = 1000;
+  for (int i = 0; i < kObjects; ++i) world.createObject("o").addComponent<Spinner>();
+  for (int i = 0; i < 120; ++i) world.tick(1.0f / 60);  // settle: starts done, vectors sized
+  std::uint64_t before = bench::allocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    world.tick(1.0f / 60);
+    ++frames;
+  }
+  std::uint64_t allocs = bench::allocationCount() - before;
+  state.counters["ns_per_object"] = benchmark::Counter(
+      static_cast<double>(frames) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_EngineFrame1000Objects);
+
+}  // namespace
+
+BENCHMARK_MAIN();
