@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 
 namespace eng {
@@ -78,6 +79,8 @@ class World {
   RoutineRunner& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   SceneManager& scenes() { return scenes_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
 
   template <class M>
   M& addModule(std::unique_ptr<M> module);
@@ -118,6 +121,7 @@ class World {
   RoutineRunner routines_;
   DelayedCalls delayedCalls_;
   SceneManager scenes_;
+  Screen screen_;
   std::vector<std::unique_ptr<Module>> modules_;
 
   std::vector<std::unique_ptr<Object>> store_;

@@ -1,0 +1,68 @@
+// Preference backend that keeps the committed state in a checksummed text file.
+//
+// File layout (every line ends in '\n'):
+//   talverin-prefs 1
+//   <type> <key> <value>        one line per entry, type is i (int32), f (float) or s (string)
+//   checksum <crc>              CRC-32 of every byte before this line, 8 lowercase hex digits
+// Keys and string values are percent-escaped (bytes below 0x21, '%' and above 0x7e become %XX),
+// so no field holds a space or newline and any byte string round-trips.
+//
+// A commit writes prefs.dat.tmp, keeps the previous prefs.dat as prefs.dat.bak, then renames
+// the new file into place. load() falls back to the backup when the current file is missing or
+// damaged; a damaged file is kept aside as prefs.dat.damaged.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/prefs.h"
+
+namespace eng {
+
+// Text form of a state; entries in key order.
+std::string encodePrefs(const PrefMap& state);
+// Parses the text form. On rejection returns nullopt and, when whyNot is set, a one-line reason.
+// Pure and bounded: works on any input, allocating no more than the input's size suggests.
+std::optional<PrefMap> decodePrefs(std::string_view text, std::string* whyNot);
+// CRC-32 (IEEE 802.3, reflected, as used by zlib and PNG).
+std::uint32_t crc32(std::string_view bytes);
+
+class FilePrefsBackend : public PrefsBackend {
+ public:
+  // Points in commit() where a crash test may stop it.
+  enum class CommitStep { AfterTempWrite, BeforeRename, AfterRename };
+  // Returning false makes commit() return false at once, leaving the files as they are.
+  using FaultHook = std::function<bool(CommitStep)>;
+
+  explicit FilePrefsBackend(std::string dataDir);
+
+  PrefMap load() override;
+  bool commit(const PrefMap& state) override;
+
+  void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
+
+  const std::string& currentPath() const { return current_; }
+  const std::string& backupPath() const { return backup_; }
+  const std::string& tempPath() const { return temp_; }
+  const std::string& damagedPath() const { return damaged_; }
+
+ private:
+  bool reached(CommitStep step) const { return !faultHook_ || faultHook_(step); }
+  bool fail(const char* step, const std::string& path, int err);
+  bool keepBackup();
+  bool syncDir();
+  // Outcome of trying one file: its state, or nullopt when missing or unusable (already logged,
+  // except plain absence, which sets *missing).
+  std::optional<PrefMap> tryLoad(const std::string& path, bool moveAsideIfDamaged, bool* missing);
+
+  std::string dir_;
+  std::string current_;
+  std::string backup_;
+  std::string temp_;
+  std::string damaged_;
+  FaultHook faultHook_;
+};
+
+}  // namespace eng
