@@ -360,7 +360,8 @@ std::optional<PrefMap> decodePrefs(std::string_view text, std::string* whyNot) {
         state.emplace(std::move(key), std::move(v));
         break;
       }
-      default: return reject(where + "unknown value type");
+      default:
+        return reject(where + "unknown value type");
     }
   }
   return state;
@@ -391,7 +392,8 @@ bool FilePrefsBackend::keepBackup() {
     if (errno == ENOENT) return true;
     return fail("checking", current_, errno);
   }
-  if (::unlink(backup_.c_str()) != 0 && errno != ENOENT) return fail("removing the old backup", backup_, errno);
+  if (::unlink(backup_.c_str()) != 0 && errno != ENOENT)
+    return fail("removing the old backup", backup_, errno);
   if (::link(current_.c_str(), backup_.c_str()) == 0) return true;
   const int err = errno;
   if (err == ENOENT) return true;
@@ -451,11 +453,15 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
   int err = 0;
   std::string why;
   switch (readFile(path, &text, &err)) {
-    case ReadStatus::Missing: *missing = true; return std::nullopt;
+    case ReadStatus::Missing:
+      *missing = true;
+      return std::nullopt;
     case ReadStatus::Failed:
       Log::error("preferences: could not read " + path + ": " + errnoText(err));
       return std::nullopt;
-    case ReadStatus::TooLarge: why = "larger than " + std::to_string(kMaxFileBytes) + " bytes"; break;
+    case ReadStatus::TooLarge:
+      why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      break;
     case ReadStatus::Ok:
       if (auto state = decodePrefs(text, &why)) return state;
       break;

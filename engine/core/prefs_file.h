@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/prefs.h"
 
@@ -53,8 +54,7 @@ class FilePrefsBackend : public PrefsBackend {
   bool fail(const char* step, const std::string& path, int err);
   bool keepBackup();
   bool syncDir();
-  // Outcome of trying one file: its state, or nullopt when missing or unusable (already logged,
-  // except plain absence, which sets *missing).
+  // Reads and decodes one file; nullopt when it is missing (sets *missing) or unusable (logged).
   std::optional<PrefMap> tryLoad(const std::string& path, bool moveAsideIfDamaged, bool* missing);
 
   std::string dir_;
