@@ -1,0 +1,138 @@
+// Lifecycle order, deferred destroy and liveness-checked references.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+struct Recorder : eng::ComponentOf<Recorder> {
+  Journal* journal = nullptr;
+  std::string id;
+  void note(const char* what) { journal->push_back(id + ":" + what + "@" + std::to_string(world().time().frameCount)); }
+  void onCreate() override { note("create"); }
+  void onEnable() override { note("enable"); }
+  void onStart() override { note("start"); }
+  void onUpdate() override { note("update"); }
+  void onLateUpdate() override { note("late"); }
+  void onDisable() override { note("disable"); }
+  void onDestroy() override { note("destroy"); }
+};
+
+Recorder& addRecorder(eng::Object& o, Journal& j, std::string id) {
+  // Fields are set before the object goes live, as scene building does.
+  eng::World::Batch batch(o.world());
+  auto& r = o.addComponent<Recorder>();
+  r.journal = &j;
+  r.id = std::move(id);
+  return r;
+}
+
+constexpr float kDt = 1.0f / 60;
+
+TEST(Lifecycle, OrderAcrossFramesAndDestroyAtFrameEnd) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  auto& obj = w.createObject("a");
+  addRecorder(obj, j, "a");
+  w.tick(kDt);
+  w.tick(kDt);
+  w.destroy(obj);
+  EXPECT_TRUE(w.find("a"));  // still there until the end of the frame
+  w.tick(kDt);
+  EXPECT_EQ(j, (Journal{"a:create@0", "a:enable@0", "a:start@1", "a:update@1", "a:late@1", "a:update@2",
+                        "a:late@2", "a:update@3", "a:late@3", "a:disable@3", "a:destroy@3"}));
+  EXPECT_FALSE(w.find("a"));
+}
+
+struct Spawner : eng::ComponentOf<Spawner> {
+  Journal* journal = nullptr;
+  bool done = false;
+  void onUpdate() override {
+    if (done) return;
+    done = true;
+    addRecorder(world().createObject("child"), *journal, "b");
+  }
+};
+
+TEST(Lifecycle, ObjectCreatedDuringFrameUpdatesFromNextFrame) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  {
+    eng::World::Batch batch(w);
+    w.createObject("spawner").addComponent<Spawner>().journal = &j;
+  }
+  w.tick(kDt);
+  w.tick(kDt);
+  EXPECT_EQ(j, (Journal{"b:create@1", "b:enable@1", "b:start@2", "b:update@2", "b:late@2"}));
+}
+
+TEST(Lifecycle, DeactivationAndComponentAddedAtRunTime) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  auto& parent = w.createObject("p");
+  auto& child = w.createObject("c", &parent);
+  child.setActive(false);
+  addRecorder(child, j, "c");
+  w.tick(kDt);
+  EXPECT_TRUE(j.empty()) << "no creation step before the object is first active";
+  child.setActive(true);
+  parent.setActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  parent.setActive(true);
+  auto& late = addRecorder(parent, j, "p");
+  late.setEnabled(false);
+  late.setEnabled(true);
+  EXPECT_EQ(j, (Journal{"c:create@1", "c:enable@1", "c:disable@1", "c:enable@1", "p:create@1", "p:enable@1",
+                        "p:disable@1", "p:enable@1"}));
+}
+
+TEST(Lifecycle, ReferencesToDestroyedTargetsReadAsEmpty) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  auto& obj = w.createObject("gone");
+  eng::Ref<Recorder> comp = &addRecorder(obj, j, "g");
+  eng::Ref<eng::Object> ref = obj.ref();
+  auto& child = w.createObject("kid", &obj);
+  eng::Ref<eng::Object> childRef = child.ref();
+  w.destroy(obj);
+  EXPECT_TRUE(ref);
+  w.tick(kDt);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(comp);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(w.objectCount(), 0u);
+}
+
+TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  auto& obj = w.createObject("o");
+  auto& r = addRecorder(obj, j, "r");
+  eng::Ref<Recorder> ref = &r;
+  w.destroy(r);
+  EXPECT_EQ(obj.getComponent<Recorder>(), nullptr) << "a component being destroyed is no longer found";
+  w.tick(kDt);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(w.find("o"));
+  EXPECT_EQ(obj.componentCount(), 0u);
+}
+
+TEST(Lifecycle, FindByNameAndPathSkipsInactive) {
+  eng::World w;
+  auto& root = w.createObject("Root");
+  auto& a = w.createObject("A", &root);
+  w.createObject("B", &a);
+  EXPECT_EQ(w.find("B"), root.findChild("A/B"));
+  EXPECT_EQ(w.find("Root/A/B"), root.findChild("A/B"));
+  a.setActive(false);
+  EXPECT_EQ(w.find("B"), nullptr);
+  EXPECT_NE(root.findChild("A/B"), nullptr) << "children are found whether active or not";
+}
+
+}  // namespace

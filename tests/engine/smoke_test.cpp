@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "engine/core/world.h"
-TEST(Smoke, Builds) { eng::World w; w.tick(1/60.f); }
