@@ -1,0 +1,31 @@
+#include "app/app.h"
+
+#include "app/install.h"
+#include "engine/core/prefs_file.h"
+
+namespace app {
+
+App::App(AppConfig config) : config_(std::move(config)) {
+  eng::WorldConfig wc;
+  wc.seed = config_.seed;
+  if (!config_.dataDir.empty()) wc.prefsBackend = std::make_shared<eng::FilePrefsBackend>(config_.dataDir);
+  world_ = std::make_unique<eng::World>(wc);
+  world_->screen().setSize(config_.screenWidth, config_.screenHeight);
+  installEngineModules(*this);
+  registerContent(*this);
+  world_->scenes().activate(*world_, 0);
+}
+
+App::~App() = default;
+
+void App::setPaused(bool paused) {
+  if (paused) world_->prefs().save();
+}
+
+eng::Json App::state() {
+  eng::Json s = eng::Json::object();
+  for (auto& probe : probes_) probe(*world_, s);
+  return s;
+}
+
+}  // namespace app

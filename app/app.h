@@ -1,0 +1,47 @@
+// The application shared by every front end: a world with the engine modules,
+// the service stand-ins and the game's scenes, started from the loader scene.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/world.h"
+
+namespace app {
+
+struct AppConfig {
+  std::string dataDir;  // preference file, logs and cache; empty keeps preferences in memory
+  std::uint64_t seed = 1;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+class App {
+ public:
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  eng::World& world() { return *world_; }
+  const AppConfig& config() const { return config_; }
+  // Runs one frame of dt seconds.
+  void frame(float dt) { world_->tick(dt); }
+  // Pause and resume from the front end: the store is flushed on pause.
+  void setPaused(bool paused);
+
+  // What the game exposes to tools and tests; each probe adds its fields.
+  using StateProbe = std::function<void(eng::World&, eng::Json& state)>;
+  void addStateProbe(StateProbe probe) { probes_.push_back(std::move(probe)); }
+  eng::Json state();
+
+ private:
+  AppConfig config_;
+  std::unique_ptr<eng::World> world_;
+  std::vector<StateProbe> probes_;
+};
+
+}  // namespace app

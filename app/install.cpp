@@ -1,0 +1,7 @@
+#include "app/install.h"
+
+namespace app {
+
+void installEngineModules(App& app) {}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+// Wiring of the application: which engine modules and scenes a world gets.
+#pragma once
+#include "app/app.h"
+
+namespace app {
+
+// Adds the engine modules in frame order.
+void installEngineModules(App& app);
+// Registers the game's scenes by build index and its state probes (content/).
+void registerContent(App& app);
+
+}  // namespace app

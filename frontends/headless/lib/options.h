@@ -1,0 +1,26 @@
+// Command-line options of the headless runner.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Options {
+  std::string dataDir;
+  std::uint64_t seed = 1;
+  int frames = 600;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string scriptPath;
+  std::string dumpPath;
+  bool listControls = false;
+  bool quiet = false;
+};
+
+// Parses argv; on bad input returns nothing and sets *error to a message for the user.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);
+std::string usage();
+
+}  // namespace headless

@@ -1,0 +1,64 @@
+// The headless runner: the app at a fixed 1/60 s step with a seed, a data
+// folder and a scripted input, ending in a JSON dump of what happened.
+#pragma once
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "frontends/headless/lib/options.h"
+#include "frontends/headless/lib/script.h"
+
+namespace headless {
+
+inline constexpr float kFrameTime = 1.0f / 60.0f;
+
+class Runner {
+ public:
+  explicit Runner(Options options);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // Loads the script; false with *error naming the line when it is bad.
+  bool loadScript(const std::string& text, std::string* error);
+  // Runs every frame; returns the process exit code.
+  int run();
+  eng::Json dump() const;
+
+  app::App& app() { return *app_; }
+  const Options& options() const { return options_; }
+  int frame() const { return frame_; }
+  // Runs fn just before the given frame (used by verbs that span frames).
+  void at(int frame, std::function<void()> fn);
+  // The verbs scripts may use; later features add theirs.
+  static VerbTable& verbs();
+
+ private:
+  void runActionsFor(int frame);
+
+  Options options_;
+  eng::LogCapture capture_;
+  int fileSink_ = 0;
+  int stderrSink_ = 0;
+  std::FILE* logFile_ = nullptr;
+  std::unique_ptr<app::App> app_;
+  std::vector<ScriptAction> actions_;
+  std::size_t nextAction_ = 0;
+  std::vector<std::pair<int, std::function<void()>>> later_;
+  int frame_ = 0;
+};
+
+// Adds the built-in verbs (input, clicks) to a table.
+void registerBuiltinVerbs(VerbTable& table);
+// One line per clickable control: its path and the operation it calls.
+std::vector<std::string> listControls(app::App& app);
+
+// The whole program: parse arguments, run, write the dump. Returns the exit code.
+int runMain(const std::vector<std::string>& args);
+
+}  // namespace headless

@@ -1,0 +1,49 @@
+// Headless scripts: one action a line, "FRAME VERB ARGS", '#' starts a comment.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace headless {
+
+class Runner;
+
+struct ScriptAction {
+  int line = 0;
+  int frame = 0;
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+struct VerbSpec {
+  std::string name;
+  int minArgs = 0;
+  int maxArgs = 0;
+  std::string argHelp;  // shown in errors, e.g. "X Y"
+  // Checks the arguments at parse time; returns an error text or "".
+  std::function<std::string(const std::vector<std::string>&)> check;
+  std::function<void(Runner&, const ScriptAction&)> run;
+};
+
+class VerbTable {
+ public:
+  void add(VerbSpec spec) { verbs_[spec.name] = std::move(spec); }
+  const VerbSpec* find(std::string_view name) const;
+  const std::map<std::string, VerbSpec, std::less<>>& all() const { return verbs_; }
+
+ private:
+  std::map<std::string, VerbSpec, std::less<>> verbs_;
+};
+
+// Parses a whole script; on the first bad line returns nothing and sets *error,
+// naming the line. Actions come back ordered by frame, then by line.
+std::optional<std::vector<ScriptAction>> parseScript(std::string_view text, const VerbTable& verbs,
+                                                     std::string* error);
+
+// Argument checks shared by verbs.
+std::string checkNumbers(const std::vector<std::string>& args);
+
+}  // namespace headless
