@@ -1,0 +1,24 @@
+// Game services: sign-in, leaderboards and the leaderboard screen.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class GameServices {
+ public:
+  virtual ~GameServices() = default;
+  virtual void activate() = 0;
+  // Re-initialises with a default configuration (after a failed sign-in).
+  virtual void initializeDefault() = 0;
+  virtual void setDebugLog(bool on) = 0;
+  // Answers later, on the main thread, with whether the user is signed in.
+  virtual void signIn(std::function<void(bool signedIn)> done) = 0;
+  virtual bool isSignedIn() const = 0;
+  virtual void reportScore(std::string_view boardId, long long score) = 0;
+  // Opens the leaderboard screen (all boards when boardId is empty).
+  virtual void showLeaderboard(std::string_view boardId) = 0;
+};
+
+}  // namespace platform
