@@ -1,0 +1,18 @@
+// The game's sound effects, synthesised instead of loaded from files. Each
+// recipe takes a variant number that changes its tuning and noise seed, so a
+// set of variants never sounds the same twice; the same variant always gives
+// the same samples.
+#pragma once
+#include "engine/audio/audio_clip.h"
+
+namespace eng {
+
+AudioClipPtr makeWoosh(int variant);      // a blade cutting the air: swept band of noise
+AudioClipPtr makeBladeHit(int variant);   // metal on wood: inharmonic ringing partials
+AudioClipPtr makeCut(int variant);        // a short bright slice of noise
+AudioClipPtr makeGrab(int variant);       // a paper rustle with a soft pop
+AudioClipPtr makeExplosion(int variant);  // a low falling boom under fading noise
+AudioClipPtr makeBossSting();             // a short dramatic minor chord
+AudioClipPtr makeWheelTick();             // a short click
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#include "engine/audio/sound_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::vector<eng::AudioClipPtr> allClips(const eng::SoundBank& bank) {
+  std::vector<eng::AudioClipPtr> all;
+  for (const auto* set :
+       {&bank.bladeHits, &bank.bladeWooshs, &bank.handCuts, &bank.handGrabs, &bank.guillotineExplosions})
+    all.insert(all.end(), set->begin(), set->end());
+  all.push_back(bank.bossEncounter);
+  all.push_back(bank.wheelSpin);
+  return all;
+}
+
+double rms(const eng::AudioClip& c) {
+  double sum = 0;
+  for (std::size_t i = 0; i < c.frames(); ++i) sum += static_cast<double>(c.sample(i)) * c.sample(i);
+  return std::sqrt(sum / static_cast<double>(c.frames()));
+}
+
+// Normalised correlation over the frames both clips have.
+double correlation(const eng::AudioClip& a, const eng::AudioClip& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < std::min(a.frames(), b.frames()); ++i) {
+    ab += static_cast<double>(a.sample(i)) * b.sample(i);
+    aa += static_cast<double>(a.sample(i)) * a.sample(i);
+    bb += static_cast<double>(b.sample(i)) * b.sample(i);
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+// Sign changes per second: a rough measure of brightness.
+double crossingRate(const eng::AudioClip& c) {
+  int crossings = 0;
+  for (std::size_t i = 1; i < c.frames(); ++i) crossings += (c.sample(i - 1) < 0) != (c.sample(i) < 0);
+  return crossings / static_cast<double>(c.length());
+}
+
+class SoundBankTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { bank = new eng::SoundBank(eng::buildSoundBank()); }
+  static void TearDownTestSuite() { delete bank; }
+  static eng::SoundBank* bank;
+};
+eng::SoundBank* SoundBankTest::bank = nullptr;
+
+TEST_F(SoundBankTest, EverySetHasVariantsAndEveryClipIsShortAndAudible) {
+  for (const auto* set :
+       {&bank->bladeHits, &bank->bladeWooshs, &bank->handCuts, &bank->handGrabs, &bank->guillotineExplosions})
+    EXPECT_GE(set->size(), 2u);
+  for (const auto& clip : allClips(*bank)) {
+    ASSERT_TRUE(clip);
+    EXPECT_GE(clip->length(), 0.05f) << clip->name();
+    EXPECT_LE(clip->length(), 1.2f) << clip->name();
+    EXPECT_GT(rms(*clip), 0.05) << clip->name();
+    for (std::size_t i = 0; i < clip->frames(); ++i)
+      ASSERT_LE(std::fabs(clip->sample(i)), 1.0f) << clip->name();
+  }
+}
+
+TEST_F(SoundBankTest, ClipsDifferFromEachOther) {
+  auto all = allClips(*bank);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      EXPECT_NE(all[i]->name(), all[j]->name());
+      EXPECT_LT(std::fabs(correlation(*all[i], *all[j])), 0.9) << all[i]->name() << " vs " << all[j]->name();
+    }
+}
+
+TEST_F(SoundBankTest, TheBoomIsDarkerThanTheSliceAndTheTick) {
+  const double boom = crossingRate(*bank->guillotineExplosions[0]);
+  EXPECT_LT(boom * 4, crossingRate(*bank->handCuts[0]));
+  EXPECT_LT(boom * 4, crossingRate(*bank->wheelSpin));
+}
+
+TEST_F(SoundBankTest, BuildingAgainGivesTheSameSamples) {
+  auto again = allClips(eng::buildSoundBank());
+  auto first = allClips(*bank);
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(again[i]->frames(), first[i]->frames());
+    for (std::size_t f = 0; f < first[i]->frames(); ++f)
+      ASSERT_EQ(again[i]->sample(f), first[i]->sample(f)) << first[i]->name() << " frame " << f;
+  }
+}
+
+}  // namespace
