@@ -40,7 +40,7 @@ void EventSystem::onUiEvents(World& world) {
   const bool pressed = input->pointerPressed(), released = input->pointerReleased();
   // Both in one frame: a pointer still held went up before it went down again.
   const bool releaseFirst = pressed && released && input->pointerHeld();
-  if (released && releaseFirst) release(world, at);
+  if (releaseFirst) release(world, at);
   if (pressed) press(world, at);
   if (released && !releaseFirst) release(world, at);
 }
