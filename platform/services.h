@@ -10,6 +10,7 @@
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/camera_shake.h"
+#include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/haptics.h"
 #include "platform/share_sheet.h"
@@ -31,6 +32,7 @@ class Services : public eng::Module {
   std::unique_ptr<CameraShake> cameraShake;
   std::unique_ptr<ShareSheet> shareSheet;
   std::unique_ptr<AdMediation> ads;
+  std::unique_ptr<Clock> clock;
 
   // Stand-ins that deliver notifications between frames or animate register here.
   void addFrameHook(std::function<void(eng::World&)> hook) { frameHooks_.push_back(std::move(hook)); }

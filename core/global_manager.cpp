@@ -1,0 +1,111 @@
+#include "core/global_manager.h"
+
+#include <charconv>
+
+#include "build_settings.h"
+#include "core/saved_state.h"
+#include "platform/services.h"
+#include "publisher/ads/is_controller.h"
+#include "publisher/ads/is_interstitial.h"
+#include "publisher/ads/is_rewarded_video.h"
+
+eng::Ref<GlobalManager> GlobalManager::_instance;
+std::string GlobalManager::attributionApiKey = build_settings::kAttributionApiKey;
+
+GlobalManager* GlobalManager::GetInstance() { return _instance.get(); }
+
+namespace {
+// A setting stored as 0/1; when absent, drawn at random for this launch and not stored.
+bool randomDefaultSetting(eng::World& world, const char* key) {
+  if (world.prefs().hasKey(key)) return world.prefs().getInt(key) == 1;
+  return world.random().range(0, 2) == 1;
+}
+}  // namespace
+
+void GlobalManager::readSettings() {
+  auto& prefs = world().prefs();
+  isBlood = keys::isBlood.isOn(prefs);
+  isHaptic = keys::isHaptic.isOn(prefs);
+  isSound = keys::isSound.isOn(prefs);
+  isHoldToGrab = randomDefaultSetting(world(), keys::isHoldToGrab);
+  isScreenShake = randomDefaultSetting(world(), keys::isScreenShake);
+}
+
+void GlobalManager::onCreate() {
+  if (resetPlayerPref) {
+    world().prefs().deleteAll();
+    resetPlayerPref = false;
+  }
+  readSettings();
+  if (auto* haptics = platform::services(world()).haptics.get()) haptics->enabled = isHaptic;
+  if (!_instance) {
+    world().dontDestroyOnLoad(object());
+    _instance = this;
+    object().setName(object().name() + "Locked");
+    Init();
+  } else {
+    world().destroy(object());
+  }
+  resetFromGameOver = false;
+}
+
+void GlobalManager::onDestroy() {
+  if (_instance.get() == this) _instance.reset();
+}
+
+void GlobalManager::Init() {
+  auto& s = platform::services(world());
+  world().time().targetFrameRate = 60;
+  if (s.analytics) s.analytics->initialize();
+  if (auto* games = s.gameServices.get()) {
+    games->activate();
+    games->signIn([games](bool signedIn) {
+      if (signedIn) return;
+      games->initializeDefault();
+      games->setDebugLog(true);
+      games->activate();
+    });
+  }
+  _isController = getComponent<ISController>();
+  if (_isController) _isController->InitIS();
+  isInterstitial = getComponent<IS_Interstitial>();
+  isRewardedVideo = getComponent<IS_RewardedVideo>();
+
+  int launches = keys::launchCount.read(world().prefs()) + 1;
+  keys::launchCount.write(world().prefs(), launches);
+  world().prefs().save();
+  if (s.analytics) {
+    s.analytics->designEvent("GameLaunchCount:" + std::to_string(launches));
+    s.analytics->designEvent(std::string("ABTest:Gameplay:") + (isHoldToGrab ? "Hold" : "Tap"));
+    s.analytics->designEvent(std::string("ABTest:ScreenShake:") + (isScreenShake ? "True" : "False"));
+  }
+  if (auto* social = s.social.get()) {
+    if (social->isInitialized())
+      social->activateApp();
+    else
+      social->initialize([social] { social->activateApp(); });
+  }
+  squareRate = 5;
+  if (s.analytics) {
+    if (auto text = s.analytics->remoteValue("square_rate")) {
+      int v = 0;
+      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+      if (!text->empty() && ec == std::errc() && end == text->data() + text->size()) squareRate = v;
+    }
+  }
+  if (currentMoney) currentMoney->setValue(keys::currentMoney.read(world().prefs()));
+  if (TotalMoney) TotalMoney->setValue(keys::totalMoney.read(world().prefs()));
+  // The consent subscription is wired by the publisher kit (see its scene set-up).
+}
+
+void GlobalManager::StartAttribution(bool userOptIn) {
+  eng::Log::info(std::string("attribution: the player ") + (userOptIn ? "opted in" : "opted out"));
+  auto* attribution = platform::services(world()).attribution.get();
+  if (!attribution) return;
+  attribution->useApiKey(attributionApiKey);
+  if (userOptIn)
+    attribution->optIn();
+  else
+    attribution->optOut();
+  attribution->connect();
+}

@@ -1,0 +1,43 @@
+// The one object that survives every scene load: the player's settings, the
+// service start-up, the money values and the ad placements' references.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/shared_variables.h"
+#include "engine/core/world.h"
+
+class ISController;
+class IS_Interstitial;
+class IS_RewardedVideo;
+
+class GlobalManager : public eng::ComponentOf<GlobalManager> {
+ public:
+  static GlobalManager* GetInstance();
+
+  int savedGuillotinesInLevel = 2;
+  int squareRate = 5;
+  bool resetFromGameOver = false;
+  bool isBlood = true;
+  bool isHaptic = true;
+  bool isHoldToGrab = true;
+  bool isScreenShake = true;
+  bool isSound = true;
+  std::shared_ptr<IntVariable> currentMoney;
+  std::shared_ptr<IntVariable> TotalMoney;
+  eng::Ref<ISController> _isController;
+  eng::Ref<IS_Interstitial> isInterstitial;
+  eng::Ref<IS_RewardedVideo> isRewardedVideo;
+  bool resetPlayerPref = false;
+  // The install-attribution API key: a build setting, never logged.
+  static std::string attributionApiKey;
+
+  void onCreate() override;
+  void onDestroy() override;
+  void Init();
+  void StartAttribution(bool userOptIn);
+
+ private:
+  void readSettings();
+  static eng::Ref<GlobalManager> _instance;
+};

@@ -1,0 +1,27 @@
+#include "core/level_loader.h"
+
+#include <cstdio>
+
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+std::string formatPercent(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f %%", static_cast<double>(value) * 100.0);
+  return buf;
+}
+
+void LevelLoader::onCreate() {
+  if (loadingScreen) loadingScreen->setActive(true);
+  startRoutine(LoadAsynchronously(mainSceneIndex));
+}
+
+eng::Routine LevelLoader::LoadAsynchronously(int sceneIndex) {
+  auto load = world().scenes().loadAsync(sceneIndex);
+  while (!load->isDone()) {
+    float progress = eng::clamp01(load->progress() / 0.9f);
+    if (slider) slider->setValue(progress);
+    if (progressText) progressText->text = formatPercent(progress);
+    co_await eng::nextFrame();
+  }
+}

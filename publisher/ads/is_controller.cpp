@@ -1,0 +1,42 @@
+#include "publisher/ads/is_controller.h"
+
+#include "build_settings.h"
+#include "platform/services.h"
+
+std::string ISController::appKey = build_settings::kAdAppKey;
+
+void ISController::debug(const std::string& line) const {
+  if (showDebug) eng::Log::info("ads: " + line);
+}
+
+void ISController::InitIS() {
+  auto* ads = platform::services(world()).ads.get();
+  if (!ads) {
+    eng::Log::warning("ads: no ad service installed; ads stay off");
+    return;
+  }
+  ads->enableClientCallbacks();
+  debug("advertising id " + ads->advertisingId());
+  ads->validateIntegration();
+  platform::BannerEvents banner;
+  banner.loaded = [this] { debug("banner loaded"); };
+  banner.loadFailed = [this](const platform::AdError& e) {
+    debug("banner load failed: " + std::to_string(e.code) + " " + e.description);
+  };
+  banner.clicked = [this] { debug("banner clicked"); };
+  banner.screenPresented = [this] { debug("banner screen presented"); };
+  banner.screenDismissed = [this] { debug("banner screen dismissed"); };
+  banner.leftApplication = [this] { debug("banner left application"); };
+  ads->setBannerEvents(std::move(banner));
+  ads->initialize(appKey);
+  ads->loadBanner();
+}
+
+void ISController::ForwardConsent(bool consent) {
+  debug(std::string("consent ") + (consent ? "given" : "refused"));
+  if (auto* ads = platform::services(world()).ads.get()) ads->setConsent(consent);
+}
+
+void ISController::OnApplicationPause(bool paused) {
+  if (auto* ads = platform::services(world()).ads.get()) ads->onApplicationPause(paused);
+}

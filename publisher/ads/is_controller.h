@@ -1,0 +1,21 @@
+// Starts the ad mediation service, forwards consent and pause to it and shows the banner.
+#pragma once
+#include <string>
+
+#include "engine/core/world.h"
+
+class ISController : public eng::ComponentOf<ISController> {
+ public:
+  bool showDebug = false;
+  // The application key, a setting shared by all instances.
+  static std::string appKey;
+
+  void InitIS();
+  // The application went to the background (true) or came back (false).
+  void OnApplicationPause(bool paused);
+  // Called with the player's consent decision whenever the publisher kit announces it.
+  void ForwardConsent(bool consent);
+
+ private:
+  void debug(const std::string& line) const;
+};

@@ -1,0 +1,77 @@
+#include "publisher/ads/is_interstitial.h"
+
+#include <charconv>
+
+#include "platform/services.h"
+
+std::int64_t IS_Interstitial::lastAdsTime = 0;
+
+namespace {
+std::int64_t nowTicks(eng::World& world) {
+  auto* clock = platform::services(world).clock.get();
+  return clock ? clock->localTicks() : 0;
+}
+}  // namespace
+
+void IS_Interstitial::debug(const std::string& line) const {
+  if (showDebug) eng::Log::info("ads: interstitial " + line);
+}
+
+void IS_Interstitial::onCreate() {
+  // The pacing interval counts from start-up.
+  UpdateAdTimestamp(world());
+  auto* ads = platform::services(world()).ads.get();
+  if (!ads) return;
+  platform::InterstitialEvents e;
+  e.ready = [this] { debug("ready"); };
+  e.loadFailed = [this](const platform::AdError& err) {
+    debug("load failed: " + std::to_string(err.code) + " " + err.description);
+  };
+  e.showSucceeded = [this] { debug("show succeeded"); };
+  e.showFailed = [this](const platform::AdError& err) {
+    debug("show failed: " + std::to_string(err.code) + " " + err.description);
+  };
+  e.clicked = [this] { debug("clicked"); };
+  e.opened = [this] { debug("opened"); };
+  e.closed = [this] { onAdClosed(); };
+  e.rewarded = [this] { debug("rewarded"); };
+  ads->setInterstitialEvents(std::move(e));
+  Load();
+}
+
+void IS_Interstitial::Load() {
+  if (auto* ads = platform::services(world()).ads.get()) ads->loadInterstitial();
+}
+
+void IS_Interstitial::Show() {
+  auto* ads = platform::services(world()).ads.get();
+  if (ads && ads->isInterstitialReady()) {
+    ads->showInterstitial();
+    return;
+  }
+  onClosed.invoke();
+}
+
+void IS_Interstitial::onAdClosed() {
+  debug("closed");
+  UpdateAdTimestamp(world());
+  onClosed.invoke();
+  Load();
+}
+
+int IS_Interstitial::intervalSeconds(eng::World& world) {
+  auto* analytics = platform::services(world).analytics.get();
+  auto text = analytics ? analytics->remoteValue("inter_timer") : std::nullopt;
+  if (!text) return 30;
+  int v = 0;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+  if (text->empty() || ec != std::errc() || end != text->data() + text->size()) return 30;
+  return v;
+}
+
+bool IS_Interstitial::CanShowAds(eng::World& world) {
+  std::int64_t elapsed = (nowTicks(world) - lastAdsTime) / platform::kTicksPerSecond;
+  return elapsed >= intervalSeconds(world);
+}
+
+void IS_Interstitial::UpdateAdTimestamp(eng::World& world) { lastAdsTime = nowTicks(world); }

@@ -1,0 +1,282 @@
+// The controller's creation and the screen flow between menu, play, shop,
+// trophy room and settings, with the camera place of each screen.
+#include <cstdio>
+
+#include "core/global_manager.h"
+#include "core/saved_state.h"
+#include "daily/daily_missions.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/particles/particle_system.h"
+#include "hazards/guillotine_controller.h"
+#include "platform/services.h"
+#include "progression/progress_controller.h"
+#include "progression/trophies_controller.h"
+#include "publisher/ads/is_interstitial.h"
+#include "publisher/ads/is_rewarded_video.h"
+#include "run/game_controller.h"
+#include "shop/shop_base.h"
+#include "shop/shop_manager.h"
+#include "ui/rate_us_prompt.h"
+#include "ui/total_money_container_controller.h"
+
+int GameController::showSquareCrossPromo = 1;
+
+std::string formatMoney(long long amount) {
+  std::string digits = std::to_string(amount < 0 ? -amount : amount);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return (amount < 0 ? "-$" : "$") + grouped;
+}
+
+GameController* findGameController(eng::World& world) {
+  eng::Object* o = world.find("Game Controller");
+  return o ? o->getComponent<GameController>() : nullptr;
+}
+
+GlobalManager* GameController::globalManager() const { return _globalManager.get(); }
+
+namespace {
+void show(const ObjectRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+void moveCamera(const eng::Ref<eng::Camera>& cam, eng::Vec3 to) {
+  if (cam) cam->object().setPosition(to);
+}
+void selectionTick(eng::World& world) {
+  if (auto* h = platform::services(world).haptics.get()) h->selection();
+}
+}  // namespace
+
+void GameController::onCreate() {
+  _globalManager = GlobalManager::GetInstance();
+  if (_globalManager) {
+    if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
+      rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
+      rewarded->onCanceled.add(Action::bind(this, &GameController::OnRewardedVideoCanceled));
+    }
+    if (auto* inter = _globalManager->isInterstitial.get())
+      inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
+  }
+  if (currentMoney) {
+    currentMoney->AddOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
+    if (topMoneyText) topMoneyText->text = formatMoney(currentMoney->Value());
+  }
+  _arm = object().ref();
+  if (floor) {
+    defaultBgScale = floor->localScale();
+    if (auto* renderer = floor->getComponent<eng::MeshRenderer>()) {
+      // A private copy, so the combo feedback tints only this floor.
+      _floorMaterial = std::make_shared<eng::Material>(renderer->sharedMaterial() ? *renderer->sharedMaterial()
+                                                                                  : eng::Material{});
+    }
+  }
+  _dailyMissions = getComponent<DailyMissions>();
+  ResetArmReferences();
+  _bucksList.clear();
+  targetStack.clear();
+  receivedStack.clear();
+  if (_floorMaterial) {
+    _startFloorColor = _floorMaterial->color;
+    floor->getComponent<eng::MeshRenderer>()->setSharedMaterial(_floorMaterial);
+  }
+  auto& prefs = world().prefs();
+  if (keys::firstLaunch.read(prefs) == 1) {
+    keys::newShop.write(prefs, 1);
+    for (int i = 0; i < 4; ++i) keys::itemUnlocked(keys::itemName("Arms", i)).write(prefs, 1);
+    keys::firstLaunch.write(prefs, 0);
+    eng::Log::info("this is first launch");
+  } else {
+    show(shopUiTag, keys::newShop.isOn(prefs));
+  }
+  keys::round.write(prefs, 1);
+  if (_globalManager) {
+    if (auto* shake = platform::services(world()).cameraShake.get()) shake->enabled = _globalManager->isScreenShake;
+    _isHoldToGrab = _globalManager->isHoldToGrab;
+  }
+  moveCamera(mainCam, defaultCameraPosition);
+  ResetWearables();
+  isNewTier = keys::newTier.isOn(prefs);
+  _inShop = false;
+  if (progressController) {
+    progressController->Setup(true);
+    progressController->SetPlayerTitle();
+  }
+  if (isNewTier) {
+    keys::newTier.write(prefs, 0);
+    AnimNewTier();
+  } else {
+    DisplayMainMenu(true);
+  }
+}
+
+void GameController::onDestroy() {
+  if (currentMoney) currentMoney->RemoveOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
+}
+
+void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) {
+  if (topMoneyCanvas) topMoneyCanvas->setEnabled(!setActive || isTopMoney);
+  show(menuUI, setActive);
+  if (guillotine) guillotine->object().setActive(setActive);
+  show(glowing, setActive);
+  show(background, setActive);
+  show(skin, setActive || isSkin);
+}
+
+void GameController::DisplayMainMenu(bool fallingMoney) {
+  show(settingsUI, false);
+  SetMainMenuUI(true, false, false);
+  if (fallingMoney && totalMoneyContainer && currentMoney) totalMoneyContainer->Rebuild(currentMoney->Value());
+  if (_globalManager && _globalManager->resetFromGameOver) {
+    _globalManager->resetFromGameOver = false;
+    if (_dailyMissions) _dailyMissions->OnShowPanel();
+  }
+}
+
+void GameController::ReturnToMain() {
+  show(gameUI, false);
+  if (trophies) trophies->object().setActive(false);
+  moveCamera(mainCam, defaultCameraPosition);
+  if (guillotine) guillotine->object().setActive(true);
+  show(background, true);
+  show(glowing, true);
+  bool changed = totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
+  DisplayMainMenu(changed);
+  isNewTier = keys::newTier.isOn(world().prefs());
+  if (isNewTier) {
+    keys::newTier.write(world().prefs(), 0);
+    AnimNewTier();
+  }
+}
+
+void GameController::MenuToGame() {
+  ResetRounds();
+  StartPlaying();
+  show(gameUI, true);
+  show(menuUI, false);
+  show(glowing, false);
+  if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
+  if (_globalManager) _isHoldToGrab = _globalManager->isHoldToGrab;
+  eng::Log::info("•••GAME START•••");
+  if (totalMoneyContainer) totalMoneyContainer->object().setActive(false);
+}
+
+void GameController::StartPlaying() {
+  isPlaying = true;
+  if (guillotine) guillotine->Launch();
+  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
+}
+
+void GameController::ResetRounds() {
+  _roundStep = 1;
+  _score = 0;
+  isPlaying = false;
+  reviveUsed = false;
+  if (reviveParticles) reviveParticles->object().setActive(false);
+  if (guillotine) {
+    guillotine->object().setActive(true);
+    for (auto& copy : guillotine->copies)
+      if (copy) world().destroy(*copy);
+    guillotine->copies.clear();
+  }
+  InitRoundStep();
+  if (_globalManager) _stepsInRound = _globalManager->savedGuillotinesInLevel;
+  for (auto& ps : comboParticleSystems) {
+    if (!ps) continue;
+    ps->looping = true;
+    ps->stop();
+  }
+  showSquareCrossPromo += 1;
+  if (showSquareCrossPromo == 3 && keys::rateUs.read(world().prefs()) == 1) {
+    object().addComponent<RateUsPrompt>().OnRatePopUp();
+  }
+}
+
+void GameController::MenuToShop() {
+  selectionTick(world());
+  show(shopUI, true);
+  SetMainMenuUI(false, true, false);
+  moveCamera(mainCam, ShopCameraPosition);
+  keys::newShop.write(world().prefs(), 0);
+  ShowShop(true);
+  if (shopManager) shopManager->SetupShop();
+  _inShop = true;
+}
+
+void GameController::ShopToMenu() {
+  selectionTick(world());
+  show(shopUI, false);
+  _inShop = false;
+  ShowShop(false);
+  ResetWearables();
+  ReturnToMain();
+}
+
+void GameController::ShowShop(bool showItems) {
+  if (!shopManager) return;
+  for (auto& page : shopManager->shops)
+    if (page)
+      if (auto* base = page->getComponent<ShopBase>()) base->ShowItems(showItems);
+}
+
+void GameController::MenuToTrophies() {
+  selectionTick(world());
+  show(trophiesUI, true);
+  if (trophies) trophies->object().setActive(true);
+  SetMainMenuUI(false, true, true);
+  show(trophiesUiTag, false);
+  moveCamera(mainCam, TrophiesCameraPosition);
+  keys::newTrophy.write(world().prefs(), 0);
+  if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 8.9f, 6.5f});
+}
+
+void GameController::TrophiesToMenu() {
+  selectionTick(world());
+  show(trophiesUI, false);
+  ReturnToMain();
+}
+
+void GameController::MenuToSettings() {
+  show(settingsUI, true);
+  SetMainMenuUI(false, false, true);
+  if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
+}
+
+void GameController::SettingsToMenu() {
+  show(skin, true);
+  show(settingsUI, false);
+  ReturnToMain();
+}
+
+eng::Routine GameController::PreGameoverToMenu() {
+  co_await eng::wait(1.5f);
+  if (IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
+    _globalManager->isInterstitial->Show();
+  else
+    GameoverToMenu();
+}
+
+void GameController::GameoverToMenu() {
+  if (_globalManager) _globalManager->resetFromGameOver = true;
+  Restart();
+}
+
+void GameController::removeAdHandlers() {
+  if (!_globalManager) return;
+  if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
+    rewarded->onCompleted.remove(Action::bind(this, &GameController::OnRewardedVideoComplete));
+    rewarded->onCanceled.remove(Action::bind(this, &GameController::OnRewardedVideoCanceled));
+  }
+  if (auto* inter = _globalManager->isInterstitial.get())
+    inter->onClosed.remove(Action::bind(this, &GameController::GameoverToMenu));
+}
+
+void GameController::Restart() {
+  removeAdHandlers();
+  world().scenes().load(1);
+}

@@ -1,0 +1,227 @@
+// The game controller: the state of the current run, the references to every
+// screen and controller, and the screen flow. It sits on the arm's object,
+// named "Game Controller". Its operations are split by concern over the
+// files of this folder.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/shared_variables.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/core/world.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class Camera;
+class Material;
+class ParticleSystem;
+namespace ui {
+class Button;
+class Canvas;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace eng
+
+class BucksController;
+class DailyMissions;
+class FortuneWheelController;
+class GlobalManager;
+class GuillotineController;
+class ProgressController;
+class RewardGiver;
+class SaluteParticlesController;
+class ShopManager;
+class SoundManager;
+class TotalMoneyContainerController;
+class TrophiesController;
+
+using ObjectRef = eng::Ref<eng::Object>;
+
+class GameController : public eng::ComponentOf<GameController> {
+ public:
+  // What the pending rewarded video pays for.
+  enum class RewardedAdsRequest : int { REVIVE = 0, COLLECT_DOUBLE = 1, GET_MONEY = 2, NEW_MISSION = 3, REPLAYBOSSWHEEL = 4 };
+
+  static constexpr int MaxCombo = 5;
+  static constexpr int MaxComboTime = 15;
+  static constexpr int TROPHIESWHEELPRICE = 50000;
+  // Run counter that paces the rate-us prompt; survives scene reloads.
+  static int showSquareCrossPromo;
+
+  // Scene references and values, in declaration order.
+  std::vector<ObjectRef> showOffTemplates;
+  ObjectRef skin;
+  ObjectRef bossHeartBroken;
+  ObjectRef bossHeartFull;
+  ObjectRef bossProgressBar;
+  ObjectRef bucksTemplate;
+  ObjectRef collectedMoneySpot;
+  ObjectRef background;
+  ObjectRef settingsUI;
+  ObjectRef gameoverUI;
+  ObjectRef gameoverUI_NewRecord;
+  ObjectRef gameoverUI_Revive;
+  ObjectRef gameoverUI_ReviveSkip;
+  eng::Ref<eng::ui::Text> gameoverUI_moneyEarnedText;
+  eng::Ref<eng::ui::Text> gameoverUI_Round;
+  eng::Ref<eng::ui::Text> gameoverUI_ClaimText;
+  eng::Ref<eng::ui::Button> gameoverCollectBtn;
+  eng::Ref<eng::ui::Button> gameoverDoubleBtn;
+  eng::Ref<eng::ui::Text> topMoneyText;
+  eng::Ref<eng::ui::Canvas> topMoneyCanvas;
+  ObjectRef gameUI;
+  ObjectRef overlayUI;
+  ObjectRef menuUI;
+  ObjectRef menuUI_Fortune;
+  ObjectRef moneyEarnedUI;
+  ObjectRef shopUI;
+  ObjectRef trophiesUI;
+  ObjectRef loseFlashTemplate;
+  ObjectRef roundProgressBar;
+  ObjectRef shoutTemplate;
+  ObjectRef showOffHolder;
+  ObjectRef targetStackPosition;
+  ObjectRef floor;
+  ObjectRef fishRodTemplate;
+  ObjectRef fishRodInstance;
+  ObjectRef feverText;
+  ObjectRef glowing;
+  eng::Ref<eng::ui::Button> reviveReviveBtn;
+  eng::Ref<eng::ui::Button> reviveNoThxBtn;
+  ObjectRef grabbedMoneySpot;
+  RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
+  eng::Ref<FortuneWheelController> trophyForuneWheel;
+  eng::Ref<FortuneWheelController> bossForuneWheel;
+  eng::Ref<GuillotineController> guillotine;
+  eng::Ref<ProgressController> progressController;
+  eng::Ref<SaluteParticlesController> saluteParticles;
+  eng::Ref<ShopManager> shopManager;
+  eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
+  eng::Ref<TrophiesController> trophies;
+  eng::Ref<eng::ParticleSystem> collectMoneyParticles;
+  eng::Ref<eng::ParticleSystem> reviveParticles;
+  ObjectRef stunParticles;
+  std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
+  eng::Ref<eng::ui::Text> gameUI_BossName;
+  eng::Ref<eng::ui::Text> overlay_moneyText;
+  eng::Ref<eng::ui::Text> nextRoundNumberField;
+  eng::Ref<eng::ui::Text> roundLabelField;
+  eng::Ref<eng::Camera> mainCam;
+  std::vector<eng::Ref<eng::ui::Image>> stepIndicators;
+  eng::Vec3 defaultCameraPosition;
+  eng::Vec3 ShopCameraPosition;
+  eng::Vec3 TrophiesCameraPosition;
+  eng::Vec3 defaultBgScale;
+  std::vector<ObjectRef> targetStack;
+  std::vector<ObjectRef> receivedStack;
+  int crowdLoopStep = 0;
+  int crowdScrollStep = 2;
+  float shopArmY = 3;
+  bool isDead = false;
+  bool isPlaying = false;
+  bool reviveUsed = false;
+  ObjectRef smokeParticle;
+  ObjectRef sparkleParticle;
+  bool grabbed = false;
+  bool grabProcessStarted = false;
+  bool isStun = false;
+  bool isNewTier = false;
+  eng::Ref<RewardGiver> rewardGiver;
+  ObjectRef bossRewardUI_panel;
+  ObjectRef bossRewardUI_replayBtn;
+  ObjectRef bossRewardUI_continueBtn;
+  ObjectRef trophiesUiTag;
+  ObjectRef shopUiTag;
+  eng::Ref<SoundManager> sm;
+  eng::Ref<eng::Animator> bossBladeAnimator;
+  eng::Ref<eng::AudioSource> source;
+  bool testNewTier = false;
+  float swipeDistanceThreshold = 100;
+  int moneyCheatTaps = 0;
+  std::shared_ptr<IntVariable> currentMoney;
+  std::shared_ptr<IntVariable> totalMoney;
+  int lvlupCheatTaps = 0;
+  int cheatAllCounter = 0;
+
+  // Creation and destruction.
+  void onCreate() override;
+  void onDestroy() override;
+
+  // Screen flow.
+  void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney);
+  void DisplayMainMenu(bool fallingMoney);
+  void ReturnToMain();
+  void MenuToGame();
+  void StartPlaying();
+  void ResetRounds();
+  void MenuToShop();
+  void ShopToMenu();
+  void ShowShop(bool show);
+  void MenuToTrophies();
+  void TrophiesToMenu();
+  void MenuToSettings();
+  void SettingsToMenu();
+  eng::Routine PreGameoverToMenu();
+  void GameoverToMenu();
+  void Restart();
+
+  // Operations of the round, grab, collect, cut, money, outfit and wheel code.
+  void InitRoundStep();
+  void ResetWearables();
+  void ResetArmReferences();
+  void AnimNewTier();
+  void onMoneyChanged();
+  void OnRewardedVideoComplete();
+  void OnRewardedVideoCanceled();
+
+  // Run state read by the other controllers.
+  int roundStep() const { return _roundStep; }
+  int score() const { return _score; }
+  int stepsInRound() const { return _stepsInRound; }
+  bool inShop() const { return _inShop; }
+  bool isHoldToGrab() const { return _isHoldToGrab; }
+  GlobalManager* globalManager() const;
+
+  ObjectRef _arm;
+  ObjectRef _currentShowOff;
+  ObjectRef _cutArm;
+  ObjectRef _accessory;
+  ObjectRef _handGrab;
+  ObjectRef _handIdle;
+  ObjectRef _staticArmPart;
+  eng::Ref<eng::ParticleSystem> _bloodParticles;
+  std::shared_ptr<eng::Material> _floorMaterial;
+  eng::Color _startFloorColor;
+  float _tempMoneyCounter = 0;
+  float _tempMoneyCounter2 = 0;
+  int _moneyTweenPhase = 0;
+  int _roundStep = 1;
+  int _score = 0;
+  int _stackHeight = 0;
+  int _fastCombo = 0;
+  int _stepsInRound = 4;
+  int _timeSinceLastGrab = 120;
+  bool _autoGrab = false;
+  bool _canGrabAgain = true;
+  bool _canHitAgain = true;
+  bool _isHoldToGrab = false;
+  bool _newRecord = false;
+  std::vector<std::vector<ObjectRef>> _bucksList;
+  eng::Ref<DailyMissions> _dailyMissions;
+  eng::Ref<GlobalManager> _globalManager;
+  eng::Vec2 _swipeStartPosition;
+  eng::Vec2 _swipeEndPosition;
+  bool _inShop = false;
+
+ private:
+  void removeAdHandlers();
+};
+
+// "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").
+std::string formatMoney(long long amount);
+// The controller of the loaded game scene, found by its object name.
+GameController* findGameController(eng::World& world);

@@ -1,0 +1,23 @@
+// Operations of the controller whose full behaviour comes with the round
+// steps, outfit, money display, reward wheels and rewarded-video code.
+// Until then each does the least the screen flow needs.
+#include "core/saved_state.h"
+#include "engine/ui/text.h"
+#include "run/game_controller.h"
+
+void GameController::InitRoundStep() {}
+void GameController::ResetWearables() {}
+void GameController::ResetArmReferences() {}
+
+// The celebration itself comes with the reward wheels; it ends on the menu.
+void GameController::AnimNewTier() { DisplayMainMenu(true); }
+
+// Stores the balance and shows it; the count-up animation comes with the money display.
+void GameController::onMoneyChanged() {
+  if (!currentMoney) return;
+  keys::currentMoney.write(world().prefs(), currentMoney->Value());
+  if (topMoneyText) topMoneyText->text = formatMoney(currentMoney->Value());
+}
+
+void GameController::OnRewardedVideoComplete() {}
+void GameController::OnRewardedVideoCanceled() {}
