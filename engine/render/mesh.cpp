@@ -1,0 +1,26 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Mesh::recalculateBounds() {
+  if (positions.empty()) {
+    bounds = {};
+    return;
+  }
+  bounds = {positions[0], positions[0]};
+  for (Vec3 p : positions) {
+    bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y), std::min(bounds.min.z, p.z)};
+    bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y), std::max(bounds.max.z, p.z)};
+  }
+}
+
+bool Mesh::valid() const {
+  if (normals.size() != positions.size()) return false;
+  if (!colors.empty() && colors.size() != positions.size()) return false;
+  if (indices.size() % 3 != 0) return false;
+  return std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < positions.size(); });
+}
+
+}  // namespace eng

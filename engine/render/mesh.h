@@ -1,0 +1,44 @@
+// Triangle meshes: the geometry renderers draw and mesh colliders use.
+//
+// Triangles are wound so that cross(b - a, c - a) points into the mesh
+// (clockwise seen from outside in the scene's left-handed axes). The camera's
+// view matrix mirrors z, so front faces reach the screen counter-clockwise,
+// GL's default.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+// An axis-aligned box.
+struct Bounds {
+  Vec3 min, max;
+  Vec3 center() const { return (min + max) * 0.5f; }
+  Vec3 size() const { return max - min; }
+  Vec3 extents() const { return size() * 0.5f; }
+  bool contains(Vec3 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+  }
+};
+
+struct Mesh {
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;           // one per position
+  std::vector<Color> colors;           // empty, or one per position
+  std::vector<std::uint32_t> indices;  // three per triangle
+  Bounds bounds;
+
+  std::size_t triangleCount() const { return indices.size() / 3; }
+  void recalculateBounds();
+  // True when every attribute has one entry per position and every index is in range.
+  bool valid() const;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace eng
