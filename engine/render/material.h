@@ -9,7 +9,8 @@
 
 namespace eng {
 
-struct Material {
+class Material {
+ public:
   std::string name;
   Color color = Color::white();     // base colour; alpha below 1 draws blended
   Color emission = Color::black();  // light the surface gives off, added unlit

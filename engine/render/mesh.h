@@ -25,7 +25,8 @@ struct Bounds {
   }
 };
 
-struct Mesh {
+class Mesh {
+ public:
   std::string name;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;           // one per position
