@@ -13,6 +13,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
   world_->screen().setSize(config_.screenWidth, config_.screenHeight);
   installEngineModules(*this);
   registerContent(*this);
+  if (config_.beforeStart) config_.beforeStart(*world_);
   world_->scenes().activate(*world_, 0);
 }
 

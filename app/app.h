@@ -17,6 +17,11 @@ struct AppConfig {
   std::uint64_t seed = 1;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // Headless and tests run on a simulated wall clock that starts at this moment (2026-01-01 00:00 UTC).
+  bool simulatedClock = true;
+  std::int64_t clockStartUtcTicks = 639028224000000000LL;
+  // Runs after the engine and services are installed, before the first scene starts (tests, tools).
+  std::function<void(eng::World&)> beforeStart;
 };
 
 class App {

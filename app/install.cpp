@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_module.h"
 #include "engine/ui/event_system.h"
+#include "services/clocks.h"
+#include "services/install.h"
 
 namespace app {
 
@@ -15,6 +17,13 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<eng::AnimationModule>());
   world.addModule(std::make_unique<eng::ParticleModule>());
   world.addModule(std::make_unique<eng::Audio>());
+  services::installLocalServices(world, app.config().dataDir);
+  // A fixed start moment keeps runs without a data folder reproducible.
+  auto& s = platform::services(world);
+  if (app.config().simulatedClock)
+    s.clock = std::make_unique<services::SimulatedClock>(world, app.config().clockStartUtcTicks);
+  else
+    s.clock = std::make_unique<services::SystemClock>();
 }
 
 }  // namespace app

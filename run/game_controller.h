@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shared_variables.h"
+#include "shop/shop_item.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -169,14 +170,91 @@ class GameController : public eng::ComponentOf<GameController> {
   void GameoverToMenu();
   void Restart();
 
-  // Operations of the round, grab, collect, cut, money, outfit and wheel code.
+  // Grab loop and arm motion.
+  void onUpdate() override;
+  void EnableAutograb();
+  void StopAutograb();
+  void AnalyzeGesture(eng::Vec2 start, eng::Vec2 end);
+  void PlayComboParticle(int i);
+  void MakeArmIdle();
+
+  // Collecting bills, chains and shouts.
+  void CollectGrabbed();
+  void StunGuillotine();
+  void SetDiscoBucks(bool disco);
+  void AwesomeShout();
+  void RoundShout();
+  void LevelUpShout();
+
+  // Round steps and boss steps.
   void InitRoundStep();
-  void ResetWearables();
-  void ResetArmReferences();
-  void AnimNewTier();
-  void onMoneyChanged();
+  void PreGuillotineAppear();
+  void RefreshRoundProgressBar();
+  void RefreshBg();
+  void BossShout();
+  void BossDescShout();
+  eng::Object* NewShout(bool setShould2, float x, float y);
+  static void SetupShout(eng::Object& shoutText, const std::string& text, eng::Color color, int fontSize,
+                         float speed);
+  eng::Routine UnlockFishRod();
+  eng::Routine ShowFishRod();
+  eng::Routine SetupProgressLine(float delay);
+
+  // Cut, stun, revive and game over.
+  void Cut(float dist);
+  eng::Routine StuntPlayer();
+  void GameplayToRevive();
+  void SetupRevive();
+  void ReviveSkipSuggest();
+  void AcceptRevive();
+  void Revive();
+  void ReviveToGame();
+  void ReviveToGameover();
+  void SkipRevive();
+  void DisableReviveButtons();
+  void GameToGameover();
+  void ReportScore();
+  void CollectMoney(bool reset);
+  void AcceptCollectDouble();
+  void DisableGameOverButtons();
+  void AcceptGetMoney();
+  void AcceptNewMissions();
   void OnRewardedVideoComplete();
   void OnRewardedVideoCanceled();
+
+  // Money display and tweens.
+  void GainMoney(int gain);
+  void onMoneyChanged();
+  eng::Routine AnimMoneyText();
+  eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);
+  void SetupMoneyTween(int money);
+  eng::Routine ActivateCollectedMoneySpot();
+  eng::Routine ActivateSecondMoneyTween();
+  void RefreshScoreField();
+
+  // Hand outfit.
+  void ResetArmReferences();
+  void SetNewReference(ShopItem::Type type);
+  void SetArm();
+  void SetAccessory();
+  void ResetWearables();
+  bool setCustomItem(ShopItem::Type type);
+  void ResetItem(ShopItem::Type type);
+  void SetShowOff(int tier);
+
+  // Reward wheels and hidden cheats.
+  void ShowBossWheel();
+  eng::Routine DelayBossWheel();
+  eng::Routine ProcessBossWheel();
+  void BossWheelCallback();
+  void BossWheel_Replay();
+  void BossWheel_Dismiss();
+  void ShowTrophyFortune();
+  void ProcessTrophyWheel();
+  void AnimNewTier();
+  void CheatLvlUp();
+  void CheatMoney();
+  void CheatUnlockAll();
 
   // Run state read by the other controllers.
   int roundStep() const { return _roundStep; }

@@ -3,9 +3,15 @@
 // Until then each does the least the screen flow needs.
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
+#include "platform/services.h"
 #include "run/game_controller.h"
 
-void GameController::InitRoundStep() {}
+void GameController::onUpdate() {}
+// The step's stack, guillotine and indicators come with the round steps; the progression start is reported now.
+void GameController::InitRoundStep() {
+  if (auto* analytics = platform::services(world()).analytics.get())
+    analytics->progressionEvent(platform::ProgressionStatus::Start, "Game", "Stage" + std::to_string(_roundStep));
+}
 void GameController::ResetWearables() {}
 void GameController::ResetArmReferences() {}
 

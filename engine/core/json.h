@@ -49,6 +49,11 @@ class Json {
   const Json& get(std::string_view key) const;
   bool has(std::string_view key) const;
   Json& set(std::string_view key, Json value);
+  // Sets a member and returns this object, for building objects in one expression.
+  Json& with(std::string_view key, Json value) {
+    set(key, std::move(value));
+    return *this;
+  }
   // Array access.
   Json& push(Json value);
   std::size_t size() const;

@@ -80,8 +80,9 @@ void World::activate(Object& object) {
     return;
   }
   Ref<Object> guard = object.ref();
+  // An object destroyed by one of its own creation steps creates nothing more.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    if (!guard || !object.activeInHierarchy_) return;
+    if (!guard || !object.activeInHierarchy_ || object.destroyPending_) return;
     createAndEnable(*object.components_[i]);
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) {

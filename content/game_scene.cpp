@@ -1,0 +1,289 @@
+// Build index 1: the game scene. Every object, reference and control binding
+// of the scene is wired here.
+#include "content/scenes.h"
+#include "content/shapes.h"
+#include "content/ui_kit.h"
+#include "core/sound_manager.h"
+#include "daily/daily_missions.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/primitives.h"
+#include "hazards/guillotine_controller.h"
+#include "progression/progress_controller.h"
+#include "progression/trophies_controller.h"
+#include "run/game_controller.h"
+#include "shop/shop_manager.h"
+#include "ui/total_money_container_controller.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec3;
+using palette::kBlue;
+using palette::kGold;
+using palette::kGreen;
+using palette::kPanel;
+using palette::kRed;
+using palette::kWhite;
+
+const eng::SoundBank& soundBank() {
+  static const eng::SoundBank bank = eng::buildSoundBank();
+  return bank;
+}
+
+SoundManager& addSoundManager(eng::World& w) {
+  auto& sm = w.createObject("SoundManager").addComponent<SoundManager>();
+  const auto& bank = soundBank();
+  sm.bladeHits = bank.bladeHits;
+  sm.bladeWooshs = bank.bladeWooshs;
+  sm.handCuts = bank.handCuts;
+  sm.handGrabs = bank.handGrabs;
+  sm.guillotineExposions = bank.guillotineExplosions;
+  sm.bossEncounter = bank.bossEncounter;
+  sm.wheelSpin = bank.wheelSpin;
+  return sm;
+}
+
+struct Screens {
+  eng::Object* menu;
+  eng::Object* game;
+  eng::Object* revive;
+  eng::Object* gameover;
+  eng::Object* overlay;
+  eng::Object* shop;
+  eng::Object* trophies;
+  eng::Object* settings;
+  eng::Object* missions;
+  eng::Object* bossReward;
+};
+
+void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
+  auto& menu = makeGroup(w, "MenuUI", canvas);
+  s.menu = &menu;
+  makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold);
+  makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, kWhite);
+  makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, kGreen);
+  bindClick(makeButton(w, "PlayButton", menu, {{0, -420}, {620, 170}}, "PLAY", kGreen, 84), gc,
+            &GameController::MenuToGame, "GameController.MenuToGame");
+  auto& shop = makeButton(w, "ShopButton", menu, {{-330, -640}, {280, 150}}, "SHOP", kBlue);
+  bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
+  auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
+  gc.shopUiTag = shopTag.object().ref();
+  auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -640}, {280, 150}}, "TROPHIES", kBlue, 48);
+  bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
+  auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
+  trophyTag.object().setActive(false);
+  gc.trophiesUiTag = trophyTag.object().ref();
+  bindClick(makeButton(w, "SettingsButton", menu, {{330, -640}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
+            &GameController::MenuToSettings, "GameController.MenuToSettings");
+}
+
+void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
+  auto& game = makeGroup(w, "GameUI", canvas);
+  game.setActive(false);
+  s.game = &game;
+  gc.gameUI = game.ref();
+  gc.roundLabelField = &makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite);
+  gc.nextRoundNumberField = &makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite);
+  auto& stepBar = makePanel(w, "StepBar", game, {{0, 720}, {600, 36}}, {0.3f, 0.3f, 0.35f, 1});
+  auto& done = makePanel(w, "RoundProgressBar", stepBar.object(), {{0, 0}, {600, 36}}, kGreen);
+  gc.roundProgressBar = done.object().ref();
+  for (int i = 0; i < 4; ++i) {
+    auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(), {{-225.0f + 150.0f * i, 0}, {44, 44}},
+                          kWhite);
+    gc.stepIndicators.push_back(&dot);
+  }
+  auto& bossBar = makePanel(w, "BossBar", game, {{0, 620}, {600, 40}}, {0.3f, 0.1f, 0.1f, 1});
+  bossBar.object().setActive(false);
+  gc.bossProgressBar = makePanel(w, "BossProgress", bossBar.object(), {{0, 0}, {600, 40}}, kRed).object().ref();
+  gc.bossHeartFull = makeLabel(w, "HeartFull", bossBar.object(), {{-340, 0}, {70, 70}}, "<3", 44, kRed).object().ref();
+  auto& broken = makeLabel(w, "HeartBroken", bossBar.object(), {{-340, 0}, {70, 70}}, "</3", 44, kRed);
+  broken.object().setActive(false);
+  gc.bossHeartBroken = broken.object().ref();
+  gc.gameUI_BossName = &makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold);
+  auto& fever = makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold);
+  fever.object().setActive(false);
+  gc.feverText = fever.object().ref();
+}
+
+void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
+  auto& gameover = makeGroup(w, "GameoverUI", canvas);
+  gameover.setActive(false);
+  s.gameover = &gameover;
+  gc.gameoverUI = gameover.ref();
+  makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
+  auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
+  record.object().setActive(false);
+  gc.gameoverUI_NewRecord = record.object().ref();
+  gc.gameoverUI_Round = &makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite);
+  auto& earned = makeGroup(w, "MoneyEarned", gameover);
+  gc.moneyEarnedUI = earned.ref();
+  gc.gameoverUI_moneyEarnedText = &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
+  auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
+  gc.gameoverDoubleBtn = &twice;
+  auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
+  gc.gameoverCollectBtn = &collect;
+  gc.gameoverUI_ClaimText = collect.object().findChild("Label")->getComponent<eng::ui::Text>();
+  gc.gameoverUI_ClaimText->text = "COLLECT";
+
+  auto& revive = makeGroup(w, "ReviveUI", canvas);
+  revive.setActive(false);
+  s.revive = &revive;
+  gc.gameoverUI_Revive = revive.ref();
+  makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
+  auto& feature = makeGroup(w, "Feature", revive);
+  makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
+  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
+  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks", {0.4f, 0.4f, 0.45f, 1}, 48);
+  gc.reviveNoThxBtn = &skip;
+  gc.gameoverUI_ReviveSkip = skip.object().ref();
+
+  auto& overlay = makeGroup(w, "OverlayUI", canvas);
+  overlay.setActive(false);
+  s.overlay = &overlay;
+  gc.overlayUI = overlay.ref();
+  gc.overlay_moneyText = &makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen);
+}
+
+void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
+  auto& shop = makeGroup(w, "ShopUI", canvas);
+  shop.setActive(false);
+  s.shop = &shop;
+  gc.shopUI = shop.ref();
+  makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
+  bindClick(makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+            &GameController::ShopToMenu, "GameController.ShopToMenu");
+
+  auto& trophies = makeGroup(w, "TrophiesUI", canvas);
+  trophies.setActive(false);
+  s.trophies = &trophies;
+  gc.trophiesUI = trophies.ref();
+  makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite);
+  bindClick(makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+            &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
+  auto& fortune = makeGroup(w, "FortunePanel", trophies);
+  fortune.setActive(false);
+  gc.menuUI_Fortune = fortune.ref();
+
+  auto& settings = makePanel(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}}, kPanel);
+  settings.object().setActive(false);
+  s.settings = &settings.object();
+  gc.settingsUI = settings.object().ref();
+  makeLabel(w, "Title", settings.object(), {{0, 540}, {800, 100}}, "SETTINGS", 80, kWhite);
+  bindClick(makeButton(w, "BackButton", settings.object(), {{0, -520}, {420, 130}}, "BACK", kBlue), gc,
+            &GameController::SettingsToMenu, "GameController.SettingsToMenu");
+
+  auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  boss.object().setActive(false);
+  s.bossReward = &boss.object();
+  gc.bossRewardUI_panel = boss.object().ref();
+  gc.bossRewardUI_replayBtn =
+      makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold).object().ref();
+  gc.bossRewardUI_continueBtn =
+      makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen).object().ref();
+}
+
+DailyMissions& buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
+  auto& panel = makePanel(w, "DailyMissionsPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  panel.object().setActive(false);
+  s.missions = &panel.object();
+  makeLabel(w, "Title", panel.object(), {{0, 600}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
+  auto& missions = gc.object().addComponent<DailyMissions>();
+  missions.panel = panel.object().ref();
+  auto& close = makeButton(w, "CloseButton", panel.object(), {{0, -600}, {420, 120}}, "CLOSE", kBlue);
+  eng::Ref<eng::Object> panelRef = panel.object().ref();
+  eng::Ref<GameController> gcRef = &gc;
+  close.operationName = "DailyMissions.ClosePanel";
+  close.addOnClick([panelRef, gcRef] {
+    if (panelRef) panelRef->setActive(false);
+    if (gcRef) gcRef->ReturnToMain();
+  });
+  return missions;
+}
+
+void buildWorld(eng::World& w, GameController& gc) {
+  auto& camObject = w.createObject("Main Camera");
+  camObject.setTag("MainCamera");
+  camObject.setLocalEulerAngles({28, 0, 0});
+  auto& cam = camObject.addComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 9;
+  gc.mainCam = &cam;
+  gc.defaultCameraPosition = {0, 9, -14};
+  gc.ShopCameraPosition = {0, 6, -9};
+  gc.TrophiesCameraPosition = {-20, 11, -6};
+
+  gc.floor = makeProp(w, "Floor", nullptr, eng::makeBox({40, 0.5f, 40}), {0.93f, 0.85f, 0.7f, 1}, {0, -0.25f, 0})
+                 .ref();
+  gc.background = makeProp(w, "Background", nullptr, eng::makeBox({40, 16, 0.5f}), {0.45f, 0.5f, 0.65f, 1},
+                           {0, 8, 14})
+                      .ref();
+  gc.glowing = makeProp(w, "Glowing", nullptr, eng::makeCylinder(3, 0.05f), {1, 0.95f, 0.6f, 0.5f}, {0, 0.05f, 0})
+                   .ref();
+  auto& guillotineObject = w.createObject("Guillotine");
+  guillotineObject.setLocalPosition({0, 0, 4});
+  gc.guillotine = &guillotineObject.addComponent<GuillotineController>();
+
+  gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
+  gc.targetStackPosition->setLocalPosition({0, 0.6f, 4});
+  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot").ref();
+  gc.grabbedMoneySpot->setLocalPosition({3, 0.6f, -3});
+  gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
+  gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
+
+  auto& pile = w.createObject("MoneyPile");
+  pile.setLocalPosition({-4, 0, -2});
+  gc.totalMoneyContainer = &pile.addComponent<TotalMoneyContainerController>();
+  auto& room = w.createObject("TrophyRoom");
+  room.setLocalPosition({-20, 0, 2});
+  gc.trophies = &room.addComponent<TrophiesController>();
+  room.setActive(false);
+  gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
+  gc.progressController = &w.createObject("ProgressController").addComponent<ProgressController>();
+
+  for (int tier = 0; tier < 3; ++tier) {
+    auto& ps = w.createObject("ComboParticles" + std::to_string(tier)).addComponent<eng::ParticleSystem>();
+    ps.playOnAwake = false;
+    gc.comboParticleSystems.push_back(&ps);
+  }
+  auto& revive = w.createObject("ReviveParticles");
+  revive.addComponent<eng::ParticleSystem>().playOnAwake = false;
+  revive.setActive(false);
+  gc.reviveParticles = revive.getComponent<eng::ParticleSystem>();
+}
+
+}  // namespace
+
+void buildGameScene(eng::World& w, const MoneyAssets& money) {
+  addGlobalManager(w, money);
+  SoundManager& sound = addSoundManager(w);
+
+  auto& arm = w.createObject("Game Controller");
+  arm.setLocalPosition({0, 1, -3});
+  auto& gc = arm.addComponent<GameController>();
+  gc.currentMoney = money.currentMoney;
+  gc.totalMoney = money.totalMoney;
+  gc.sm = &sound;
+  gc.source = &arm.addComponent<eng::AudioSource>();
+  gc.skin = w.createObject("Skin", &arm).ref();
+
+  buildWorld(w, gc);
+
+  auto& canvas = makeCanvas(w, "Canvas", 0);
+  Screens screens{};
+  buildMenu(w, canvas, gc, screens);
+  gc.menuUI = screens.menu->ref();
+  buildPlayScreen(w, canvas, gc, screens);
+  buildReviveAndGameover(w, canvas, gc, screens);
+  buildSideScreens(w, canvas, gc, screens);
+  buildMissionsPanel(w, canvas, gc, screens);
+
+  auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
+  gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
+  gc.topMoneyText = &makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen);
+}
+
+}  // namespace content

@@ -1,0 +1,16 @@
+// The scene builders.
+#pragma once
+#include "content/money_assets.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+inline constexpr int kLoaderScene = 0;
+inline constexpr int kGameScene = 1;
+
+void buildLoaderScene(eng::World& w, const MoneyAssets& money);
+void buildGameScene(eng::World& w, const MoneyAssets& money);
+// The persistent global manager with its ad placements (both scenes hold one).
+void addGlobalManager(eng::World& w, const MoneyAssets& money);
+
+}  // namespace content

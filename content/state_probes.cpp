@@ -1,0 +1,55 @@
+#include "content/state_probes.h"
+
+#include "core/saved_state.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "platform/services.h"
+#include "run/game_controller.h"
+#include "services/local_analytics.h"
+
+namespace content {
+
+namespace {
+bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+std::string screenName(eng::World& world) {
+  GameController* gc = findGameController(world);
+  if (!gc) return "loading";
+  if (eng::Object* missions = world.find("DailyMissionsPanel"); missions) return "missions";
+  if (shown(gc->bossRewardUI_panel)) return "bossreward";
+  if (shown(gc->settingsUI)) return "settings";
+  if (shown(gc->shopUI)) return "shop";
+  if (shown(gc->trophiesUI)) return "trophies";
+  if (shown(gc->gameoverUI_Revive)) return "revive";
+  if (shown(gc->gameoverUI)) return "gameover";
+  if (shown(gc->gameUI)) return "play";
+  if (shown(gc->menuUI)) return "menu";
+  return "none";
+}
+
+void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
+  app.addStateProbe([](eng::World& w, eng::Json& state) {
+    state.set("screen", eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));
+  });
+  app.addStateProbe([money](eng::World& w, eng::Json& state) {
+    GameController* gc = findGameController(w);
+    state.set("screenName", screenName(w));
+    state.set("roundStep", gc ? gc->roundStep() : 0);
+    state.set("score", gc ? gc->score() : 0);
+    state.set("money", money->currentMoney->Value());
+    state.set("totalMoney", money->totalMoney->Value());
+    state.set("level", keys::level.read(w.prefs()));
+    std::vector<eng::ui::ShownText> texts;
+    eng::ui::visibleTexts(w, texts);
+    eng::Json list = eng::Json::array();
+    for (auto& t : texts) list.push(eng::Json::object().with("path", t.path).with("text", t.text->text));
+    state.set("texts", std::move(list));
+    eng::Json events = eng::Json::array();
+    if (auto* analytics = dynamic_cast<services::LocalAnalytics*>(platform::services(w).analytics.get()))
+      for (auto& e : analytics->events()) events.push(e.describe());
+    state.set("events", std::move(events));
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+// Small builders for the scenes' UI: canvases, panels, labels and buttons.
+#pragma once
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace content {
+
+struct Box {
+  eng::Vec2 center;  // canvas units from the parent's centre
+  eng::Vec2 size;
+};
+
+// A root canvas covering the screen.
+eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent = nullptr);
+// A full-size group under a parent (a screen), without a picture.
+eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent);
+eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
+eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         const std::string& text, int fontSize, eng::Color color,
+                         eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
+// A button with a background and a centred label child named "Label".
+eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                            const std::string& label, eng::Color color, int fontSize = 56);
+
+// Binds a click to an operation of a component and names it for the tools.
+template <class T>
+void bindClick(eng::ui::Button& button, T& target, void (T::*operation)(), const std::string& operationName) {
+  eng::Ref<T> ref = &target;
+  button.operationName = operationName;
+  button.addOnClick([ref, operation] {
+    if (T* t = ref.get()) (t->*operation)();
+  });
+}
+
+namespace palette {
+inline constexpr eng::Color kInk{0.11f, 0.12f, 0.16f, 1};
+inline constexpr eng::Color kWhite{1, 1, 1, 1};
+inline constexpr eng::Color kGreen{0.27f, 0.74f, 0.38f, 1};
+inline constexpr eng::Color kGold{0.98f, 0.77f, 0.2f, 1};
+inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
+inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
+inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
+inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+}  // namespace palette
+
+}  // namespace content

@@ -1,0 +1,86 @@
+#include "publisher/kit/zentrope_sdk_manager.h"
+
+#include "engine/core/world.h"
+#include "publisher/promo/message_handler.h"
+#include "publisher/promo/zentrope_promo.h"
+
+namespace UPM::ZentropeStarterKit {
+
+ZentropeSdkManager::ZentropeSdkManager(const ZentropeSdkManager& other)
+    : SingletonComponent<ZentropeSdkManager>(other),
+      delay(other.delay),
+      _fetchSquareOnStart(other._fetchSquareOnStart) {}
+
+bool ZentropeSdkManager::isGdprConsent(eng::World& world) {
+  return world.prefs().getInt(GDPR_CONSENT_KEY, 0) == 1;
+}
+
+void ZentropeSdkManager::OnFirstInit() {
+  ZentropeMessageHandler::Create(world());
+  // The handler's events are static and outlive any one manager: each relay
+  // checks that this manager is still there.
+  eng::Ref<ZentropeSdkManager> self(this);
+  gdprToken_ = ZentropeMessageHandler::onIsGdpr.subscribe([self](bool optin) {
+    if (ZentropeSdkManager* manager = self.get()) manager->GdprOptin(optin);
+  });
+  loadedToken_ = ZentropeMessageHandler::onCrossPromoLoaded.subscribe([self](bool success) {
+    if (ZentropeSdkManager* manager = self.get()) manager->OnCrossPromoLoaded(success);
+  });
+  closedToken_ = ZentropeMessageHandler::onCrossPromoClosed.subscribe([self] {
+    if (ZentropeSdkManager* manager = self.get()) manager->OnCrossPromoClosed();
+  });
+}
+
+void ZentropeSdkManager::onStart() {
+  // A duplicate waiting for its destroy at the end of the frame does not start.
+  if (!isInstance()) return;
+  startRoutine(StartRoutine());
+}
+
+void ZentropeSdkManager::onDestroy() {
+  ZentropeMessageHandler::onIsGdpr.unsubscribe(gdprToken_);
+  ZentropeMessageHandler::onCrossPromoLoaded.unsubscribe(loadedToken_);
+  ZentropeMessageHandler::onCrossPromoClosed.unsubscribe(closedToken_);
+  gdprToken_ = loadedToken_ = closedToken_ = 0;
+}
+
+void ZentropeSdkManager::seedConsentKeys() {
+  eng::Prefs& prefs = world().prefs();
+  const bool hasCountry = prefs.hasKey(GDPR_COUNTRY_KEY), hasConsent = prefs.hasKey(GDPR_CONSENT_KEY);
+  if (hasCountry && hasConsent) return;
+  // First launch: outside the consent area, consent given. A key that is
+  // already stored keeps its value, so a recorded refusal is never turned
+  // into consent.
+  if (!hasCountry) prefs.setInt(GDPR_COUNTRY_KEY, 0);
+  if (!hasConsent) prefs.setInt(GDPR_CONSENT_KEY, 1);
+  prefs.save();
+}
+
+eng::Routine ZentropeSdkManager::StartRoutine() {
+  if (delay > 0) co_await eng::wait(delay);
+  seedConsentKeys();
+  // Without a promotion library for this platform the routine ends here
+  // (the facade has logged why): no consent is announced in this run.
+  if (!ZentropePromo::RequestZentropePromo(world())) co_return;
+  GdprOptin(isGdprConsent(world()));
+  if (_fetchSquareOnStart) ZentropePromo::FetchSquare(world());
+}
+
+void ZentropeSdkManager::GdprOptin(bool optin) {
+  eng::Prefs& prefs = world().prefs();
+  prefs.setInt(GDPR_CONSENT_KEY, optin ? 1 : 0);
+  prefs.save();
+  onGdprConsent.raise(optin);
+}
+
+void ZentropeSdkManager::OnCrossPromoLoaded(bool success) { onCrossPromoLoaded.raise(success); }
+
+void ZentropeSdkManager::OnCrossPromoClosed() { onCrossPromoClosed.raise(); }
+
+void ZentropeSdkManager::Reset() {
+  onGdprConsent.clear();
+  onCrossPromoLoaded.clear();
+  onCrossPromoClosed.clear();
+}
+
+}  // namespace UPM::ZentropeStarterKit

@@ -1,0 +1,68 @@
+// The publisher kit's scene component. At the start of the application it asks
+// the promotion library for its cross-promotion, settles the player's consent
+// to data use, stores it and announces it; it relays the cross-promotion's
+// load and close notices.
+//
+// Consent reaches its users through onGdprConsent: the ad service's consent
+// forwarder and install attribution subscribe at start-up, before the first
+// frame, and hear every later decision (nothing is replayed).
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/routine.h"
+#include "publisher/kit/event.h"
+#include "publisher/kit/singleton_component.h"
+
+namespace eng {
+class World;
+}
+
+namespace UPM::ZentropeStarterKit {
+
+class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
+ public:
+  static constexpr std::string_view TypeName = "ZentropeSdkManager";
+  static constexpr std::string_view GDPR_COUNTRY_KEY = "gdpr_country";
+  static constexpr std::string_view GDPR_CONSENT_KEY = "gdpr_consent";
+
+  // Raised with every consent decision.
+  static inline Event<bool> onGdprConsent;
+  // Raised when the cross-promotion reports its load result.
+  static inline Event<bool> onCrossPromoLoaded;
+  // Raised when the cross-promotion closes.
+  static inline Event<> onCrossPromoClosed;
+
+  // Scene settings: seconds to wait before the start routine does anything,
+  // and whether it also asks for the square cross-promotion.
+  float delay = 0;
+  bool _fetchSquareOnStart = false;
+
+  ZentropeSdkManager() = default;
+  ZentropeSdkManager(const ZentropeSdkManager& other);
+
+  // The stored consent: gdpr_consent is 1 (a missing key reads as 0).
+  static bool isGdprConsent(eng::World& world);
+
+  // Records a consent decision, saves it at once and announces it.
+  void GdprOptin(bool optin);
+  void OnCrossPromoLoaded(bool success);
+  void OnCrossPromoClosed();
+
+  void onStart() override;
+  void onDestroy() override;
+
+  // Forgets every listener of the three events (a new world).
+  static void Reset();
+
+ protected:
+  void OnFirstInit() override;
+
+ private:
+  eng::Routine StartRoutine();
+  void seedConsentKeys();
+
+  std::uint64_t gdprToken_ = 0, loadedToken_ = 0, closedToken_ = 0;
+};
+
+}  // namespace UPM::ZentropeStarterKit
