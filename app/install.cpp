@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_module.h"
 #include "engine/ui/event_system.h"
+#include "platform/services.h"
 #include "services/clocks.h"
 #include "services/install.h"
 

@@ -92,14 +92,16 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   auto& done = makePanel(w, "RoundProgressBar", stepBar.object(), {{0, 0}, {600, 36}}, kGreen);
   gc.roundProgressBar = done.object().ref();
   for (int i = 0; i < 4; ++i) {
-    auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(), {{-225.0f + 150.0f * i, 0}, {44, 44}},
-                          kWhite);
+    auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(),
+                          {{-225.0f + 150.0f * i, 0}, {44, 44}}, kWhite);
     gc.stepIndicators.push_back(&dot);
   }
   auto& bossBar = makePanel(w, "BossBar", game, {{0, 620}, {600, 40}}, {0.3f, 0.1f, 0.1f, 1});
   bossBar.object().setActive(false);
-  gc.bossProgressBar = makePanel(w, "BossProgress", bossBar.object(), {{0, 0}, {600, 40}}, kRed).object().ref();
-  gc.bossHeartFull = makeLabel(w, "HeartFull", bossBar.object(), {{-340, 0}, {70, 70}}, "<3", 44, kRed).object().ref();
+  gc.bossProgressBar =
+      makePanel(w, "BossProgress", bossBar.object(), {{0, 0}, {600, 40}}, kRed).object().ref();
+  gc.bossHeartFull =
+      makeLabel(w, "HeartFull", bossBar.object(), {{-340, 0}, {70, 70}}, "<3", 44, kRed).object().ref();
   auto& broken = makeLabel(w, "HeartBroken", bossBar.object(), {{-340, 0}, {70, 70}}, "</3", 44, kRed);
   broken.object().setActive(false);
   gc.bossHeartBroken = broken.object().ref();
@@ -121,7 +123,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_Round = &makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite);
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
   gc.moneyEarnedUI = earned.ref();
-  gc.gameoverUI_moneyEarnedText = &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
+  gc.gameoverUI_moneyEarnedText =
+      &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   gc.gameoverDoubleBtn = &twice;
   auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
@@ -137,7 +140,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& feature = makeGroup(w, "Feature", revive);
   makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
   gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks", {0.4f, 0.4f, 0.45f, 1}, 48);
+  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks",
+                          {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
 
@@ -181,9 +185,13 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
   gc.bossRewardUI_replayBtn =
-      makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold).object().ref();
+      makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold)
+          .object()
+          .ref();
   gc.bossRewardUI_continueBtn =
-      makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen).object().ref();
+      makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
+          .object()
+          .ref();
 }
 
 DailyMissions& buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -216,13 +224,15 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.ShopCameraPosition = {0, 6, -9};
   gc.TrophiesCameraPosition = {-20, 11, -6};
 
-  gc.floor = makeProp(w, "Floor", nullptr, eng::makeBox({40, 0.5f, 40}), {0.93f, 0.85f, 0.7f, 1}, {0, -0.25f, 0})
-                 .ref();
-  gc.background = makeProp(w, "Background", nullptr, eng::makeBox({40, 16, 0.5f}), {0.45f, 0.5f, 0.65f, 1},
-                           {0, 8, 14})
-                      .ref();
-  gc.glowing = makeProp(w, "Glowing", nullptr, eng::makeCylinder(3, 0.05f), {1, 0.95f, 0.6f, 0.5f}, {0, 0.05f, 0})
-                   .ref();
+  gc.floor =
+      makeProp(w, "Floor", nullptr, eng::makeBox({40, 0.5f, 40}), {0.93f, 0.85f, 0.7f, 1}, {0, -0.25f, 0})
+          .ref();
+  gc.background =
+      makeProp(w, "Background", nullptr, eng::makeBox({40, 16, 0.5f}), {0.45f, 0.5f, 0.65f, 1}, {0, 8, 14})
+          .ref();
+  gc.glowing =
+      makeProp(w, "Glowing", nullptr, eng::makeCylinder(3, 0.05f), {1, 0.95f, 0.6f, 0.5f}, {0, 0.05f, 0})
+          .ref();
   auto& guillotineObject = w.createObject("Guillotine");
   guillotineObject.setLocalPosition({0, 0, 4});
   gc.guillotine = &guillotineObject.addComponent<GuillotineController>();

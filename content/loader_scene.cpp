@@ -35,7 +35,8 @@ void buildLoaderScene(eng::World& w, const MoneyAssets& money) {
   fillRect->anchorMax = {0, 1};
   auto& slider = bar.object().addComponent<eng::ui::Slider>();
   slider.fillRect = fillRect;
-  auto& percent = makeLabel(w, "Progress", screen.object(), {{0, -290}, {800, 80}}, "0.00%", 48, palette::kWhite);
+  auto& percent =
+      makeLabel(w, "Progress", screen.object(), {{0, -290}, {800, 80}}, "0.00%", 48, palette::kWhite);
 
   auto& loaderObject = w.createObject("LevelLoader");
   auto& loader = loaderObject.addComponent<LevelLoader>();

@@ -10,7 +10,8 @@ void registerContent(App& app) {
   // The money values live as long as the app, across scene loads.
   auto money = std::make_shared<content::MoneyAssets>();
   auto& scenes = app.world().scenes();
-  scenes.add(content::kLoaderScene, "Loader", [money](eng::World& w) { content::buildLoaderScene(w, *money); });
+  scenes.add(content::kLoaderScene, "Loader",
+             [money](eng::World& w) { content::buildLoaderScene(w, *money); });
   scenes.add(content::kGameScene, "Game", [money](eng::World& w) { content::buildGameScene(w, *money); });
   content::addStateProbes(app, money);
 }

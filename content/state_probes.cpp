@@ -30,7 +30,8 @@ std::string screenName(eng::World& world) {
 
 void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
   app.addStateProbe([](eng::World& w, eng::Json& state) {
-    state.set("screen", eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));
+    state.set("screen",
+              eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));
   });
   app.addStateProbe([money](eng::World& w, eng::Json& state) {
     GameController* gc = findGameController(w);

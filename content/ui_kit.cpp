@@ -30,7 +30,8 @@ eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& pare
   return o;
 }
 
-eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color) {
+eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                          eng::Color color) {
   auto& o = w.createObject(name, &parent);
   place(o, box);
   auto& img = o.addComponent<eng::ui::Image>();

@@ -20,7 +20,8 @@ struct Box {
 eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent = nullptr);
 // A full-size group under a parent (a screen), without a picture.
 eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent);
-eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
+eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                          eng::Color color);
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);

@@ -5,11 +5,11 @@
 #include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "engine/particles/particle_system.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
@@ -72,8 +72,8 @@ void GameController::onCreate() {
     defaultBgScale = floor->localScale();
     if (auto* renderer = floor->getComponent<eng::MeshRenderer>()) {
       // A private copy, so the combo feedback tints only this floor.
-      _floorMaterial = std::make_shared<eng::Material>(renderer->sharedMaterial() ? *renderer->sharedMaterial()
-                                                                                  : eng::Material{});
+      _floorMaterial = std::make_shared<eng::Material>(
+          renderer->sharedMaterial() ? *renderer->sharedMaterial() : eng::Material{});
     }
   }
   _dailyMissions = getComponent<DailyMissions>();
@@ -96,7 +96,8 @@ void GameController::onCreate() {
   }
   keys::round.write(prefs, 1);
   if (_globalManager) {
-    if (auto* shake = platform::services(world()).cameraShake.get()) shake->enabled = _globalManager->isScreenShake;
+    if (auto* shake = platform::services(world()).cameraShake.get())
+      shake->enabled = _globalManager->isScreenShake;
     _isHoldToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
@@ -131,7 +132,8 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
 void GameController::DisplayMainMenu(bool fallingMoney) {
   show(settingsUI, false);
   SetMainMenuUI(true, false, false);
-  if (fallingMoney && totalMoneyContainer && currentMoney) totalMoneyContainer->Rebuild(currentMoney->Value());
+  if (fallingMoney && totalMoneyContainer && currentMoney)
+    totalMoneyContainer->Rebuild(currentMoney->Value());
   if (_globalManager && _globalManager->resetFromGameOver) {
     _globalManager->resetFromGameOver = false;
     if (_dailyMissions) _dailyMissions->OnShowPanel();
@@ -145,7 +147,8 @@ void GameController::ReturnToMain() {
   if (guillotine) guillotine->object().setActive(true);
   show(background, true);
   show(glowing, true);
-  bool changed = totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
+  bool changed =
+      totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
   DisplayMainMenu(changed);
   isNewTier = keys::newTier.isOn(world().prefs());
   if (isNewTier) {

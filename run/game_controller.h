@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/shared_variables.h"
-#include "shop/shop_item.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "shop/shop_item.h"
 
 namespace eng {
 class Animator;
@@ -45,7 +45,13 @@ using ObjectRef = eng::Ref<eng::Object>;
 class GameController : public eng::ComponentOf<GameController> {
  public:
   // What the pending rewarded video pays for.
-  enum class RewardedAdsRequest : int { REVIVE = 0, COLLECT_DOUBLE = 1, GET_MONEY = 2, NEW_MISSION = 3, REPLAYBOSSWHEEL = 4 };
+  enum class RewardedAdsRequest : int {
+    REVIVE = 0,
+    COLLECT_DOUBLE = 1,
+    GET_MONEY = 2,
+    NEW_MISSION = 3,
+    REPLAYBOSSWHEEL = 4
+  };
 
   static constexpr int MaxCombo = 5;
   static constexpr int MaxComboTime = 15;

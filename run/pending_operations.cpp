@@ -7,10 +7,12 @@
 #include "run/game_controller.h"
 
 void GameController::onUpdate() {}
-// The step's stack, guillotine and indicators come with the round steps; the progression start is reported now.
+// The step's stack, guillotine and indicators come with the round steps; the progression start is reported
+// now.
 void GameController::InitRoundStep() {
   if (auto* analytics = platform::services(world()).analytics.get())
-    analytics->progressionEvent(platform::ProgressionStatus::Start, "Game", "Stage" + std::to_string(_roundStep));
+    analytics->progressionEvent(platform::ProgressionStatus::Start, "Game",
+                                "Stage" + std::to_string(_roundStep));
 }
 void GameController::ResetWearables() {}
 void GameController::ResetArmReferences() {}

@@ -19,7 +19,8 @@ std::int64_t SystemClock::localOffsetTicks() const {
   localtime_r(&t, &local);
   gmtime_r(&t, &utc);
   utc.tm_isdst = local.tm_isdst;
-  return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc))) * platform::kTicksPerSecond;
+  return static_cast<std::int64_t>(std::difftime(std::mktime(&local), std::mktime(&utc))) *
+         platform::kTicksPerSecond;
 }
 
 std::int64_t SimulatedClock::utcTicks() const {

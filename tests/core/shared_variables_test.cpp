@@ -1,7 +1,7 @@
 // Shared values: previous value, callbacks on every write, removal by target and method.
-#include <gtest/gtest.h>
-
 #include "core/shared_variables.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(SharedValues, RemovalTakesTheLastEqualCallbackOnly) {
   money.AddOnChangeCallback(Action::bind(&a, &Watcher::onChange));
   money.AddOnChangeCallback(Action::bind(&a, &Watcher::onChange));
   money.AddOnChangeCallback(Action::bind(&b, &Watcher::onChange));
-  money.RemoveOnChangeCallback(Action::bind(&a, &Watcher::other));  // same target, other method
+  money.RemoveOnChangeCallback(Action::bind(&a, &Watcher::other));     // same target, other method
   money.RemoveOnChangeCallback(Action::bind(&a, &Watcher::onChange));  // a fresh callback object
   money.setValue(1);
   EXPECT_EQ(a.calls, 1);

@@ -52,7 +52,8 @@ TEST(HeadlessStartUp, LoaderThenMenuThenPlayAndASecondLaunch) {
   EXPECT_EQ(second.get("prefs").get("LaunchCount").asNumber(), 2);
   EXPECT_TRUE(hasEvent(second, "design:GameLaunchCount:2"));
   bool logsFirstLaunch = false;
-  for (auto& line : second.get("log").items()) logsFirstLaunch |= line.asString().find("first launch") != std::string::npos;
+  for (auto& line : second.get("log").items())
+    logsFirstLaunch |= line.asString().find("first launch") != std::string::npos;
   EXPECT_FALSE(logsFirstLaunch);
 }
 

@@ -53,7 +53,9 @@ TEST(StartUp, SquareRateFromTheRemoteValue) {
   } cases[] = {{"3", 3}, {"abc", 5}, {nullptr, 5}, {"12x", 5}, {"0", 0}};
   for (auto& c : cases) {
     GameApp game("", [&](eng::World& w) {
-      if (c.remote) dynamic_cast<services::LocalAnalytics&>(*platform::services(w).analytics).setRemoteValue("square_rate", c.remote);
+      if (c.remote)
+        dynamic_cast<services::LocalAnalytics&>(*platform::services(w).analytics)
+            .setRemoteValue("square_rate", c.remote);
     });
     game.untilGameScene();
     EXPECT_EQ(GlobalManager::GetInstance()->squareRate, c.expected) << (c.remote ? c.remote : "none");
