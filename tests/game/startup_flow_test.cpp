@@ -69,10 +69,11 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   gm->isBlood = false;  // a live setting, as the settings screen changes it
   gc.currentMoney->setValue(1234);
   int launches = keys::launchCount.read(game.prefs());
+  eng::Ref<GameController> old = &gc;
   gc.Restart();
   game.frames(2);
   GameController& fresh = game.gc();
-  EXPECT_NE(&fresh, &gc);
+  EXPECT_FALSE(old) << "the reload made a fresh controller";
   EXPECT_EQ(GlobalManager::GetInstance(), gm) << "the duplicate destroyed itself";
   EXPECT_FALSE(gm->isBlood);
   EXPECT_EQ(fresh.currentMoney->Value(), 1234);
