@@ -2,8 +2,11 @@
 
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
+#include "engine/capture/capture.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_module.h"
+#include "engine/platform_hooks/url_opener.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/event_system.h"
 #include "platform/services.h"
 #include "services/clocks.h"
@@ -18,6 +21,14 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<eng::AnimationModule>());
   world.addModule(std::make_unique<eng::ParticleModule>());
   world.addModule(std::make_unique<eng::Audio>());
+  auto& capture = world.addModule(std::make_unique<eng::Capture>());
+  // Without a data folder the cache lives in the system's temporary folder.
+  if (app.config().dataDir.empty())
+    capture.setCacheDir("/tmp/talverin-cache");
+  else
+    capture.setDataDir(app.config().dataDir);
+  world.addModule(std::make_unique<eng::Resources>());
+  world.addModule(std::make_unique<eng::UrlOpener>());
   services::installLocalServices(world, app.config().dataDir);
   // A fixed start moment keeps runs without a data folder reproducible.
   auto& s = platform::services(world);
