@@ -52,8 +52,8 @@ class MainThreadExecuter : public eng::ComponentOf<MainThreadExecuter> {
  public:
   static constexpr std::string_view ObjectName = "__ZentropeMainThreadExecuter";
   static constexpr std::string_view NotInitializedError =
-      "MainThreadExecuter is not initialized: call MainThreadExecuter::Initialize on the main thread "
-      "before using it.";
+      "MainThreadExecuter must be initialized on the main thread before use: call "
+      "MainThreadExecuter::Initialize first.";
 
   MainThreadExecuter();
   MainThreadExecuter(const MainThreadExecuter& other);  // a copy starts with an empty list of its own
