@@ -7,6 +7,7 @@
 #include "publisher/ads/is_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/kit/kit_scene.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ void addGlobalManager(eng::World& w, const MoneyAssets& money) {
 void buildLoaderScene(eng::World& w, const MoneyAssets& money) {
   // The global manager comes first: it starts the services everything else uses.
   addGlobalManager(w, money);
+  UPM::ZentropeStarterKit::addKitToScene(w);
 
   auto& canvas = makeCanvas(w, "LoaderCanvas", 100);
   auto& screen = makePanel(w, "LoadingScreen", canvas, {{0, 0}, {1080, 1920}}, palette::kInk);

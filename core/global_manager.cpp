@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "core/saved_state.h"
 #include "platform/services.h"
+#include "publisher/kit/zentrope_sdk_manager.h"
 #include "publisher/ads/is_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
@@ -51,6 +52,7 @@ void GlobalManager::onCreate() {
 
 void GlobalManager::onDestroy() {
   if (_instance.get() == this) _instance.reset();
+  if (consentToken_) UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.unsubscribe(consentToken_);
 }
 
 void GlobalManager::Init() {
@@ -95,7 +97,10 @@ void GlobalManager::Init() {
   }
   if (currentMoney) currentMoney->setValue(keys::currentMoney.read(world().prefs()));
   if (TotalMoney) TotalMoney->setValue(keys::totalMoney.read(world().prefs()));
-  // The consent subscription is wired by the publisher kit (see its scene set-up).
+  eng::Ref<GlobalManager> self = this;
+  consentToken_ = UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.subscribe([self](bool optIn) {
+    if (self) self->StartAttribution(optIn);
+  });
 }
 
 void GlobalManager::StartAttribution(bool userOptIn) {

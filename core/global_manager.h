@@ -1,6 +1,7 @@
 // The one object that survives every scene load: the player's settings, the
 // service start-up, the money values and the ad placements' references.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,4 +41,5 @@ class GlobalManager : public eng::ComponentOf<GlobalManager> {
  private:
   void readSettings();
   static eng::Ref<GlobalManager> _instance;
+  std::uint64_t consentToken_ = 0;
 };

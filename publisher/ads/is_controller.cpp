@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "platform/services.h"
+#include "publisher/kit/zentrope_sdk_manager.h"
 
 std::string ISController::appKey = build_settings::kAdAppKey;
 
@@ -29,12 +30,21 @@ void ISController::InitIS() {
   banner.leftApplication = [this] { debug("banner left application"); };
   ads->setBannerEvents(std::move(banner));
   ads->initialize(appKey);
+  // Consent reaches the service whenever the publisher kit decides it.
+  eng::Ref<ISController> self = this;
+  consentToken_ = UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.subscribe([self](bool consent) {
+    if (self) self->ForwardConsent(consent);
+  });
   ads->loadBanner();
 }
 
 void ISController::ForwardConsent(bool consent) {
   debug(std::string("consent ") + (consent ? "given" : "refused"));
   if (auto* ads = platform::services(world()).ads.get()) ads->setConsent(consent);
+}
+
+void ISController::onDestroy() {
+  if (consentToken_) UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.unsubscribe(consentToken_);
 }
 
 void ISController::OnApplicationPause(bool paused) {

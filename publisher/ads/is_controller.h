@@ -1,5 +1,6 @@
 // Starts the ad mediation service, forwards consent and pause to it and shows the banner.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/world.h"
@@ -15,7 +16,9 @@ class ISController : public eng::ComponentOf<ISController> {
   void OnApplicationPause(bool paused);
   // Called with the player's consent decision whenever the publisher kit announces it.
   void ForwardConsent(bool consent);
+  void onDestroy() override;
 
  private:
   void debug(const std::string& line) const;
+  std::uint64_t consentToken_ = 0;
 };
