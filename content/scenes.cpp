@@ -3,12 +3,19 @@
 
 #include "app/install.h"
 #include "content/state_probes.h"
+#include "engine/resources/resources.h"
+#include "publisher/kit/log.h"
 
 namespace app {
 
 void registerContent(App& app) {
   // The money values live as long as the app, across scene loads.
   auto money = std::make_shared<content::MoneyAssets>();
+  // The publisher kit's settings: its messages below this level are not written.
+  auto kitSettings = std::make_shared<UPM::ZentropeStarterKit::ZentropeSettings>();
+  kitSettings->logLevel = UPM::ZentropeStarterKit::LogLevel::WARNING;
+  app.world().module<eng::Resources>().add<UPM::ZentropeStarterKit::ZentropeSettings>(
+      std::string(UPM::ZentropeStarterKit::ZentropeSettings::AssetName), kitSettings);
   auto& scenes = app.world().scenes();
   scenes.add(content::kLoaderScene, "Loader",
              [money](eng::World& w) { content::buildLoaderScene(w, *money); });

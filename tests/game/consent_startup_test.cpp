@@ -1,0 +1,38 @@
+// At start-up the publisher kit settles consent; the decision starts install attribution.
+#include <gtest/gtest.h>
+
+#include "core/saved_state.h"
+#include "services/small_services.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+TEST(ConsentStartUp, FirstLaunchConsentStartsAttributionWithoutLoggingTheKey) {
+  eng::LogCapture log;
+  test::GameApp game;
+  game.untilGameScene();
+  game.frames(2);
+  EXPECT_EQ(keys::gdprConsent.read(game.prefs()), 1);
+  EXPECT_EQ(keys::gdprCountry.read(game.prefs()), 0);
+  auto& attribution = dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
+  ASSERT_GE(attribution.calls().size(), 3u);
+  EXPECT_EQ(attribution.calls()[0], "instance");
+  EXPECT_EQ(attribution.calls()[1], "optIn");
+  EXPECT_EQ(attribution.calls()[2], "connect");
+  EXPECT_TRUE(attribution.hasKey());
+  for (auto& line : log.lines()) EXPECT_EQ(line.text.find("K7Q2M9X4"), std::string::npos) << line.text;
+}
+
+TEST(ConsentStartUp, StoredRefusalIsAnnouncedAndKept) {
+  test::GameApp game("", [](eng::World& w) {
+    keys::gdprCountry.write(w.prefs(), 1);
+    keys::gdprConsent.write(w.prefs(), 0);
+  });
+  game.untilGameScene();
+  game.frames(2);
+  auto& attribution = dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
+  ASSERT_FALSE(attribution.calls().empty());
+  EXPECT_NE(std::find(attribution.calls().begin(), attribution.calls().end(), "optOut"), attribution.calls().end());
+}
+
+}  // namespace
