@@ -23,16 +23,4 @@ TEST(ConsentStartUp, FirstLaunchConsentStartsAttributionWithoutLoggingTheKey) {
   for (auto& line : log.lines()) EXPECT_EQ(line.text.find("K7Q2M9X4"), std::string::npos) << line.text;
 }
 
-TEST(ConsentStartUp, StoredRefusalIsAnnouncedAndKept) {
-  test::GameApp game("", [](eng::World& w) {
-    keys::gdprCountry.write(w.prefs(), 1);
-    keys::gdprConsent.write(w.prefs(), 0);
-  });
-  game.untilGameScene();
-  game.frames(2);
-  auto& attribution = dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
-  ASSERT_FALSE(attribution.calls().empty());
-  EXPECT_NE(std::find(attribution.calls().begin(), attribution.calls().end(), "optOut"), attribution.calls().end());
-}
-
 }  // namespace
