@@ -1,0 +1,24 @@
+// Sort-and-sweep broadphase: boxes are kept sorted along the axis on which
+// their centres spread most, so nearly unchanged scenes re-sort in linear time.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/obb.h"
+
+namespace eng {
+
+class SweepAndPrune {
+ public:
+  using Pair = std::pair<std::uint32_t, std::uint32_t>;
+  // Appends to pairs every pair of indices into boxes whose boxes overlap.
+  void findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+
+ private:
+  void chooseAxis(const std::vector<Aabb>& boxes);
+  std::vector<std::uint32_t> order_;
+  int axis_ = 0;
+};
+
+}  // namespace eng

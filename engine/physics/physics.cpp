@@ -1,0 +1,138 @@
+// Registration, the order of a step, queries outside the step, and interpolation.
+#include "engine/physics/physics.h"
+
+#include <cfloat>
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace eng {
+
+void Physics::addBody(Rigidbody& body) {
+  body.slot_.index = static_cast<int>(bodies_.size());
+  bodies_.emplace_back().body = &body;
+  ++bodyListVersion_;
+}
+
+void Physics::removeBody(Rigidbody& body) {
+  int index = body.slot_.index;
+  if (index < 0) return;
+  // Bodies resting on this one must not hang in the air.
+  for (Manifold& m : contacts_) {
+    if (m.rigidA == &body) {
+      m.rigidA = nullptr;
+      if (m.rigidB) m.rigidB->wakeUp();
+    }
+    if (m.rigidB == &body) {
+      m.rigidB = nullptr;
+      if (m.rigidA) m.rigidA->wakeUp();
+    }
+  }
+  bodies_[index] = bodies_.back();
+  bodies_[index].body->slot_.index = index;
+  bodies_.pop_back();
+  body.slot_.index = -1;
+  ++bodyListVersion_;
+}
+
+void Physics::addCollider(Collider& collider) {
+  collider.slot_.index = static_cast<int>(colliders_.size());
+  ColliderRecord& record = colliders_.emplace_back();
+  record.collider = &collider;
+  record.id = nextColliderId_++;
+}
+
+void Physics::removeCollider(Collider& collider) {
+  int index = collider.slot_.index;
+  if (index < 0) return;
+  std::uint64_t id = colliders_[index].id;
+  for (Manifold& m : contacts_)
+    if ((m.key >> 32) == id || (m.key & 0xffffffffu) == id) {
+      if (m.rigidA) m.rigidA->wakeUp();
+      if (m.rigidB) m.rigidB->wakeUp();
+    }
+  colliders_[index] = colliders_.back();
+  colliders_[index].collider->slot_.index = index;
+  colliders_.pop_back();
+  collider.slot_.index = -1;
+  triggers_.removeCollider(collider);
+}
+
+Rigidbody* Physics::resolveBody(ColliderRecord& record) {
+  const Object& object = record.collider->object();
+  if (record.resolvedVersion != bodyListVersion_ || record.resolvedParent != object.parent()) {
+    record.body = record.collider->attachedRigidbody();
+    record.resolvedVersion = bodyListVersion_;
+    record.resolvedParent = object.parent();
+  }
+  return record.body;
+}
+
+void Physics::onFixedStep(World&, float dt) {
+  sinceStep_ -= dt;
+  wakeAllOnWorldChange();
+  readBodies();
+  readColliders();
+  computeMassProperties();
+  applyForces(dt);
+  findContacts(dt);
+  solveContacts(contacts_, solverBodies_, SolverSettings{velocityIterations, positionIterations, dt});
+  integrate(dt);
+  updateSleep(dt);
+  writeBodies();
+  triggers_.dispatch();
+}
+
+void Physics::wakeAllOnWorldChange() {
+  if (gravity == lastGravity_ && floorY == lastFloorY_) return;
+  lastGravity_ = gravity;
+  lastFloorY_ = floorY;
+  for (BodyRecord& r : bodies_) r.body->wakeUp();
+}
+
+void Physics::onAfterUpdate(World& world, float dt) {
+  float step = world.time().fixedDeltaTime;
+  sinceStep_ = clampf(sinceStep_ + dt, 0, step);
+  float t = step > 0 ? sinceStep_ / step : 1;
+  for (BodyRecord& r : bodies_) {
+    if (!r.interpolating || !r.body->interpolate || !r.active) continue;
+    writePose(r, lerp(r.previousPosition, r.position, t), slerp(r.previousRotation, r.rotation, t));
+    if (r.previousPosition == r.position && r.previousRotation == r.rotation) r.interpolating = false;
+  }
+}
+
+std::size_t Physics::awakeBodyCount() const {
+  std::size_t n = 0;
+  for (const BodyRecord& r : bodies_)
+    if (r.body->isActiveAndEnabled() && !r.body->isKinematic() && !r.body->isSleeping()) ++n;
+  return n;
+}
+
+Vec3 Physics::centerOfMass(const Rigidbody& body) {
+  BodyRecord frame;
+  frame.position = body.object().position();
+  frame.rotation = body.object().rotation();
+  for (ColliderRecord& c : colliders_)
+    if (resolveBody(c) == &body && !c.collider->isTrigger && c.collider->localBox())
+      includeInBounds(frame, c.collider->worldBox());
+  if (!frame.hasBounds) return frame.position;
+  return frame.position + frame.rotation * ((frame.boundsMin + frame.boundsMax) * 0.5f);
+}
+
+Vec3 Physics::closestPoint(const Rigidbody& body, Vec3 position) {
+  Vec3 best = centerOfMass(body);
+  float bestDistance = FLT_MAX;
+  for (ColliderRecord& c : colliders_) {
+    if (resolveBody(c) != &body || c.collider->isTrigger || !c.collider->localBox()) continue;
+    Vec3 p = c.collider->closestPoint(position);
+    float d = (p - position).sqrLength();
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = p;
+    }
+  }
+  return best;
+}
+
+}  // namespace eng
