@@ -1,0 +1,194 @@
+// Collecting the held bill: the pile, the pay and its shout, the quick-grab
+// chain and its strike, and the step's clear; the bonus-stack switch and the
+// cheers.
+#include <algorithm>
+#include <iterator>
+
+#include "core/saved_state.h"
+#include "daily/daily_missions.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "hazards/bucks_controller.h"
+#include "hazards/guillotine_controller.h"
+#include "platform/services.h"
+#include "run/collaborators.h"
+#include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/run_tuning.h"
+
+namespace {
+
+namespace tuning = run_tuning;
+
+void setAnchoredY(eng::Object* root, float y) {
+  if (!root) return;
+  if (auto* rect = root->getComponent<eng::ui::RectTransform>()) rect->anchoredPosition.y = y;
+}
+
+// Takes the bill off the stack: no more collider or body, shown again.
+eng::Object* takeTopBill(GameController& gc) {
+  ObjectRef top = gc.targetStack.back();
+  gc.targetStack.pop_back();
+  eng::Object* bill = top.get();
+  if (!bill) return nullptr;
+  if (auto* box = bill->getComponent<eng::BoxCollider>()) gc.world().destroy(*box);
+  if (auto* body = bill->getComponent<eng::Rigidbody>()) gc.world().destroy(*body);
+  bill->setActive(true);
+  return bill;
+}
+
+// Lays the bill on the player's pile.
+void pileBill(GameController& gc, eng::Object& bill) {
+  const int h = gc._stackHeight;
+  gc._stackHeight += 1;
+  bill.rotate({0, static_cast<float>(gc.world().random().range(-20, 20)) - 23.47f, 0});
+  if (gc.grabbedMoneySpot) {
+    eng::Object* parent = gc.grabbedMoneySpot->parent();
+    bill.setParent(parent ? parent->parent() : nullptr, true);
+    bill.setPosition(gc.grabbedMoneySpot->position() +
+                     eng::Vec3{0, tuning::kBillSpacing * static_cast<float>(h), 0});
+  }
+  gc.receivedStack.push_back(bill.ref());
+}
+
+// The chain shout under the play screen, so it exists only there.
+eng::Object* chainShout(GameController& gc, int billsLeft) {
+  if (!gc.shoutTemplate) return nullptr;
+  eng::Object& root = gc.world().instantiate(*gc.shoutTemplate, gc.gameUI.get(), false);
+  setAnchoredY(&root, tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kChainShoutY);
+  eng::Object* text = root.child(0);
+  if (!text) return &root;
+  const int links = std::min(gc._fastCombo, gc.MaxCombo);
+  const eng::Color color =
+      eng::lerp(tuning::kChainStartColor, tuning::kChainEndColor, std::min(1.0f, gc._fastCombo / 5.0f));
+  run::applyShout(*text, tuning::chainShoutText(gc._fastCombo),
+                  {tuning::kChainBaseFontSize + tuning::kChainFontSizeStep * links, 0, true, color});
+  return &root;
+}
+
+void clearStep(GameController& gc) {
+  auto& prefs = gc.world().prefs();
+  if (auto* analytics = platform::services(gc.world()).analytics.get())
+    analytics->progressionEvent(platform::ProgressionStatus::Complete, "Game",
+                                "Stage" + std::to_string(gc._roundStep), gc._score);
+  gc.isPlaying = false;
+  const int step = gc._roundStep;
+  gc._roundStep += 1;
+  if (!run::isBossStep(step, gc._stepsInRound)) {
+    gc.invoke("AwesomeShout", tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
+  } else {
+    gc.invoke("RoundShout", tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
+    keys::round.write(prefs, keys::round.read(prefs) + 1);
+    if (gc.bossProgressBar) {
+      eng::Vec3 s = gc.bossProgressBar->localScale();
+      gc.bossProgressBar->setLocalScale({0, s.y, s.z});
+    }
+    const int id = run::currentBossId(gc);
+    BuiltIntKey defeated = keys::bossDefeated(id);
+    // A first defeat lights the trophy room; a repeated one stores nothing.
+    if (defeated.read(prefs) == 0) {
+      defeated.write(prefs, 1);
+      keys::shineBoss(id).write(prefs, 1);
+      keys::newTrophy.write(prefs, 1);
+    }
+    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(QuestCondition::Type::Boss, 1);
+    gc.ShowBossWheel();
+  }
+  gc.invoke("InitRoundStep", tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
+  if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
+  if (gc.guillotine) gc.guillotine->Explode();
+}
+
+}  // namespace
+
+void GameController::CollectGrabbed() {
+  if (!grabbed || isStun) return;
+  _canGrabAgain = true;
+  grabProcessStarted = false;
+  grabbed = false;
+  run::show(_handIdle, true);
+  run::show(_handGrab, false);
+  if (targetStack.empty()) return;
+
+  eng::Object* bill = takeTopBill(*this);
+  if (bill) pileBill(*this, *bill);
+
+  eng::Object* shout = NewShout(false, 0, 0);
+  eng::Object* chain = nullptr;
+  if (_timeSinceLastGrab < MaxComboTime) {
+    _fastCombo += 1;
+    const int billsLeft = static_cast<int>(targetStack.size());
+    if (shout)
+      setAnchoredY(shout->parent(),
+                   tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kBillShoutChainY);
+    chain = chainShout(*this, billsLeft);
+    run::shakeCamera(*this, tuning::kChainShakeDuration,
+                     tuning::kChainShakePerLink * static_cast<float>(std::min(_fastCombo, MaxCombo)));
+  }
+
+  // A bonus bill never counts as a near miss.
+  const auto* bucks = bill ? bill->getComponent<BucksController>() : nullptr;
+  const bool bonus = bucks && bucks->isDisco;
+  const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
+  const tuning::BillKind& kind =
+      bonus ? tuning::kBonusBill : (nearMiss ? tuning::kNearMissBill : tuning::kPlainBill);
+  _score += kind.amount;
+  if (shout) run::applyShout(*shout, run::fillAmount(kind.text, kind.amount), kind.look);
+  if (bonus) {
+    if (chain) world().destroy(*chain);
+    if (shout) run::addRainbow(*shout);
+  } else if (auto* haptics = platform::services(world()).haptics.get()) {
+    haptics->impact(platform::ImpactStyle::Light);
+  }
+
+  RefreshScoreField();
+  if (!targetStack.empty()) {
+    if (_fastCombo == MaxCombo && _canHitAgain && !run::bladeExploded(*this)) {
+      StunGuillotine();
+      _canHitAgain = false;
+    }
+    RefreshRoundProgressBar();
+  } else {
+    clearStep(*this);
+  }
+  _timeSinceLastGrab = 0;
+}
+
+void GameController::StunGuillotine() {
+  run::shakeCamera(*this, tuning::kStrikeShakeDuration, tuning::kStrikeShakeAmount);
+  EnableAutograb();
+  if (guillotine) guillotine->Damage();
+}
+
+void GameController::SetDiscoBucks(bool) {
+  for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
+    if (*it)
+      if (auto* bucks = (*it)->getComponent<BucksController>()) bucks->SetDisco(true);
+  run::show(feverText, true);
+}
+
+void GameController::AwesomeShout() {
+  if (eng::Object* shout = NewShout(true, 0, tuning::kCheerY)) {
+    const auto pick = world().random().range(0, static_cast<int>(std::size(tuning::kCheers)));
+    run::applyShout(*shout, tuning::kCheers[static_cast<std::size_t>(pick)], tuning::kCheerLook);
+  }
+  run::requestSalute(*this, tuning::kCheerSalutes);
+}
+
+void GameController::RoundShout() {
+  if (eng::Object* shout = NewShout(true, 0, tuning::kCheerY))
+    run::applyShout(*shout, tuning::kVictoryText, tuning::kVictoryLook);
+  run::requestSalute(*this, tuning::kVictorySalutes);
+}
+
+void GameController::LevelUpShout() {
+  if (auto* haptics = platform::services(world()).haptics.get())
+    haptics->notification(platform::NotificationType::Success);
+  if (eng::Object* shout = NewShout(true, 0, tuning::kLevelUpY)) {
+    const tuning::ShoutLook look = tuning::setupLook(tuning::kLevelUpFontSize, tuning::kLevelUpSpeed,
+                                                     run::bossWheelColor(*this, tuning::kLevelUpColorIndex));
+    run::applyShout(*shout, tuning::kLevelUpText, look);
+  }
+}

@@ -1,0 +1,193 @@
+// The cut and the stun, the revive offer and the revive itself.
+#include <algorithm>
+
+#include "core/global_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "hazards/guillotine_controller.h"
+#include "platform/services.h"
+#include "publisher/ads/is_rewarded_video.h"
+#include "run/collaborators.h"
+#include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/run_tuning.h"
+
+namespace {
+
+namespace tuning = run_tuning;
+using run::show;
+
+void playArm(GameController& gc, const char* state) {
+  if (auto* animator = gc.getComponent<eng::Animator>()) animator->play(state);
+}
+
+// Flings a detached piece of the hand: live physics with the cut's impulses.
+void fling(eng::Object& piece, float f) {
+  piece.setParent(nullptr, true);
+  auto* body = piece.getComponent<eng::Rigidbody>();
+  if (!body) body = &piece.addComponent<eng::Rigidbody>();
+  body->setKinematic(false);
+  body->interpolate = true;
+  body->addForce({0, 10 * f, 5 * f}, eng::ForceMode::Impulse);
+  body->addTorque({-50 * f, 0, 0}, eng::ForceMode::Impulse);
+}
+
+}  // namespace
+
+namespace run {
+
+CutShape cutShape(float dist) {
+  const float t = eng::clamp01(1 - (std::min(dist, 1.4f) + 1.4f) / 2.8f);
+  return {{0, 0.44f + (1 - 0.44f) * t, 0}, {1, 2.5f + (1.8f - 2.5f) * t, 1}};
+}
+
+}  // namespace run
+
+void GameController::Cut(float dist) {
+  // A pending rod show checks the hand before it plays; the rod goes away now.
+  show(fishRodInstance, false);
+  if (guillotine) guillotine->DisableBlades();
+  if (loseFlashTemplate) {
+    eng::Object& flash = world().instantiate(*loseFlashTemplate, run::rootCanvas(*this), false);
+    world().destroy(flash, tuning::kLoseFlashLifetime);
+  }
+  isDead = true;
+
+  // The severed part is shaped by where the blade struck.
+  const run::CutShape shape = run::cutShape(dist);
+  eng::BoxCollider* cutBox = _cutArm ? _cutArm->getComponent<eng::BoxCollider>() : nullptr;
+  if (cutBox) {
+    cutBox->center = shape.center;
+    cutBox->size = shape.size;
+  }
+
+  // The stack scatters.
+  for (auto& bill : targetStack) {
+    if (!bill) continue;
+    if (auto* body = bill->getComponent<eng::Rigidbody>()) {
+      body->setKinematic(false);
+      body->addForce({0, 0, 5}, eng::ForceMode::Impulse);
+    }
+  }
+  isPlaying = false;
+  if (_globalManager && _globalManager->isBlood && _bloodParticles) _bloodParticles->play();
+
+  const float f = 2 - (cutBox ? cutBox->size.y : shape.size.y) / 2.5f;
+  if (eng::Object* cut = _cutArm.get()) {
+    fling(*cut, f);
+    world().destroy(*cut, tuning::kSeveredPartLifetime);
+  }
+  if (eng::Object* accessory = _accessory.get()) {
+    fling(*accessory, f);
+    world().destroy(*accessory, tuning::kAccessoryLifetime);
+  }
+  if (auto* haptics = platform::services(world()).haptics.get())
+    haptics->impact(platform::ImpactStyle::Heavy);
+  playArm(*this, "ArmDeadAnim");
+  invoke("GameplayToRevive", tuning::kCutToReviveDelay, [this] { GameplayToRevive(); });
+}
+
+eng::Routine GameController::StuntPlayer() {
+  grabProcessStarted = false;
+  grabbed = false;
+  isStun = true;
+  _autoGrab = false;
+  show(stunParticles, true);
+  if (shoutTemplate && gameUI) {
+    eng::Object& shout = world().instantiate(*shoutTemplate, gameUI.get(), false);
+    if (eng::Object* text = shout.child(0))
+      if (auto* label = text->getComponent<eng::ui::Text>()) label->text = std::string(tuning::kStunText);
+  }
+  co_await eng::wait(tuning::kStunTime);
+  isStun = false;
+  _canGrabAgain = true;
+  show(stunParticles, false);
+}
+
+void GameController::GameplayToRevive() {
+  show(feverText, false);
+  show(fishRodInstance, false);
+  if (guillotine) guillotine->ReallyDisableBlades();
+  eng::Log::info("GameplayToRevive: if not Revive used show revive ui");
+  if (reviveUsed)
+    ReviveToGameover();
+  else
+    SetupRevive();
+}
+
+void GameController::SetupRevive() {
+  if (auto* analytics = platform::services(world()).analytics.get())
+    analytics->designEvent("VideoAds:Suggest");
+  show(gameoverUI_Revive, true);
+  if (gameoverUI_Revive)
+    if (eng::Object* feature = gameoverUI_Revive->child(1))
+      if (auto* animator = feature->getComponent<eng::Animator>()) animator->play("Feature");
+  _canGrabAgain = false;
+  StopAutograb();
+  invoke("ReviveToGameover", tuning::kReviveTimeout, [this] { ReviveToGameover(); });
+  invoke("ReviveSkipSuggest", tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
+}
+
+void GameController::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip, true); }
+
+void GameController::AcceptRevive() {
+  cancelInvoke("ReviveToGameover");
+  if (auto* analytics = platform::services(world()).analytics.get())
+    analytics->designEvent("VideoAds:Accept");
+  currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
+  if (_globalManager && _globalManager->isRewardedVideo)
+    _globalManager->isRewardedVideo->Show();
+  else
+    OnRewardedVideoCanceled();  // no placement: as a video that is not available
+  DisableReviveButtons();
+}
+
+void GameController::DisableReviveButtons() {
+  if (reviveReviveBtn) reviveReviveBtn->setInteractable(false);
+  if (reviveNoThxBtn) reviveNoThxBtn->setInteractable(false);
+}
+
+void GameController::SkipRevive() {
+  cancelInvoke("ReviveToGameover");
+  show(gameoverUI_Revive, false);
+}
+
+void GameController::ReviveToGameover() {
+  DisableReviveButtons();
+  SkipRevive();
+  GameToGameover();
+}
+
+void GameController::ReviveToGame() {
+  SkipRevive();
+  Revive();
+}
+
+void GameController::Revive() {
+  if (_bloodParticles) _bloodParticles->stop();
+  reviveUsed = true;
+  if (guillotine) guillotine->EnableBlades();
+  isDead = false;
+  if (run::wearingFullSkin(*this)) {
+    ResetItem(ShopItem::Type::Skin);
+  } else {
+    ResetItem(ShopItem::Type::Arm);
+    ResetItem(ShopItem::Type::Accessory);
+  }
+  for (std::size_t i = 0; i < targetStack.size(); ++i) {
+    eng::Object* bill = targetStack[i].get();
+    if (!bill) continue;
+    if (auto* body = bill->getComponent<eng::Rigidbody>()) body->setKinematic(true);
+    run::placeStackBill(*this, *bill, static_cast<int>(i));
+  }
+  isPlaying = true;
+  playArm(*this, "ArmAnim");
+  if (reviveParticles) reviveParticles->object().setActive(true);
+  run::showProgressGroups(*this);
+  show(fishRodInstance, true);
+  // The grab flags stay: the hand finishes the reach or carry it was cut in.
+}

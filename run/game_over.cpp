@@ -1,0 +1,118 @@
+// Game over: bests, leaderboards, analytics and missions; the payout of the
+// run's earnings, once or doubled by a video.
+#include "core/global_manager.h"
+#include "core/saved_state.h"
+#include "daily/daily_missions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "hazards/guillotine_controller.h"
+#include "platform/services.h"
+#include "progression/progress_controller.h"
+#include "publisher/ads/is_rewarded_video.h"
+#include "run/collaborators.h"
+#include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/run_tuning.h"
+
+namespace {
+
+namespace tuning = run_tuning;
+using run::show;
+
+// Asks the rewarded placement for a video; without one it is a video not watched.
+void askForVideo(GameController& gc, GameController::RewardedAdsRequest request) {
+  if (auto* analytics = platform::services(gc.world()).analytics.get())
+    analytics->designEvent("VideoAds:Accept");
+  gc.currentRewardedAdsRequest = request;
+  GlobalManager* gm = gc.globalManager();
+  if (gm && gm->isRewardedVideo)
+    gm->isRewardedVideo->Show();
+  else
+    gc.OnRewardedVideoCanceled();
+}
+
+}  // namespace
+
+void GameController::GameToGameover() {
+  auto& prefs = world().prefs();
+  if (guillotine) guillotine->object().setActive(false);
+  show(overlayUI, true);
+  for (std::size_t i = 0; i < object().childCount(); ++i) object().child(i)->setActive(false);
+  show(gameUI, false);
+  show(gameoverUI, true);
+  show(gameoverUI_Revive, false);
+  RefreshScoreField();
+
+  // Equal values are no record.
+  if (_roundStep > keys::bestRoundAtGameOver.read(prefs)) {
+    keys::bestRoundAtGameOver.write(prefs, _roundStep);
+    _newRecord = true;
+  }
+  if (_score > keys::bestScore.read(prefs)) {
+    keys::bestScore.write(prefs, _score);
+    _newRecord = true;
+  }
+
+  if (gameoverUI_Round) gameoverUI_Round->text = "ROUND " + std::to_string(_roundStep);
+  eng::Log::info("Round failed : " + std::to_string(_roundStep));
+  if (auto* analytics = platform::services(world()).analytics.get())
+    analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
+                                "Stage" + std::to_string(_roundStep), _score);
+  if (_dailyMissions) {
+    _dailyMissions->ProgressByType(QuestCondition::Type::RoundRun, _roundStep);
+    _dailyMissions->ProgressByType(QuestCondition::Type::MoneyRun, _score);
+  }
+  if (_newRecord)
+    run::requestSalute(*this, tuning::kNewRecordSalutes);
+  else
+    show(gameoverUI_NewRecord, false);
+  if (collectedMoneySpot) collectedMoneySpot->setPosition({-6.45f, 8.9f, 0});
+  if (_score <= 0) {
+    // Nothing to double: collecting just restarts.
+    if (moneyEarnedUI)
+      if (eng::Object* twice = moneyEarnedUI->findChild("claimDouble")) twice->setActive(false);
+    if (gameoverUI_ClaimText) gameoverUI_ClaimText->text = std::string(tuning::kRestartLabel);
+  }
+  ReportScore();
+  if (progressController) progressController->Setup(false);
+  eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
+  if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
+  show(moneyEarnedUI, true);
+  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = formatMoney(_score);
+}
+
+void GameController::ReportScore() {
+  auto* services = platform::services(world()).gameServices.get();
+  if (!services || !services->isSignedIn()) return;
+  auto& prefs = world().prefs();
+  services->reportScore(tuning::kScoreBoard, keys::bestScore.read(prefs));
+  services->reportScore(tuning::kStageBoard, keys::round.read(prefs));
+}
+
+void GameController::CollectMoney(bool reset) {
+  eng::Log::info("progress in mission money by " + std::to_string(_score));
+  const int balance = currentMoney ? currentMoney->Value() : 0;
+  startRoutine(IncreaseMoneyText(balance, _score, overlay_moneyText));
+  GainMoney(_score);
+  startRoutine(PreGameoverToMenu());
+  if (reset) DisableGameOverButtons();
+  startRoutine(SetupProgressLine(0.5f));
+}
+
+void GameController::AcceptCollectDouble() {
+  askForVideo(*this, RewardedAdsRequest::COLLECT_DOUBLE);
+  DisableGameOverButtons();
+}
+
+void GameController::DisableGameOverButtons() {
+  if (gameoverCollectBtn) gameoverCollectBtn->setInteractable(false);
+  if (gameoverDoubleBtn) gameoverDoubleBtn->setInteractable(false);
+}
+
+void GameController::AcceptGetMoney() {
+  askForVideo(*this, RewardedAdsRequest::GET_MONEY);
+  // Tested right after asking, with the money stored before any reward.
+  run::refreshShopBuyButton(*this);
+}
+
+void GameController::AcceptNewMissions() { askForVideo(*this, RewardedAdsRequest::NEW_MISSION); }

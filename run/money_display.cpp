@@ -1,0 +1,127 @@
+// The money path: every gain goes through GainMoney, every change of the
+// balance is stored at once and eased into the top text, and a payout plays
+// its particles and counters.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/saved_state.h"
+#include "daily/daily_missions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/text.h"
+#include "platform/services.h"
+#include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/run_tuning.h"
+
+namespace {
+
+// Money is signed 32-bit; a gain past the top stays at the top instead of wrapping negative.
+int addMoney(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return static_cast<int>(sum);
+}
+
+}  // namespace
+
+void GameController::GainMoney(int gain) {
+  if (currentMoney) currentMoney->setValue(addMoney(currentMoney->Value(), gain));
+  if (totalMoney) {
+    totalMoney->setValue(addMoney(totalMoney->Value(), gain));
+    keys::totalMoney.write(world().prefs(), totalMoney->Value());
+  }
+  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Money, gain);
+  SetupMoneyTween(gain);
+}
+
+void GameController::onMoneyChanged() {
+  if (!currentMoney) return;
+  keys::currentMoney.write(world().prefs(), currentMoney->Value());
+  startRoutine(AnimMoneyText());
+}
+
+eng::Routine GameController::AnimMoneyText() {
+  if (!currentMoney) co_return;
+  long long shownAmount = currentMoney->PreviousValue();
+  for (;;) {
+    const long long balance = currentMoney->Value();
+    if (shownAmount == balance) co_return;
+    const double eased = static_cast<double>(shownAmount) + static_cast<double>(balance - shownAmount) *
+                                                                eng::easeFactor(4, world().time().deltaTime);
+    long long next = static_cast<long long>(std::ceil(eased));
+    // No progress (a falling balance eases by less than one): snap to the balance.
+    if (next == shownAmount) next = balance;
+    if (topMoneyText) topMoneyText->text = formatMoney(next);
+    shownAmount = next;
+    co_await eng::endOfFrame();
+  }
+}
+
+eng::Routine GameController::IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text) {
+  const long long total = static_cast<long long>(current) + earned;
+  long long shownAmount = current;
+  while (shownAmount < total) {
+    shownAmount += run_tuning::kCountUpStep;
+    co_await eng::endOfFrame();
+    if (text) text->text = formatMoney(shownAmount);
+  }
+  // The last step may overshoot; the total replaces it in the same frame.
+  if (text) text->text = formatMoney(total);
+}
+
+void GameController::SetupMoneyTween(int money) {
+  // The attractor that draws the money to the spot comes with the screen effects.
+  if (collectMoneyParticles) {
+    auto& bursts = collectMoneyParticles->bursts;
+    if (bursts.empty()) bursts.push_back({});
+    const int count =
+        money > 0 ? (money + run_tuning::kMoneyPerParticle - 1) / run_tuning::kMoneyPerParticle : 0;
+    bursts[0] = {0, count};
+    collectMoneyParticles->object().setActive(true);
+  }
+  startRoutine(ActivateCollectedMoneySpot());
+  startRoutine(ActivateSecondMoneyTween());
+  _tempMoneyCounter2 = static_cast<float>(money);
+  _tempMoneyCounter = currentMoney ? static_cast<float>(currentMoney->Value()) : 0;
+  _moneyTweenPhase += 1;
+  if (auto* haptics = platform::services(world()).haptics.get())
+    haptics->impact(platform::ImpactStyle::Medium);
+}
+
+eng::Routine GameController::ActivateCollectedMoneySpot() {
+  co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
+  run::show(collectedMoneySpot, true);
+}
+
+eng::Routine GameController::ActivateSecondMoneyTween() {
+  co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
+  _moneyTweenPhase += 1;
+  co_await eng::wait(run_tuning::kPayoutParticlesLinger);
+  if (collectMoneyParticles) collectMoneyParticles->object().setActive(false);
+}
+
+void GameController::RefreshScoreField() {
+  if (overlay_moneyText && currentMoney) run::setText(overlay_moneyText, formatMoney(currentMoney->Value()));
+}
+
+namespace run {
+
+void runPayoutCounters(GameController& gc) {
+  if (gc._moneyTweenPhase < 1) return;
+  const float ease = eng::easeFactor(4, gc.world().time().deltaTime);
+  gc._tempMoneyCounter2 += (0 - gc._tempMoneyCounter2) * ease;
+  setText(gc.gameoverUI_moneyEarnedText, formatMoney(roundHalfEven(gc._tempMoneyCounter2)));
+  if (gc._moneyTweenPhase < 2) return;
+  setText(gc.gameoverUI_moneyEarnedText, formatMoney(0));
+  const long long balance = gc.currentMoney ? gc.currentMoney->Value() : 0;
+  gc._tempMoneyCounter += (static_cast<float>(balance) - gc._tempMoneyCounter) * ease;
+  // The counter is a float: it meets the balance as the float nearest to it,
+  // so a balance beyond float precision still ends the count, showing exactly.
+  const long long shownAmount = roundHalfEven(gc._tempMoneyCounter);
+  const bool reached = shownAmount == roundHalfEven(static_cast<float>(balance));
+  setText(gc.overlay_moneyText, formatMoney(reached ? balance : shownAmount));
+  if (reached) gc._moneyTweenPhase = 0;
+}
+
+}  // namespace run

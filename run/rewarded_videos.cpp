@@ -1,0 +1,73 @@
+// What a rewarded video pays when it completes, and the fallback when it does
+// not, for every kind of request the controller makes.
+#include <cstdint>
+
+#include "engine/particles/particle_system.h"
+#include "run/collaborators.h"
+#include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/run_tuning.h"
+
+namespace {
+
+const char* requestName(GameController::RewardedAdsRequest r) {
+  switch (r) {
+    case GameController::RewardedAdsRequest::REVIVE:
+      return "REVIVE";
+    case GameController::RewardedAdsRequest::COLLECT_DOUBLE:
+      return "COLLECT_DOUBLE";
+    case GameController::RewardedAdsRequest::GET_MONEY:
+      return "GET_MONEY";
+    case GameController::RewardedAdsRequest::NEW_MISSION:
+      return "NEW_MISSION";
+    case GameController::RewardedAdsRequest::REPLAYBOSSWHEEL:
+      return "REPLAYBOSSWHEEL";
+  }
+  return "UNKNOWN";
+}
+
+}  // namespace
+
+void GameController::OnRewardedVideoComplete() {
+  eng::Log::info(std::string("Reward video completed : ") + requestName(currentRewardedAdsRequest));
+  switch (currentRewardedAdsRequest) {
+    case RewardedAdsRequest::REVIVE:
+      SkipRevive();
+      Revive();
+      break;
+    case RewardedAdsRequest::COLLECT_DOUBLE:
+      _score = _score > INT32_MAX / 2 ? INT32_MAX : 2 * _score;
+      CollectMoney(true);
+      break;
+    case RewardedAdsRequest::GET_MONEY:
+      if (collectMoneyParticles) collectMoneyParticles->object().setPosition({1.5f, 5.35f, -13.3f});
+      if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 9, 6.5f});
+      run::giveMoney(*this, run_tuning::kShopMoneyReward);
+      break;
+    case RewardedAdsRequest::NEW_MISSION:
+      run::resetMissions(*this);
+      break;
+    case RewardedAdsRequest::REPLAYBOSSWHEEL:
+      run::enableBossWheel(*this);
+      run::show(bossRewardUI_replayBtn, false);
+      run::show(bossRewardUI_continueBtn, false);
+      break;
+  }
+}
+
+void GameController::OnRewardedVideoCanceled() {
+  switch (currentRewardedAdsRequest) {
+    case RewardedAdsRequest::REVIVE:
+      ReviveToGameover();
+      break;
+    case RewardedAdsRequest::COLLECT_DOUBLE:
+      CollectMoney(true);  // paid once
+      break;
+    case RewardedAdsRequest::REPLAYBOSSWHEEL:
+      BossWheel_Dismiss();
+      break;
+    case RewardedAdsRequest::GET_MONEY:
+    case RewardedAdsRequest::NEW_MISSION:
+      break;
+  }
+}

@@ -1,0 +1,62 @@
+// Small helpers shared by the controller's run files.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "run/game_controller.h"
+#include "run/run_tuning.h"
+
+namespace run {
+
+inline void show(const ObjectRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+inline bool shown(const ObjectRef& o) { return o && o->activeSelf(); }
+
+// The root canvas that holds shouts and flashes: the parent of the play screen.
+eng::Object* rootCanvas(const GameController& gc);
+// The step bar group (parent of the steps-done bar) and the boss bar group (parent of the boss bar).
+eng::Object* stepBarGroup(const GameController& gc);
+eng::Object* bossBarGroup(const GameController& gc);
+// Shows the boss bar on a boss step and the step bar otherwise.
+void showProgressGroups(GameController& gc);
+
+inline bool isBossStep(int step, int stepsInRound) { return stepsInRound > 0 && step % stepsInRound == 0; }
+
+// "{0}" replaced by the amount as a plain integer.
+std::string fillAmount(std::string_view pattern, long long amount);
+// Round half to even, as the payout counters show their eased amounts.
+long long roundHalfEven(double v);
+
+// Shakes the guillotine's camera for a collect, a strike or a clear.
+void shakeCamera(GameController& gc, float duration, float amount);
+// Whether the guillotine's current blade has exploded (no strike, no clear shake then).
+bool bladeExploded(const GameController& gc);
+
+// Hue, saturation and value of a colour, each in [0, 1].
+void toHsv(eng::Color c, float& h, float& s, float& v);
+
+// The arm's height over a stack of c bills.
+float armHeight(int bills);
+// Puts bill i of the stack on its place with a new random turn.
+void placeStackBill(GameController& gc, eng::Object& bill, int index);
+
+// The severed part's box collider, from where the blade struck (dist: hand z minus blade z).
+struct CutShape {
+  eng::Vec3 center;
+  eng::Vec3 size;
+};
+CutShape cutShape(float dist);
+
+// The earned and balance counters of a payout, run at the end of each frame.
+void runPayoutCounters(GameController& gc);
+// The combo feedback on the floor and in particles, run each frame.
+void runComboFeedback(GameController& gc);
+
+// Applies a look to a shout's text object: the text always, the rest where the look sets it.
+void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning::ShoutLook& look);
+
+// Sets a label's text only when it differs, so an unchanged text costs nothing.
+void setText(const eng::Ref<eng::ui::Text>& label, std::string_view text);
+
+}  // namespace run
