@@ -1,4 +1,352 @@
 #include "hazards/guillotine_controller.h"
 
-// The slide-in and the blades come with the guillotine assembly.
-void GuillotineController::Launch() {}
+#include <algorithm>
+
+#include "core/global_manager.h"
+#include "core/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "hazards/blade_controller.h"
+#include "hazards/boss_hat_controller.h"
+#include "hazards/stunned_indicator_controller.h"
+#include "platform/services.h"
+#include "run/game_controller.h"
+
+namespace {
+
+constexpr float kSlideSpeed = 6;
+constexpr float kCameraSpeed = 4;
+constexpr float kBloodGrowSpeed = 0.5f;
+constexpr float kBloodPoolFullDepth = 1.5f;
+constexpr float kBloodPoolStartDepth = 0.25f;
+constexpr float kBillsTurnDegreesPerSecond = 50;
+constexpr float kEnableBladesDelay = 0.5f;
+constexpr int kNoHitYet = 99999;
+constexpr int kNearMissSteps = 9;
+// Blades of a boss guillotine stand this far apart along z.
+constexpr float kBladeSpacing = 0.6f;
+constexpr float kBladeSpacingOffset = 0.25f;
+// Camera and floor poses while the view is swinging round.
+constexpr float kCameraSideX = 15.9f;
+constexpr float kCameraPitch = 26.03f;
+constexpr float kCameraYaw = -63.88f;
+constexpr float kFloorFlipYaw = 127.76f;
+// Crowd backdrop scroll: the span of one loop and its resting x.
+constexpr float kCrowdSpan = 13.3f;
+constexpr float kCrowdRestX = 8;
+
+float ease(float from, float to, float factor) { return eng::lerp(from, to, eng::clamp01(factor)); }
+
+float easeAngle(float from, float to, float factor) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta > 180) delta -= 360;
+  if (delta < -180) delta += 360;
+  return from + delta * eng::clamp01(factor);
+}
+
+void show(const eng::Ref<eng::Object>& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+StunnedIndicatorController* gauge(const eng::Ref<eng::Object>& o) {
+  return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
+}
+
+eng::MeshRenderer* rendererOf(eng::Object* o) { return o ? o->getComponent<eng::MeshRenderer>() : nullptr; }
+
+platform::Services* servicesOf(eng::World& w) { return w.findModule<platform::Services>(); }
+
+void impact(eng::World& w, platform::ImpactStyle style) {
+  if (auto* s = servicesOf(w))
+    if (s->haptics) s->haptics->impact(style);
+}
+
+}  // namespace
+
+void GuillotineController::onCreate() {
+  _sm = findSoundManager(world());
+  source = &object().addComponent<eng::AudioSource>();
+}
+
+void GuillotineController::onStart() {
+  if (blade) {
+    if (eng::Object* r = blade->root()) world().destroy(*r);
+    blade = nullptr;
+  }
+  blades.clear();
+  hide = true;
+  DisableBlades();
+  object().setPosition(kStartPosition);
+  if (stunnedParticles) stunnedParticles->stop();
+  if (bladeHitParticles) bladeHitParticles->stop();
+  bossId = -1;
+  SetRandomGuillotine(false);
+}
+
+void GuillotineController::SetRandomGuillotine(bool boss) {
+  eng::Object* templ = basicGuillotine.get();
+  if (boss && !guillotinePrefabs.empty()) {
+    const int last = static_cast<int>(guillotinePrefabs.size()) - 1;
+    templ = guillotinePrefabs[static_cast<std::size_t>(std::clamp(bossId, 0, last))].get();
+  }
+  if (!templ) return;
+  // The first guillotine takes the ordinary template's placement under this object.
+  eng::Vec3 position = object().position();
+  eng::Quat rotation = object().rotation();
+  if (_currentGuillotine) {
+    position = _currentGuillotine->position();
+    rotation = _currentGuillotine->rotation();
+  } else if (basicGuillotine) {
+    position = object().transformPoint(basicGuillotine->localPosition());
+    rotation = object().rotation() * basicGuillotine->localRotation();
+  }
+  eng::Object& made = world().instantiate(*templ, position, rotation, &object());
+  made.setActive(true);
+  if (_currentGuillotine) copies.push_back(_currentGuillotine);
+  _currentGuillotine = made.ref();
+  _guillotineTables = made.findChild("Tables");
+  _guillotineLines = made.findChild("Lines");
+  guillotineBloodDown = made.findChild("BloodDown");
+  bladePrefab = made.findChild("Base");
+}
+
+void GuillotineController::ResetGuillotine(int round, int roundStep, float delay, bool boss) {
+  eng::Random& rng = world().random();
+  _appearDelay = delay;
+  gameRoundStep = roundStep;
+  const float stepOffset = static_cast<float>(gameRoundStep - 1) * BetweenDistance;
+
+  for (auto& b : blades)
+    if (b)
+      if (eng::Object* r = b->root()) world().destroy(*r);
+  blades.clear();
+  _bladesInGuillotine = 1;
+
+  if (boss) {
+    pickBoss();
+    _bladesInGuillotine = rng.range(2, 4);
+    if (bossHat) {
+      bossHat->object().setActive(true);
+      bossHat->Reset();
+    }
+    dressBossHat();
+  } else if (bossHat) {
+    // The hat of a beaten boss does not linger over ordinary steps.
+    bossHat->object().setActive(false);
+  }
+
+  SetRandomGuillotine(boss);
+  BladeController::LockEditingPeriod = 0;
+
+  const int n = _bladesInGuillotine;
+  if (bladePrefab && _currentGuillotine) {
+    for (int i = 0; i < n; ++i) {
+      eng::Object& r = world().instantiate(*bladePrefab, _currentGuillotine.get());
+      r.setActive(true);
+      if (n >= 2) {
+        eng::Vec3 p = r.localPosition();
+        p.z = kBladeSpacing * static_cast<float>(i) + static_cast<float>(1 - n) * kBladeSpacingOffset;
+        r.setLocalPosition(p);
+      }
+      eng::Object* bladeObject = r.findChild("Blade");
+      if (BladeController* b = bladeObject ? bladeObject->getComponent<BladeController>() : nullptr) {
+        b->gc = this;
+        blades.push_back(b);
+      }
+      r.translate({0, 0, stepOffset});
+    }
+  }
+
+  if (baseMovable) {
+    eng::Vec3 p = baseMovable->localPosition();
+    p.z = stepOffset;
+    baseMovable->setLocalPosition(p);
+  }
+
+  if (gameRoundStep >= 2) {
+    for (eng::Object* leftover : {_guillotineTables.get(), _guillotineLines.get(), guillotineBloodDown.get()})
+      if (leftover) copies.push_back(world().instantiate(*leftover, leftover->parent()).ref());
+    if (copies.size() >= kMaxCopies) {
+      for (std::size_t i = 0; i < 3; ++i)
+        if (copies[i]) world().destroy(*copies[i]);
+      copies.erase(copies.begin(), copies.begin() + 3);
+    }
+    if (_guillotineLines) _guillotineLines->translate({0, 0, stepOffset});
+    if (guillotineBloodDown) guillotineBloodDown->translate({0, 0, BetweenDistance});
+  } else {
+    if (_guillotineLines) _guillotineLines->setLocalPosition({0, 0, 5});
+    if (guillotineBloodDown) guillotineBloodDown->setLocalPosition({0, 1.08f, 0});
+  }
+
+  if (_guillotineTables && !blades.empty() && blades.front()->root())
+    _guillotineTables->setLocalPosition({0, 0, blades.front()->root()->localPosition().z});
+
+  blade = blades.empty() ? eng::Ref<BladeController>() : blades.front();
+  bucksAmount = std::min(2 * roundStep - 1, 10);
+
+  DisableBlades();
+  if (boss) {
+    bucksAmount = 20 * n - 20;
+    for (std::size_t i = 0; i < blades.size(); ++i)
+      blades[i]->ConfigurePeriods(round, roundStep, rng.range(0, 2), static_cast<int>(i));
+  } else {
+    for (auto& b : blades) b->ConfigurePeriods(round, roundStep, -1, -1);
+  }
+
+  if (gameRoundStep == 1) object().setPosition(kStartPosition);
+
+  if (eng::Object* tables = _guillotineTables.get()) {
+    for (std::size_t i = 0; i < tables->childCount(); ++i) tables->child(i)->setActive(i == 0);
+    if (round >= 3 && !boss && tables->childCount() > 1)
+      tables->child(static_cast<std::size_t>(rng.range(1, static_cast<int>(tables->childCount()))))
+          ->setActive(true);
+  }
+
+  if (guillotineBloodDown) {
+    guillotineBloodDown->setActive(false);
+    eng::Vec3 s = guillotineBloodDown->localScale();
+    s.z = kBloodPoolStartDepth;
+    guillotineBloodDown->setLocalScale(s);
+  }
+
+  // One pair of materials for every blade, so an indicator can tint them all at once.
+  if (!blades.empty()) {
+    eng::Object& first = blades.front()->object();
+    eng::MeshRenderer* body = rendererOf(&first);
+    eng::MeshRenderer* edge = rendererOf(first.child(1));
+    eng::MaterialPtr m1 = body ? body->sharedMaterial() : nullptr;
+    eng::MaterialPtr m2 = edge ? edge->sharedMaterial() : nullptr;
+    for (const auto* holder : {&stunnedIndicator3, &stunnedIndicator})
+      if (auto* g = gauge(*holder)) {
+        g->bladeMaterial1 = m1;
+        g->bladeMaterial2 = m2;
+      }
+    for (auto& b : blades) {
+      if (auto* r = rendererOf(&b->object())) r->setSharedMaterial(m1);
+      if (auto* r = rendererOf(b->object().child(1))) r->setSharedMaterial(m2);
+    }
+  }
+
+  _timeSinceLastHit = kNoHitYet;
+}
+
+void GuillotineController::Launch() {
+  invoke("Appear", _appearDelay, [this] { Appear(); });
+}
+
+void GuillotineController::Appear() {
+  hide = false;
+  invoke("EnableBlades", kEnableBladesDelay, [this] { EnableBlades(); });
+  if (!arm) return;
+  arm->PreGuillotineAppear();
+  arm->crowdLoopStep += 1;
+  if (arm->crowdLoopStep == arm->crowdScrollStep + 1) {
+    arm->crowdLoopStep = 1;
+    if (arm->background) arm->background->setLocalPosition({kCrowdRestX, 0, 0});
+  }
+}
+
+void GuillotineController::EnableBlades() {
+  for (auto& b : blades)
+    if (b) b->Reset();
+  moving = false;
+}
+
+void GuillotineController::DisableBlades() {
+  show(stunnedIndicator, false);
+  show(stunnedIndicator3, false);
+  if (!blade) return;
+  for (auto& b : blades)
+    if (b) b->bladeActive = false;
+}
+
+void GuillotineController::ReallyDisableBlades() {
+  if (blade && blade->exploded) return;
+  EnableBlades();
+  DisableBlades();
+}
+
+void GuillotineController::Hide() {
+  hide = true;
+  DisableBlades();
+}
+
+void GuillotineController::onUpdate() {
+  const float dt = world().time().deltaTime;
+  if (!hide) {
+    eng::Vec3 p = object().position();
+    p.z = ease(p.z, static_cast<float>(gameRoundStep - 1) * -BetweenDistance + kViewZ, dt * kSlideSpeed);
+    object().setPosition(p);
+    if (arm && arm->background && arm->crowdScrollStep != 0) {
+      const float target =
+          -kCrowdSpan / static_cast<float>(arm->crowdScrollStep) * static_cast<float>(arm->crowdLoopStep) +
+          kCrowdRestX;
+      arm->background->setLocalPosition(
+          {ease(arm->background->localPosition().x, target, dt * kSlideSpeed), 0, 0});
+    }
+  }
+  if (moving) {
+    const float f = dt * kCameraSpeed;
+    if (mainCam) {
+      eng::Object& cam = mainCam->object();
+      eng::Vec3 p = cam.localPosition();
+      p.x = ease(p.x, flip ? -kCameraSideX : kCameraSideX, f);
+      cam.setLocalPosition(p);
+      const float yaw = easeAngle(cam.localEulerAngles().y, flip ? -kCameraYaw : kCameraYaw, f);
+      cam.setLocalEulerAngles({kCameraPitch, yaw, 0});
+    }
+    if (arm && arm->floor)
+      if (eng::Object* floorParent = arm->floor->parent()) {
+        eng::Vec3 e = floorParent->localEulerAngles();
+        e.y = easeAngle(e.y, flip ? kFloorFlipYaw : 0, f);
+        floorParent->setLocalEulerAngles(e);
+      }
+  }
+  if (guillotineBloodDown && guillotineBloodDown->activeSelf()) {
+    eng::Vec3 s = guillotineBloodDown->localScale();
+    s.z = std::min(kBloodPoolFullDepth, ease(s.z, kBloodPoolFullDepth, dt * kBloodGrowSpeed));
+    guillotineBloodDown->setLocalScale(s);
+  }
+  if (arm && !arm->isDead && bucksContainer)
+    bucksContainer->setLocalEulerAngles(
+        {0, static_cast<float>(kBillsTurnDegreesPerSecond * world().time().time), 0});
+}
+
+void GuillotineController::onFixedUpdate() {
+  if (_timeSinceLastHit < kNoHitYet) _timeSinceLastHit += 1;
+}
+
+void GuillotineController::BladeStarted() {
+  _timeSinceLastHit = 0;
+  if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeWooshs, true);
+}
+
+bool GuillotineController::WasNearMiss() const {
+  return _timeSinceLastHit >= 1 && _timeSinceLastHit <= kNearMissSteps;
+}
+
+void GuillotineController::BladeHit() {
+  eng::Random& rng = world().random();
+  if (bladeHitParticles) bladeHitParticles->emit(rng.range(3, 5));
+  if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeHits, true);
+  GlobalManager* settings = GlobalManager::GetInstance();
+  if (hitFlash && (!settings || settings->isScreenShake)) hitFlash->setTrigger("Flash");
+  _bladeParticleForward = !_bladeParticleForward;
+  if (bladeHitParticles)
+    bladeHitParticles->object().setLocalEulerAngles({_bladeParticleForward ? -25.0f : 25.0f, 0, 0});
+  if (arm && arm->gameUI && arm->gameUI->activeInHierarchy()) {
+    impact(world(), platform::ImpactStyle::Heavy);
+    if (auto* s = servicesOf(world()))
+      if (s->cameraShake) s->cameraShake->shakeOnce(2.5f, 4, 0, 1);
+  }
+}
+
+void GuillotineController::CutSound() {
+  if (_sm && source) _sm->PlayRandomClip(*source, _sm->handCuts, false);
+}
+
+void GuillotineController::BladeDamaged() { impact(world(), platform::ImpactStyle::Heavy); }

@@ -1,14 +1,110 @@
-// The guillotine of the current step.
+// The guillotine of each run step: builds it from its template a fixed
+// distance further along the table, slides it in, starts and stops its blades,
+// takes combo damage blade by blade, and blows it up when the step's bills
+// are all taken. It plays the blade sounds, flashes and shakes, and keeps the
+// leftovers of earlier steps.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 
+namespace eng {
+class Animator;
+class AudioSource;
+class Camera;
+class ParticleSystem;
+}  // namespace eng
+
+class BladeController;
+class BossHatController;
+class CameraShake;
+class GameController;
+class SoundManager;
+
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
-  // Guillotines spawned for earlier steps of the run.
-  std::vector<eng::Ref<eng::Object>> copies;
+  // Distance along z between consecutive guillotines.
+  static constexpr float BetweenDistance = 15;
+  // Where the first guillotine of a run waits before it slides in.
+  static constexpr eng::Vec3 kStartPosition{0, 0, 6.8f};
+  // World z of the current guillotine once in view, before the step offset.
+  static constexpr float kViewZ = -3.2f;
+  // Leftovers kept before the oldest three are dropped.
+  static constexpr std::size_t kMaxCopies = 10;
 
-  // Brings the guillotine in after the step's delay (built with the blades).
+  float _appearDelay = 0;
+  bool _bladeParticleForward = true;
+  int _bladesInGuillotine = 1;
+  eng::Ref<eng::Object> _guillotineLines;
+  eng::Ref<eng::Object> _guillotineTables;
+  int _timeSinceLastHit = 99999;
+  eng::Ref<eng::Object> _currentGuillotine;
+  eng::Ref<GameController> arm;
+  eng::Ref<eng::Object> baseMovable;
+  eng::Ref<eng::ParticleSystem> bladeHitParticles;
+  eng::Ref<eng::ParticleSystem> boomParticles;
+  eng::Ref<eng::ParticleSystem> stunnedParticles;
+  eng::Ref<eng::Object> bladePrefab;
+  std::vector<eng::Ref<BladeController>> blades;
+  eng::Ref<BossHatController> bossHat;
+  int bossId = -1;
+  int bucksAmount = 0;
+  eng::Ref<eng::Object> bucksContainer;
+  eng::Ref<CameraShake> camShake;
+  // Leftovers of earlier steps: old guillotines and copies of their tables, lines and blood pool.
+  std::vector<eng::Ref<eng::Object>> copies;
+  bool flip = false;
+  bool moving = false;
+  int gameRoundStep = 1;
+  eng::Ref<BladeController> blade;
+  eng::Ref<eng::Object> guillotineBloodDown;
+  bool hide = true;
+  eng::Ref<eng::Camera> mainCam;
+  eng::Ref<eng::Animator> hitFlash;
+  eng::Ref<eng::Object> stunnedIndicator;
+  eng::Ref<eng::Object> stunnedIndicator2;
+  eng::Ref<eng::Object> stunnedIndicator3;
+  eng::Ref<eng::Object> basicGuillotine;
+  std::vector<eng::Ref<eng::Object>> guillotinePrefabs;
+  eng::Ref<eng::AudioSource> source;
+  eng::Ref<SoundManager> _sm;
+  // Boss names shown at a boss step, by boss id, until the trophy room keeps the boss list.
+  std::vector<std::string> bossNames;
+
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onFixedUpdate() override;
+
+  // Set-up of a step's guillotine (called by the game controller for every step).
+  void SetRandomGuillotine(bool boss);
+  void ResetGuillotine(int round, int roundStep, float delay, bool boss);
+  // Brings the guillotine in after the step's delay.
   void Launch();
+  void Appear();
+  void EnableBlades();
+  void DisableBlades();
+  // Blades off with their timelines rewound, unless the current blade has exploded.
+  void ReallyDisableBlades();
+  void Hide();
+
+  // Called by the blades.
+  void BladeStarted();
+  void BladeHit();
+  void CutSound();
+  void BladeDamaged();
+
+  // A combo of five: bends the current blade and pauses the others.
+  void Damage();
+  // The step's bills are all taken.
+  void Explode();
+  void UnpauseStunnedIndicator();
+  // A bill taken within nine physics steps after a blade started to fall.
+  bool WasNearMiss() const;
+
+ private:
+  // The boss of a boss step and its hat.
+  void pickBoss();
+  void dressBossHat();
 };

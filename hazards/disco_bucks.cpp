@@ -1,0 +1,25 @@
+#include "hazards/disco_bucks.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "run/game_controller.h"
+
+void DiscoBucks::onCreate() {
+  _gc = findGameController(world());
+  _mr = getComponent<eng::MeshRenderer>();
+  if (eng::Object* joiner = object().child(0)) _joinerMr = joiner->getComponent<eng::MeshRenderer>();
+}
+
+void DiscoBucks::onTriggerEnter(eng::Collider& other) {
+  if (other.object().tag() != "Player") return;
+  if (_mr) _mr->setEnabled(false);
+  if (_joinerMr) _joinerMr->setEnabled(false);
+  startRoutine(showAgain());
+  if (_gc) _gc->SetDiscoBucks(true);
+}
+
+eng::Routine DiscoBucks::showAgain() {
+  co_await eng::wait(kHiddenSeconds);
+  if (_mr) _mr->setEnabled(true);
+  if (_joinerMr) _joinerMr->setEnabled(true);
+}

@@ -1,0 +1,18 @@
+#include "hazards/player_stun_controller.h"
+
+#include "engine/physics/collider.h"
+
+void PlayerStunController::onTriggerEnter(eng::Collider& other) {
+  if (other.object().tag() == "Player") Touch();
+}
+
+void PlayerStunController::Touch() {
+  isStun = true;
+  startRoutine(closeWindow());
+  stunsCount += 1;
+}
+
+eng::Routine PlayerStunController::closeWindow() {
+  co_await eng::wait(kWindow);
+  isStun = false;
+}
