@@ -2,56 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+
+#include "services/value_noise.h"
 
 namespace services {
 
 namespace {
-float hash(std::int32_t n) {
-  std::uint32_t x = static_cast<std::uint32_t>(n) * 0x9E3779B1u;
-  x ^= x >> 15;
-  x *= 0x85EBCA77u;
-  x ^= x >> 13;
-  return static_cast<float>(x & 0xFFFFFF) / 8388607.5f - 1.0f;
+// Negative and not-a-number inputs count as zero.
+float nonNegative(float v) { return v > 0 && std::isfinite(v) ? v : 0.0f; }
+
+eng::Vec3 noise3(float t, std::uint32_t channel) {
+  return {valueNoise(t, channel), valueNoise(t, channel + 1), valueNoise(t, channel + 2)};
 }
 }  // namespace
 
-float valueNoise(float t) {
-  float f = std::floor(t);
-  float u = t - f;
-  u = u * u * (3 - 2 * u);
-  auto i = static_cast<std::int32_t>(f);
-  return hash(i) + (hash(i + 1) - hash(i)) * u;
+float CameraShaker::Shake::envelope() const {
+  if (age < fadeIn) return age / fadeIn;
+  return fadeOut > 0 ? eng::clamp01(1.0f - (age - fadeIn) / fadeOut) : 0.0f;
 }
 
 void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
   if (!enabled) return;
-  seed_ += 17.31f;
-  shakes_.push_back(
-      {magnitude, roughness, std::max(fadeInTime, 0.0f), std::max(fadeOutTime, 0.0f), 0, seed_});
+  Shake s{nonNegative(magnitude), nonNegative(roughness), nonNegative(fadeInTime), nonNegative(fadeOutTime),
+          started_ * 6};
+  if (s.magnitude == 0 || s.fadeIn + s.fadeOut == 0) return;
+  ++started_;
+  shakes_.push_back(s);
 }
 
 void CameraShaker::update(float dt) {
+  dt = nonNegative(dt);
   position_ = {};
   rotation_ = {};
-  for (auto& s : shakes_) {
+  for (Shake& s : shakes_) {
     s.age += dt;
-    s.tick += dt * s.roughness;
-    float fade;
-    if (s.age < s.fadeIn)
-      fade = s.age / s.fadeIn;
-    else if (s.fadeOut > 0)
-      fade = std::max(0.0f, 1.0f - (s.age - s.fadeIn) / s.fadeOut);
-    else
-      fade = 0;
-    float amount = s.magnitude * fade;
-    eng::Vec3 n{valueNoise(s.tick), valueNoise(s.tick + 101.7f), valueNoise(s.tick + 203.3f)};
-    position_ += scaleBy(n, positionInfluence) * amount;
-    rotation_ += scaleBy(n, rotationInfluence) * amount;
+    s.noiseTime += dt * s.roughness;
   }
-  shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(),
-                               [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),
+  // A shake whose fade-out is over adds nothing, so the last one leaves the camera exactly at rest.
+  shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.over(); }),
                 shakes_.end());
+  for (const Shake& s : shakes_) {
+    float amount = s.magnitude * s.envelope();
+    position_ += scaleBy(noise3(s.noiseTime, s.channel), positionInfluence) * amount;
+    rotation_ += scaleBy(noise3(s.noiseTime, s.channel + 3), rotationInfluence) * amount;
+  }
 }
 
 }  // namespace services

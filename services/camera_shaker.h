@@ -1,6 +1,9 @@
-// A camera shake: each shake fades in, holds nothing, fades out; several add
-// up. The offset is smooth noise, so the camera jitters without popping.
+// The camera shake: each one-shot shake fades in, then straight out, and ends
+// when its fade-out is over. Shakes running together add up. The offset
+// follows smooth noise, so the camera jitters without jumping. Advanced by
+// update() once per frame.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/camera_shake.h"
@@ -9,29 +12,34 @@ namespace services {
 
 class CameraShaker : public platform::CameraShake {
  public:
+  // Ignored while disabled, and when it could not show: no magnitude or no duration.
   void shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) override;
   eng::Vec3 positionOffset() const override { return position_; }
+  // Euler angles in degrees.
   eng::Vec3 rotationOffset() const override { return rotation_; }
+
   void update(float dt);
   std::size_t activeShakes() const { return shakes_.size(); }
 
-  // How far each unit of magnitude moves and turns the camera.
+  // Offset per unit of magnitude on each axis: each axis of a shake stays
+  // within magnitude times its influence.
   eng::Vec3 positionInfluence{0.15f, 0.15f, 0.15f};
   eng::Vec3 rotationInfluence{1, 1, 1};
 
  private:
   struct Shake {
     float magnitude, roughness, fadeIn, fadeOut;
+    std::uint32_t channel;  // first of its six noise lines
     float age = 0;
-    float tick;
+    float noiseTime = 0;
+    float envelope() const;
+    bool over() const { return age >= fadeIn + fadeOut; }
   };
+
   std::vector<Shake> shakes_;
+  std::uint32_t started_ = 0;
   eng::Vec3 position_;
   eng::Vec3 rotation_;
-  float seed_ = 0;
 };
-
-// Smooth value noise in [-1, 1].
-float valueNoise(float t);
 
 }  // namespace services

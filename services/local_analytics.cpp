@@ -1,18 +1,12 @@
 #include "services/local_analytics.h"
 
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "services/data_files.h"
 
 namespace services {
 
-namespace {
-const char* statusName(platform::ProgressionStatus s) {
-  switch (s) {
+const char* progressionStatusName(platform::ProgressionStatus status) {
+  switch (status) {
     case platform::ProgressionStatus::Start:
       return "Start";
     case platform::ProgressionStatus::Complete:
@@ -22,88 +16,98 @@ const char* statusName(platform::ProgressionStatus s) {
   }
   return "Start";
 }
-}  // namespace
 
 std::string AnalyticsEvent::describe() const {
-  if (!progression) return "design:" + id;
-  std::string s = std::string("progression:") + statusName(status) + ":" + id + ":" + name2;
-  if (score) s += ":" + std::to_string(*score);
-  return s;
+  if (kind == Kind::Design) return "design:" + id;
+  std::string text = std::string("progression:") + progressionStatusName(status) + ":" + name1 + ":" + name2;
+  if (score) text += ":" + std::to_string(*score);
+  return text;
+}
+
+eng::Json AnalyticsEvent::toJson() const {
+  if (kind == Kind::Design) return eng::Json::object().with("kind", "design").with("id", id);
+  eng::Json json = eng::Json::object()
+                       .with("kind", "progression")
+                       .with("status", progressionStatusName(status))
+                       .with("name1", name1)
+                       .with("name2", name2);
+  if (score) json.set("score", *score);
+  return json;
 }
 
 LocalAnalytics::LocalAnalytics(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
+std::string LocalAnalytics::eventsPath() const {
+  return dataDir_.empty() ? "" : dataDir_ + "/analytics.jsonl";
+}
+
 void LocalAnalytics::initialize() {
+  if (initialized_) return;
   initialized_ = true;
   loadRemoteValues();
 }
 
 void LocalAnalytics::loadRemoteValues() {
   if (dataDir_.empty()) return;
-  std::ifstream in(dataDir_ + "/remote_values.json", std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto json = eng::Json::parse(text.str(), &error);
-  if (!json || !json->isObject()) {
-    eng::Log::error("analytics: remote_values.json is not a JSON object (" + (json ? "wrong type" : error) +
-                    "); no remote values");
-    return;
-  }
+  auto json = readJsonObjectFile(dataDir_ + "/remote_values.json", "analytics");
+  if (!json) return;
   for (auto& [key, value] : json->members()) {
-    if (value.isString()) {
-      remote_[key] = value.asString();
-    } else if (value.isNumber()) {
-      double n = value.asNumber();
-      remote_[key] = std::floor(n) == n ? std::to_string(static_cast<long long>(n)) : std::to_string(n);
-    } else {
+    std::string text;
+    if (value.isString())
+      text = value.asString();
+    else if (value.isNumber())
+      text = value.dump();  // integers without a fraction: 3, not 3.000000
+    else {
       eng::Log::warning("analytics: remote value \"" + key + "\" is neither text nor a number; ignored");
+      continue;
     }
+    remote_.emplace(key, std::move(text));  // a value set by hand stays
   }
 }
 
 void LocalAnalytics::record(AnalyticsEvent event) {
   if (!initialized_) {
-    if (!warnedEarly_) eng::Log::info("analytics: events before initialisation are dropped");
-    warnedEarly_ = true;
+    if (!reportedEarlyDrop_) eng::Log::info("analytics: not initialised yet; events are dropped");
+    reportedEarlyDrop_ = true;
     return;
   }
-  if (!dataDir_.empty()) {
-    eng::Json line = eng::Json::object();
-    line.set("kind", event.progression ? "progression" : "design");
-    if (event.progression) {
-      line.set("status", statusName(event.status));
-      line.set("name1", event.id);
-      line.set("name2", event.name2);
-      if (event.score) line.set("score", *event.score);
-    } else {
-      line.set("id", event.id);
-    }
-    if (std::FILE* f = std::fopen((dataDir_ + "/analytics.jsonl").c_str(), "a")) {
-      std::string text = line.dump() + "\n";
-      std::fwrite(text.data(), 1, text.size(), f);
-      std::fclose(f);
-    }
+  if (!dataDir_.empty() && !appendToFile(eventsPath(), event.toJson().dump() + "\n") &&
+      !reportedWriteFailure_) {
+    eng::Log::error("analytics: cannot write " + eventsPath() + "; events are kept in memory only");
+    reportedWriteFailure_ = true;
   }
   events_.push_back(std::move(event));
 }
 
 void LocalAnalytics::progressionEvent(platform::ProgressionStatus status, std::string_view name1,
                                       std::string_view name2) {
-  record({true, status, std::string(name1), std::string(name2), std::nullopt});
+  recordProgression(status, name1, name2, std::nullopt);
 }
 
 void LocalAnalytics::progressionEvent(platform::ProgressionStatus status, std::string_view name1,
                                       std::string_view name2, int score) {
-  record({true, status, std::string(name1), std::string(name2), score});
+  recordProgression(status, name1, name2, score);
+}
+
+void LocalAnalytics::recordProgression(platform::ProgressionStatus status, std::string_view name1,
+                                       std::string_view name2, std::optional<int> score) {
+  AnalyticsEvent e;
+  e.kind = AnalyticsEvent::Kind::Progression;
+  e.status = status;
+  e.name1 = name1;
+  e.name2 = name2;
+  e.score = score;
+  record(std::move(e));
 }
 
 void LocalAnalytics::designEvent(std::string_view eventId) {
-  record({false, platform::ProgressionStatus::Start, std::string(eventId), "", std::nullopt});
+  AnalyticsEvent e;
+  e.id = eventId;
+  record(std::move(e));
 }
 
 std::optional<std::string> LocalAnalytics::remoteValue(std::string_view key) const {
+  if (!initialized_) return std::nullopt;
   auto it = remote_.find(key);
   if (it == remote_.end()) return std::nullopt;
   return it->second;

@@ -1,28 +1,39 @@
-// Analytics kept on this device: events as JSON lines in the data folder (and
-// in memory), remote values from a JSON file in the data folder.
+// Analytics kept on this device: events in memory and as JSON lines in
+// <dataDir>/analytics.jsonl, remote values from <dataDir>/remote_values.json
+// read at initialisation. An empty data folder keeps everything in memory.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "platform/analytics.h"
 
 namespace services {
 
 struct AnalyticsEvent {
-  bool progression = false;
-  platform::ProgressionStatus status = platform::ProgressionStatus::Start;
-  std::string id;  // design event id, or the first progression name
-  std::string name2;
+  enum class Kind { Design, Progression };
+  Kind kind = Kind::Design;
+  std::string id;                                                           // design events
+  platform::ProgressionStatus status = platform::ProgressionStatus::Start;  // progression events
+  std::string name1, name2;
   std::optional<int> score;
-  // "design:GameLaunchCount:1", "progression:Fail:Game:Stage3:1200".
+
+  // "design:GameLaunchCount:1", "progression:Start:Game:Stage1", "progression:Fail:Game:Stage3:1200".
   std::string describe() const;
+  // {"kind":"design","id":...} or {"kind":"progression","status":...,"name1":...,"name2":...,"score":...}.
+  eng::Json toJson() const;
 };
+
+const char* progressionStatusName(platform::ProgressionStatus status);
 
 class LocalAnalytics : public platform::Analytics {
  public:
   explicit LocalAnalytics(std::string dataDir);
+
+  // Reads the remote values; a second call does nothing.
   void initialize() override;
   bool initialized() const override { return initialized_; }
   void progressionEvent(platform::ProgressionStatus status, std::string_view name1,
@@ -30,18 +41,24 @@ class LocalAnalytics : public platform::Analytics {
   void progressionEvent(platform::ProgressionStatus status, std::string_view name1, std::string_view name2,
                         int score) override;
   void designEvent(std::string_view eventId) override;
+  // Nothing until initialised, as with values not fetched yet.
   std::optional<std::string> remoteValue(std::string_view key) const override;
 
+  // Sets a remote value; it wins over the file's value for the same key.
   void setRemoteValue(std::string key, std::string value) { remote_[std::move(key)] = std::move(value); }
   const std::vector<AnalyticsEvent>& events() const { return events_; }
+  std::string eventsPath() const;
 
  private:
   void record(AnalyticsEvent event);
+  void recordProgression(platform::ProgressionStatus status, std::string_view name1, std::string_view name2,
+                         std::optional<int> score);
   void loadRemoteValues();
 
   std::string dataDir_;
   bool initialized_ = false;
-  bool warnedEarly_ = false;
+  bool reportedEarlyDrop_ = false;
+  bool reportedWriteFailure_ = false;
   std::vector<AnalyticsEvent> events_;
   std::map<std::string, std::string, std::less<>> remote_;
 };

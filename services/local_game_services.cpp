@@ -1,55 +1,85 @@
 #include "services/local_game_services.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "services/data_files.h"
 
 namespace services {
 
 namespace {
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+constexpr const char* kOwner = "game services";
+
+// Scores are JSON numbers; anything that is not a whole number in range is refused.
+bool toScore(const eng::Json& value, long long& out) {
+  if (!value.isNumber()) return false;
+  double v = value.asNumber();
+  if (!std::isfinite(v) || std::floor(v) != v || std::fabs(v) > 9.007199254740992e15) return false;
+  out = static_cast<long long>(v);
+  return true;
 }
 }  // namespace
 
 LocalGameServices::LocalGameServices(std::string dataDir) : dataDir_(std::move(dataDir)) {
   if (dataDir_.empty()) return;
-  std::string config = readAll(dataDir_ + "/game_services.json");
-  if (!config.empty()) {
-    auto json = eng::Json::parse(config);
-    if (json && json->get("signInWorks").isBool())
-      signInWorks_ = json->get("signInWorks").asBool();
-    else
-      eng::Log::error("game services: game_services.json is not valid; sign-in works");
-  }
-  load();
+  readConfig();
+  loadBoards();
+}
+
+std::string LocalGameServices::boardsPath() const {
+  return dataDir_.empty() ? "" : dataDir_ + "/leaderboards.json";
+}
+
+void LocalGameServices::readConfig() {
+  auto json = readJsonObjectFile(dataDir_ + "/game_services.json", kOwner);
+  if (!json) return;
+  const eng::Json& works = json->get("signInWorks");
+  if (works.isBool())
+    signInWorks_ = works.asBool();
+  else if (!works.isNull())
+    eng::Log::error(
+        "game services: \"signInWorks\" in game_services.json is not true or false; sign-in works");
+}
+
+void LocalGameServices::debug(const std::string& text) const {
+  if (debugLog_) eng::Log::info("game services: " + text);
+}
+
+void LocalGameServices::activate() {
+  ++activations_;
+  debug("activated");
+}
+
+void LocalGameServices::initializeDefault() {
+  ++defaultInits_;
+  debug("initialised with the default configuration");
 }
 
 void LocalGameServices::signIn(std::function<void(bool)> done) { pending_.push_back(std::move(done)); }
 
 void LocalGameServices::deliverPending() {
   if (pending_.empty()) return;
+  // A callback may ask again; that request waits for the next frame end.
   auto answers = std::move(pending_);
   pending_.clear();
   signedIn_ = signInWorks_;
-  if (debugLog_ || !signedIn_)
-    eng::Log::info(signedIn_ ? "game services: signed in" : "game services: sign-in failed");
+  eng::Log::info(signedIn_ ? std::string("game services: signed in as ") + kLocalPlayer
+                           : std::string("game services: sign-in failed"));
   for (auto& done : answers)
     if (done) done(signedIn_);
 }
 
 void LocalGameServices::reportScore(std::string_view boardId, long long score) {
+  if (!signedIn_) {
+    eng::Log::warning("game services: not signed in; score for " + std::string(boardId) + " not reported");
+    return;
+  }
   auto it = best_.find(boardId);
   if (it != best_.end() && it->second >= score) return;
   best_[std::string(boardId)] = score;
-  save();
+  debug("new best on " + std::string(boardId) + ": " + std::to_string(score));
+  saveBoards();
 }
 
 long long LocalGameServices::best(std::string_view boardId) const {
@@ -57,41 +87,37 @@ long long LocalGameServices::best(std::string_view boardId) const {
   return it == best_.end() ? 0 : it->second;
 }
 
+std::vector<BoardEntry> LocalGameServices::boardEntries(std::string_view boardId) const {
+  auto it = best_.find(boardId);
+  if (it == best_.end()) return {};
+  return {BoardEntry{1, kLocalPlayer, it->second}};
+}
+
 void LocalGameServices::showLeaderboard(std::string_view boardId) {
-  ++shown_;
+  ++shownCount_;
   lastShown_ = std::string(boardId);
-  eng::Log::info("game services: leaderboard screen " +
-                 (lastShown_.empty() ? std::string("(all)") : lastShown_));
+  eng::Log::info("game services: leaderboard screen for " +
+                 (lastShown_.empty() ? std::string("all boards") : lastShown_));
 }
 
-void LocalGameServices::load() {
-  std::string text = readAll(dataDir_ + "/leaderboards.json");
-  if (text.empty()) return;
-  auto json = eng::Json::parse(text);
-  if (!json || !json->isObject()) {
-    eng::Log::error("game services: leaderboards.json is damaged; starting empty boards");
-    return;
+void LocalGameServices::loadBoards() {
+  auto json = readJsonObjectFile(boardsPath(), kOwner);
+  if (!json) return;
+  for (auto& [board, value] : json->members()) {
+    long long score = 0;
+    if (toScore(value, score))
+      best_[board] = score;
+    else
+      eng::Log::warning("game services: leaderboard \"" + board + "\" has no valid score; left out");
   }
-  for (auto& [board, score] : json->members())
-    if (score.isNumber()) best_[board] = static_cast<long long>(score.asNumber());
 }
 
-void LocalGameServices::save() const {
+void LocalGameServices::saveBoards() const {
   if (dataDir_.empty()) return;
   eng::Json json = eng::Json::object();
   for (auto& [board, score] : best_) json.set(board, static_cast<double>(score));
-  std::string path = dataDir_ + "/leaderboards.json";
-  std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    eng::Log::error("game services: cannot write " + tmp);
-    return;
-  }
-  std::string text = json.dump(true);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0)
-    eng::Log::error("game services: cannot save the boards");
+  if (!writeFileAtomically(boardsPath(), json.dump(true) + "\n"))
+    eng::Log::error("game services: cannot save " + boardsPath());
 }
 
 }  // namespace services

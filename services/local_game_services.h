@@ -1,6 +1,7 @@
-// Game services on this device: a local sign-in that answers at the next
-// frame end (configurable to fail), and best scores per leaderboard kept in
-// the data folder.
+// Game services on this device. Sign-in is local: it answers at the end of the
+// frame it was asked in (through deliverPending, called by a frame hook) and
+// can be set to fail, also from <dataDir>/game_services.json {"signInWorks": false}.
+// Each leaderboard keeps the player's best score, saved in <dataDir>/leaderboards.json.
 #pragma once
 #include <functional>
 #include <map>
@@ -11,34 +12,56 @@
 
 namespace services {
 
+struct BoardEntry {
+  int rank = 0;
+  std::string player;
+  long long score = 0;
+};
+
 class LocalGameServices : public platform::GameServices {
  public:
+  // The name of the one player on this device, as the boards show it.
+  static constexpr const char* kLocalPlayer = "You";
+
   explicit LocalGameServices(std::string dataDir);
-  void activate() override { ++activations_; }
-  void initializeDefault() override { ++defaultInits_; }
+
+  void activate() override;
+  void initializeDefault() override;
   void setDebugLog(bool on) override { debugLog_ = on; }
-  void signIn(std::function<void(bool)> done) override;
+  void signIn(std::function<void(bool signedIn)> done) override;
   bool isSignedIn() const override { return signedIn_; }
+  // Ignored while signed out, as a real service refuses it; a lower score keeps the best.
   void reportScore(std::string_view boardId, long long score) override;
   void showLeaderboard(std::string_view boardId) override;
 
-  // Answers sign-ins asked for since the last call (the frame hook calls this).
+  // Answers every sign-in asked for since the last call.
   void deliverPending();
   void setSignInWorks(bool works) { signInWorks_ = works; }
+  bool signInWorks() const { return signInWorks_; }
+  bool hasPendingSignIn() const { return !pending_.empty(); }
+
+  // The best score of a board (0 when none), and the rows a board screen shows.
   long long best(std::string_view boardId) const;
-  int leaderboardShownCount() const { return shown_; }
-  const std::string& lastBoardShown() const { return lastShown_; }
+  std::vector<BoardEntry> boardEntries(std::string_view boardId) const;
+
+  int leaderboardShownCount() const { return shownCount_; }
+  const std::string& lastBoardShown() const { return lastShown_; }  // empty: all boards
   int activations() const { return activations_; }
+  int defaultInitializations() const { return defaultInits_; }
+  bool debugLog() const { return debugLog_; }
+  std::string boardsPath() const;
 
  private:
-  void load();
-  void save() const;
+  void readConfig();
+  void loadBoards();
+  void saveBoards() const;
+  void debug(const std::string& text) const;
 
   std::string dataDir_;
   std::vector<std::function<void(bool)>> pending_;
   std::map<std::string, long long, std::less<>> best_;
   std::string lastShown_;
-  int shown_ = 0;
+  int shownCount_ = 0;
   int activations_ = 0;
   int defaultInits_ = 0;
   bool signInWorks_ = true;

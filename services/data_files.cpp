@@ -1,0 +1,58 @@
+#include "services/data_files.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+
+namespace services {
+
+namespace {
+bool writeAll(std::FILE* f, std::string_view text) {
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+}  // namespace
+
+std::optional<std::string> readTextFile(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner) {
+  auto text = readTextFile(path);
+  if (!text) return std::nullopt;
+  std::string error;
+  auto json = eng::Json::parse(*text, &error);
+  if (!json || !json->isObject()) {
+    eng::Log::error(std::string(owner) + ": " + path + " is not a JSON object (" +
+                    (json ? std::string("wrong type") : error) + ")");
+    return std::nullopt;
+  }
+  return json;
+}
+
+bool appendToFile(const std::string& path, std::string_view text) {
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  return f && writeAll(f, text);
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view text) {
+  std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  if (!writeAll(f, text) || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace services

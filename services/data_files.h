@@ -1,0 +1,26 @@
+// Small files of the local services in their data folder: whole-file reads,
+// JSON objects, appended lines and atomic rewrites. Failures are logged, never thrown.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+
+namespace services {
+
+// The whole file, or nothing when it cannot be opened.
+std::optional<std::string> readTextFile(const std::string& path);
+
+// A JSON object read from path. Nothing, silently, when the file is absent;
+// nothing with an error line naming `owner` when it is not a JSON object.
+std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner);
+
+// Appends text at the end of the file, creating it. Returns false when it cannot.
+bool appendToFile(const std::string& path, std::string_view text);
+
+// Replaces the file's contents through a temporary file renamed over it, so a
+// reader sees either the old or the new contents, never half of them.
+bool writeFileAtomically(const std::string& path, std::string_view text);
+
+}  // namespace services
