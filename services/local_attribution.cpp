@@ -5,7 +5,7 @@
 namespace services {
 
 void LocalAttribution::useApiKey(std::string_view apiKey) {
-  calls_.push_back("useApiKey");
+  calls_.push_back("instance");
   keyLength_ = apiKey.size();
   if (apiKey.empty())
     eng::Log::warning("attribution: no API key is set");

@@ -17,7 +17,7 @@ class LocalAttribution : public platform::Attribution {
   void optOut() override;
   void connect() override;
 
-  // "useApiKey", "optIn", "optOut", "connect", in call order.
+  // "instance" (useApiKey), "optIn", "optOut", "connect", in call order.
   const std::vector<std::string>& calls() const { return calls_; }
   bool hasKey() const { return keyLength_ > 0; }
   std::size_t keyLength() const { return keyLength_; }

@@ -24,7 +24,7 @@ TEST(LocalAttribution, RecordsCallsInOrderAndNeverLogsTheKey) {
   a.optIn();
   a.connect();
   EXPECT_EQ(a.calls(),
-            (std::vector<std::string>{"useApiKey", "optOut", "connect", "useApiKey", "optIn", "connect"}));
+            (std::vector<std::string>{"instance", "optOut", "connect", "instance", "optIn", "connect"}));
   EXPECT_TRUE(a.hasKey());
   EXPECT_EQ(a.keyLength(), key.size());
   EXPECT_TRUE(a.optedIn());
