@@ -5,6 +5,7 @@
 #include "engine/capture/capture.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_module.h"
+#include "engine/physics/physics.h"
 #include "engine/platform_hooks/url_opener.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/event_system.h"
@@ -18,6 +19,7 @@ void installEngineModules(App& app) {
   eng::World& world = app.world();
   world.addModule(std::make_unique<eng::Input>());
   world.addModule(std::make_unique<eng::ui::EventSystem>());
+  world.addModule(std::make_unique<eng::Physics>());
   world.addModule(std::make_unique<eng::AnimationModule>());
   world.addModule(std::make_unique<eng::ParticleModule>());
   world.addModule(std::make_unique<eng::Audio>());
