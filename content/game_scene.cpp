@@ -1,5 +1,6 @@
 // Build index 1: the game scene. Every object, reference and control binding
 // of the scene is wired here.
+#include "content/run_content.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
@@ -88,23 +89,7 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   gc.gameUI = game.ref();
   gc.roundLabelField = &makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite);
   gc.nextRoundNumberField = &makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite);
-  auto& stepBar = makePanel(w, "StepBar", game, {{0, 720}, {600, 36}}, {0.3f, 0.3f, 0.35f, 1});
-  auto& done = makePanel(w, "RoundProgressBar", stepBar.object(), {{0, 0}, {600, 36}}, kGreen);
-  gc.roundProgressBar = done.object().ref();
-  for (int i = 0; i < 4; ++i) {
-    auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(),
-                          {{-225.0f + 150.0f * i, 0}, {44, 44}}, kWhite);
-    gc.stepIndicators.push_back(&dot);
-  }
-  auto& bossBar = makePanel(w, "BossBar", game, {{0, 620}, {600, 40}}, {0.3f, 0.1f, 0.1f, 1});
-  bossBar.object().setActive(false);
-  gc.bossProgressBar =
-      makePanel(w, "BossProgress", bossBar.object(), {{0, 0}, {600, 40}}, kRed).object().ref();
-  gc.bossHeartFull =
-      makeLabel(w, "HeartFull", bossBar.object(), {{-340, 0}, {70, 70}}, "<3", 44, kRed).object().ref();
-  auto& broken = makeLabel(w, "HeartBroken", bossBar.object(), {{-340, 0}, {70, 70}}, "</3", 44, kRed);
-  broken.object().setActive(false);
-  gc.bossHeartBroken = broken.object().ref();
+  buildProgressBars(w, game, gc);
   gc.gameUI_BossName = &makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold);
   auto& fever = makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold);
   fever.object().setActive(false);
@@ -279,8 +264,10 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
   gc.skin = w.createObject("Skin", &arm).ref();
+  buildArm(w, gc);
 
   buildWorld(w, gc);
+  buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
   Screens screens{};
@@ -288,6 +275,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   gc.menuUI = screens.menu->ref();
   buildPlayScreen(w, canvas, gc, screens);
   buildReviveAndGameover(w, canvas, gc, screens);
+  wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
   buildMissionsPanel(w, canvas, gc, screens);
 

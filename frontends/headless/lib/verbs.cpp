@@ -26,7 +26,10 @@ VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) 
 
 }  // namespace
 
+void registerRunVerbs(VerbTable& table);  // run_verbs.cpp
+
 void registerBuiltinVerbs(VerbTable& table) {
+  registerRunVerbs(table);
   table.add(pointerVerb("press", &eng::Input::pointerDown));
   table.add(pointerVerb("move", &eng::Input::pointerMove));
   table.add(pointerVerb("release", &eng::Input::pointerUp));

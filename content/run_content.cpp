@@ -1,0 +1,325 @@
+#include "content/run_content.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "content/shapes.h"
+#include "content/ui_kit.h"
+#include "core/global_manager.h"
+#include "engine/animation/animated_properties.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/shadow.h"
+#include "hazards/shout_controller.h"
+#include "run/game_controller.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+constexpr Color kSkinTone{0.96f, 0.76f, 0.62f, 1};
+constexpr Color kSleeve{0.2f, 0.38f, 0.78f, 1};
+constexpr Color kWatch{0.85f, 0.7f, 0.25f, 1};
+
+// Lets clips fade a UI element ("alpha": text, image and shadow) and move it
+// within its place ("rise": the rect's anchored y).
+class UiFade : public eng::ComponentOf<UiFade>, public eng::AnimatedProperties {
+ public:
+  bool setAnimatedProperty(std::string_view name, float value) override {
+    if (name == "alpha") {
+      if (auto* text = getComponent<eng::ui::Text>()) text->color.a = value;
+      if (auto* image = getComponent<eng::ui::Image>()) image->color.a = value;
+      if (auto* shadow = getComponent<eng::ui::Shadow>()) shadow->effectColor.a = 0.5f * value;
+      return true;
+    }
+    if (name == "rise") {
+      if (auto* rect = getComponent<eng::ui::RectTransform>()) rect->anchoredPosition.y = value;
+      return true;
+    }
+    return false;
+  }
+};
+
+std::shared_ptr<eng::AnimatorController> single(const std::string& state,
+                                                std::shared_ptr<eng::AnimationClip> clip) {
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState(state, std::move(clip));
+  return controller;
+}
+
+// The shout: a root placed by the controller, and a text that pops, rises,
+// fades and then raises the event that removes the whole shout.
+void buildShoutTemplate(eng::World& w, GameController& gc) {
+  auto& root = w.createTemplate("Shout");
+  auto& rect = root.addComponent<eng::ui::RectTransform>();
+  rect.anchoredPosition = {0, 150};
+  rect.sizeDelta = {1000, 260};
+  auto& text = w.createObject("ShoutText", &root);
+  auto& textRect = text.addComponent<eng::ui::RectTransform>();
+  textRect.anchorMin = {0, 0};
+  textRect.anchorMax = {1, 1};
+  textRect.sizeDelta = {0, 0};
+  auto& label = text.addComponent<eng::ui::Text>();
+  label.text = "+$ 100";
+  label.fontSize = 56;
+  label.color = palette::kWhite;
+  label.alignment = eng::ui::Alignment::MiddleCenter;
+  auto& shadow = text.addComponent<eng::ui::Shadow>();
+  shadow.effectColor = {0, 0, 0, 0.5f};
+  shadow.effectDistance = {3, -3};
+  text.addComponent<UiFade>();
+  auto clip = std::make_shared<eng::AnimationClip>("Shout", 1.0f);
+  clip->addScale("", {{0, {0.6f, 0.6f, 1}}, {0.12f, {1.15f, 1.15f, 1}}, {0.22f, {1, 1, 1}}}, eng::Axes::XY)
+      .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
+      .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
+      .addEvent(1.0f, "PrintEvent");
+  text.addComponent<eng::Animator>(single("Shout", clip));
+  text.addComponent<ShoutController>();
+  gc.shoutTemplate = root.ref();
+}
+
+void buildLoseFlash(eng::World& w, GameController& gc) {
+  auto& flash = w.createTemplate("LoseFlash");
+  auto& rect = flash.addComponent<eng::ui::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  flash.addComponent<eng::ui::Image>().color = {0.85f, 0.05f, 0.05f, 0.7f};
+  flash.addComponent<UiFade>();
+  auto clip = std::make_shared<eng::AnimationClip>("Flash", 0.6f);
+  clip->addProperty("", "alpha", eng::Curve({{0, 0.7f}, {0.6f, 0}}));
+  flash.addComponent<eng::Animator>(single("Flash", clip));
+  gc.loseFlashTemplate = flash.ref();
+}
+
+// The decorative rod over the stack: hidden until its "Show" trigger swings it in.
+void buildFishRod(eng::World& w, GameController& gc) {
+  auto& rod = w.createTemplate("FishRod");
+  auto& swing = w.createObject("Swing", &rod);
+  makeProp(w, "Pole", &swing, eng::makeCylinder(0.06f, 5), {0.45f, 0.3f, 0.15f, 1}, {-2, 0.5f, 0},
+           {0, 0, -60});
+  makeProp(w, "Line", &swing, eng::makeCylinder(0.015f, 3), palette::kWhite, {0.2f, -0.3f, 0});
+  auto& bait = makeProp(w, "Bait", &swing, eng::makeSphere(0.15f), palette::kRed, {0.2f, -1.8f, 0});
+  auto& body = bait.addComponent<eng::Rigidbody>();
+  body.useGravity = false;
+  body.constraints = eng::Freeze::All;
+  auto hidden = std::make_shared<eng::AnimationClip>("RodHidden", 0.1f, true);
+  hidden->addScale("Swing", {{0, {0, 0, 0}}});
+  auto shown = std::make_shared<eng::AnimationClip>("RodShow", 2.5f);
+  shown->addScale("Swing", {{0, {0, 0, 0}}, {0.3f, {1, 1, 1}}, {2.2f, {1, 1, 1}}, {2.5f, {0, 0, 0}}})
+      .addRotation("Swing", {{0, {0, 0, -10}}, {1.2f, {0, 0, 10}}, {2.5f, {0, 0, -10}}}, eng::Axes::Z,
+                   eng::Interpolation::Eased);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState("Hidden", hidden).on("Show", "Shown");
+  controller->addState("Shown", shown).then("Hidden");
+  rod.addComponent<eng::Animator>(controller);
+  gc.fishRodTemplate = rod.ref();
+}
+
+eng::ParticleSystem& particles(eng::World& w, const std::string& name, eng::Object* parent, Vec3 at) {
+  auto& o = w.createObject(name, parent);
+  o.setLocalPosition(at);
+  return o.addComponent<eng::ParticleSystem>();
+}
+
+void styleComboParticles(GameController& gc) {
+  const Color tiers[] = {{1, 0.85f, 0.3f, 1}, {1, 0.55f, 0.15f, 1}, {1, 0.2f, 0.15f, 1}};
+  const float rates[] = {20, 45, 90};
+  for (std::size_t i = 0; i < gc.comboParticleSystems.size() && i < 3; ++i) {
+    auto& ps = gc.comboParticleSystems[i];
+    if (!ps) continue;
+    ps->object().setLocalPosition({0, 0.1f, 2});
+    ps->object().setLocalEulerAngles({-90, 0, 0});
+    ps->duration = 1;
+    ps->rateOverTime = rates[i];
+    ps->startLifetime = eng::MinMaxFloat(0.4f, 0.8f);
+    ps->startSpeed = eng::MinMaxFloat(2, 5);
+    ps->startSize = eng::MinMaxFloat(0.15f, 0.3f);
+    ps->startColor = eng::MinMaxColor(tiers[i], palette::kWhite);
+    ps->shape.type = eng::ShapeType::Cone;
+    ps->shape.radius = 2.5f;
+    ps->colorOverLifetime = {true, palette::kWhite, Color::clear()};
+    ps->maxParticles = 200;
+  }
+}
+
+}  // namespace
+
+void buildArm(eng::World& w, GameController& gc) {
+  eng::Object& arm = gc.object();
+  eng::Object* skin = gc.skin.get();
+  if (!skin) {
+    skin = &w.createObject("Skin", &arm);
+    gc.skin = skin->ref();
+  }
+  makeProp(w, "Shirt", skin, eng::makeBox({1.5f, 1.5f, 4}), kSleeve, {0, 0, -3});
+  auto& armPiece = w.createObject("Arm", skin);
+  auto& fixed = makeProp(w, "ArmFixed", &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
+  auto& blood = particles(w, "Blood", &fixed, {0, 0, 0.8f});
+  blood.playOnAwake = false;
+  blood.looping = false;
+  blood.duration = 1;
+  blood.rateOverTime = 60;
+  blood.startColor = eng::MinMaxColor(Color{0.7f, 0, 0, 1}, Color{0.95f, 0.1f, 0.05f, 1});
+  blood.startSpeed = eng::MinMaxFloat(2, 5);
+  blood.startLifetime = eng::MinMaxFloat(0.5f, 1);
+  blood.startSize = eng::MinMaxFloat(0.1f, 0.25f);
+  blood.gravityModifier = 1;
+  blood.bursts = {{0, 25}};
+
+  // The severable part lies along its own y axis, turned to point at the stack.
+  auto& cuttable = w.createObject("ArmCuttable", &armPiece);
+  cuttable.setLocalPosition({0, 0, 0.2f});
+  cuttable.setLocalEulerAngles({90, 0, 0});
+  cuttable.setTag("Player");
+  auto& box = cuttable.addComponent<eng::BoxCollider>();
+  box.center = {0, 0.72f, 0};
+  box.size = {1, 2.15f, 1};
+  cuttable.addComponent<eng::Rigidbody>().setKinematic(true);
+  makeProp(w, "Forearm", &cuttable, eng::makeBox({0.9f, 2, 0.9f}), kSkinTone, {0, 1, 0});
+  auto& idle = w.createObject("Idle", &cuttable);
+  idle.setLocalPosition({0, 2.3f, 0});
+  makeProp(w, "Palm", &idle, eng::makeBox({1.2f, 0.7f, 0.35f}), kSkinTone);
+  for (int i = 0; i < 4; ++i)
+    makeProp(w, "Finger" + std::to_string(i), &idle, eng::makeCapsule(0.1f, 0.6f), kSkinTone,
+             {-0.42f + 0.28f * static_cast<float>(i), 0.6f, 0});
+  auto& grab = w.createObject("Grab", &cuttable);
+  grab.setLocalPosition({0, 2.2f, 0});
+  makeProp(w, "Fist", &grab, eng::makeSphere(0.6f), kSkinTone);
+  grab.setActive(false);
+
+  auto& accessory = w.createObject("Accessory", skin);
+  accessory.setLocalPosition({0, 0, 0.5f});
+  makeProp(w, "Watch", &accessory, eng::makeTorus(0.55f, 0.1f), kWatch, {}, {90, 0, 0});
+  accessory.addComponent<eng::Rigidbody>().setKinematic(true);
+
+  // The outfit references, as the outfit code takes them from this tree.
+  gc._cutArm = cuttable.ref();
+  gc._handIdle = idle.ref();
+  gc._handGrab = grab.ref();
+  gc._staticArmPart = fixed.ref();
+  gc._bloodParticles = &blood;
+  gc._accessory = accessory.ref();
+
+  // The arm's own animations move the outfit, never the arm the controller eases.
+  auto idleClip = std::make_shared<eng::AnimationClip>("ArmAnim", 2, true);
+  idleClip->addRotation("Skin", {{0, {0, 0, 0}}, {1, {3, 0, 0}}, {2, {0, 0, 0}}}, eng::Axes::X,
+                        eng::Interpolation::Eased);
+  auto deadClip = std::make_shared<eng::AnimationClip>("ArmDeadAnim", 0.8f);
+  deadClip->addRotation("Skin", {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.3f, {8, -4, 0}}, {0.8f, {14, 0, 0}}},
+                        eng::Axes::XY);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState("ArmAnim", idleClip);
+  controller->addState("ArmDeadAnim", deadClip);
+  arm.addComponent<eng::Animator>(controller);
+
+  auto& stun = particles(w, "StunParticles", &arm, {0, 2, 1.8f});
+  stun.duration = 0.7f;
+  stun.rateOverTime = 30;
+  stun.startColor = eng::MinMaxColor(Color{1, 1, 0.3f, 1}, palette::kWhite);
+  stun.startSpeed = eng::MinMaxFloat(0.5f, 1.5f);
+  stun.startLifetime = eng::MinMaxFloat(0.3f, 0.6f);
+  stun.startSize = eng::MinMaxFloat(0.1f, 0.2f);
+  stun.shape.type = eng::ShapeType::Sphere;
+  stun.shape.radius = 0.6f;
+  stun.object().setActive(false);
+  gc.stunParticles = stun.object().ref();
+}
+
+void buildRunEffects(eng::World& w, GameController& gc) {
+  buildShoutTemplate(w, gc);
+  buildLoseFlash(w, gc);
+  buildFishRod(w, gc);
+  styleComboParticles(gc);
+
+  auto& money = particles(w, "CollectMoneyParticles", nullptr, {0, 4, -6});
+  money.looping = false;
+  money.duration = 1;
+  money.rateOverTime = 0;
+  money.bursts = {{0, 0}};
+  money.startLifetime = eng::MinMaxFloat(1, 1.6f);
+  money.startSpeed = eng::MinMaxFloat(4, 8);
+  money.startSize = eng::MinMaxFloat(0.3f, 0.45f);
+  money.startColor = eng::MinMaxColor(Color{0.3f, 0.75f, 0.35f, 1}, Color{0.55f, 0.9f, 0.5f, 1});
+  money.shape.type = eng::ShapeType::Sphere;
+  money.shape.radius = 0.5f;
+  money.simulationSpace = eng::SimulationSpace::World;
+  money.object().setActive(false);
+  gc.collectMoneyParticles = &money;
+
+  if (gc.floor)
+    if (auto* renderer = gc.floor->getComponent<eng::MeshRenderer>())
+      if (renderer->sharedMaterial()) renderer->sharedMaterial()->color = kFloorStartColor;
+}
+
+void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& gc) {
+  // One indicator per step of a round; the last stands for the boss step.
+  const GlobalManager* gm = GlobalManager::GetInstance();
+  const int steps = std::max(1, gm ? gm->savedGuillotinesInLevel : GlobalManager{}.savedGuillotinesInLevel);
+  const float width = 150.0f * static_cast<float>(steps);
+  auto& stepBar = makePanel(w, "StepBar", playScreen, {{0, 720}, {width, 20}}, kStepToComeColor);
+  auto& done = makePanel(w, "RoundProgressBar", stepBar.object(), {{0, -26}, {width, 6}}, kStepDoneColor);
+  gc.roundProgressBar = done.object().ref();
+  gc.stepIndicators.clear();
+  for (int i = 0; i < steps; ++i) {
+    const bool boss = i == steps - 1;
+    auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(),
+                          {{-width / 2 + 75.0f + 150.0f * static_cast<float>(i), 0},
+                           boss ? eng::Vec2{64, 64} : eng::Vec2{44, 44}},
+                          i == 0 ? kStepDoneColor : kStepToComeColor);
+    gc.stepIndicators.push_back(&dot);
+  }
+
+  auto& bossBar = makePanel(w, "BossBar", playScreen, {{0, 700}, {600, 40}}, {0.3f, 0.1f, 0.1f, 1});
+  bossBar.object().setActive(false);
+  // The fill shrinks toward its left end as bills are taken.
+  auto& fill = makePanel(w, "BossProgress", bossBar.object(), {{-300, 0}, {600, 40}}, kBossBarColor);
+  fill.object().getComponent<eng::ui::RectTransform>()->pivot = {0, 0.5f};
+  gc.bossProgressBar = fill.object().ref();
+  gc.bossHeartFull =
+      makeLabel(w, "HeartFull", bossBar.object(), {{-350, 0}, {80, 80}}, "<3", 48, kBossBarColor)
+          .object()
+          .ref();
+  auto& broken =
+      makeLabel(w, "HeartBroken", bossBar.object(), {{-350, 0}, {80, 80}}, "</3", 48, kBossBarColor);
+  broken.object().setActive(false);
+  gc.bossHeartBroken = broken.object().ref();
+}
+
+void wireReviveAndGameover(eng::World& w, GameController& gc) {
+  (void)w;
+  if (gc.gameoverUI_Revive)
+    if (eng::Object* feature = gc.gameoverUI_Revive->child(1)) {
+      auto clip = std::make_shared<eng::AnimationClip>("Feature", 0.8f, true);
+      clip->addScale("", {{0, {1, 1, 1}}, {0.4f, {1.08f, 1.08f, 1}}, {0.8f, {1, 1, 1}}}, eng::Axes::XY,
+                     eng::Interpolation::Eased);
+      feature->addComponent<eng::Animator>(single("Feature", clip));
+    }
+  // The decline control shows 2 s into the offer.
+  if (gc.gameoverUI_ReviveSkip) gc.gameoverUI_ReviveSkip->setActive(false);
+  if (gc.reviveReviveBtn)
+    bindClick(*gc.reviveReviveBtn, gc, &GameController::AcceptRevive, "GameController.AcceptRevive");
+  if (gc.reviveNoThxBtn)
+    bindClick(*gc.reviveNoThxBtn, gc, &GameController::ReviveToGameover, "GameController.ReviveToGameover");
+  if (gc.gameoverDoubleBtn)
+    bindClick(*gc.gameoverDoubleBtn, gc, &GameController::AcceptCollectDouble,
+              "GameController.AcceptCollectDouble");
+  if (gc.gameoverCollectBtn) {
+    // Collecting disables both buttons, so a second tap cannot pay the run again.
+    eng::Ref<GameController> ref = &gc;
+    gc.gameoverCollectBtn->operationName = "GameController.CollectMoney";
+    gc.gameoverCollectBtn->addOnClick([ref] {
+      if (GameController* g = ref.get()) g->CollectMoney(true);
+    });
+  }
+}
+
+}  // namespace content

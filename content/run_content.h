@@ -1,0 +1,28 @@
+// The run's scene content: the arm with its outfit, the shout template and
+// its animation, the floor colour, the step and boss bars, the combo and
+// payout particles, the lose flash, the fishing rod, the stun effect, and
+// the revive and game-over controls.
+#pragma once
+#include "engine/core/world.h"
+
+class GameController;
+
+namespace content {
+
+// The floor's colour at the start of a run; each later step turns its hue.
+inline constexpr eng::Color kFloorStartColor{0.95f, 0.58f, 0.36f, 1};
+// Steps to come and steps done on the step bar; the boss bar's fill.
+inline constexpr eng::Color kStepToComeColor{0.32f, 0.33f, 0.4f, 1};
+inline constexpr eng::Color kStepDoneColor{0.27f, 0.74f, 0.38f, 1};
+inline constexpr eng::Color kBossBarColor{0.9f, 0.2f, 0.25f, 1};
+
+// The outfit tree under the controller's object, with the default pieces, and the arm's animations.
+void buildArm(eng::World& w, GameController& gc);
+// Templates and effects of the run: shouts, lose flash, fishing rod, stun and payout particles, combo looks.
+void buildRunEffects(eng::World& w, GameController& gc);
+// The step bar with one indicator per step of a round, and the boss bar with its hearts, on the play screen.
+void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& gc);
+// The revive offer's animation and controls, and the game-over buttons.
+void wireReviveAndGameover(eng::World& w, GameController& gc);
+
+}  // namespace content
