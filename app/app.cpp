@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "engine/core/prefs_file.h"
+#include "publisher/ads/is_controller.h"
 #include "publisher/kit/kit_scene.h"
 
 namespace app {
@@ -24,6 +25,8 @@ App::~App() = default;
 
 void App::setPaused(bool paused) {
   if (paused) world_->prefs().save();
+  // The ad service hears it through the ad controller on the global manager.
+  if (auto* ads = world_->findComponent<ISController>()) ads->OnApplicationPause(paused);
 }
 
 eng::Json App::state() {

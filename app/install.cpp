@@ -1,5 +1,6 @@
 #include "app/install.h"
 
+#include "content/ad_screens.h"
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
 #include "engine/capture/capture.h"
@@ -12,6 +13,7 @@
 #include "platform/services.h"
 #include "services/clocks.h"
 #include "services/install.h"
+#include "services/local_ads.h"
 
 namespace app {
 
@@ -32,6 +34,7 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<eng::Resources>());
   world.addModule(std::make_unique<eng::UrlOpener>());
   services::installLocalServices(world, app.config().dataDir);
+  services::installLocalAds(world, app.config().dataDir, content::makeAdScreens(world));
   // A fixed start moment keeps runs without a data folder reproducible.
   auto& s = platform::services(world);
   if (app.config().simulatedClock)

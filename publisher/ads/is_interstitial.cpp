@@ -28,9 +28,7 @@ void IS_Interstitial::onCreate() {
     debug("load failed: " + std::to_string(err.code) + " " + err.description);
   };
   e.showSucceeded = [this] { debug("show succeeded"); };
-  e.showFailed = [this](const platform::AdError& err) {
-    debug("show failed: " + std::to_string(err.code) + " " + err.description);
-  };
+  e.showFailed = [this](const platform::AdError& err) { onShowFailed(err); };
   e.clicked = [this] { debug("clicked"); };
   e.opened = [this] { debug("opened"); };
   e.closed = [this] { onAdClosed(); };
@@ -46,14 +44,30 @@ void IS_Interstitial::Load() {
 void IS_Interstitial::Show() {
   auto* ads = platform::services(world()).ads.get();
   if (ads && ads->isInterstitialReady()) {
+    _showState = ShowState::Showing;
     ads->showInterstitial();
     return;
   }
   onClosed.invoke();
 }
 
+void IS_Interstitial::onShowFailed(const platform::AdError& err) {
+  debug("show failed: " + std::to_string(err.code) + " " + err.description);
+  if (_showState != ShowState::Showing) return;
+  // The game goes on as after a close; no ad was seen, so the pacing clock
+  // keeps its time, and the used-up ad is replaced.
+  _showState = ShowState::EndedByFailure;
+  onClosed.invoke();
+  Load();
+}
+
 void IS_Interstitial::onAdClosed() {
   debug("closed");
+  if (_showState == ShowState::EndedByFailure) {
+    _showState = ShowState::Idle;
+    return;
+  }
+  _showState = ShowState::Idle;
   UpdateAdTimestamp(world());
   onClosed.invoke();
   Load();
@@ -70,8 +84,9 @@ int IS_Interstitial::intervalSeconds(eng::World& world) {
 }
 
 bool IS_Interstitial::CanShowAds(eng::World& world) {
-  std::int64_t elapsed = (nowTicks(world) - lastAdsTime) / platform::kTicksPerSecond;
-  return elapsed >= intervalSeconds(world);
+  // Compared in ticks, so 29.9 s is short of 30 and a clock set back is short of 0.
+  std::int64_t elapsed = nowTicks(world) - lastAdsTime;
+  return elapsed >= static_cast<std::int64_t>(intervalSeconds(world)) * platform::kTicksPerSecond;
 }
 
 void IS_Interstitial::UpdateAdTimestamp(eng::World& world) { lastAdsTime = nowTicks(world); }

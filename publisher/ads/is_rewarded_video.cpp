@@ -21,9 +21,7 @@ void IS_RewardedVideo::onCreate() {
     isCompleted = true;
     IS_Interstitial::UpdateAdTimestamp(world());
   };
-  e.showFailed = [this](const platform::AdError& err) {
-    debug("show failed: " + std::to_string(err.code) + " " + err.description);
-  };
+  e.showFailed = [this](const platform::AdError& err) { onShowFailed(err); };
   e.clicked = [this](const std::string& placement) { debug("clicked " + placement); };
   ads->setRewardedVideoEvents(std::move(e));
 }
@@ -31,14 +29,30 @@ void IS_RewardedVideo::onCreate() {
 void IS_RewardedVideo::Show() {
   auto* ads = platform::services(world()).ads.get();
   if (ads && ads->isRewardedVideoAvailable()) {
+    _showState = ShowState::Showing;
     ads->showRewardedVideo();
     return;
   }
   onCanceled.invoke();
 }
 
+void IS_RewardedVideo::onShowFailed(const platform::AdError& err) {
+  debug("show failed: " + std::to_string(err.code) + " " + err.description);
+  if (_showState != ShowState::Showing) return;
+  // The waiting offer is released as if the video closed without its reward.
+  _showState = ShowState::AnsweredByFailure;
+  onCanceled.invoke();
+}
+
 void IS_RewardedVideo::onVideoClosed() {
   debug("closed");
+  if (_showState == ShowState::AnsweredByFailure) {
+    // The failure already answered this show.
+    _showState = ShowState::Idle;
+    isCompleted = false;
+    return;
+  }
+  _showState = ShowState::Idle;
   if (isCompleted)
     onCompleted.invoke();
   else
