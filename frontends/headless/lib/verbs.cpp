@@ -20,15 +20,14 @@ void pointerAt(Runner& r, const ScriptAction& a, void (eng::Input::*event)(float
 }
 
 VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) {
-  return {
-      name, 2, 2, "X Y", checkNumbers, [event](Runner& r, const ScriptAction& a) { pointerAt(r, a, event); }};
+  return {name, 2, 2, "X Y", checkNumbers,
+          [event](Runner& r, const ScriptAction& a) { pointerAt(r, a, event); }};
 }
 
 }  // namespace
 
-void registerAdVerbs(VerbTable& table);
-
 void registerRunVerbs(VerbTable& table);  // run_verbs.cpp
+void registerAdVerbs(VerbTable& table);   // ad_verbs.cpp
 
 void registerBuiltinVerbs(VerbTable& table) {
   registerRunVerbs(table);
@@ -45,15 +44,13 @@ void registerBuiltinVerbs(VerbTable& table) {
              [](const std::vector<std::string>& args) {
                return args[0] == "Return" ? std::string() : "unknown key \"" + args[0] + "\"";
              },
-             [](Runner& r, const ScriptAction&) {
-               r.app().world().module<eng::Input>().keyDown(eng::Key::Return);
-             }});
+             [](Runner& r, const ScriptAction&) { r.app().world().module<eng::Input>().keyDown(eng::Key::Return); }});
   table.add({"click", 1, 1, "a control's name or path", nullptr, [](Runner& r, const ScriptAction& a) {
                auto& world = r.app().world();
                eng::ui::Button* button = eng::ui::findButton(world, a.args[0]);
                if (!button) {
-                 eng::Log::error("script line " + std::to_string(a.line) + ": no control named \"" +
-                                 a.args[0] + "\" is on screen");
+                 eng::Log::error("script line " + std::to_string(a.line) + ": no control named \"" + a.args[0] +
+                                 "\" is on screen");
                  return;
                }
                if (!world.module<eng::ui::EventSystem>().click(*button))
@@ -67,8 +64,7 @@ std::vector<std::string> listControls(app::App& app) {
   eng::ui::clickableButtons(app.world(), buttons);
   std::vector<std::string> lines;
   for (auto* b : buttons)
-    lines.push_back(b->object().path() + " -> " +
-                    (b->operationName.empty() ? "(unbound)" : b->operationName));
+    lines.push_back(b->object().path() + " -> " + (b->operationName.empty() ? "(unbound)" : b->operationName));
   return lines;
 }
 
