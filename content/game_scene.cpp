@@ -1,6 +1,7 @@
 // Build index 1: the game scene. Every object, reference and control binding
 // of the scene is wired here.
 #include "content/run_content.h"
+#include "content/hazards_content.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
@@ -218,9 +219,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.glowing =
       makeProp(w, "Glowing", nullptr, eng::makeCylinder(3, 0.05f), {1, 0.95f, 0.6f, 0.5f}, {0, 0.05f, 0})
           .ref();
-  auto& guillotineObject = w.createObject("Guillotine");
-  guillotineObject.setLocalPosition({0, 0, 4});
-  gc.guillotine = &guillotineObject.addComponent<GuillotineController>();
+  buildGuillotine(w, gc);
 
   gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
   gc.targetStackPosition->setLocalPosition({0, 0.6f, 4});

@@ -1,0 +1,471 @@
+#include "content/hazards_content.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/ui_kit.h"
+#include "engine/animation/animated_properties.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "hazards/blade_controller.h"
+#include "hazards/boss_hat_controller.h"
+#include "hazards/bucks_controller.h"
+#include "hazards/disco_bucks.h"
+#include "hazards/guillotine_controller.h"
+#include "hazards/player_stun_controller.h"
+#include "hazards/stun_particles_controller.h"
+#include "hazards/stunned_indicator_controller.h"
+#include "run/game_controller.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+namespace look = hazard_look;
+namespace layout = hazard_layout;
+
+// Lets a clip fade the image on its object ("alpha").
+class ImageFade : public eng::ComponentOf<ImageFade>, public eng::AnimatedProperties {
+ public:
+  bool setAnimatedProperty(std::string_view name, float value) override {
+    if (name != "alpha") return false;
+    if (auto* image = getComponent<eng::ui::Image>()) image->color.a = value;
+    return true;
+  }
+};
+
+eng::MaterialPtr material(const std::string& name, Color color, float shininess = 0.3f,
+                          Color emission = Color::black()) {
+  auto m = std::make_shared<eng::Material>();
+  m->name = name;
+  m->color = color;
+  m->shininess = shininess;
+  m->emission = emission;
+  return m;
+}
+
+eng::Object& part(eng::World& w, const std::string& name, eng::Object& parent, eng::MeshPtr mesh,
+                  eng::MaterialPtr look, Vec3 at = {}, Vec3 euler = {}) {
+  auto& o = w.createObject(name, &parent);
+  o.setLocalPosition(at);
+  o.setLocalEulerAngles(euler);
+  o.addComponent<eng::MeshFilter>(std::move(mesh));
+  o.addComponent<eng::MeshRenderer>(std::move(look));
+  return o;
+}
+
+// A frame part that flies apart when its blade explodes.
+eng::Object& solidPart(eng::World& w, const std::string& name, eng::Object& parent, Vec3 size,
+                       eng::MaterialPtr look, Vec3 at) {
+  auto& o = part(w, name, parent, eng::makeBox(size), std::move(look), at);
+  o.addComponent<eng::BoxCollider>().size = size;
+  o.addComponent<eng::Rigidbody>().setKinematic(true);
+  return o;
+}
+
+eng::ParticleSystem& effect(eng::World& w, const std::string& name, eng::Object& parent, Vec3 at) {
+  auto& o = w.createObject(name, &parent);
+  o.setLocalPosition(at);
+  auto& ps = o.addComponent<eng::ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.looping = false;
+  ps.maxParticles = 120;
+  return ps;
+}
+
+std::shared_ptr<eng::AnimatorController> bladeAnimations() {
+  static const std::shared_ptr<eng::AnimatorController> controller = [] {
+    const BladeFall& fall = kBladeFall;
+    const float rest = layout::kBladeRestY;
+    // The blade's centre sits above its edge by the body's half height and the edge.
+    const float low = layout::kBladeLowY + 0.85f;
+    const float strike = layout::kStrikeY + 0.85f;
+    const float strikeTime = fall.fallSeconds * (rest - strike) / (rest - low);
+    const float down = fall.fallSeconds, up = down + fall.restSeconds, end = up + fall.riseSeconds;
+    auto idle = std::make_shared<eng::AnimationClip>("BladeIdle", 0.5f, true);
+    idle->addPosition("", {{0, {0, rest, 0}}}, eng::Axes::Y);
+    auto drop = std::make_shared<eng::AnimationClip>("BladeFall", end);
+    drop->addPosition("",
+                      {{0, {0, rest, 0}},
+                       {strikeTime, {0, strike, 0}},
+                       {down, {0, low, 0}},
+                       {up, {0, low, 0}},
+                       {end, {0, rest, 0}}},
+                      eng::Axes::Y)
+        .addEvent(strikeTime, "PrintEvent");
+    auto c = std::make_shared<eng::AnimatorController>();
+    c->addState("BladeIdle", idle);
+    c->addState("BladeAnim1", drop).then("BladeIdle");
+    return c;
+  }();
+  return controller;
+}
+
+// The blade root: two posts, a beam, the line and the blade with its stun sensor.
+void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineDesign& d) {
+  auto& base = w.createObject("Base", &guillotine);
+  base.setLocalScale({1, d.height, 1});
+  auto frame = material("Frame", d.frame, 0.15f);
+  auto trim = material("Trim", d.trim, 0.4f);
+  const float postHeight = BladeController::kLineTop + 0.6f;
+  for (float side : {-1.0f, 1.0f})
+    solidPart(w, side < 0 ? "PostLeft" : "PostRight", base, {0.35f, postHeight, 0.5f}, frame,
+              {side * layout::kFrameHalfWidth, postHeight / 2, 0});
+  solidPart(w, "Beam", base, {2 * layout::kFrameHalfWidth + 0.6f, 0.6f, 0.6f}, trim,
+            {0, BladeController::kLineTop + 0.3f, 0});
+  for (float side : {-1.0f, 1.0f})
+    solidPart(w, side < 0 ? "FootLeft" : "FootRight", base, {0.8f, 0.3f, 1.2f}, trim,
+              {side * layout::kFrameHalfWidth, layout::kTableTop / d.height + 0.15f, 0});
+
+  auto& line = w.createObject("Line", &base);
+  line.setLocalPosition({0, BladeController::kLineTop, 0});
+  line.setLocalScale({1, 0.1f, 1});
+  part(w, "Rope", line, eng::makeCylinder(0.05f, BladeController::kLineTop, 8), material("Rope", look::kRope),
+       {0, -BladeController::kLineTop / 2, 0});
+
+  auto& blade = part(w, "Blade", base, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
+                     material("Blade", d.steel, 0.9f), {0, layout::kBladeRestY, 0});
+  blade.addComponent<eng::Rigidbody>().setKinematic(true);
+  blade.addComponent<eng::Animator>(bladeAnimations());
+  auto& trail = blade.addComponent<eng::TrailRenderer>();
+  trail.time = 0.12f;
+  trail.width = 0.5f;
+  trail.color = {1, 1, 1, 0.45f};
+  auto& bc = blade.addComponent<BladeController>();
+
+  // Child 0: the back bar, which carries the stun sensor so the sensor hears the hand first.
+  auto& back = part(w, "Back", blade, eng::makeBox({layout::kBladeWidth, 0.25f, 0.2f}), trim, {0, 0.55f, 0});
+  if (d.stuns) {
+    auto& sensor = w.createObject("StunSensor", &back);
+    auto& box = sensor.addComponent<eng::BoxCollider>();
+    box.isTrigger = true;
+    box.center = {0, -1.75f, 0};
+    box.size = {layout::kBladeWidth - 0.1f, 3.1f, 1.0f};
+    sensor.addComponent<eng::Rigidbody>().setKinematic(true);
+    bc.psc = &sensor.addComponent<PlayerStunController>();
+  }
+  // Child 1: the cutting edge with the blade's trigger.
+  auto& edge = part(w, "Edge", blade, eng::makeWedge({layout::kBladeWidth, 0.3f, 0.12f}),
+                    material("Edge", look::kEdge, 1.0f), {0, -0.7f, 0}, {0, 0, 0});
+  auto& cutter = edge.addComponent<eng::BoxCollider>();
+  cutter.isTrigger = true;
+  cutter.center = {0, 0.55f, 0};
+  cutter.size = {layout::kBladeWidth - 0.1f, 1.4f, 0.6f};
+  auto& blood = part(w, "Blood", blade, eng::makeBox({1.3f, 0.55f, 0.14f}),
+                     material("BladeBlood", look::kBlood, 0.6f), {0.45f, -0.25f, 0});
+  blood.setActive(false);
+
+  bc.bladeLine = line.ref();
+  bc.bladeBlood = blood.ref();
+  bc.bladeTrail = &trail;
+  base.setActive(false);
+}
+
+void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
+  const float top = layout::kTableTop;
+  switch (piece) {
+    case TablePiece::Plain: {
+      auto& table = part(w, "Table", tables, eng::makeBox({layout::kTableWidth, 0.3f, layout::kTableLength}),
+                         material("Table", look::kTable, 0.2f), {0, top - 0.15f, -1});
+      auto legs = material("TableLegs", look::kTableLegs, 0.2f);
+      for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+          part(w, "Leg", table, eng::makeBox({0.4f, top, 0.4f}), legs,
+               {x * (layout::kTableWidth / 2 - 0.4f), -top / 2, z * (layout::kTableLength / 2 - 0.5f)});
+      return;
+    }
+    case TablePiece::Candles: {
+      auto& group = w.createObject("Candles", &tables);
+      group.setLocalPosition({-2.3f, top, 1.5f});
+      auto wax = material("Wax", {0.98f, 0.95f, 0.85f, 1});
+      auto flame = material("Flame", {1, 0.75f, 0.2f, 1}, 0.1f, {1, 0.6f, 0.1f, 1});
+      for (int i = 0; i < 3; ++i) {
+        const float h = 0.5f + 0.25f * static_cast<float>(i);
+        auto& candle = part(w, "Candle", group, eng::makeCylinder(0.12f, h, 10), wax,
+                            {0.3f * static_cast<float>(i), h / 2, 0.25f * static_cast<float>(i % 2)});
+        part(w, "Flame", candle, eng::makeSphere(0.09f, 8, 6), flame, {0, h / 2 + 0.1f, 0});
+      }
+      return;
+    }
+    case TablePiece::Books: {
+      auto& group = w.createObject("Books", &tables);
+      group.setLocalPosition({2.2f, top, -1.5f});
+      const Color covers[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.25f, 0.65f, 0.3f, 1}};
+      for (int i = 0; i < 3; ++i)
+        part(w, "Book", group, eng::makeBox({0.9f, 0.22f, 1.2f}), material("Cover", covers[i]),
+             {0, 0.11f + 0.22f * static_cast<float>(i), 0}, {0, 12.0f * static_cast<float>(i - 1), 0});
+      return;
+    }
+    case TablePiece::Goblets: {
+      auto& group = w.createObject("Goblets", &tables);
+      group.setLocalPosition({2.3f, top, 2});
+      auto gold = material("Gold", {0.95f, 0.75f, 0.25f, 1}, 0.9f);
+      for (int i = 0; i < 2; ++i) {
+        auto& stem = part(w, "Goblet", group, eng::makeCylinder(0.06f, 0.4f, 8), gold,
+                          {0.45f * static_cast<float>(i), 0.2f, 0});
+        part(w, "Cup", stem, eng::makeCone(0.1f, 0.25f, 0.35f, 12), gold, {0, 0.35f, 0});
+      }
+      return;
+    }
+    case TablePiece::DiscoBall: {
+      // Hangs in the hand's way: touching it turns the stack into bonus bills.
+      auto& ball =
+          part(w, "DiscoBall", tables, eng::makeSphere(0.38f, 16, 10),
+               material("DiscoBall", {0.9f, 0.9f, 1, 1}, 1.0f, {0.45f, 0.2f, 0.5f, 1}), {0, 3.0f, -2.5f});
+      part(w, "String", ball, eng::makeCylinder(0.02f, 3.2f, 6), material("String", look::kRope),
+           {0, 1.9f, 0});
+      auto& trigger = ball.addComponent<eng::BoxCollider>();
+      trigger.isTrigger = true;
+      trigger.size = {1.2f, 1.2f, 1.2f};
+      ball.addComponent<DiscoBucks>();
+      return;
+    }
+  }
+}
+
+eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, const GuillotineDesign& d) {
+  auto& g = w.createTemplate(name);
+  g.setLocalPosition({0, 0, layout::kBladeDepth});
+  auto& tables = w.createObject("Tables", &g);
+  for (TablePiece piece : tablePieces()) buildTablePiece(w, tables, piece);
+  auto& lines = w.createObject("Lines", &g);
+  lines.setLocalPosition({0, 0, 5});
+  auto guide = material("GuideLine", look::kGuideLine, 0.1f);
+  for (float x : {-1.3f, 1.3f})
+    part(w, "Guide", lines, eng::makeBox({0.12f, 0.02f, 7}), guide, {x, layout::kTableTop + 0.01f, -5});
+  part(w, "Stop", lines, eng::makeBox({2.72f, 0.02f, 0.12f}), guide, {0, layout::kTableTop + 0.01f, -8.5f});
+  auto& blood = w.createObject("BloodDown", &g);
+  blood.setLocalPosition({0, 1.08f, 0});
+  // The pool lies on the table, below the pool object's own height.
+  part(w, "Pool", blood, eng::makeCylinder(0.9f, 0.02f, 16), material("Pool", look::kBlood, 0.7f),
+       {0, layout::kTableTop - 1.08f + 0.02f, 0});
+  blood.setActive(false);
+  buildBladeRoot(w, g, d);
+  return g;
+}
+
+void buildHatModel(eng::World& w, eng::Object& hat, const GuillotineDesign& d) {
+  auto& model = w.createObject(d.name, &hat);
+  auto main = material("Hat", d.hatColor, 0.5f);
+  auto band = material("HatBand", d.hatBand, 0.6f);
+  switch (d.hat) {
+    case HatStyle::TopHat:
+      part(w, "Brim", model, eng::makeCylinder(1.1f, 0.1f, 20), main);
+      part(w, "Crown", model, eng::makeCylinder(0.7f, 1.3f, 20), main, {0, 0.7f, 0});
+      part(w, "Band", model, eng::makeCylinder(0.72f, 0.25f, 20), band, {0, 0.25f, 0});
+      break;
+    case HatStyle::Crown:
+      part(w, "Ring", model, eng::makeCylinder(0.8f, 0.5f, 20), main, {0, 0.25f, 0});
+      for (int i = 0; i < 5; ++i) {
+        const float a = eng::kPi * 2 * static_cast<float>(i) / 5;
+        part(w, "Point", model, eng::makeCone(0.18f, 0, 0.5f, 8), main,
+             {0.72f * std::cos(a), 0.75f, 0.72f * std::sin(a)});
+        part(w, "Jewel", model, eng::makeSphere(0.1f, 8, 6), band,
+             {0.8f * std::cos(a), 0.25f, 0.8f * std::sin(a)});
+      }
+      break;
+    case HatStyle::Wizard:
+      part(w, "Brim", model, eng::makeCylinder(1.2f, 0.08f, 20), main);
+      part(w, "Cone", model, eng::makeCone(0.75f, 0.05f, 2.2f, 20), main, {0, 1.1f, 0}, {8, 0, 6});
+      part(w, "Star", model, eng::makeSphere(0.16f, 8, 6), band, {0.3f, 0.9f, -0.55f});
+      break;
+    case HatStyle::Cowboy:
+      part(w, "Brim", model, eng::makeCylinder(1.3f, 0.1f, 20), main, {}, {0, 0, 0});
+      part(w, "Crown", model, eng::makeCapsule(0.6f, 1.3f, 16, 6), main, {0, 0.55f, 0});
+      part(w, "Band", model, eng::makeCylinder(0.62f, 0.18f, 20), band, {0, 0.2f, 0});
+      break;
+    case HatStyle::Horns:
+      part(w, "Cap", model, eng::makeSphere(0.8f, 16, 10), main, {0, 0.1f, 0});
+      for (float side : {-1.0f, 1.0f})
+        part(w, "Horn", model, eng::makeCone(0.22f, 0, 1.1f, 10), band, {side * 0.75f, 0.7f, 0},
+             {0, 0, -side * 35});
+      break;
+  }
+}
+
+// The particles and the boss hat ride on the movable base, with the current guillotine.
+void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineController& g) {
+  auto& base = w.createObject("BaseMovable", &controller);
+  g.baseMovable = base.ref();
+
+  auto& sparks = effect(w, "BladeHitParticles", base, {0, layout::kTableTop + 0.1f, layout::kBladeDepth});
+  sparks.startLifetime = eng::MinMaxFloat(0.25f, 0.5f);
+  sparks.startSpeed = eng::MinMaxFloat(4, 8);
+  sparks.startSize = eng::MinMaxFloat(0.12f, 0.25f);
+  sparks.startColor = eng::MinMaxColor(look::kSpark, look::kEdge);
+  sparks.gravityModifier = 1.5f;
+  sparks.shape.type = eng::ShapeType::Cone;
+  sparks.shape.angle = 35;
+  sparks.shape.radius = 1.2f;
+  sparks.simulationSpace = eng::SimulationSpace::World;
+  sparks.object().setLocalEulerAngles({25, 0, 0});
+  g.bladeHitParticles = &sparks;
+
+  auto& stars = effect(w, "StunnedParticles", base, {0, 10.25f, 0});
+  stars.playOnAwake = true;
+  stars.duration = 1;
+  stars.rateOverTime = 0;
+  stars.bursts = {{0, 10}};
+  stars.startLifetime = eng::MinMaxFloat(0.8f, 1);
+  stars.startSpeed = eng::MinMaxFloat(0.5f, 1.2f);
+  stars.startSize = eng::MinMaxFloat(0.25f, 0.4f);
+  stars.startColor = eng::MinMaxColor(Color{1, 0.95f, 0.3f, 1}, look::kEdge);
+  stars.shape.type = eng::ShapeType::Sphere;
+  stars.shape.radius = 1.2f;
+  stars.object().addComponent<StunParticlesController>();
+  stars.object().setActive(false);
+  g.stunnedParticles = &stars;
+
+  auto& boom = effect(w, "BoomParticles", base, {0, 10.25f, 0});
+  boom.duration = 0.5f;
+  boom.rateOverTime = 0;
+  boom.bursts = {{0, 24}};
+  boom.startLifetime = eng::MinMaxFloat(0.4f, 0.8f);
+  boom.startSpeed = eng::MinMaxFloat(3, 7);
+  boom.startSize = eng::MinMaxFloat(0.2f, 0.45f);
+  boom.startColor = eng::MinMaxColor(look::kWood, Color{1, 0.8f, 0.3f, 1});
+  boom.gravityModifier = 1;
+  boom.shape.type = eng::ShapeType::Sphere;
+  boom.shape.radius = 0.5f;
+  boom.colorOverLifetime = {true, Color::white(), Color::clear()};
+  g.boomParticles = &boom;
+
+  auto& hat = w.createObject("BossHat", &base);
+  hat.setLocalPosition({layout::kHatRest.x, layout::kHatRest.y, layout::kBladeDepth});
+  hat.addComponent<eng::BoxCollider>().size = {1.8f, 1.6f, 1.8f};
+  hat.addComponent<eng::Rigidbody>().setKinematic(true);
+  auto& bob = hat.addComponent<BossHatController>();
+  bob.shouldScaleup = true;
+  for (const auto& boss : bossGuillotines()) buildHatModel(w, hat, boss);
+  hat.setActive(false);
+  g.bossHat = &bob;
+}
+
+eng::Object& buildBillTemplate(eng::World& w) {
+  auto& bill = w.createTemplate("Buck");
+  const Vec3 size{1.6f, 0.1f, 0.8f};
+  auto plain = material("Bill", look::kBill, 0.2f);
+  bill.addComponent<eng::MeshFilter>(eng::makeBox(size));
+  bill.addComponent<eng::MeshRenderer>(plain);
+  bill.addComponent<eng::BoxCollider>().size = size;
+  bill.addComponent<eng::Rigidbody>().setKinematic(true);
+  part(w, "Print", bill, eng::makeBox({1.0f, 0.02f, 0.5f}), material("BillPrint", look::kBillPrint, 0.1f),
+       {0, 0.055f, 0});
+  auto& sparkle = effect(w, "Sparkles", bill, {0, 0.1f, 0});
+  sparkle.playOnAwake = true;
+  sparkle.looping = true;
+  sparkle.duration = 1;
+  sparkle.rateOverTime = 6;
+  sparkle.startLifetime = eng::MinMaxFloat(0.3f, 0.6f);
+  sparkle.startSpeed = eng::MinMaxFloat(0.2f, 0.6f);
+  sparkle.startSize = eng::MinMaxFloat(0.08f, 0.16f);
+  sparkle.startColor = eng::MinMaxColor(look::kSpark, Color::white());
+  sparkle.shape.type = eng::ShapeType::Box;
+  sparkle.shape.boxSize = size;
+  sparkle.maxParticles = 16;
+  sparkle.object().setActive(false);
+  auto& bucks = bill.addComponent<BucksController>();
+  bucks.defaultMaterial = plain;
+  bucks.discoMaterial = material("DiscoBill", look::kDisco, 0.8f, {0.35f, 0.1f, 0.3f, 1});
+  bucks.discoParticles = sparkle.object().ref();
+  return bill;
+}
+
+eng::Object& gaugeObject(eng::World& w, const std::string& name, eng::Object& canvas,
+                         StunnedIndicatorType type, Color from, Color to) {
+  auto& o = w.createObject(name, &canvas);
+  o.addComponent<eng::ui::RectTransform>().sizeDelta = {kGaugeSize, kGaugeSize};
+  auto& face = w.createObject("Face", &o);
+  auto& rect = face.addComponent<eng::ui::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  if (type == StunnedIndicatorType::RECHARGE) {
+    auto& text = face.addComponent<eng::ui::Text>();
+    text.text = "!";
+    text.fontSize = 96;
+    text.alignment = eng::ui::Alignment::MiddleCenter;
+    text.color = from;
+  } else {
+    auto& image = face.addComponent<eng::ui::Image>();
+    image.fillMethod = eng::ui::FillMethod::Radial;
+    image.color = from;
+  }
+  auto& g = o.addComponent<StunnedIndicatorController>();
+  g.type = type;
+  g.rechargeStartColor = from;
+  g.rechargeEndColor = to;
+  g.rechargeCurve = eng::Curve({{0, 0}, {1, 1}}, eng::Interpolation::Eased);
+  o.setActive(false);
+  return o;
+}
+
+void buildScreenEffects(eng::World& w, GuillotineController& g) {
+  auto& canvas = makeCanvas(w, "HazardCanvas", 1);
+  g.stunnedIndicator = gaugeObject(w, "StunnedIndicator", canvas, StunnedIndicatorType::STUNNED,
+                                   {1, 0.9f, 0.3f, 1}, palette::kWhite)
+                           .ref();
+  g.stunnedIndicator2 = gaugeObject(w, "DamageIndicator", canvas, StunnedIndicatorType::RECHARGE,
+                                    {1, 0.85f, 0.2f, 1}, palette::kRed)
+                            .ref();
+  g.stunnedIndicator3 = gaugeObject(w, "InActionIndicator", canvas, StunnedIndicatorType::INACTION,
+                                    palette::kGreen, palette::kRed)
+                            .ref();
+
+  auto& flash = w.createObject("HitFlash", &canvas);
+  auto& rect = flash.addComponent<eng::ui::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  flash.addComponent<eng::ui::Image>().color = {1, 1, 1, 0};
+  flash.addComponent<ImageFade>();
+  auto idle = std::make_shared<eng::AnimationClip>("FlashIdle", 0.5f, true);
+  idle->addProperty("", "alpha", eng::Curve({{0, 0}}));
+  auto shine = std::make_shared<eng::AnimationClip>("Flash", 0.25f);
+  shine->addProperty("", "alpha", eng::Curve({{0, 0.45f}, {0.25f, 0}}));
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState("Idle", idle).on("Flash", "Flash");
+  controller->addState("Flash", shine).then("Idle");
+  g.hitFlash = &flash.addComponent<eng::Animator>(controller);
+}
+
+}  // namespace
+
+GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
+  auto& controller = w.createObject("Guillotine");
+  controller.setLocalPosition(GuillotineController::kStartPosition);
+  auto& g = controller.addComponent<GuillotineController>();
+  g.arm = &gc;
+  g.mainCam = gc.mainCam;
+
+  g.basicGuillotine = buildGuillotineTemplate(w, "BasicGuillotine", ordinaryGuillotine()).ref();
+  for (std::size_t i = 0; i < bossGuillotines().size(); ++i) {
+    const GuillotineDesign& boss = bossGuillotines()[i];
+    g.guillotinePrefabs.push_back(
+        buildGuillotineTemplate(w, "BossGuillotine" + std::to_string(i), boss).ref());
+    g.bossNames.push_back(boss.name);
+  }
+  buildBaseMovable(w, controller, g);
+
+  auto& bills = w.createObject("BucksContainer");
+  bills.setLocalPosition(layout::kStackSpot);
+  g.bucksContainer = bills.ref();
+  gc.bucksTemplate = buildBillTemplate(w).ref();
+
+  buildScreenEffects(w, g);
+  gc.guillotine = &g;
+  return g;
+}
+
+}  // namespace content

@@ -1,0 +1,153 @@
+// The guillotine's scene content: the ordinary and boss guillotine templates
+// with their blade, tables, lines and blood pool, the blade's fall, the boss
+// hat, the bills and the bonus object, the three gauges, the strike flash and
+// the particles. Everything a designer tunes is in the tables below.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+class GameController;
+class GuillotineController;
+
+namespace content {
+
+namespace hazard_look {
+inline constexpr eng::Color kWood{0.62f, 0.38f, 0.2f, 1};
+inline constexpr eng::Color kDarkWood{0.42f, 0.24f, 0.12f, 1};
+inline constexpr eng::Color kSteel{0.78f, 0.82f, 0.88f, 1};
+inline constexpr eng::Color kEdge{0.95f, 0.97f, 1, 1};
+inline constexpr eng::Color kRope{0.2f, 0.16f, 0.14f, 1};
+inline constexpr eng::Color kBlood{0.62f, 0.02f, 0.05f, 1};
+inline constexpr eng::Color kTable{0.86f, 0.7f, 0.5f, 1};
+inline constexpr eng::Color kTableLegs{0.55f, 0.36f, 0.22f, 1};
+inline constexpr eng::Color kGuideLine{1, 0.85f, 0.2f, 1};
+inline constexpr eng::Color kBill{0.42f, 0.78f, 0.42f, 1};
+inline constexpr eng::Color kBillPrint{0.9f, 0.97f, 0.85f, 1};
+inline constexpr eng::Color kDisco{1, 0.3f, 0.9f, 1};
+inline constexpr eng::Color kSpark{1, 0.92f, 0.5f, 1};
+}  // namespace hazard_look
+
+// Where things stand. The table top is where the stack's bottom bill lies; the
+// bill container turns about the stack's spot, so it sits where the scene's
+// target stack position is.
+namespace hazard_layout {
+inline constexpr float kTableTop = 0.55f;
+inline constexpr eng::Vec3 kStackSpot{0, 0, 4};
+// The guillotine sits this far beyond its movable base, so its blades fall
+// over the hand at the stack while the cut stump hangs over the base.
+inline constexpr float kBladeDepth = 3.5f;
+// Blade root space: the line's top, the blade's resting and lowest heights.
+inline constexpr float kBladeRestY = 8.4f;
+inline constexpr float kBladeLowY = 0.62f;
+// Height where the blade meets the hand, in blade root space.
+inline constexpr float kStrikeY = 3.45f;
+inline constexpr float kFrameHalfWidth = 1.55f;
+inline constexpr float kBladeWidth = 2.7f;
+inline constexpr float kTableLength = 14;
+inline constexpr float kTableWidth = 6;
+inline constexpr eng::Vec3 kHatRest{0, 8.9f, 0};
+}  // namespace hazard_layout
+
+// The blade's fall: down through the hand, a short rest on the table, back up.
+struct BladeFall {
+  float fallSeconds = 0.1f;
+  float restSeconds = 0.15f;
+  float riseSeconds = 0.35f;
+};
+inline constexpr BladeFall kBladeFall{};
+
+enum class HatStyle { TopHat, Crown, Wizard, Cowboy, Horns };
+
+// One guillotine's look and manner.
+struct GuillotineDesign {
+  std::string name;  // the boss's name; empty for the ordinary guillotine
+  int rarity = 0;    // 0 common, 1 uncommon, 2 rare, 3 epic
+  eng::Color frame = hazard_look::kWood;
+  eng::Color trim = hazard_look::kDarkWood;
+  eng::Color steel = hazard_look::kSteel;
+  HatStyle hat = HatStyle::TopHat;
+  eng::Color hatColor{0.15f, 0.15f, 0.18f, 1};
+  eng::Color hatBand{0.85f, 0.15f, 0.2f, 1};
+  float height = 0.8f;  // the blade root's vertical scale, 0.7 to 0.9
+  bool stuns = false;   // its blades stun a hand that holds no bill, once per blade
+};
+
+inline const GuillotineDesign& ordinaryGuillotine() {
+  static const GuillotineDesign design{};
+  return design;
+}
+
+// One boss guillotine per boss; the index is the boss id.
+inline const std::vector<GuillotineDesign>& bossGuillotines() {
+  static const std::vector<GuillotineDesign> bosses{
+      {"Baron Von Chop",
+       0,
+       {0.3f, 0.3f, 0.34f, 1},
+       {0.85f, 0.7f, 0.25f, 1},
+       hazard_look::kSteel,
+       HatStyle::TopHat,
+       {0.12f, 0.12f, 0.14f, 1},
+       {0.85f, 0.15f, 0.2f, 1},
+       0.85f,
+       false},
+      {"Queen Cleaver",
+       1,
+       {0.75f, 0.2f, 0.3f, 1},
+       {0.98f, 0.8f, 0.25f, 1},
+       {0.9f, 0.88f, 0.8f, 1},
+       HatStyle::Crown,
+       {0.98f, 0.78f, 0.2f, 1},
+       {0.2f, 0.5f, 0.95f, 1},
+       0.88f,
+       false},
+      {"Mad Merlin",
+       2,
+       {0.3f, 0.25f, 0.6f, 1},
+       {0.6f, 0.85f, 1, 1},
+       {0.7f, 0.85f, 1, 1},
+       HatStyle::Wizard,
+       {0.25f, 0.2f, 0.7f, 1},
+       {1, 0.9f, 0.3f, 1},
+       0.9f,
+       true},
+      {"Sheriff Snip",
+       2,
+       {0.7f, 0.45f, 0.2f, 1},
+       {0.3f, 0.18f, 0.1f, 1},
+       hazard_look::kSteel,
+       HatStyle::Cowboy,
+       {0.55f, 0.35f, 0.18f, 1},
+       {0.2f, 0.12f, 0.08f, 1},
+       0.86f,
+       true},
+      {"Lord Ripper",
+       3,
+       {0.15f, 0.12f, 0.12f, 1},
+       {0.85f, 0.1f, 0.1f, 1},
+       {0.55f, 0.55f, 0.6f, 1},
+       HatStyle::Horns,
+       {0.2f, 0.05f, 0.05f, 1},
+       {0.95f, 0.9f, 0.85f, 1},
+       0.9f,
+       true},
+  };
+  return bosses;
+}
+
+// Pieces that may dress the table (the first is the plain table, always shown).
+enum class TablePiece { Plain, Candles, Books, Goblets, DiscoBall };
+inline const std::vector<TablePiece>& tablePieces() {
+  static const std::vector<TablePiece> pieces{TablePiece::Plain, TablePiece::Candles, TablePiece::Books,
+                                              TablePiece::Goblets, TablePiece::DiscoBall};
+  return pieces;
+}
+
+// Gauges on the screen, in canvas units.
+inline constexpr float kGaugeSize = 120;
+
+// Builds the guillotine with its templates, effects and gauges and wires it to the controller.
+GuillotineController& buildGuillotine(eng::World& w, GameController& gc);
+
+}  // namespace content
