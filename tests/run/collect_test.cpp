@@ -1,0 +1,205 @@
+// Collecting bills: the chain clock, the strike of a full chain, what each
+// bill pays and shows, the step's clear and the boss's trophy keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/saved_state.h"
+#include "hazards/blade_controller.h"
+#include "tests/run/run_fixture.h"
+
+namespace {
+
+using test::RunGame;
+
+TEST(CollectChain, ClockWindowIsFourteenFramesAndEndsAfterSixteen) {
+  // Frames between two collects, and the chain they leave after a first link.
+  struct Case {
+    int gap;
+    int chainAfter;
+  } cases[] = {{14, 2}, {15, 1}, {16, 0}};
+  for (const Case& c : cases) {
+    RunGame game;
+    game.play();
+    game.stack(5);
+    auto& gc = game.gc();
+    game.take();
+    game.frames(14);
+    game.take();
+    ASSERT_EQ(gc._fastCombo, 1) << "a collect 14 frames after the last one chains";
+    game.frames(c.gap);
+    game.take();
+    EXPECT_EQ(gc._fastCombo, c.chainAfter) << "gap " << c.gap;
+  }
+}
+
+TEST(CollectChain, FirstBillOfAStepNeverChains) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  ASSERT_EQ(gc._timeSinceLastGrab > gc.MaxComboTime, true);
+  game.stack(3);
+  game.take();
+  EXPECT_EQ(gc._fastCombo, 0);
+  EXPECT_EQ(gc._score, 100);
+  EXPECT_TRUE(game.showsText("+$ 100"));
+}
+
+TEST(CollectChain, SixthQuickBillStrikesOnceButNotWhenItIsTheLast) {
+  struct Case {
+    int bills;
+    bool strikes;
+  } cases[] = {{7, true}, {6, false}};
+  for (const Case& c : cases) {
+    RunGame game;
+    game.play();
+    game.stack(c.bills);
+    auto& gc = game.gc();
+    for (int i = 0; i < 6; ++i) {
+      game.take();
+      game.frames(2);
+    }
+    ASSERT_EQ(gc._fastCombo, 5) << c.bills;
+    EXPECT_EQ(gc._autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
+    EXPECT_EQ(gc.isInvoking("StopAutograb"), c.strikes);
+    EXPECT_EQ(gc._canHitAgain, !c.strikes);
+    EXPECT_EQ(gc.targetStack.empty(), !c.strikes);
+    EXPECT_EQ(gc.isInvoking("InitRoundStep"), !c.strikes) << "the last bill clears the step instead";
+  }
+}
+
+TEST(CollectChain, OneStrikePerChainAndAgainAfterThePowerUp) {
+  RunGame game;
+  game.play();
+  game.stack(20);
+  auto& gc = game.gc();
+  for (int i = 0; i < 8; ++i) {
+    game.take();
+    game.frames(2);
+  }
+  EXPECT_EQ(gc._fastCombo, 7) << "the chain keeps growing during the power-up";
+  EXPECT_FALSE(gc._canHitAgain) << "but does not strike again";
+  game.frames(60);  // the power-up's second runs out
+  EXPECT_EQ(gc._fastCombo, 0);
+  EXPECT_TRUE(gc._canHitAgain);
+  EXPECT_FALSE(gc._autoGrab);
+}
+
+TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
+  RunGame game;
+  game.play();
+  game.stack(6);
+  auto& gc = game.gc();
+  game.take();
+  game.frames(3);
+  game.take();  // chain 1
+  game.frames(3);
+  gc.SetDiscoBucks(false);  // the flag is not consulted
+  EXPECT_TRUE(gc.feverText->activeSelf());
+  game.take();  // chain 2, a bonus bill
+  EXPECT_EQ(gc._fastCombo, 2);
+  EXPECT_EQ(gc._score, 400);
+  game.frames(1);
+  EXPECT_TRUE(game.showsText("+$ 200"));
+  EXPECT_FALSE(game.showsText("WOW! x3")) << "a bonus bill drops its chain shout";
+
+  RunGame miss;
+  miss.play();
+  miss.stack(3);
+  miss.gc().guillotine->_timeSinceLastHit = 3;  // a blade began to fall three physics steps ago
+  miss.take();
+  EXPECT_EQ(miss.gc()._score, 1000);
+  EXPECT_TRUE(miss.showsText("NEAR MISS!\n+$ 1000"));
+}
+
+TEST(CollectBill, ChainShoutsNameTheBillsInTheRow) {
+  RunGame game;
+  game.play();
+  game.stack(12);
+  auto& gc = game.gc();
+  game.take();
+  game.frames(2);
+  game.take();
+  game.frames(2);
+  game.take();
+  EXPECT_TRUE(game.showsText("WOW! x3"));
+  game.frames(2);
+  game.take();
+  game.frames(2);
+  game.take();
+  EXPECT_EQ(gc._fastCombo, 4);
+  EXPECT_TRUE(game.showsText("OMG! x5"));
+  EXPECT_EQ(gc._score, 500) << "chains do not multiply money";
+}
+
+TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  auto& prefs = game.app().prefs();
+  for (int defeat = 0; defeat < 2; ++defeat) {
+    gc._roundStep = gc._stepsInRound;  // a boss step
+    game.stack(2);
+    const int round = keys::round.read(prefs);
+    const int id = gc.guillotine->bossId >= 0 ? gc.guillotine->bossId : 0;
+    game.take();
+    game.frames(20);
+    game.take();
+    EXPECT_EQ(keys::round.read(prefs), round + 1);
+    EXPECT_EQ(keys::bossDefeated(id).read(prefs), 1);
+    EXPECT_EQ(gc.bossProgressBar->localScale().x, 0) << "the boss bar is emptied";
+    if (defeat == 0) {
+      EXPECT_EQ(keys::shineBoss(id).read(prefs), 1);
+      EXPECT_EQ(keys::newTrophy.read(prefs), 1);
+      prefs.deleteKey(keys::newTrophy.name);
+    } else {
+      EXPECT_FALSE(prefs.hasKey(keys::newTrophy.name)) << "a repeated defeat stores nothing";
+    }
+    game.frames(60);  // the next step is set up 0.75 s later
+    EXPECT_TRUE(gc.isPlaying);
+  }
+}
+
+TEST(CollectStep, ClearedStepCheersAndTheNextStepFollows) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  ASSERT_EQ(gc.targetStack.size(), 1u) << "step 1 stacks one bill";
+  game.take();
+  EXPECT_FALSE(gc.isPlaying);
+  EXPECT_EQ(gc._roundStep, 2);
+  game.frames(7);  // the cheer comes 0.1 s later
+  bool cheered = false;
+  for (const char* cheer : {"great!", "cool!", "nice!", "sweet!", "awesome!"})
+    cheered |= game.showsText(cheer);
+  EXPECT_TRUE(cheered);
+  const auto events = game.app().events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "progression:Complete:Game:Stage1:100"), events.end());
+  game.frames(36);
+  EXPECT_FALSE(gc.isPlaying) << "the next step waits 0.75 s";
+  game.frames(4);
+  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_EQ(static_cast<int>(gc.targetStack.size()), gc.guillotine->bucksAmount);
+  EXPECT_EQ(gc._timeSinceLastGrab > gc.MaxComboTime, true);
+}
+
+TEST(CollectStep, OnlyTheLastTwoStepsKeepTheirBills) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  gc._stepsInRound = 4;  // three plain steps
+  std::vector<ObjectRef> firstSet = gc._bucksList.back();
+  for (int step = 0; step < 2; ++step) {
+    while (!gc.targetStack.empty()) {
+      game.take();
+      game.frames(20);
+    }
+    game.frames(60);
+  }
+  ASSERT_EQ(gc._roundStep, 3);
+  EXPECT_EQ(gc._bucksList.size(), 2u);
+  for (auto& bill : firstSet) EXPECT_FALSE(bill) << "step 1's bills are gone with their set";
+  EXPECT_EQ(gc.receivedStack.size(), 4u);
+}
+
+}  // namespace
