@@ -76,49 +76,6 @@ int clip(const Vec3* in, int count, Vec3 origin, Vec3 dir, float limit, Vec3* ou
   return n;
 }
 
-// Keeps four points that span the contact: the furthest along a direction
-// fixed by the normal, the one furthest from it, and the two that span the
-// largest area on either side of the line between them. Choosing by place
-// rather than depth keeps the same points from step to step on flat contacts.
-void keepFour(Vec3* points, float* separations, int& count, Vec3 normal) {
-  if (count <= ContactGeometry::kMaxPoints) return;
-  Vec3 along = std::fabs(normal.x) > 0.57f ? Vec3{normal.y, -normal.x, 0} : Vec3{0, normal.z, -normal.y};
-  int chosen[4] = {0, 0, 0, 0};
-  for (int k = 1; k < count; ++k)
-    if (dot(points[k], along) > dot(points[chosen[0]], along)) chosen[0] = k;
-  Vec3 p0 = points[chosen[0]];
-  for (int k = 0; k < count; ++k)
-    if ((points[k] - p0).sqrLength() > (points[chosen[1]] - p0).sqrLength()) chosen[1] = k;
-  Vec3 edge = points[chosen[1]] - p0;
-  float most = -FLT_MAX, least = FLT_MAX;
-  for (int k = 0; k < count; ++k) {
-    float area = dot(cross(edge, points[k] - p0), normal);
-    if (area > most) {
-      most = area;
-      chosen[2] = k;
-    }
-    if (area < least) {
-      least = area;
-      chosen[3] = k;
-    }
-  }
-  Vec3 keptPoints[4];
-  float keptSeparations[4];
-  int kept = 0;
-  for (int c : chosen) {
-    bool duplicate = false;
-    for (int k = 0; k < kept; ++k) duplicate |= keptPoints[k] == points[c];
-    if (duplicate) continue;
-    keptPoints[kept] = points[c];
-    keptSeparations[kept++] = separations[c];
-  }
-  for (int k = 0; k < kept; ++k) {
-    points[k] = keptPoints[k];
-    separations[k] = keptSeparations[k];
-  }
-  count = kept;
-}
-
 // Points of the incident box's face most opposed to n, clipped to the
 // reference box's face whose outward normal is n.
 void faceContact(const Obb& ref, int face, Vec3 n, const Obb& inc, float margin, Vec3* points, float* seps,
@@ -143,17 +100,13 @@ void faceContact(const Obb& ref, int face, Vec3 n, const Obb& inc, float margin,
   n4 = clip(bufferA, n4, faceCenter, v, ev, bufferB);
   n4 = clip(bufferB, n4, faceCenter, -v, ev, bufferA);
 
-  Vec3 kept[8];
-  float keptSeps[8];
   count = 0;
   for (int m = 0; m < n4; ++m) {
     float s = dot(bufferA[m] - faceCenter, n);
     if (s > margin) continue;
-    kept[count] = bufferA[m] - n * (s * 0.5f);
-    keptSeps[count++] = s;
+    points[count] = bufferA[m] - n * (s * 0.5f);
+    seps[count++] = s;
   }
-  keepFour(kept, keptSeps, count, n);
-  for (int m = 0; m < count; ++m) points[m] = kept[m], seps[m] = keptSeps[m];
 }
 
 // The edge of box along axis `along` that lies furthest in direction dir.
@@ -211,20 +164,15 @@ bool collideBoxWithFloor(const Obb& box, float floorY, float margin, ContactGeom
   out.count = 0;
   out.normal = Vec3::up();
   if (box.bounds().min.y - floorY > margin) return false;
-  Vec3 corners[8], points[8];
-  float seps[8];
+  Vec3 corners[8];
   box.corners(corners);
-  int n = 0;
   for (const Vec3& c : corners) {
     float s = c.y - floorY;
     if (s > margin) continue;
-    points[n] = {c.x, c.y - s * 0.5f, c.z};
-    seps[n++] = s;
+    out.points[out.count] = {c.x, c.y - s * 0.5f, c.z};
+    out.separations[out.count++] = s;
   }
-  keepFour(points, seps, n, out.normal);
-  for (int k = 0; k < n; ++k) out.points[k] = points[k], out.separations[k] = seps[k];
-  out.count = n;
-  return n > 0;
+  return out.count > 0;
 }
 
 }  // namespace eng

@@ -5,7 +5,10 @@
 namespace eng {
 
 struct ContactGeometry {
-  static constexpr int kMaxPoints = 4;
+  // A face clipped against a face has up to eight corners. All are kept: the
+  // whole support polygon holds stacks upright, and the points stay the same
+  // from step to step.
+  static constexpr int kMaxPoints = 8;
   Vec3 normal;  // unit, from the first shape towards the second
   int count = 0;
   Vec3 points[kMaxPoints];

@@ -12,35 +12,40 @@ constexpr float kPushFactor = 0.2f;
 // Impacts slower than this do not bounce.
 constexpr float kBounceSpeed = 1.0f;
 
-float effectiveMass(const SolverBody& a, const SolverBody& b, Vec3 rA, Vec3 rB, Vec3 dir) {
-  Vec3 sq = scaleBy(dir, dir);
-  float k = dot(sq, a.inverseMass + b.inverseMass);
-  Vec3 ra = cross(rA, dir), rb = cross(rB, dir);
-  k += dot(ra, a.inverseInertia * ra) + dot(rb, b.inverseInertia * rb);
-  return k > 1e-9f ? 1.0f / k : 0.0f;
+void setUp(ContactAxis& axis, const SolverBody& a, const SolverBody& b, Vec3 rA, Vec3 rB, Vec3 dir) {
+  axis.turnA = cross(rA, dir);
+  axis.turnB = cross(rB, dir);
+  axis.spinA = a.inverseInertia * axis.turnA;
+  axis.spinB = b.inverseInertia * axis.turnB;
+  float k = dot(scaleBy(dir, dir), a.inverseMass + b.inverseMass) + dot(axis.turnA, axis.spinA) +
+            dot(axis.turnB, axis.spinB);
+  axis.mass = k > 1e-9f ? 1.0f / k : 0.0f;
 }
 
-Vec3 relativeVelocity(const SolverBody& a, const SolverBody& b, const ContactPoint& p) {
-  return b.velocity + cross(b.angularVelocity, p.rB) - a.velocity - cross(a.angularVelocity, p.rA);
+// Relative speed of the two bodies at the point along the axis' direction.
+float speedAlong(const ContactAxis& axis, Vec3 dir, Vec3 vA, Vec3 wA, Vec3 vB, Vec3 wB) {
+  return dot(vB - vA, dir) + dot(wB, axis.turnB) - dot(wA, axis.turnA);
 }
 
-Vec3 relativePushVelocity(const SolverBody& a, const SolverBody& b, const ContactPoint& p) {
-  return b.pushVelocity + cross(b.pushAngularVelocity, p.rB) - a.pushVelocity -
-         cross(a.pushAngularVelocity, p.rA);
+void push(const ContactAxis& axis, Vec3 dir, float impulse, SolverBody& a, SolverBody& b, Vec3 SolverBody::*v,
+          Vec3 SolverBody::*w) {
+  a.*v -= scaleBy(a.inverseMass, dir) * impulse;
+  a.*w -= axis.spinA * impulse;
+  b.*v += scaleBy(b.inverseMass, dir) * impulse;
+  b.*w += axis.spinB * impulse;
 }
 
-void applyImpulse(SolverBody& a, SolverBody& b, const ContactPoint& p, Vec3 impulse) {
-  a.velocity -= scaleBy(a.inverseMass, impulse);
-  a.angularVelocity -= a.inverseInertia * cross(p.rA, impulse);
-  b.velocity += scaleBy(b.inverseMass, impulse);
-  b.angularVelocity += b.inverseInertia * cross(p.rB, impulse);
+void applyImpulse(const ContactAxis& axis, Vec3 dir, float impulse, SolverBody& a, SolverBody& b) {
+  push(axis, dir, impulse, a, b, &SolverBody::velocity, &SolverBody::angularVelocity);
 }
 
-void applyPush(SolverBody& a, SolverBody& b, const ContactPoint& p, Vec3 impulse) {
-  a.pushVelocity -= scaleBy(a.inverseMass, impulse);
-  a.pushAngularVelocity -= a.inverseInertia * cross(p.rA, impulse);
-  b.pushVelocity += scaleBy(b.inverseMass, impulse);
-  b.pushAngularVelocity += b.inverseInertia * cross(p.rB, impulse);
+// Accumulates an impulse within [lo, hi] that drives the speed along the axis to target.
+void solveAxis(ContactAxis& axis, Vec3 dir, float target, float lo, float hi, SolverBody& a, SolverBody& b) {
+  float speed = speedAlong(axis, dir, a.velocity, a.angularVelocity, b.velocity, b.angularVelocity);
+  float total = clampf(axis.impulse - (speed - target) * axis.mass, lo, hi);
+  float delta = total - axis.impulse;
+  axis.impulse = total;
+  applyImpulse(axis, dir, delta, a, b);
 }
 
 void prepare(Manifold& m, std::vector<SolverBody>& bodies, float dt) {
@@ -48,12 +53,12 @@ void prepare(Manifold& m, std::vector<SolverBody>& bodies, float dt) {
   SolverBody& b = bodies[m.bodyB];
   for (int i = 0; i < m.count; ++i) {
     ContactPoint& p = m.points[i];
-    p.rA = p.position - a.centerOfMass;
-    p.rB = p.position - b.centerOfMass;
-    p.normalMass = effectiveMass(a, b, p.rA, p.rB, m.normal);
-    for (int t = 0; t < 2; ++t) p.tangentMass[t] = effectiveMass(a, b, p.rA, p.rB, m.tangent[t]);
+    Vec3 rA = p.position - a.centerOfMass, rB = p.position - b.centerOfMass;
+    setUp(p.normal, a, b, rA, rB, m.normal);
+    for (int t = 0; t < 2; ++t) setUp(p.tangent[t], a, b, rA, rB, m.tangent[t]);
     // A gap may close during the step; an impact fast enough bounces.
-    float approach = dot(relativeVelocity(a, b, p), m.normal);
+    float approach =
+        speedAlong(p.normal, m.normal, a.velocity, a.angularVelocity, b.velocity, b.angularVelocity);
     p.velocityTarget = p.separation > 0 ? -p.separation / dt : 0;
     if (m.bounciness > 0 && approach < -kBounceSpeed && approach * dt < -p.separation)
       p.velocityTarget = std::max(p.velocityTarget, -m.bounciness * approach);
@@ -68,9 +73,8 @@ void warmStart(Manifold& m, std::vector<SolverBody>& bodies) {
   SolverBody& b = bodies[m.bodyB];
   for (int i = 0; i < m.count; ++i) {
     const ContactPoint& p = m.points[i];
-    applyImpulse(
-        a, b, p,
-        m.normal * p.normalImpulse + m.tangent[0] * p.tangentImpulse[0] + m.tangent[1] * p.tangentImpulse[1]);
+    applyImpulse(p.normal, m.normal, p.normal.impulse, a, b);
+    for (int t = 0; t < 2; ++t) applyImpulse(p.tangent[t], m.tangent[t], p.tangent[t].impulse, a, b);
   }
 }
 
@@ -79,23 +83,13 @@ void solveVelocity(Manifold& m, std::vector<SolverBody>& bodies) {
   SolverBody& b = bodies[m.bodyB];
   for (int i = 0; i < m.count; ++i) {
     ContactPoint& p = m.points[i];
-    float limit = m.friction * p.normalImpulse;
-    for (int t = 0; t < 2; ++t) {
-      float speed = dot(relativeVelocity(a, b, p), m.tangent[t]);
-      float total = clampf(p.tangentImpulse[t] - speed * p.tangentMass[t], -limit, limit);
-      float delta = total - p.tangentImpulse[t];
-      p.tangentImpulse[t] = total;
-      applyImpulse(a, b, p, m.tangent[t] * delta);
-    }
+    float limit = m.friction * p.normal.impulse;
+    for (int t = 0; t < 2; ++t) solveAxis(p.tangent[t], m.tangent[t], 0, -limit, limit, a, b);
   }
   // Normals last, so overlap prevention has the final word.
   for (int i = 0; i < m.count; ++i) {
     ContactPoint& p = m.points[i];
-    float speed = dot(relativeVelocity(a, b, p), m.normal);
-    float total = std::max(0.0f, p.normalImpulse - (speed - p.velocityTarget) * p.normalMass);
-    float delta = total - p.normalImpulse;
-    p.normalImpulse = total;
-    applyImpulse(a, b, p, m.normal * delta);
+    solveAxis(p.normal, m.normal, p.velocityTarget, 0, 1e30f, a, b);
   }
 }
 
@@ -105,11 +99,12 @@ void solvePush(Manifold& m, std::vector<SolverBody>& bodies) {
   for (int i = 0; i < m.count; ++i) {
     ContactPoint& p = m.points[i];
     if (p.pushTarget <= 0 && p.pushImpulse <= 0) continue;
-    float speed = dot(relativePushVelocity(a, b, p), m.normal);
-    float total = std::max(0.0f, p.pushImpulse - (speed - p.pushTarget) * p.normalMass);
+    float speed = speedAlong(p.normal, m.normal, a.pushVelocity, a.pushAngularVelocity, b.pushVelocity,
+                             b.pushAngularVelocity);
+    float total = std::max(0.0f, p.pushImpulse - (speed - p.pushTarget) * p.normal.mass);
     float delta = total - p.pushImpulse;
     p.pushImpulse = total;
-    applyPush(a, b, p, m.normal * delta);
+    push(p.normal, m.normal, delta, a, b, &SolverBody::pushVelocity, &SolverBody::pushAngularVelocity);
   }
 }
 

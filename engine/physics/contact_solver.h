@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/box_contacts.h"
 #include "engine/physics/mat3.h"
 
 namespace eng {
@@ -19,22 +20,27 @@ struct SolverBody {
   Mat3 inverseInertia = Mat3::zero();
 };
 
+// One direction of a contact point (its normal or a tangent), set up once per step.
+struct ContactAxis {
+  Vec3 turnA, turnB;  // r x direction, for each body
+  Vec3 spinA, spinB;  // inverse inertia times the above: spin per unit impulse
+  float mass = 0;     // impulse per unit of relative speed
+  float impulse = 0;  // accumulated over the step, and carried to the next
+};
+
 struct ContactPoint {
   Vec3 localA;  // in the first collider's box frame, to recognise the point next step
   Vec3 position;
-  Vec3 rA, rB;  // from each body's centre of mass
   float separation = 0;
-  float normalImpulse = 0;
-  float tangentImpulse[2] = {};
-  float normalMass = 0;
-  float tangentMass[2] = {};
+  ContactAxis normal;
+  ContactAxis tangent[2];
   float velocityTarget = 0;  // normal speed the solve aims for: bounce, or closing a gap
   float pushTarget = 0;
   float pushImpulse = 0;
 };
 
 struct Manifold {
-  static constexpr int kMaxPoints = 4;
+  static constexpr int kMaxPoints = ContactGeometry::kMaxPoints;
   std::uint64_t key = 0;        // the two collider ids; the floor is id 0
   int bodyA = 0, bodyB = 0;     // solver bodies; 0 is the static world
   Rigidbody* rigidA = nullptr;  // woken when the contact ends

@@ -132,9 +132,9 @@ void Physics::addContact(std::uint64_t key, const Proxy* a, const Proxy& b, cons
     for (int o = 0; o < old->count; ++o) {
       const ContactPoint& q = old->points[o];
       if ((q.localA - p.localA).sqrLength() > kMatchDistance * kMatchDistance) continue;
-      p.normalImpulse = q.normalImpulse;
-      p.tangentImpulse[0] = q.tangentImpulse[0];
-      p.tangentImpulse[1] = q.tangentImpulse[1];
+      p.normal.impulse = q.normal.impulse;
+      p.tangent[0].impulse = q.tangent[0].impulse;
+      p.tangent[1].impulse = q.tangent[1].impulse;
       break;
     }
   }
