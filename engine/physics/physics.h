@@ -112,6 +112,7 @@ class Physics final : public Module {
   void readBodies();
   void readColliders();
   void computeMassProperties();
+  void computeMassProperties(BodyRecord& record);
   void applyForces(float dt);
   void findContacts(float dt);
   void collidePair(const Proxy& a, const Proxy& b, std::uint64_t key);

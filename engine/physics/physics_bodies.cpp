@@ -122,26 +122,28 @@ void Physics::readColliders() {
 }
 
 void Physics::computeMassProperties() {
-  for (BodyRecord& r : bodies_) {
-    Rigidbody& rb = *r.body;
-    if (!r.active || rb.kinematic_) continue;
-    Vec3 size = Vec3::one();
-    r.localCenter = Vec3{};
-    if (r.hasBounds) {
-      r.localCenter = (r.boundsMin + r.boundsMax) * 0.5f;
-      size = r.boundsMax - r.boundsMin;
-    }
-    // A solid box of the colliders' extent; thin shapes keep some inertia.
-    float m = rb.effectiveMass();
-    Vec3 sq = scaleBy(size, size) + Vec3{1e-4f, 1e-4f, 1e-4f};
-    Vec3 inertia = Vec3{sq.y + sq.z, sq.x + sq.z, sq.x + sq.y} * (m / 12.0f);
-    Vec3 inverseInertia{1 / inertia.x, 1 / inertia.y, 1 / inertia.z};
-    r.inverseMass = Vec3::one() * (1 / m);
-    clearFrozen(r.inverseMass, rb.constraints, kFreezePosition);
-    r.inverseInertia = Mat3::rotatedDiagonal(Mat3::rotation(r.rotation), inverseInertia);
-    for (int i = 0; i < 3; ++i)
-      if (has(rb.constraints, kFreezeRotation[i])) r.inverseInertia.clearAxis(i);
+  for (BodyRecord& r : bodies_)
+    if (r.active && !r.body->kinematic_ && !r.body->sleeping_) computeMassProperties(r);
+}
+
+void Physics::computeMassProperties(BodyRecord& r) {
+  Rigidbody& rb = *r.body;
+  Vec3 size = Vec3::one();
+  r.localCenter = Vec3{};
+  if (r.hasBounds) {
+    r.localCenter = (r.boundsMin + r.boundsMax) * 0.5f;
+    size = r.boundsMax - r.boundsMin;
   }
+  // A solid box of the colliders' extent; thin shapes keep some inertia.
+  float m = rb.effectiveMass();
+  Vec3 sq = scaleBy(size, size) + Vec3{1e-4f, 1e-4f, 1e-4f};
+  Vec3 inertia = Vec3{sq.y + sq.z, sq.x + sq.z, sq.x + sq.y} * (m / 12.0f);
+  Vec3 inverseInertia{1 / inertia.x, 1 / inertia.y, 1 / inertia.z};
+  r.inverseMass = Vec3::one() * (1 / m);
+  clearFrozen(r.inverseMass, rb.constraints, kFreezePosition);
+  r.inverseInertia = Mat3::rotatedDiagonal(Mat3::rotation(r.rotation), inverseInertia);
+  for (int i = 0; i < 3; ++i)
+    if (has(rb.constraints, kFreezeRotation[i])) r.inverseInertia.clearAxis(i);
 }
 
 void Physics::applyForces(float dt) {
@@ -174,7 +176,9 @@ void Physics::wakeForStep(int bodyIndex) {
   Rigidbody& rb = *r.body;
   if (!r.active || rb.kinematic_ || r.simulated) return;
   rb.wakeUp();
+  computeMassProperties(r);
   SolverBody& sb = solverBodies_[bodyIndex + 1];
+  sb.centerOfMass = r.position + r.rotation * r.localCenter;
   sb.inverseMass = r.inverseMass;
   sb.inverseInertia = r.inverseInertia;
   r.simulated = true;
