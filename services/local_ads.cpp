@@ -205,7 +205,7 @@ void LocalAds::startShow(FullScreenAd kind) {
   Shown s{kind, Phase::Opening, 0, 0};
   s.total = kind == FullScreenAd::Interstitial ? config_.interstitialSeconds : config_.rewardedSeconds;
   s.left = s.total;
-  if (config_.failShow || failNext_) s.phase = Phase::Failing;
+  s.fails = config_.failShow || failNext_;
   failNext_ = false;
   shown_ = s;
   eng::Log::info(std::string("ads: showing the ") + kindName(kind));
@@ -342,7 +342,10 @@ void LocalAds::openShown() {
     queue("interstitial.opened", [this] {
       if (interstitial_.opened) interstitial_.opened();
     });
-    if (s.phase == Phase::Failing) return;
+    if (s.fails) {
+      s.phase = Phase::Failing;
+      return;
+    }
     queue("interstitial.showSucceeded", [this] {
       if (interstitial_.showSucceeded) interstitial_.showSucceeded();
     });
@@ -353,7 +356,10 @@ void LocalAds::openShown() {
     queue("rewarded.availability false", [this] {
       if (rewarded_.availabilityChanged) rewarded_.availabilityChanged(false);
     });
-    if (s.phase == Phase::Failing) return;
+    if (s.fails) {
+      s.phase = Phase::Failing;
+      return;
+    }
     queue("rewarded.started", [this] {
       if (rewarded_.started) rewarded_.started();
     });

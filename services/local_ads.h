@@ -129,6 +129,7 @@ class LocalAds : public platform::AdMediation {
     Phase phase;
     float total;
     float left;
+    bool fails = false;
     bool closeRequested = false;
   };
 
