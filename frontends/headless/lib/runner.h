@@ -28,6 +28,8 @@ class Runner {
   bool loadScript(const std::string& text, std::string* error);
   // Runs every frame; returns the process exit code.
   int run();
+  // Runs the next frame: its script actions, then the frame itself.
+  void step();
   eng::Json dump() const;
 
   app::App& app() { return *app_; }

@@ -1,0 +1,54 @@
+#include "frontends/desktop/lib/options.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace desktop {
+
+std::string usage() {
+  return "usage: talverin [--data-dir DIR] [--seed N] [--screen WxH] [--frames N]\n"
+         "       talverin --screenshot FILE --frames N [--script FILE] [--data-dir DIR] [--seed N] [--screen "
+         "WxH]\n";
+}
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/talverin";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/talverin";
+  return "talverin-data";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  std::vector<std::string> shared;
+  bool screenGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--screenshot") {
+      if (i + 1 >= args.size()) return *error = "--screenshot needs a file", std::nullopt;
+      o.screenshotPath = args[++i];
+      continue;
+    }
+    if (a == "--dump" || a == "--list-controls")
+      return *error = a + " is a talverin-headless option", std::nullopt;
+    if (a == "--screen") screenGiven = true;
+    if (a == "--frames") o.framesGiven = true;
+    shared.push_back(a);
+  }
+  auto run = headless::parseOptions(shared, error);
+  if (!run) return std::nullopt;
+  o.run = *run;
+  if (!screenGiven) {
+    o.run.screenWidth = 540;
+    o.run.screenHeight = 960;
+  }
+  if (o.screenshotPath.empty()) {
+    if (!o.run.scriptPath.empty()) return *error = "--script runs only with --screenshot", std::nullopt;
+    if (o.run.dataDir.empty()) o.run.dataDir = defaultDataDir();
+  } else if (!o.framesGiven) {
+    return *error = "--screenshot needs --frames N", std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace desktop

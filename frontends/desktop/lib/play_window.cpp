@@ -1,0 +1,142 @@
+#include "frontends/desktop/lib/play_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/app.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "frontends/desktop/lib/frame_clock.h"
+#include "frontends/desktop/lib/gl_window.h"
+#include "frontends/desktop/lib/openal_output.h"
+#include "frontends/desktop/lib/sdl_input.h"
+#include "render_gl/world_view.h"
+
+namespace desktop {
+
+namespace {
+
+struct LoopState {
+  bool running = true;
+  bool focused = true;
+  bool minimised = false;
+  bool paused = false;
+  bool resized = true;
+};
+
+void handleWindowEvent(const SDL_WindowEvent& w, LoopState& s) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      s.resized = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      s.focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      s.focused = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      s.minimised = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      s.minimised = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void handleEvent(const SDL_Event& e, LoopState& s, const PointerSpace& space, eng::Input& input) {
+  switch (e.type) {
+    case SDL_QUIT:
+      s.running = false;
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(e.window, s);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      s.minimised = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      s.minimised = false;
+      break;
+    default:
+      if (!s.paused) forwardInput(e, space, input);
+      break;
+  }
+}
+
+}  // namespace
+
+int playInWindow(const Options& options) {
+  std::string error;
+  WindowSpec spec;
+  spec.width = options.run.screenWidth;
+  spec.height = options.run.screenHeight;
+  auto window = GlWindow::open(spec, &error);
+  if (!window) {
+    std::fprintf(stderr, "talverin: %s\n", error.c_str());
+    return 1;
+  }
+  PointerSpace space;
+  window->drawableSize(space.drawableWidth, space.drawableHeight);
+  window->windowSize(space.windowWidth, space.windowHeight);
+
+  app::AppConfig config;
+  config.dataDir = options.run.dataDir;
+  config.seed = options.run.seed;
+  config.screenWidth = space.drawableWidth;
+  config.screenHeight = space.drawableHeight;
+  config.simulatedClock = false;
+  app::App app(config);
+  eng::World& world = app.world();
+  auto view = render_gl::WorldView::create(world, &error);
+  if (!view) {
+    std::fprintf(stderr, "talverin: %s\n", error.c_str());
+    return 1;
+  }
+  auto sound = OpenAlOutput::open(world.module<eng::Audio>());
+  auto& input = world.module<eng::Input>();
+
+  LoopState state;
+  FrameClock clock;
+  int frames = 0;
+  while (state.running) {
+    SDL_Event e;
+    // While paused, sleep until something happens.
+    if (state.paused ? SDL_WaitEventTimeout(&e, 250) : SDL_PollEvent(&e)) {
+      do handleEvent(e, state, space, input);
+      while (SDL_PollEvent(&e));
+    }
+    const bool pause = state.minimised || !state.focused;
+    if (pause != state.paused) {
+      state.paused = pause;
+      app.setPaused(pause);
+      if (sound) sound->setSuspended(pause);
+      clock.reset();
+    }
+    if (!state.running || state.paused) continue;
+    if (state.resized) {
+      state.resized = false;
+      window->drawableSize(space.drawableWidth, space.drawableHeight);
+      window->windowSize(space.windowWidth, space.windowHeight);
+      if (space.drawableWidth != world.screen().width || space.drawableHeight != world.screen().height)
+        world.screen().setSize(space.drawableWidth, space.drawableHeight);
+    }
+    app.frame(clock.nextStep());
+    if (sound) sound->pump();
+    view->render();
+    window->swap();
+    const int fps = world.time().targetFrameRate;
+    clock.pace(fps > 0 ? fps : 60);
+    if (options.framesGiven && ++frames >= options.run.frames) state.running = false;
+  }
+  return 0;
+}
+
+}  // namespace desktop

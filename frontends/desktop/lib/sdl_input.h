@@ -1,0 +1,23 @@
+// Passes SDL's pointer, touch and key events to the game's input module. The
+// mouse is the touch pointer; touch screens give real touches (SDL's mouse
+// events made up from touches are dropped so a touch counts once). Positions
+// reach the module in framebuffer pixels from the upper left.
+#pragma once
+
+union SDL_Event;
+
+namespace eng {
+class Input;
+}
+
+namespace desktop {
+
+struct PointerSpace {
+  int windowWidth = 1, windowHeight = 1;      // units of mouse events
+  int drawableWidth = 1, drawableHeight = 1;  // pixels of the game's screen
+};
+
+// True when the event was input the game takes.
+bool forwardInput(const SDL_Event& event, const PointerSpace& space, eng::Input& input);
+
+}  // namespace desktop

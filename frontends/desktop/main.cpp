@@ -1,0 +1,23 @@
+// talverin: the game in a desktop window, or one frame of it as a PNG.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "frontends/desktop/lib/options.h"
+#include "frontends/desktop/lib/play_window.h"
+#include "frontends/desktop/lib/screenshot.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = desktop::parseOptions(args, &error);
+  if (!options) {
+    std::fprintf(stderr, "talverin: %s\n%s", error.c_str(), desktop::usage().c_str());
+    return 2;
+  }
+  const int code =
+      options->screenshotPath.empty() ? desktop::playInWindow(*options) : desktop::writeScreenshot(*options);
+  SDL_Quit();
+  return code;
+}

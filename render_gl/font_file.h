@@ -1,0 +1,15 @@
+// The UI font's bytes. The desktop reads the system's DejaVu Sans; the web
+// build reads the same path from its embedded files.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace render_gl {
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The font at $TALVERIN_FONT, else at kDefaultFontPath. False with *error set when it cannot be read.
+bool readFontFile(std::vector<std::uint8_t>& bytes, std::string* error);
+
+}  // namespace render_gl

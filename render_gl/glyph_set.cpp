@@ -1,0 +1,19 @@
+#include "render_gl/glyph_set.h"
+
+#include <algorithm>
+
+#include "render_gl/utf8.h"
+
+namespace render_gl {
+
+std::vector<char32_t> glyphSet() {
+  std::vector<char32_t> set;
+  for (char32_t c = U' '; c <= U'~'; ++c) set.push_back(c);
+  for (std::size_t i = 0; i < kExtraGlyphs.size();) {
+    const char32_t c = nextCodepoint(kExtraGlyphs, i);
+    if (std::find(set.begin(), set.end(), c) == set.end()) set.push_back(c);
+  }
+  return set;
+}
+
+}  // namespace render_gl

@@ -1,0 +1,151 @@
+#include "render_gl/renderer.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "render_gl/glyph_set.h"
+#include "render_gl/lighting.h"
+#include "render_gl/shader_sources.h"
+
+namespace render_gl {
+
+namespace {
+
+void setVec3(GLint location, eng::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+std::string codepointName(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(std::span<const std::uint8_t> ttf, std::string* error) {
+  std::optional<FontAtlas> atlas = FontAtlas::bake(ttf, glyphSet(), error);
+  if (!atlas) return nullptr;
+  std::unique_ptr<Renderer> r(new Renderer(std::move(*atlas)));
+  if (!r->buildPrograms(error)) return nullptr;
+  r->uploadAtlas();
+  return r;
+}
+
+Renderer::Renderer(FontAtlas atlas) : atlas_(std::move(atlas)), uiPass_(atlas_) {}
+
+Renderer::~Renderer() {
+  if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+}
+
+bool Renderer::buildPrograms(std::string* error) {
+  return lit_.build(shaders::kLitVertex, shaders::kLitFragment, kLitLayout, error) &&
+         effects_.build(shaders::kEffectVertex, shaders::kEffectFragment, kEffectLayout, error) &&
+         ui_.build(shaders::kUiVertex, shaders::kUiFragment, kUiLayout, error);
+}
+
+void Renderer::uploadAtlas() {
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlas_.width(), atlas_.height(), 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+               atlas_.texels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Renderer::render(const eng::World& world, int width, int height) {
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  const eng::Camera* camera = eng::Camera::main(world);
+  const eng::Color clear = camera ? camera->backgroundColor : lighting::kEmptyBackground;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera && width > 0 && height > 0) drawScene(world, width, height);
+  drawUi(world, width, height);
+  reportMissingGlyphs();
+}
+
+void Renderer::drawScene(const eng::World& world, int width, int height) {
+  const View view =
+      View::of(*eng::Camera::main(world), static_cast<float>(width) / static_cast<float>(height));
+  meshPass_.build(world, view);
+  effectsPass_.build(world, view);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  lit_.use();
+  glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
+  setVec3(lit_.uniform("uEye"), view.position);
+  setVec3(lit_.uniform("uViewDirection"), -view.forward);
+  glUniform1f(lit_.uniform("uOrthographic"), view.orthographic ? 1.0f : 0.0f);
+  setVec3(lit_.uniform("uLightDirection"), lighting::kTowardLight);
+  setVec3(lit_.uniform("uLightColor"), lighting::kLightColor);
+  setVec3(lit_.uniform("uSkyAmbient"), lighting::kSkyAmbient);
+  setVec3(lit_.uniform("uGroundAmbient"), lighting::kGroundAmbient);
+  stats_.drawCalls += opaqueBuffer_.draw(meshPass_.opaque(), kLitLayout);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  stats_.drawCalls += transparentBuffer_.draw(meshPass_.transparent(), kLitLayout);
+
+  glDisable(GL_CULL_FACE);
+  effects_.use();
+  glUniformMatrix4fv(effects_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
+  stats_.drawCalls += effectsBuffer_.draw(effectsPass_.batch(), kEffectLayout);
+  glDepthMask(GL_TRUE);
+  stats_.triangles += meshPass_.opaque().triangleCount() + meshPass_.transparent().triangleCount() +
+                      effectsPass_.batch().triangleCount();
+}
+
+void Renderer::drawUi(const eng::World& world, int width, int height) {
+  uiPass_.build(world, &missing_);
+  if (uiPass_.batch().empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  ui_.use();
+  const eng::Mat4 projection =
+      eng::Mat4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+  glUniformMatrix4fv(ui_.uniform("uProjection"), 1, GL_FALSE, projection.m);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glUniform1i(ui_.uniform("uAtlas"), 0);
+  stats_.drawCalls += uiBuffer_.draw(uiPass_.batch(), kUiLayout);
+  stats_.triangles += uiPass_.batch().triangleCount();
+}
+
+void Renderer::reportMissingGlyphs() {
+  for (char32_t c : missing_)
+    if (reported_.insert(c).second)
+      eng::Log::warning("render: the font atlas has no glyph for " + codepointName(c) +
+                        "; add it to kExtraGlyphs");
+  missing_.clear();
+}
+
+bool Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
+  if (width <= 0 || height <= 0) return false;
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint8_t> rgba(pixels * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  rgb.resize(pixels * 3);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    rgb[i * 3] = rgba[i * 4];
+    rgb[i * 3 + 1] = rgba[i * 4 + 1];
+    rgb[i * 3 + 2] = rgba[i * 4 + 2];
+  }
+  return true;
+}
+
+}  // namespace render_gl

@@ -1,0 +1,70 @@
+// Draws a world's frame with OpenGL ES 2.0: the scene through the main camera
+// (lit opaque meshes, see-through meshes back to front, then particles and
+// trails), then the UI on top. Each pass is built on the CPU into one vertex
+// buffer and drawn in as few calls as its 16-bit indices allow.
+//
+// Needs a current GL context on the calling thread for its whole life.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "render_gl/effects_pass.h"
+#include "render_gl/font_atlas.h"
+#include "render_gl/mesh_pass.h"
+#include "render_gl/program.h"
+#include "render_gl/stream_buffer.h"
+#include "render_gl/ui_pass.h"
+
+namespace eng {
+class World;
+}
+
+namespace render_gl {
+
+struct RenderStats {
+  int drawCalls = 0;
+  std::size_t triangles = 0;
+};
+
+class Renderer {
+ public:
+  // Bakes the font's atlas and builds the programs. Null, with *error set,
+  // when the font cannot be read or a shader does not build.
+  static std::unique_ptr<Renderer> create(std::span<const std::uint8_t> ttf, std::string* error);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Draws into the bound framebuffer, which is width x height pixels.
+  void render(const eng::World& world, int width, int height);
+  // The bound framebuffer's pixels as RGB, rows from the bottom up.
+  static bool readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
+
+  const RenderStats& stats() const { return stats_; }
+  const FontAtlas& atlas() const { return atlas_; }
+
+ private:
+  explicit Renderer(FontAtlas atlas);
+  bool buildPrograms(std::string* error);
+  void uploadAtlas();
+  void drawScene(const eng::World& world, int width, int height);
+  void drawUi(const eng::World& world, int width, int height);
+  void reportMissingGlyphs();
+
+  FontAtlas atlas_;
+  GLuint atlasTexture_ = 0;
+  Program lit_, effects_, ui_;
+  StreamBuffer opaqueBuffer_, transparentBuffer_, effectsBuffer_, uiBuffer_;
+  MeshPass meshPass_;
+  EffectsPass effectsPass_;
+  UiPass uiPass_;
+  std::vector<char32_t> missing_;
+  std::set<char32_t> reported_;
+  RenderStats stats_;
+};
+
+}  // namespace render_gl

@@ -1,0 +1,99 @@
+#include "render_gl/shader_sources.h"
+
+namespace render_gl::shaders {
+
+const char* const kLitVertex = R"(#version 100
+attribute vec3 aPosition;
+attribute vec3 aNormal;
+attribute vec4 aColor;
+attribute vec4 aEmission;
+attribute vec4 aRim;
+attribute vec4 aLook;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uViewDirection;
+uniform float uOrthographic;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+varying vec4 vColor;
+void main() {
+  vec3 n = normalize(aNormal);
+  vec3 toEye = uOrthographic > 0.5 ? uViewDirection : normalize(uEye - aPosition);
+  float diffuse = max(dot(n, uLightDirection), 0.0);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float shininess = aEmission.a;
+  vec3 halfway = normalize(uLightDirection + toEye);
+  float highlight = shininess * 0.5 * pow(max(dot(n, halfway), 0.0), 4.0 + 92.0 * shininess);
+  vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse) + vec3(highlight * step(0.0001, diffuse));
+  float rim = aRim.a * pow(1.0 - max(dot(n, toEye), 0.0), max(aLook.g * 16.0, 0.1));
+  vec3 flatLook = mix(aColor.rgb, aRim.rgb, clamp(rim, 0.0, 1.0));
+  vColor = vec4(mix(lit, flatLook, aLook.r) + aEmission.rgb, aColor.a);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLitFragment = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = vColor;
+}
+)";
+
+const char* const kEffectVertex = R"(#version 100
+attribute vec3 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform mat4 uViewProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kEffectFragment = R"(#version 100
+precision mediump float;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  float edge = 1.0 - smoothstep(0.6, 1.0, length(vUv));
+  gl_FragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+const char* const kUiVertex = R"(#version 100
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+attribute float aSoftness;
+uniform mat4 uProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+varying float vSoftness;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vSoftness = aSoftness;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 100
+precision mediump float;
+uniform sampler2D uAtlas;
+varying vec2 vUv;
+varying vec4 vColor;
+varying float vSoftness;
+void main() {
+  float distance = texture2D(uAtlas, vUv).a;
+  float coverage = smoothstep(0.5 - vSoftness, 0.5 + vSoftness, distance);
+  gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace render_gl::shaders

@@ -1,0 +1,17 @@
+// GLSL ES 1.00 sources of the renderer's three programs.
+#pragma once
+
+namespace render_gl::shaders {
+
+// Lit meshes: per-vertex directional light over a sky/ground ambient, a soft
+// highlight, emission, and the locked look (flat colour with a rim).
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Particles and trails: vertex colour with a soft round edge.
+extern const char* const kEffectVertex;
+extern const char* const kEffectFragment;
+// UI: vertex colour times the font atlas read as a distance field.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace render_gl::shaders

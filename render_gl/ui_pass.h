@@ -1,0 +1,53 @@
+// The UI on screen as one batch of screen-pixel quads, in drawing order: root
+// canvases by sort order (ties in hierarchy order), and inside each, parents
+// before children and earlier siblings first. Each object draws its drop
+// shadow, then its image (colour, tint and partial fill), then its text.
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+#include "render_gl/batch.h"
+#include "render_gl/font_atlas.h"
+#include "render_gl/text_layout.h"
+#include "render_gl/vertex_formats.h"
+
+namespace eng {
+class World;
+class Object;
+}  // namespace eng
+
+namespace eng::ui {
+class Canvas;
+class Image;
+class Text;
+struct Placement;
+}  // namespace eng::ui
+
+namespace render_gl {
+
+class UiPass {
+ public:
+  explicit UiPass(const FontAtlas& atlas) : atlas_(atlas) {}
+
+  // Characters that texts asked for and the atlas lacks are added to *missing.
+  void build(const eng::World& world, std::vector<char32_t>* missing = nullptr);
+  const Batch<UiVertex>& batch() const { return batch_; }
+
+ private:
+  struct Shown {
+    eng::Object* object;
+    int sortOrder;
+  };
+  void addImage(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color);
+  void addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color,
+               std::vector<char32_t>* missing);
+  void addSolidRect(eng::ui::Rect r, Rgba8 color);
+
+  const FontAtlas& atlas_;
+  std::vector<Shown> shown_;
+  std::vector<eng::Vec2> fan_;
+  std::vector<GlyphQuad> glyphs_;
+  Batch<UiVertex> batch_;
+};
+
+}  // namespace render_gl

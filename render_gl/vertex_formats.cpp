@@ -1,0 +1,40 @@
+#include "render_gl/vertex_formats.h"
+
+#include "render_gl/gl.h"
+
+namespace render_gl {
+
+Rgba8 toRgba8(eng::Color c) {
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(eng::clamp01(v) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+namespace {
+
+const Attribute kLit[] = {
+    {"aPosition", 3, GL_FLOAT, offsetof(LitVertex, position)},
+    {"aNormal", 3, GL_FLOAT, offsetof(LitVertex, normal)},
+    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, color)},
+    {"aEmission", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, emission)},
+    {"aRim", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, rim)},
+    {"aLook", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, look)},
+};
+const Attribute kEffect[] = {
+    {"aPosition", 3, GL_FLOAT, offsetof(EffectVertex, position)},
+    {"aUv", 2, GL_FLOAT, offsetof(EffectVertex, u)},
+    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)},
+};
+const Attribute kUi[] = {
+    {"aPosition", 2, GL_FLOAT, offsetof(UiVertex, x)},
+    {"aUv", 2, GL_FLOAT, offsetof(UiVertex, u)},
+    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color)},
+    {"aSoftness", 1, GL_FLOAT, offsetof(UiVertex, softness)},
+};
+
+}  // namespace
+
+const VertexLayout kLitLayout{kLit, 6, sizeof(LitVertex)};
+const VertexLayout kEffectLayout{kEffect, 3, sizeof(EffectVertex)};
+const VertexLayout kUiLayout{kUi, 4, sizeof(UiVertex)};
+
+}  // namespace render_gl
