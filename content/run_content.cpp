@@ -15,7 +15,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/shadow.h"
-#include "hazards/bucks_controller.h"
 #include "hazards/shout_controller.h"
 #include "run/game_controller.h"
 
@@ -29,7 +28,6 @@ using eng::Vec3;
 constexpr Color kSkinTone{0.96f, 0.76f, 0.62f, 1};
 constexpr Color kSleeve{0.2f, 0.38f, 0.78f, 1};
 constexpr Color kWatch{0.85f, 0.7f, 0.25f, 1};
-constexpr Color kBillColor{0.42f, 0.72f, 0.42f, 1};
 
 // Lets clips fade a UI element ("alpha": text, image and shadow) and move it
 // within its place ("rise": the rect's anchored y).
@@ -127,34 +125,6 @@ void buildFishRod(eng::World& w, GameController& gc) {
 }
 
 eng::ParticleSystem& particles(eng::World& w, const std::string& name, eng::Object* parent, Vec3 at);
-
-// One banknote: a flat box with a body that lies still on the stack until a cut scatters it.
-void buildBill(eng::World& w, GameController& gc) {
-  auto& bill = w.createTemplate("Bill");
-  bill.addComponent<eng::MeshFilter>(eng::makeBox({1.6f, 0.08f, 0.8f}));
-  auto plain = std::make_shared<eng::Material>();
-  plain->name = "Bill";
-  plain->color = kBillColor;
-  auto disco = std::make_shared<eng::Material>(*plain);
-  disco->name = "DiscoBill";
-  disco->emission = {0.3f, 0.3f, 0.3f, 1};
-  bill.addComponent<eng::MeshRenderer>(plain);
-  bill.addComponent<eng::BoxCollider>().size = {1.6f, 0.08f, 0.8f};
-  bill.addComponent<eng::Rigidbody>().setKinematic(true);
-  auto& sparkles = particles(w, "Sparkles", &bill, {});
-  sparkles.rateOverTime = 6;
-  sparkles.startLifetime = eng::MinMaxFloat(0.3f, 0.6f);
-  sparkles.startSpeed = eng::MinMaxFloat(0.5f, 1);
-  sparkles.startSize = eng::MinMaxFloat(0.05f, 0.12f);
-  sparkles.shape.type = eng::ShapeType::Box;
-  sparkles.shape.boxSize = {1.6f, 0.1f, 0.8f};
-  sparkles.object().setActive(false);
-  auto& bucks = bill.addComponent<BucksController>();
-  bucks.defaultMaterial = plain;
-  bucks.discoMaterial = disco;
-  bucks.discoParticles = sparkles.object().ref();
-  gc.bucksTemplate = bill.ref();
-}
 
 eng::ParticleSystem& particles(eng::World& w, const std::string& name, eng::Object* parent, Vec3 at) {
   auto& o = w.createObject(name, parent);
@@ -267,7 +237,6 @@ void buildArm(eng::World& w, GameController& gc) {
 }
 
 void buildRunEffects(eng::World& w, GameController& gc) {
-  buildBill(w, gc);
   buildShoutTemplate(w, gc);
   buildLoseFlash(w, gc);
   buildFishRod(w, gc);
@@ -336,6 +305,8 @@ void wireReviveAndGameover(eng::World& w, GameController& gc) {
                      eng::Interpolation::Eased);
       feature->addComponent<eng::Animator>(single("Feature", clip));
     }
+  // Shown with the game-over screen; the screen hides it when no best was beaten.
+  if (gc.gameoverUI_NewRecord) gc.gameoverUI_NewRecord->setActive(true);
   // The decline control shows 2 s into the offer.
   if (gc.gameoverUI_ReviveSkip) gc.gameoverUI_ReviveSkip->setActive(false);
   if (gc.reviveReviveBtn)

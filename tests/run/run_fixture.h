@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "hazards/guillotine_controller.h"
+#include "services/local_ads.h"
 #include "tests/support/game_fixture.h"
 
 namespace test {
@@ -26,6 +27,12 @@ class RunGame {
   GameController& gc() { return app_.gc(); }
   eng::World& world() { return app_.world(); }
   void frames(int n) { app_.frames(n); }
+
+  // The local ad service: no video from now on, as when none is to be had.
+  void noVideos() {
+    if (auto* ads = dynamic_cast<services::LocalAds*>(platform::services(world()).ads.get()))
+      ads->setRewardedAvailable(false);
+  }
 
   // Starts a run in the tap scheme and waits until the guillotine is in view.
   void play(bool holdToGrab = false) {

@@ -1,0 +1,250 @@
+// The cut, the revive offer and its outcomes, and the game-over screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/state_probes.h"
+#include "core/global_manager.h"
+#include "core/saved_state.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "tests/run/run_fixture.h"
+
+namespace {
+
+using test::RunGame;
+
+constexpr int kCutToOffer = 91;  // 1.5 s and a frame
+
+TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {
+  struct Case {
+    float dist;
+    float centerY;
+    float sizeY;
+  } cases[] = {{-2, 1, 1.8f}, {-1.4f, 1, 1.8f}, {0, 0.72f, 2.15f}, {1.4f, 0.44f, 2.5f}, {2, 0.44f, 2.5f}};
+  for (const Case& c : cases) {
+    RunGame game;
+    game.play();
+    auto& gc = game.gc();
+    eng::Object* part = gc._cutArm.get();
+    ASSERT_NE(part, nullptr);
+    gc.Cut(c.dist);
+    auto* box = part->getComponent<eng::BoxCollider>();
+    EXPECT_NEAR(box->center.y, c.centerY, 1e-5f) << c.dist;
+    EXPECT_NEAR(box->size.y, c.sizeY, 1e-5f) << c.dist;
+    EXPECT_EQ(part->parent(), nullptr) << "the severed part is detached";
+    EXPECT_FALSE(part->getComponent<eng::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(gc.isDead);
+    EXPECT_FALSE(gc.isPlaying);
+  }
+}
+
+TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
+  RunGame game;
+  game.play();
+  game.stack(3);
+  auto& gc = game.gc();
+  gc.Cut(0);
+  for (auto& bill : gc.targetStack) EXPECT_FALSE(bill->getComponent<eng::Rigidbody>()->isKinematic());
+  EXPECT_TRUE(gc._bloodParticles->isPlaying());
+  game.frames(kCutToOffer - 2);
+  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
+  game.frames(2);
+  EXPECT_TRUE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.gameoverUI_ReviveSkip->activeSelf()) << "the decline control waits 2 s";
+  const auto events = game.app().events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "design:VideoAds:Suggest"), events.end());
+  game.frames(121);
+  EXPECT_TRUE(gc.gameoverUI_ReviveSkip->activeSelf());
+}
+
+TEST(CutFlow, NoBloodWithoutTheSetting) {
+  RunGame game;
+  game.play();
+  GlobalManager::GetInstance()->isBlood = false;
+  game.gc().Cut(0);
+  EXPECT_FALSE(game.gc()._bloodParticles->isPlaying());
+  EXPECT_TRUE(game.gc().isDead);
+  GlobalManager::GetInstance()->isBlood = true;
+}
+
+TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  ASSERT_TRUE(gc.gameoverUI_Revive->activeSelf());
+  game.frames(298);
+  EXPECT_TRUE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.gameoverUI->activeSelf());
+  game.frames(3);
+  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_TRUE(gc.gameoverUI->activeSelf());
+  EXPECT_FALSE(gc.reviveReviveBtn->interactable());
+}
+
+TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  game.noVideos();
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  game.app().click("ReviveButton");
+  EXPECT_TRUE(gc.gameoverUI->activeSelf());
+  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.isInvoking("ReviveToGameover")) << "the timeout does not fire a second game over";
+  const auto events = game.app().events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "design:VideoAds:Accept"), 1);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.rfind("progression:Fail:", 0) == 0; }),
+            1);
+}
+
+TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
+  RunGame game;
+  game.play();
+  game.stack(4);
+  auto& gc = game.gc();
+  game.take();
+  ASSERT_EQ(gc._score, 100);
+  gc.Cut(0.5f);
+  game.frames(30);  // the stack flies
+  game.frames(kCutToOffer - 30);
+  gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::REVIVE;
+  gc.OnRewardedVideoComplete();
+  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.isInvoking("ReviveToGameover"));
+  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_FALSE(gc.isDead);
+  EXPECT_TRUE(gc.reviveUsed);
+  EXPECT_EQ(gc._score, 100) << "the score survives the revive";
+  ASSERT_EQ(gc.targetStack.size(), 3u);
+  const eng::Vec3 base = gc.targetStackPosition->position();
+  for (std::size_t i = 0; i < gc.targetStack.size(); ++i) {
+    eng::Object& bill = *gc.targetStack[i];
+    EXPECT_TRUE(bill.getComponent<eng::Rigidbody>()->isKinematic());
+    EXPECT_NEAR(eng::distance(bill.position(), base + eng::Vec3{0, 0.1f * static_cast<float>(i), 0}), 0,
+                1e-4f);
+  }
+  game.frames(10);
+  EXPECT_NEAR(eng::distance(gc.targetStack[2]->position(), base + eng::Vec3{0, 0.2f, 0}), 0, 1e-4f)
+      << "the rebuilt stack lies still";
+
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf()) << "no second offer";
+  EXPECT_TRUE(gc.gameoverUI->activeSelf());
+}
+
+TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  gc.reviveUsed = true;
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  ASSERT_TRUE(gc.gameoverUI->activeSelf());
+  EXPECT_EQ(gc.gameoverUI_ClaimText->text, "Restart");
+  EXPECT_FALSE(gc.moneyEarnedUI->findChild("claimDouble")->activeSelf());
+  EXPECT_EQ(gc.gameoverUI_Round->text, "ROUND 1");
+  EXPECT_EQ(gc.gameoverUI_moneyEarnedText->text, "$0");
+}
+
+TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {
+  struct Case {
+    int storedRound;
+    int storedScore;
+    bool record;
+  } cases[] = {{1, 100, false}, {0, 100, true}, {1, 99, true}, {2, 500, false}};
+  for (const Case& c : cases) {
+    RunGame game("", [&](eng::World& w) {
+      keys::bestRoundAtGameOver.write(w.prefs(), c.storedRound);
+      keys::bestScore.write(w.prefs(), c.storedScore);
+    });
+    game.play();
+    game.stack(3);
+    auto& gc = game.gc();
+    game.take();
+    gc.reviveUsed = true;
+    gc.Cut(0);
+    game.frames(kCutToOffer);
+    ASSERT_TRUE(gc.gameoverUI->activeSelf());
+    auto& prefs = game.app().prefs();
+    EXPECT_EQ(gc._newRecord, c.record) << c.storedRound << "/" << c.storedScore;
+    EXPECT_EQ(gc.gameoverUI_NewRecord->activeSelf(), c.record);
+    EXPECT_EQ(keys::bestRoundAtGameOver.read(prefs), std::max(c.storedRound, 1));
+    EXPECT_EQ(keys::bestScore.read(prefs), std::max(c.storedScore, 100));
+  }
+}
+
+TEST(RunGameOver, LeaderboardsGetTheStoredBestsWhenSignedIn) {
+  RunGame game;
+  game.play();
+  game.stack(2);
+  auto& gc = game.gc();
+  game.take();
+  gc.reviveUsed = true;
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  auto* boards = platform::services(game.world()).gameServices.get();
+  ASSERT_TRUE(boards->isSignedIn());
+  const auto events = game.app().events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "progression:Fail:Game:Stage1:100"), events.end());
+}
+
+TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
+  RunGame game;
+  game.play();
+  game.stack(3);
+  auto& gc = game.gc();
+  game.take();
+  game.frames(20);
+  game.take();
+  gc.reviveUsed = true;
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  game.app().click("CollectButton");
+  EXPECT_EQ(gc.currentMoney->Value(), 200);
+  EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 200);
+  EXPECT_EQ(keys::totalMoney.read(game.app().prefs()), 200);
+  EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
+  EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
+  EXPECT_FALSE(game.app().world().module<eng::ui::EventSystem>().click(*gc.gameoverCollectBtn));
+  game.frames(100);
+  GameController& fresh = game.gc();
+  EXPECT_NE(&fresh, &gc) << "the scene reloaded";
+  EXPECT_EQ(fresh.currentMoney->Value(), 200);
+  EXPECT_EQ(content::screenName(game.world()), "missions");
+}
+
+TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
+  for (bool watched : {false, true}) {
+    RunGame game;
+    game.play();
+    game.stack(2);
+    auto& gc = game.gc();
+    game.take();
+    gc.reviveUsed = true;
+    gc.Cut(0);
+    game.frames(kCutToOffer);
+    if (!watched) game.noVideos();
+    game.app().click("claimDouble");
+    EXPECT_FALSE(gc.gameoverCollectBtn->interactable())
+        << "both buttons go off as soon as the double is asked";
+    if (watched) {
+      auto& ads = dynamic_cast<services::LocalAds&>(*platform::services(game.world()).ads);
+      game.frames(2);
+      ASSERT_TRUE(ads.watchToEnd());
+      game.frames(2);
+    }
+    EXPECT_EQ(gc.currentMoney->Value(), watched ? 200 : 100);
+    EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
+    EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
+  }
+}
+
+}  // namespace
