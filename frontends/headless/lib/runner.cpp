@@ -24,8 +24,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     logFile_ = std::fopen(path.c_str(), "a");
     if (logFile_) {
       fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
-        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()), text.data());
       });
     }
   }
@@ -33,8 +32,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     // Keep showing lines on stderr while they are captured.
     stderrSink_ = eng::Log::addSink([](eng::LogLevel l, std::string_view text) {
       if (l != eng::LogLevel::Info)
-        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()), text.data());
     });
   }
   app::AppConfig cfg;
@@ -95,17 +93,13 @@ eng::Json Runner::dump() const {
   d.set("seed", options_.seed);
   eng::Json prefs = eng::Json::object();
   for (auto& [key, value] : app_->world().prefs().values()) {
-    if (auto* i = std::get_if<std::int32_t>(&value))
-      prefs.set(key, *i);
-    else if (auto* f = std::get_if<float>(&value))
-      prefs.set(key, *f);
-    else
-      prefs.set(key, std::get<std::string>(value));
+    if (auto* i = std::get_if<std::int32_t>(&value)) prefs.set(key, *i);
+    else if (auto* f = std::get_if<float>(&value)) prefs.set(key, *f);
+    else prefs.set(key, std::get<std::string>(value));
   }
   d.set("prefs", std::move(prefs));
   eng::Json log = eng::Json::array();
-  for (auto& line : capture_.lines())
-    log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
+  for (auto& line : capture_.lines()) log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
   d.set("log", std::move(log));
   d.set("state", app_->state());
   return d;
