@@ -14,6 +14,7 @@
 #include "services/clocks.h"
 #include "services/install.h"
 #include "services/local_ads.h"
+#include "services/share_sheet_recorder.h"
 
 namespace app {
 
@@ -41,6 +42,7 @@ void installEngineModules(App& app) {
     s.clock = std::make_unique<services::SimulatedClock>(world, app.config().clockStartUtcTicks);
   else
     s.clock = std::make_unique<services::SystemClock>();
+  s.shareSheet = std::make_unique<services::RecordingShareSheet>();
 }
 
 }  // namespace app

@@ -1,5 +1,88 @@
-// The trophy room of beaten bosses; its scene object is the room.
+// The trophy room of beaten bosses; its scene object is the room. The room
+// shows every boss's hat on a floating tile (beaten ones in colour, the others
+// in the locked look) with the count of beaten bosses, lets the player pick a
+// tile (the trophy wheel is offered for a beaten boss whose skin is not won
+// yet), and shares a screenshot of the room. It also keeps the boss list and
+// draws the boss of each boss step.
 #pragma once
-#include "engine/core/world.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-class TrophiesController : public eng::ComponentOf<TrophiesController> {};
+#include "core/shared_variables.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+
+namespace eng {
+class Material;
+namespace ui {
+class Canvas;
+class Text;
+}  // namespace ui
+}  // namespace eng
+
+class ProgressController;
+
+class TrophiesController : public eng::ComponentOf<TrophiesController> {
+ public:
+  struct Boss {
+    eng::Ref<eng::Object> hat;  // template: the hat model (tile and guillotine)
+    std::string name;
+    int rarity = 0;                // 0 common, 1 uncommon, 2 rare, 3 epic
+    eng::Ref<eng::Object> reward;  // template: the boss's whole outfit
+  };
+
+  // Hats of bosses below this id are shown at kHatScale; later ones keep their template's scale.
+  static constexpr int kScaledHats = 12;
+  static constexpr float kHatScale = 0.6f;
+  static constexpr int kColumns = 4;
+  static constexpr int kTileButtons = 20;
+  // Where tile i lies in the room: column × kColumnStep + row × kRowStep.
+  static constexpr eng::Vec3 kColumnStep{1, 0, 2};
+  static constexpr eng::Vec3 kRowStep{4, 0, -2};
+  static constexpr const char* kShareFile = "shared img.png";
+  static constexpr const char* kShareSubject = "Talverin Trophies";
+  static constexpr const char* kShareText = "Check out my trophies in Talverin!";
+
+  std::vector<Boss> bosses;  // index = boss id
+  std::shared_ptr<eng::Material> lockedMaterial;
+  eng::Ref<eng::ui::Text> progressText;
+  int selectedRandomBossId = 0;
+  eng::Ref<ProgressController> pc;
+  eng::Ref<eng::ui::Button> spinWheelBtn;
+  eng::Ref<eng::Object> shareBtnObj;
+  std::vector<eng::Ref<eng::ui::Button>> buttons;  // button i selects tile i
+  eng::Ref<eng::Object> screenshotOverlay;
+  eng::Ref<eng::Object> notInScreenshot;
+  eng::Ref<eng::ui::Text> levelText;
+  eng::Ref<eng::ui::Text> titleText;
+  eng::Ref<eng::ui::Text> moneyScreenshotText;
+  eng::Ref<eng::ui::Canvas> topMoneyCanvas;
+  int currentSelection = 0;
+  std::shared_ptr<IntVariable> currentMoney;
+
+  void onEnable() override;
+
+  // Draws the boss of a boss step.
+  int RequestRandomBoss();
+  // The boss of the current boss step (an empty record when the list is empty).
+  const Boss& GetSelectedBoss() const;
+  // Hides t's children and puts a copy of boss i's hat under it as its first child.
+  eng::Object* SpawnBossHatOnTransform(eng::Object& t, int i);
+  void OnTrophyClicked(int i);
+  void SetSelected(int i, bool selected);
+  void SetupButtonsCallbacks();
+  void OnShareClicked();
+  eng::Routine Screenshot();
+  eng::Routine TakeSSAndShare();
+
+  static eng::Vec3 tilePosition(int i);
+  // Bosses stored as defeated.
+  int defeatedCount() const;
+  // The PNG written by the latest share, in the cache folder.
+  std::string sharedImagePath() const;
+
+ private:
+  void buildTiles();
+  std::vector<eng::ui::Button::HandlerId> handlerIds_;
+};

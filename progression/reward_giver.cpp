@@ -1,0 +1,34 @@
+#include "progression/reward_giver.h"
+
+#include "core/saved_state.h"
+#include "progression/progress_controller.h"
+#include "progression/quest.h"
+#include "run/game_controller.h"
+
+void RewardGiver::onEnable() {
+  if (registered_) return;
+  registered_ = true;
+  if (!gameController) gameController = findGameController(world());
+  if (gameController) gameController->rewardGiver = this;
+}
+
+void RewardGiver::GiveReward(const Quest& reward) {
+  if (reward.levelReward > 0) GiveLevel(reward.levelReward);
+  if (!reward.itemReward.empty()) GiveItem(reward.itemReward);
+  if (reward.moneyReward > 0) GiveMoney(reward.moneyReward);
+}
+
+void RewardGiver::GiveLevel(int levels) {
+  if (!gameController) return;
+  gameController->LevelUpShout();
+  ProgressController* pc = gameController->progressController.get();
+  if (!pc) return;
+  pc->RewardLevel(levels);
+  if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));
+}
+
+void RewardGiver::GiveItem(const std::string& item) { keys::itemUnlocked(item).write(world().prefs(), 1); }
+
+void RewardGiver::GiveMoney(int money) {
+  if (gameController) gameController->GainMoney(money);
+}

@@ -1,0 +1,27 @@
+// Pays rewards out: levels through the level bar, items through their unlock
+// keys, money through the game controller's money path. The game controller
+// reaches it through its rewardGiver field, which the giver fills itself.
+#pragma once
+#include <string>
+
+#include "engine/core/world.h"
+
+class GameController;
+class Quest;
+
+class RewardGiver : public eng::ComponentOf<RewardGiver> {
+ public:
+  eng::Ref<GameController> gameController;
+
+  void onEnable() override;
+
+  // Pays every part of the reward: levels, then the item, then money. The quest's flags stay as they are.
+  void GiveReward(const Quest& reward);
+  void GiveLevel(int levels);
+  // Unlocks the shop item; nothing is equipped.
+  void GiveItem(const std::string& item);
+  void GiveMoney(int money);
+
+ private:
+  bool registered_ = false;
+};

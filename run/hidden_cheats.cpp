@@ -1,0 +1,54 @@
+// Three hidden tap targets for testing builds by hand: a level cheat and a
+// money cheat that pay on the 21st tap, and an unlock-all from the 10th.
+#include <string>
+
+#include "core/saved_state.h"
+#include "engine/core/log.h"
+#include "progression/reward_giver.h"
+#include "run/collaborators.h"
+#include "run/game_controller.h"
+
+namespace {
+
+constexpr int kPayingTaps = 20;  // a cheat pays when its count goes past this
+constexpr int kCheatSalutes = 10;
+constexpr int kCheatLevels = 10;
+constexpr int kCheatMoney = 100000;
+constexpr int kUnlockAllTaps = 10;
+// Every item of each page, and every boss: the pages hold twenty each.
+constexpr int kIdsPerPage = 20;
+constexpr int kFirstLockedArm = 4;
+
+}  // namespace
+
+void GameController::CheatLvlUp() {
+  lvlupCheatTaps += 1;
+  if (lvlupCheatTaps <= kPayingTaps) return;
+  run::requestSalute(*this, kCheatSalutes);
+  lvlupCheatTaps = 0;
+  if (rewardGiver) rewardGiver->GiveLevel(kCheatLevels);
+}
+
+void GameController::CheatMoney() {
+  moneyCheatTaps += 1;
+  if (moneyCheatTaps <= kPayingTaps) return;
+  run::requestSalute(*this, kCheatSalutes);
+  moneyCheatTaps = 0;
+  if (rewardGiver) rewardGiver->GiveMoney(kCheatMoney);
+}
+
+void GameController::CheatUnlockAll() {
+  cheatAllCounter += 1;
+  eng::Log::info("cheatAllCounter : " + std::to_string(cheatAllCounter));
+  if (cheatAllCounter < kUnlockAllTaps) return;
+  auto& prefs = world().prefs();
+  for (int i = kFirstLockedArm; i < kIdsPerPage; ++i)
+    keys::itemUnlocked(keys::itemName("Arms", i)).write(prefs, 1);
+  for (int i = 0; i < kIdsPerPage; ++i) {
+    keys::itemUnlocked(keys::itemName("Shirts", i)).write(prefs, 1);
+    keys::itemUnlocked(keys::itemName("Accessories", i)).write(prefs, 1);
+    keys::bossSkinWon(i).write(prefs, 1);
+    keys::bossDefeated(i).write(prefs, 1);
+  }
+  Restart();
+}
