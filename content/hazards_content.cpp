@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/bosses.h"
 #include "content/ui_kit.h"
 #include "engine/animation/animated_properties.h"
 #include "engine/animation/animator.h"
@@ -113,7 +114,7 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
 }
 
 // The blade root: two posts, a beam, the line and the blade with its stun sensor.
-void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineDesign& d) {
+void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook& d) {
   auto& base = w.createObject("Base", &guillotine);
   base.setLocalScale({1, d.height, 1});
   auto frame = material("Frame", d.frame, 0.15f);
@@ -234,11 +235,13 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
   }
 }
 
-eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, const GuillotineDesign& d) {
+eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, const GuillotineLook& d) {
   auto& g = w.createTemplate(name);
   g.setLocalPosition({0, 0, layout::kBladeDepth});
   auto& tables = w.createObject("Tables", &g);
   for (TablePiece piece : tablePieces()) buildTablePiece(w, tables, piece);
+  // Only the plain table shows until a step picks an extra piece, so leftovers copied before that are plain.
+  for (std::size_t i = 1; i < tables.childCount(); ++i) tables.child(i)->setActive(false);
   auto& lines = w.createObject("Lines", &g);
   lines.setLocalPosition({0, 0, 5});
   auto guide = material("GuideLine", look::kGuideLine, 0.1f);
@@ -255,17 +258,14 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
   return g;
 }
 
-void buildHatModel(eng::World& w, eng::Object& hat, const GuillotineDesign& d) {
-  auto& model = w.createObject(d.name, &hat);
-  auto main = material("Hat", d.hatColor, 0.5f);
-  auto band = material("HatBand", d.hatBand, 0.6f);
-  switch (d.hat) {
-    case HatStyle::TopHat:
-      part(w, "Brim", model, eng::makeCylinder(1.1f, 0.1f, 20), main);
-      part(w, "Crown", model, eng::makeCylinder(0.7f, 1.3f, 20), main, {0, 0.7f, 0});
-      part(w, "Band", model, eng::makeCylinder(0.72f, 0.25f, 20), band, {0, 0.25f, 0});
-      break;
-    case HatStyle::Crown:
+// The boss's hat as the guillotine shows it until the trophy room dresses the hat itself.
+void buildHatModel(eng::World& w, eng::Object& hat, const BossDesign& boss) {
+  auto& model = w.createObject(boss.name, &hat);
+  auto main = material("Hat", boss.hat.main, 0.5f);
+  auto band = material("HatBand", boss.hat.trim, 0.6f);
+  switch (boss.hat.shape) {
+    case HatShape::Crown:
+    case HatShape::Tiara:
       part(w, "Ring", model, eng::makeCylinder(0.8f, 0.5f, 20), main, {0, 0.25f, 0});
       for (int i = 0; i < 5; ++i) {
         const float a = eng::kPi * 2 * static_cast<float>(i) / 5;
@@ -275,21 +275,36 @@ void buildHatModel(eng::World& w, eng::Object& hat, const GuillotineDesign& d) {
              {0.8f * std::cos(a), 0.25f, 0.8f * std::sin(a)});
       }
       break;
-    case HatStyle::Wizard:
+    case HatShape::Wizard:
+    case HatShape::Jester:
+    case HatShape::Mitre:
+    case HatShape::Hood:
       part(w, "Brim", model, eng::makeCylinder(1.2f, 0.08f, 20), main);
       part(w, "Cone", model, eng::makeCone(0.75f, 0.05f, 2.2f, 20), main, {0, 1.1f, 0}, {8, 0, 6});
       part(w, "Star", model, eng::makeSphere(0.16f, 8, 6), band, {0.3f, 0.9f, -0.55f});
       break;
-    case HatStyle::Cowboy:
-      part(w, "Brim", model, eng::makeCylinder(1.3f, 0.1f, 20), main, {}, {0, 0, 0});
+    case HatShape::Cowboy:
+    case HatShape::Sombrero:
+      part(w, "Brim", model, eng::makeCylinder(1.4f, 0.1f, 20), main);
       part(w, "Crown", model, eng::makeCapsule(0.6f, 1.3f, 16, 6), main, {0, 0.55f, 0});
       part(w, "Band", model, eng::makeCylinder(0.62f, 0.18f, 20), band, {0, 0.2f, 0});
       break;
-    case HatStyle::Horns:
+    case HatShape::Horns:
+    case HatShape::Viking:
+    case HatShape::Helmet:
       part(w, "Cap", model, eng::makeSphere(0.8f, 16, 10), main, {0, 0.1f, 0});
       for (float side : {-1.0f, 1.0f})
         part(w, "Horn", model, eng::makeCone(0.22f, 0, 1.1f, 10), band, {side * 0.75f, 0.7f, 0},
              {0, 0, -side * 35});
+      break;
+    case HatShape::Halo:
+      part(w, "Halo", model, eng::makeTorus(0.8f, 0.12f), main, {0, 0.6f, 0});
+      break;
+    default:
+      // Top hats and every other tall hat: a brim, a crown and a band.
+      part(w, "Brim", model, eng::makeCylinder(1.1f, 0.1f, 20), main);
+      part(w, "Crown", model, eng::makeCylinder(0.7f, 1.3f, 20), main, {0, 0.7f, 0});
+      part(w, "Band", model, eng::makeCylinder(0.72f, 0.25f, 20), band, {0, 0.25f, 0});
       break;
   }
 }
@@ -347,7 +362,7 @@ void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineControll
   hat.addComponent<eng::Rigidbody>().setKinematic(true);
   auto& bob = hat.addComponent<BossHatController>();
   bob.shouldScaleup = true;
-  for (const auto& boss : bossGuillotines()) buildHatModel(w, hat, boss);
+  for (const auto& boss : bossList()) buildHatModel(w, hat, boss);
   hat.setActive(false);
   g.bossHat = &bob;
 }
@@ -450,11 +465,12 @@ GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
   g.mainCam = gc.mainCam;
 
   g.basicGuillotine = buildGuillotineTemplate(w, "BasicGuillotine", ordinaryGuillotine()).ref();
-  for (std::size_t i = 0; i < bossGuillotines().size(); ++i) {
-    const GuillotineDesign& boss = bossGuillotines()[i];
+  const auto& looks = bossGuillotineLooks();
+  for (std::size_t i = 0; i < bossList().size(); ++i) {
+    const GuillotineLook& look = looks[i % looks.size()];
     g.guillotinePrefabs.push_back(
-        buildGuillotineTemplate(w, "BossGuillotine" + std::to_string(i), boss).ref());
-    g.bossNames.push_back(boss.name);
+        buildGuillotineTemplate(w, "BossGuillotine" + std::to_string(i), look).ref());
+    g.bossNames.push_back(bossList()[i].name);
   }
   buildBaseMovable(w, controller, g);
 

@@ -58,82 +58,32 @@ struct BladeFall {
 };
 inline constexpr BladeFall kBladeFall{};
 
-enum class HatStyle { TopHat, Crown, Wizard, Cowboy, Horns };
-
-// One guillotine's look and manner.
-struct GuillotineDesign {
-  std::string name;  // the boss's name; empty for the ordinary guillotine
-  int rarity = 0;    // 0 common, 1 uncommon, 2 rare, 3 epic
+// One guillotine's frame and manner. Which boss comes, its name and its hat
+// are in the boss list (content/bosses.h); these looks go to the bosses in
+// turn, boss id modulo their count.
+struct GuillotineLook {
   eng::Color frame = hazard_look::kWood;
   eng::Color trim = hazard_look::kDarkWood;
   eng::Color steel = hazard_look::kSteel;
-  HatStyle hat = HatStyle::TopHat;
-  eng::Color hatColor{0.15f, 0.15f, 0.18f, 1};
-  eng::Color hatBand{0.85f, 0.15f, 0.2f, 1};
   float height = 0.8f;  // the blade root's vertical scale, 0.7 to 0.9
   bool stuns = false;   // its blades stun a hand that holds no bill, once per blade
 };
 
-inline const GuillotineDesign& ordinaryGuillotine() {
-  static const GuillotineDesign design{};
-  return design;
+inline const GuillotineLook& ordinaryGuillotine() {
+  static const GuillotineLook look{};
+  return look;
 }
 
-// One boss guillotine per boss; the index is the boss id.
-inline const std::vector<GuillotineDesign>& bossGuillotines() {
-  static const std::vector<GuillotineDesign> bosses{
-      {"Baron Von Chop",
-       0,
-       {0.3f, 0.3f, 0.34f, 1},
-       {0.85f, 0.7f, 0.25f, 1},
-       hazard_look::kSteel,
-       HatStyle::TopHat,
-       {0.12f, 0.12f, 0.14f, 1},
-       {0.85f, 0.15f, 0.2f, 1},
-       0.85f,
-       false},
-      {"Queen Cleaver",
-       1,
-       {0.75f, 0.2f, 0.3f, 1},
-       {0.98f, 0.8f, 0.25f, 1},
-       {0.9f, 0.88f, 0.8f, 1},
-       HatStyle::Crown,
-       {0.98f, 0.78f, 0.2f, 1},
-       {0.2f, 0.5f, 0.95f, 1},
-       0.88f,
-       false},
-      {"Mad Merlin",
-       2,
-       {0.3f, 0.25f, 0.6f, 1},
-       {0.6f, 0.85f, 1, 1},
-       {0.7f, 0.85f, 1, 1},
-       HatStyle::Wizard,
-       {0.25f, 0.2f, 0.7f, 1},
-       {1, 0.9f, 0.3f, 1},
-       0.9f,
-       true},
-      {"Sheriff Snip",
-       2,
-       {0.7f, 0.45f, 0.2f, 1},
-       {0.3f, 0.18f, 0.1f, 1},
-       hazard_look::kSteel,
-       HatStyle::Cowboy,
-       {0.55f, 0.35f, 0.18f, 1},
-       {0.2f, 0.12f, 0.08f, 1},
-       0.86f,
-       true},
-      {"Lord Ripper",
-       3,
-       {0.15f, 0.12f, 0.12f, 1},
-       {0.85f, 0.1f, 0.1f, 1},
-       {0.55f, 0.55f, 0.6f, 1},
-       HatStyle::Horns,
-       {0.2f, 0.05f, 0.05f, 1},
-       {0.95f, 0.9f, 0.85f, 1},
-       0.9f,
-       true},
+inline const std::vector<GuillotineLook>& bossGuillotineLooks() {
+  static const std::vector<GuillotineLook> looks{
+      {{0.3f, 0.3f, 0.34f, 1}, {0.85f, 0.7f, 0.25f, 1}, hazard_look::kSteel, 0.85f, false},
+      {{0.75f, 0.2f, 0.3f, 1}, {0.98f, 0.8f, 0.25f, 1}, {0.9f, 0.88f, 0.8f, 1}, 0.88f, false},
+      {{0.3f, 0.25f, 0.6f, 1}, {0.6f, 0.85f, 1, 1}, {0.7f, 0.85f, 1, 1}, 0.9f, true},
+      {{0.7f, 0.45f, 0.2f, 1}, {0.3f, 0.18f, 0.1f, 1}, hazard_look::kSteel, 0.86f, true},
+      {{0.15f, 0.12f, 0.12f, 1}, {0.85f, 0.1f, 0.1f, 1}, {0.55f, 0.55f, 0.6f, 1}, 0.9f, true},
+      {{0.2f, 0.5f, 0.45f, 1}, {0.95f, 0.95f, 0.9f, 1}, hazard_look::kSteel, 0.84f, false},
   };
-  return bosses;
+  return looks;
 }
 
 // Pieces that may dress the table (the first is the plain table, always shown).

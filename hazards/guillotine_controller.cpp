@@ -170,7 +170,9 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
   if (gameRoundStep >= 2) {
     for (eng::Object* leftover : {_guillotineTables.get(), _guillotineLines.get(), guillotineBloodDown.get()})
       if (leftover) copies.push_back(world().instantiate(*leftover, leftover->parent()).ref());
-    if (copies.size() >= kMaxCopies) {
+    // Each step leaves four objects behind; dropping three at a time until fewer than ten are left keeps the
+    // list bounded over a long run.
+    while (copies.size() >= kMaxCopies) {
       for (std::size_t i = 0; i < 3; ++i)
         if (copies[i]) world().destroy(*copies[i]);
       copies.erase(copies.begin(), copies.begin() + 3);

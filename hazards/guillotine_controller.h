@@ -30,7 +30,7 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   static constexpr eng::Vec3 kStartPosition{0, 0, 6.8f};
   // World z of the current guillotine once in view, before the step offset.
   static constexpr float kViewZ = -3.2f;
-  // Leftovers kept before the oldest three are dropped.
+  // The leftovers list is kept below this many objects, dropping the oldest three at a time.
   static constexpr std::size_t kMaxCopies = 10;
 
   float _appearDelay = 0;
