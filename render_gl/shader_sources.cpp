@@ -90,8 +90,8 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
 void main() {
-  float distance = texture2D(uAtlas, vUv).a;
-  float coverage = smoothstep(0.5 - vSoftness, 0.5 + vSoftness, distance);
+  float field = texture2D(uAtlas, vUv).a;
+  float coverage = smoothstep(0.5 - vSoftness, 0.5 + vSoftness, field);
   gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";

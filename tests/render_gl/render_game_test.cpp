@@ -1,0 +1,152 @@
+// The game's menu and a frame of play, drawn offscreen and read back: the
+// frame is not blank, every text on screen can be seen in its colour, and
+// the menu, its buttons and the floor have their colours where they should.
+#ifdef TALVERIN_HAVE_DESKTOP
+#include <gtest/gtest.h>
+
+#include "engine/capture/capture.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/shown_objects.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "render_gl/world_view.h"
+#include "tests/render_gl/gl_fixture.h"
+#include "tests/render_gl/picture.h"
+#include "tests/support/game_fixture.h"
+
+namespace render_gl::testing {
+namespace {
+
+constexpr float kTextTolerance = 0.06f;
+
+class GameRenderTest : public GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    game_ = std::make_unique<test::GameApp>();
+    game_->world().screen().setSize(kWidth, kHeight);
+    game_->untilGameScene();
+    game_->frames(30);  // the menu settles
+  }
+  eng::World& world() { return game_->world(); }
+
+  // The shown UI object whose path ends with `path`.
+  eng::Object& shown(const std::string& path) {
+    eng::Object* found = nullptr;
+    eng::ui::forEachShown(world(), [&](eng::Object& o, const eng::ui::Canvas&) {
+      if (!found && eng::ui::pathMatches(o, path)) found = &o;
+    });
+    if (!found) {
+      ADD_FAILURE() << path << " is not on screen";
+      std::abort();
+    }
+    return *found;
+  }
+  eng::ui::Rect rectOf(const std::string& path) { return eng::ui::screenRect(shown(path)); }
+
+  // Every opaque text lying on screen shows pixels of its colour inside its box.
+  void expectTextsVisible(const eng::RgbImage& image) {
+    std::vector<eng::ui::ShownText> texts;
+    eng::ui::visibleTexts(world(), texts);
+    ASSERT_FALSE(texts.empty());
+    for (const auto& t : texts) {
+      if (t.text->color.a < 1) continue;
+      const eng::ui::Rect r = eng::ui::screenRect(shown(t.path));
+      if (r.x < 0 || r.y < 0 || r.x + r.width > kWidth || r.y + r.height > kHeight) continue;
+      EXPECT_GE(countNear(image, r, t.text->color, kTextTolerance), 30)
+          << "\"" << t.text->text << "\" at " << t.path << " is not drawn in its colour";
+    }
+  }
+
+  // The floor's top, where the camera's ray through a screen point meets it.
+  void expectFloorAt(const eng::RgbImage& image, float sx, float sy) {
+    eng::Object* floor = world().find("Floor");
+    ASSERT_NE(floor, nullptr);
+    const auto* renderer = floor->getComponent<eng::MeshRenderer>();
+    const auto* filter = floor->getComponent<eng::MeshFilter>();
+    ASSERT_TRUE(renderer && filter && filter->sharedMesh);
+    const eng::Camera* camera = eng::Camera::main(world());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->orthographic);
+    const float top = floor->transformPoint(filter->sharedMesh->bounds.max).y;
+    const eng::Vec3 origin = camera->screenToWorldPoint({sx, sy, 0});
+    const eng::Vec3 dir = camera->object().forward();
+    ASSERT_LT(dir.y, 0) << "the camera looks down at the floor";
+    const eng::Vec3 hit = origin + dir * ((top - origin.y) / dir.y);
+    const eng::Vec3 local = floor->inverseTransformPoint(hit);
+    ASSERT_TRUE(local.x > filter->sharedMesh->bounds.min.x && local.x < filter->sharedMesh->bounds.max.x &&
+                local.z > filter->sharedMesh->bounds.min.z && local.z < filter->sharedMesh->bounds.max.z)
+        << "the screen point does not look at the floor";
+    const eng::Color expected = renderer->sharedMaterial()->color;
+    const eng::Color seen = pixelAt(image, static_cast<int>(sx), static_cast<int>(sy));
+    const eng::Vec3 a = chromaticity(seen), b = chromaticity(expected);
+    EXPECT_NEAR(a.x, b.x, 0.03f) << "floor pixel " << seen.r << " " << seen.g << " " << seen.b;
+    EXPECT_NEAR(a.y, b.y, 0.03f);
+    EXPECT_NEAR(a.z, b.z, 0.03f);
+    EXPECT_GT(brightness(seen), 0.45f * brightness(expected)) << "the floor is lit, not in the dark";
+  }
+
+  std::unique_ptr<test::GameApp> game_;
+};
+
+TEST_F(GameRenderTest, MenuShowsTitleButtonsTextsAndFloor) {
+  const eng::RgbImage image = draw(world());
+  EXPECT_GT(distinctColors(image), 200u) << "a blank or flat frame";
+
+  const eng::ui::Rect title = rectOf("MenuUI/Title");
+  const auto* titleText = shown("MenuUI/Title").getComponent<eng::ui::Text>();
+  EXPECT_GT(shareNear(image, title, titleText->color, kTextTolerance), 0.05f) << "the title is not drawn";
+
+  // The play button: its colour fills most of it, its label is a smaller share in white.
+  const eng::ui::Rect play = rectOf("PlayButton");
+  const auto* button = shown("MenuUI/PlayButton").getComponent<eng::ui::Image>();
+  const auto* label = shown("MenuUI/PlayButton/Label").getComponent<eng::ui::Text>();
+  EXPECT_GT(shareNear(image, play, button->displayColor(), 0.02f), 0.5f);
+  const float labelShare = shareNear(image, play, label->color, kTextTolerance);
+  EXPECT_GT(labelShare, 0.015f);
+  EXPECT_LT(labelShare, 0.4f);
+
+  expectTextsVisible(image);
+  expectFloorAt(image, kWidth * 0.05f, kHeight * 0.3f);
+}
+
+TEST_F(GameRenderTest, PlayHidesTheMenuAndShowsTheRoundAndTheFloor) {
+  const eng::ui::Rect title = rectOf("MenuUI/Title");
+  const eng::Color titleColor = shown("MenuUI/Title").getComponent<eng::ui::Text>()->color;
+  game_->click("PlayButton");
+  game_->frames(60);
+  const eng::RgbImage image = draw(world());
+  EXPECT_GT(distinctColors(image), 200u);
+  EXPECT_LT(shareNear(image, title, titleColor, 0.02f), 0.01f) << "the menu title is still drawn";
+  const auto* round = shown("GameUI/RoundLabel").getComponent<eng::ui::Text>();
+  ASSERT_NE(round, nullptr);
+  EXPECT_TRUE(round->isActiveAndEnabled());
+  EXPECT_GT(countNear(image, rectOf("GameUI/RoundLabel"), round->color, kTextTolerance), 100);
+  expectTextsVisible(image);
+  expectFloorAt(image, kWidth * 0.05f, kHeight * 0.3f);
+}
+
+TEST_F(GameRenderTest, GameScreenshotsGetTheDrawnFrame) {
+  auto view = WorldView::create(world(), nullptr);
+  ASSERT_NE(view, nullptr);
+  const eng::RgbImage drawn = draw(world());
+  const eng::RgbImage captured = world().module<eng::Capture>().readScreen(world().screen());
+  ASSERT_EQ(captured.width, kWidth);
+  ASSERT_EQ(captured.height, kHeight);
+  EXPECT_EQ(captured.rgb, drawn.rgb);
+
+  // Without the view the capture falls back to a black frame.
+  view.reset();
+  const eng::RgbImage blank = world().module<eng::Capture>().readScreen(world().screen());
+  EXPECT_EQ(distinctColors(blank), 1u);
+}
+
+}  // namespace
+}  // namespace render_gl::testing
+#endif

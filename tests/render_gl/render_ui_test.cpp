@@ -1,0 +1,100 @@
+// The UI drawn on screen: canvases stack by sort order, gauges fill as a
+// sector or from the left, and text lands where its alignment says.
+#ifdef TALVERIN_HAVE_DESKTOP
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/render_gl/picture.h"
+#include "tests/render_gl/scene_fixture.h"
+
+namespace render_gl::testing {
+namespace {
+
+using eng::Color;
+
+struct UiScene : BareScene {
+  eng::Object& canvas(int sortOrder) {
+    eng::Object& o = world.createObject("Canvas");
+    o.addComponent<eng::ui::Canvas>().sortOrder = sortOrder;
+    return o;
+  }
+  // Fills its parent.
+  eng::ui::Image& image(eng::Object& parent, Color color) {
+    eng::Object& o = world.createObject("Image", &parent);
+    auto& rt = o.addComponent<eng::ui::RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    auto& img = o.addComponent<eng::ui::Image>();
+    img.color = color;
+    return img;
+  }
+};
+
+class UiRenderTest : public GlTest {};
+
+TEST_F(UiRenderTest, HigherSortOrderCanvasesDrawInFrontWhateverTheirPlace) {
+  UiScene scene;
+  scene.image(scene.canvas(5), {1, 0, 0});
+  scene.image(scene.canvas(0), {0, 0, 1});
+  const eng::RgbImage image = draw(scene.world);
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight / 2), {1, 0, 0}, 0.01f));
+}
+
+TEST_F(UiRenderTest, RadialFillSweepsClockwiseFromTwelve) {
+  UiScene scene;
+  auto& gauge = scene.image(scene.canvas(0), {1, 1, 1});
+  gauge.fillMethod = eng::ui::FillMethod::Radial;
+  gauge.fillAmount = 0.25f;
+  eng::RgbImage image = draw(scene.world);
+  const int x1 = kWidth / 4, x3 = kWidth * 3 / 4, y1 = kHeight / 4, y3 = kHeight * 3 / 4;
+  EXPECT_TRUE(near(pixelAt(image, x3, y3), {1, 1, 1}, 0.01f)) << "upper right";
+  EXPECT_TRUE(near(pixelAt(image, x3, y1), {0, 0, 0}, 0.01f)) << "lower right";
+  EXPECT_TRUE(near(pixelAt(image, x1, y1), {0, 0, 0}, 0.01f)) << "lower left";
+  EXPECT_TRUE(near(pixelAt(image, x1, y3), {0, 0, 0}, 0.01f)) << "upper left";
+  gauge.fillAmount = 0.6f;
+  image = draw(scene.world);
+  EXPECT_TRUE(near(pixelAt(image, x3, y1), {1, 1, 1}, 0.01f));
+  EXPECT_TRUE(near(pixelAt(image, x1 - 20, y1 - 100), {1, 1, 1}, 0.01f)) << "just past half";
+  EXPECT_TRUE(near(pixelAt(image, x1, y3), {0, 0, 0}, 0.01f));
+}
+
+TEST_F(UiRenderTest, HorizontalFillShowsTheLeftPartAndTintMultiplies) {
+  UiScene scene;
+  auto& bar = scene.image(scene.canvas(0), {1, 1, 1});
+  bar.fillAmount = 0.3f;
+  bar.tint = {0, 1, 0, 1};
+  const eng::RgbImage image = draw(scene.world);
+  EXPECT_TRUE(near(pixelAt(image, static_cast<int>(kWidth * 0.28f), 100), {0, 1, 0}, 0.01f));
+  EXPECT_TRUE(near(pixelAt(image, static_cast<int>(kWidth * 0.32f), 100), {0, 0, 0}, 0.01f));
+}
+
+TEST_F(UiRenderTest, TextIsDrawnCrispInItsColourWhereItsAlignmentPutsIt) {
+  UiScene scene;
+  eng::Object& canvas = scene.canvas(0);
+  eng::Object& label = scene.world.createObject("Label", &canvas);
+  auto& rt = label.addComponent<eng::ui::RectTransform>();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {0, 0};
+  auto& text = label.addComponent<eng::ui::Text>();
+  text.text = "HH";
+  text.fontSize = 200;  // 100 pixels on this screen (half the reference width)
+  text.color = {1, 1, 0};
+  text.alignment = eng::ui::Alignment::LowerRight;
+  const eng::RgbImage image = draw(scene.world);
+  const int lit = countNear(image, {kWidth - 200.0f, 0, 200, 150}, text.color, 0.02f);
+  EXPECT_GT(lit, 2000) << "solid glyph strokes in the text colour at the lower right";
+  EXPECT_EQ(countNear(image, {0, 200, kWidth, kHeight - 200.0f}, text.color, 0.3f), 0) << "nothing elsewhere";
+  // Antialiased: edge pixels between the text colour and the background are few.
+  const int between = countNear(image, {kWidth - 200.0f, 0, 200, 150}, {0.5f, 0.5f, 0}, 0.3f);
+  EXPECT_LT(between, lit / 4);
+  EXPECT_GT(between, 0);
+}
+
+}  // namespace
+}  // namespace render_gl::testing
+#endif
