@@ -68,7 +68,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   textRect.anchorMax = {1, 1};
   textRect.sizeDelta = {0, 0};
   auto& label = text.addComponent<eng::ui::Text>();
-  label.text = "+$ 100";
+  label.text = "";
   label.fontSize = 56;
   label.color = palette::kWhite;
   label.alignment = eng::ui::Alignment::MiddleCenter;

@@ -139,6 +139,10 @@ TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
   auto& prefs = game.app().prefs();
   for (int defeat = 0; defeat < 2; ++defeat) {
     gc._roundStep = gc._stepsInRound;  // a boss step
+    if (defeat == 1) {
+      gc.BossWheel_Dismiss();  // the player leaves the boss wheel of the first defeat
+      gc.isStun = false;
+    }
     game.stack(2);
     const int round = keys::round.read(prefs);
     const int id = gc.guillotine->bossId >= 0 ? gc.guillotine->bossId : 0;

@@ -1,0 +1,120 @@
+// A boss step in play: three blades on their timelines over a stack of 40
+// bills, with the whole game UI, the hand cycling through grabs. Reports the
+// logic cost of a frame (p50, p99) and the heap allocations of the frames in
+// which no text on screen changed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "bench/alloc_counter.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "hazards/guillotine_controller.h"
+#include "run/game_controller.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::string shownTexts(eng::World& world) {
+  std::vector<eng::ui::ShownText> texts;
+  eng::ui::visibleTexts(world, texts);
+  std::string all;
+  for (auto& t : texts) all += t.text->text + '\n';
+  return all;
+}
+
+// Plays until a boss step with three blades and forty bills is in view.
+GameController* bossStep(app::App& app) {
+  eng::World& world = app.world();
+  for (int i = 0; i < 120 && !findGameController(world); ++i) app.frame(kFrame);
+  GameController* gc = findGameController(world);
+  if (!gc) return nullptr;
+  app.frame(kFrame);
+  if (auto* play = eng::ui::findButton(world, "PlayButton"))
+    world.module<eng::ui::EventSystem>().click(*play);
+  for (int tries = 0; tries < 50; ++tries) {
+    gc->_roundStep = gc->_stepsInRound;
+    for (auto& bill : gc->targetStack)
+      if (bill) world.destroy(*bill);
+    gc->targetStack.clear();
+    gc->cancelInvoke();
+    gc->InitRoundStep();
+    if (gc->guillotine->blades.size() == 3 && gc->targetStack.size() == 40) break;
+  }
+  for (int i = 0; i < 180 && gc->guillotine->hide; ++i) app.frame(kFrame);
+  return gc;
+}
+
+void BM_BossStepFrame(benchmark::State& state) {
+  app::AppConfig cfg;
+  cfg.seed = 7;
+  app::App app(cfg);
+  GameController* gc = bossStep(app);
+  if (!gc || gc->guillotine->blades.size() != 3) {
+    state.SkipWithError("no boss step with three blades");
+    return;
+  }
+  eng::World& world = app.world();
+  auto& input = world.module<eng::Input>();
+  // The hand never dies here (the blades cut only the "Player" part): the benchmark measures play.
+  if (gc->_cutArm) gc->_cutArm->setTag("Untagged");
+
+  std::vector<double> micros;
+  std::vector<std::uint64_t> quietAllocations;
+  std::string before = shownTexts(world);
+  int frame = 0;
+  for (auto _ : state) {
+    // A tap every twelve frames keeps the grab cycle going.
+    if (frame % 12 == 0) input.pointerDown(540, 1220);
+    if (frame % 12 == 1) input.pointerUp(540, 1220);
+    // A new stack before this one runs out keeps the step going.
+    if (gc->targetStack.size() < 5) {
+      state.PauseTiming();
+      for (int i = 0; i < 30; ++i) {
+        eng::Object& bill = world.instantiate(*gc->bucksTemplate, gc->guillotine->bucksContainer.get(), true);
+        gc->targetStack.insert(gc->targetStack.begin(), bill.ref());
+      }
+      state.ResumeTiming();
+    }
+    const std::uint64_t allocations = bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    app.frame(kFrame);
+    const auto end = std::chrono::steady_clock::now();
+    const std::uint64_t made = bench::allocationCount() - allocations;
+    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    state.PauseTiming();
+    std::string after = shownTexts(world);
+    if (after == before) quietAllocations.push_back(made);
+    before = std::move(after);
+    ++frame;
+    state.ResumeTiming();
+  }
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double q) {
+    return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+  };
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["quiet_frames"] = static_cast<double>(quietAllocations.size());
+  std::uint64_t worst = 0, total = 0;
+  for (auto a : quietAllocations) {
+    worst = std::max(worst, a);
+    total += a;
+  }
+  state.counters["quiet_allocs_max"] = static_cast<double>(worst);
+  state.counters["quiet_allocs_mean"] =
+      quietAllocations.empty() ? 0.0
+                               : static_cast<double>(total) / static_cast<double>(quietAllocations.size());
+  state.counters["score"] = gc->_score;
+}
+BENCHMARK(BM_BossStepFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
