@@ -162,7 +162,9 @@ TEST(AdsPlacements, EveryRewardedRequestGetsOneAnswer) {
     EXPECT_FALSE(gm.isRewardedVideo->isCompleted) << c.name;
     // Only an earned reward restarts the interstitial clock.
     EXPECT_EQ(IS_Interstitial::CanShowAds(w), !c.completed) << c.name;
-    if (!c.completed) EXPECT_EQ(IS_Interstitial::lastAdsTime, before) << c.name;
+    if (!c.completed) {
+      EXPECT_EQ(IS_Interstitial::lastAdsTime, before) << c.name;
+    }
     game.frames(framesFor(20));
     EXPECT_EQ(answers.completed + answers.canceled, 1) << c.name << ": one answer, never two";
   }
