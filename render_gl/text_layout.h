@@ -21,10 +21,35 @@ struct TextLayoutResult {
   eng::ui::Rect bounds;  // the block's pen extents: line widths by line heights
 };
 
-// Appends a quad for every visible glyph. Characters missing from the atlas
-// are drawn as kFallbackGlyph and appended to *missing when it is given.
-TextLayoutResult layoutText(const FontAtlas& atlas, std::string_view text, float pixelsPerEm,
-                            eng::ui::Rect box, eng::ui::Alignment alignment, std::vector<GlyphQuad>& out,
-                            std::vector<char32_t>* missing = nullptr);
+// Lays texts out, keeping its working memory between texts so a frame of
+// texts allocates nothing once warm.
+class TextLayout {
+ public:
+  explicit TextLayout(const FontAtlas& atlas) : atlas_(atlas) {}
+
+  // Appends a quad for every visible glyph. Characters missing from the atlas
+  // are drawn as kFallbackGlyph and appended to *missing when it is given.
+  TextLayoutResult layout(std::string_view text, float pixelsPerEm, eng::ui::Rect box,
+                          eng::ui::Alignment alignment, std::vector<GlyphQuad>& out,
+                          std::vector<char32_t>* missing = nullptr);
+
+ private:
+  struct Item {
+    const Glyph* glyph;  // null for a line break
+    char32_t codepoint;
+  };
+  struct Line {
+    std::size_t begin, end;  // items, trailing spaces excluded
+    float width;
+  };
+  void decode(std::string_view text, std::vector<char32_t>* missing);
+  void breakLines(float px, float maxWidth);
+  float widthOf(std::size_t begin, std::size_t end, float px) const;
+  Line trimmed(std::size_t begin, std::size_t end, float px) const;
+
+  const FontAtlas& atlas_;
+  std::vector<Item> items_;
+  std::vector<Line> lines_;
+};
 
 }  // namespace render_gl

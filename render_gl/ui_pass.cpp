@@ -84,7 +84,7 @@ void UiPass::addText(const eng::ui::Text& text, const eng::ui::Placement& place,
   const float px = static_cast<float>(text.fontSize) * place.pixelsPerUnit * place.scale.y;
   if (px < 1) return;
   glyphs_.clear();
-  layoutText(atlas_, text.text, px, moved(place.screenRect(), offset), text.alignment, glyphs_, missing);
+  layout_.layout(text.text, px, moved(place.screenRect(), offset), text.alignment, glyphs_, missing);
   // About one screen pixel of antialiasing at this size.
   const float softness = std::clamp(0.5f * atlas_.valuePerEm() / px, 0.01f, 0.25f);
   for (const GlyphQuad& q : glyphs_) {

@@ -27,7 +27,7 @@ namespace render_gl {
 
 class UiPass {
  public:
-  explicit UiPass(const FontAtlas& atlas) : atlas_(atlas) {}
+  explicit UiPass(const FontAtlas& atlas) : atlas_(atlas), layout_(atlas) {}
 
   // Characters that texts asked for and the atlas lacks are added to *missing.
   void build(const eng::World& world, std::vector<char32_t>* missing = nullptr);
@@ -44,6 +44,7 @@ class UiPass {
   void addSolidRect(eng::ui::Rect r, Rgba8 color);
 
   const FontAtlas& atlas_;
+  TextLayout layout_;
   std::vector<Shown> shown_;
   std::vector<eng::Vec2> fan_;
   std::vector<GlyphQuad> glyphs_;

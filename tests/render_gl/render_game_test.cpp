@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
@@ -50,18 +51,39 @@ class GameRenderTest : public GlTest {
   }
   eng::ui::Rect rectOf(const std::string& path) { return eng::ui::screenRect(shown(path)); }
 
-  // Every opaque text lying on screen shows pixels of its colour inside its box.
+  // Whether an opaque image drawn after the object (a higher canvas, or later
+  // in the same one) covers the middle of its box.
+  bool coveredLater(const eng::Object& target) {
+    bool after = false, covered = false;
+    const eng::ui::Rect box = eng::ui::screenRect(target);
+    const int order = eng::ui::Canvas::rootOf(target)->sortOrder;
+    eng::ui::forEachShown(world(), [&](eng::Object& o, const eng::ui::Canvas& root) {
+      if (&o == &target) after = true;
+      const auto* img = o.getComponent<eng::ui::Image>();
+      if (!img || !img->isActiveAndEnabled() || img->displayColor().a < 0.99f) return;
+      if (root.sortOrder < order || (root.sortOrder == order && !after) || &o == &target) return;
+      if (eng::ui::screenRect(o).contains(box.center())) covered = true;
+    });
+    return covered;
+  }
+
+  // Every opaque text on screen, and not under later UI, shows pixels of its colour inside its box.
   void expectTextsVisible(const eng::RgbImage& image) {
     std::vector<eng::ui::ShownText> texts;
     eng::ui::visibleTexts(world(), texts);
     ASSERT_FALSE(texts.empty());
+    int checked = 0;
     for (const auto& t : texts) {
       if (t.text->color.a < 1) continue;
-      const eng::ui::Rect r = eng::ui::screenRect(shown(t.path));
-      if (r.x < 0 || r.y < 0 || r.x + r.width > kWidth || r.y + r.height > kHeight) continue;
+      const eng::Object& o = shown(t.path);
+      const eng::ui::Rect r = eng::ui::screenRect(o);
+      if (r.x < 0 || r.y < 0 || r.x + r.width > kWidth || r.y + r.height > kHeight || coveredLater(o))
+        continue;
+      ++checked;
       EXPECT_GE(countNear(image, r, t.text->color, kTextTolerance), 30)
           << "\"" << t.text->text << "\" at " << t.path << " is not drawn in its colour";
     }
+    EXPECT_GE(checked, 2);
   }
 
   // The floor's top, where the camera's ray through a screen point meets it.

@@ -53,11 +53,12 @@ TEST(GlyphSet, AtlasTexelsAreDistancesAroundOutlines) {
 class TextLayoutTest : public ::testing::Test {
  protected:
   const FontAtlas& atlas = sharedAtlas();
+  TextLayout layout{atlas};
   std::vector<GlyphQuad> quads;
   TextLayoutResult lay(std::string_view text, Rect box, Alignment a, float px = 40,
                        std::vector<char32_t>* missing = nullptr) {
     quads.clear();
-    return layoutText(atlas, text, px, box, a, quads, missing);
+    return layout.layout(text, px, box, a, quads, missing);
   }
   Rect inked() const {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

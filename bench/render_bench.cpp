@@ -1,0 +1,86 @@
+// Render cost of a frame at 540x960 in the software GL renderer, for the menu
+// and for play: the time from building the passes to the finished picture
+// (render + glFinish), with the CPU part (building and submitting) apart.
+#ifdef TALVERIN_HAVE_DESKTOP
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/app.h"
+#include "bench/alloc_counter.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_queries.h"
+#include "frontends/desktop/lib/gl_window.h"
+#include "render_gl/font_file.h"
+#include "render_gl/gl.h"
+#include "render_gl/renderer.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+desktop::GlWindow* context() {
+  static std::unique_ptr<desktop::GlWindow> window = [] {
+    desktop::WindowSpec spec;
+    spec.width = kWidth;
+    spec.height = kHeight;
+    spec.offscreen = true;
+    return desktop::GlWindow::open(spec, nullptr);
+  }();
+  return window.get();
+}
+
+std::unique_ptr<app::App> gameAt540(bool playing) {
+  app::AppConfig config;
+  config.screenWidth = kWidth;
+  config.screenHeight = kHeight;
+  auto game = std::make_unique<app::App>(config);
+  for (int i = 0; i < 150; ++i) game->frame(1.0f / 60);
+  if (playing) {
+    if (auto* play = eng::ui::findButton(game->world(), "PlayButton"))
+      game->world().module<eng::ui::EventSystem>().click(*play);
+    for (int i = 0; i < 90; ++i) game->frame(1.0f / 60);
+  }
+  return game;
+}
+
+void renderFrames(benchmark::State& state, bool playing) {
+  if (!context()) {
+    state.SkipWithError("no OpenGL ES 2.0 context");
+    return;
+  }
+  std::vector<std::uint8_t> font;
+  std::string error;
+  std::unique_ptr<render_gl::Renderer> renderer;
+  if (render_gl::readFontFile(font, &error)) renderer = render_gl::Renderer::create(font, &error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto game = gameAt540(playing);
+  for (int i = 0; i < 10; ++i) renderer->render(game->world(), kWidth, kHeight);  // buffers grown
+  glFinish();
+  double cpuSeconds = 0;
+  std::int64_t frames = 0;
+  const std::uint64_t allocsBefore = bench::allocationCount();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    renderer->render(game->world(), kWidth, kHeight);
+    cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    glFinish();
+    ++frames;
+  }
+  const double n = frames ? static_cast<double>(frames) : 1;
+  state.counters["cpu_ms"] = cpuSeconds / n * 1000;
+  state.counters["draw_calls"] = renderer->stats().drawCalls;
+  state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - allocsBefore) / n;
+}
+
+void BM_RenderMenu540x960(benchmark::State& state) { renderFrames(state, false); }
+void BM_RenderPlay540x960(benchmark::State& state) { renderFrames(state, true); }
+BENCHMARK(BM_RenderMenu540x960)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderPlay540x960)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace
+#endif
