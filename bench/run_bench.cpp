@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// Every text on screen with the label that shows it: a new label showing the
+// same words as one just gone is a change too.
 std::string shownTexts(eng::World& world) {
   std::vector<eng::ui::ShownText> texts;
   eng::ui::visibleTexts(world, texts);
   std::string all;
-  for (auto& t : texts) all += t.text->text + '\n';
+  for (auto& t : texts)
+    all += std::to_string(reinterpret_cast<std::uintptr_t>(t.text)) + ':' + t.text->text + '\n';
   return all;
 }
 
@@ -53,7 +57,9 @@ GameController* bossStep(app::App& app) {
   return gc;
 }
 
+// Argument 1: the hand grabs on a tap every twelve frames; 0: it waits while the blades fall.
 void BM_BossStepFrame(benchmark::State& state) {
+  const bool tapping = state.range(0) != 0;
   app::AppConfig cfg;
   cfg.seed = 7;
   app::App app(cfg);
@@ -72,9 +78,8 @@ void BM_BossStepFrame(benchmark::State& state) {
   std::string before = shownTexts(world);
   int frame = 0;
   for (auto _ : state) {
-    // A tap every twelve frames keeps the grab cycle going.
-    if (frame % 12 == 0) input.pointerDown(540, 1220);
-    if (frame % 12 == 1) input.pointerUp(540, 1220);
+    if (tapping && frame % 12 == 0) input.pointerDown(540, 1220);
+    if (tapping && frame % 12 == 1) input.pointerUp(540, 1220);
     // A new stack before this one runs out keeps the step going.
     if (gc->targetStack.size() < 5) {
       state.PauseTiming();
@@ -115,6 +120,6 @@ void BM_BossStepFrame(benchmark::State& state) {
                                : static_cast<double>(total) / static_cast<double>(quietAllocations.size());
   state.counters["score"] = gc->_score;
 }
-BENCHMARK(BM_BossStepFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossStepFrame)->Arg(1)->Arg(0)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
