@@ -18,7 +18,7 @@ void fitToDisplay(int& width, int& height) {
   height = static_cast<int>(static_cast<float>(height) * scale);
 }
 
-void requestEs2(int depthBits) {
+void requestEs2(int depthBits, int samples) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -28,7 +28,13 @@ void requestEs2(int depthBits) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
+
+struct Attempt {
+  int depthBits, samples;
+};
 
 }  // namespace
 
@@ -44,8 +50,9 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowSpec& spec, std::string* er
   int width = spec.width, height = spec.height;
   if (!spec.offscreen) fitToDisplay(width, height);
   Uint32 flags = SDL_WINDOW_OPENGL | (spec.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-  for (int depthBits : {24, 16}) {
-    requestEs2(depthBits);
+  const Attempt attempts[] = {{24, spec.samples}, {24, 0}, {16, 0}};
+  for (const Attempt& a : attempts) {
+    requestEs2(a.depthBits, a.samples);
     w->window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
     if (!w->window_) continue;

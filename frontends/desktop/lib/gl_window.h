@@ -14,6 +14,7 @@ struct WindowSpec {
   int width = 540;
   int height = 960;
   bool offscreen = false;
+  int samples = 0;  // multisampled edges (costly in software GL); falls back to none when refused
   std::string title = "Talverin";
 };
 

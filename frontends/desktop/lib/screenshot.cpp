@@ -31,6 +31,7 @@ int writeScreenshot(const Options& options) {
   spec.width = options.run.screenWidth;
   spec.height = options.run.screenHeight;
   spec.offscreen = true;
+  spec.samples = 4;  // a picture is made once: smooth its edges
   auto window = GlWindow::open(spec, &error);
   if (!window) {
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
