@@ -14,6 +14,8 @@
 #include "services/clocks.h"
 #include "services/install.h"
 #include "services/local_ads.h"
+#include "services/rate_popup_local.h"
+#include "services/safe_area_local.h"
 #include "services/share_sheet_recorder.h"
 
 namespace app {
@@ -36,6 +38,8 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<eng::UrlOpener>());
   services::installLocalServices(world, app.config().dataDir);
   services::installLocalAds(world, app.config().dataDir, content::makeAdScreens(world));
+  services::installLocalRatePopup(world);
+  services::installLocalSafeArea(world);
   // A fixed start moment keeps runs without a data folder reproducible.
   auto& s = platform::services(world);
   if (app.config().simulatedClock)

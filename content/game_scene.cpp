@@ -2,6 +2,7 @@
 // of the scene is wired here.
 #include "content/run_content.h"
 #include "content/hazards_content.h"
+#include "content/menu_content.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
@@ -66,8 +67,7 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
   makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold);
-  makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, kWhite);
-  makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, kGreen);
+  buildMenuLabels(w, menu, gc);
   bindClick(makeButton(w, "PlayButton", menu, {{0, -420}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
   auto& shop = makeButton(w, "ShopButton", menu, {{-330, -640}, {280, 150}}, "SHOP", kBlue);
@@ -162,9 +162,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
-  makeLabel(w, "Title", settings.object(), {{0, 540}, {800, 100}}, "SETTINGS", 80, kWhite);
-  bindClick(makeButton(w, "BackButton", settings.object(), {{0, -520}, {420, 130}}, "BACK", kBlue), gc,
-            &GameController::SettingsToMenu, "GameController.SettingsToMenu");
+  buildSettingsPanel(w, settings.object(), gc);
 
   auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
   boss.object().setActive(false);
@@ -228,9 +226,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
   gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
 
-  auto& pile = w.createObject("MoneyPile");
-  pile.setLocalPosition({-4, 0, -2});
-  gc.totalMoneyContainer = &pile.addComponent<TotalMoneyContainerController>();
+  gc.totalMoneyContainer = &buildMoneyPile(w);
   auto& room = w.createObject("TrophyRoom");
   room.setLocalPosition({-20, 0, 2});
   gc.trophies = &room.addComponent<TrophiesController>();
@@ -281,6 +277,8 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
   gc.topMoneyText = &makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen);
+  // Last: the menus and effects take their references from everything built above.
+  buildScreenEffects(w, gc);
 }
 
 }  // namespace content

@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/haptics.h"
+#include "platform/rate_popup.h"
+#include "platform/safe_area.h"
 #include "platform/share_sheet.h"
 #include "platform/social.h"
 
@@ -33,6 +35,8 @@ class Services : public eng::Module {
   std::unique_ptr<ShareSheet> shareSheet;
   std::unique_ptr<AdMediation> ads;
   std::unique_ptr<Clock> clock;
+  std::unique_ptr<RatePopup> ratePopup;
+  std::unique_ptr<SafeArea> safeArea;
 
   // Stand-ins that deliver notifications between frames or animate register here.
   void addFrameHook(std::function<void(eng::World&)> hook) { frameHooks_.push_back(std::move(hook)); }

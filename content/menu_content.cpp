@@ -1,0 +1,218 @@
+#include "content/menu_content.h"
+
+#include "content/ui_kit.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/grid_layout.h"
+#include "hazards/guillotine_controller.h"
+#include "run/game_controller.h"
+#include "services/safe_area_fitter.h"
+#include "ui/add_mesh_collider.h"
+#include "ui/button_cell_size.h"
+#include "ui/camera_shake.h"
+#include "ui/camera_size.h"
+#include "ui/notch_preview.h"
+#include "ui/particle_attractor.h"
+#include "ui/salute_particles_controller.h"
+#include "ui/saved_sound_setting.h"
+#include "ui/total_money_container_controller.h"
+#include "ui/ui_main_menu.h"
+#include "ui/ui_settings.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec3;
+
+eng::Object& uiElement(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
+  auto& o = w.createObject(name, &parent);
+  auto& rt = o.addComponent<eng::ui::RectTransform>();
+  rt.anchoredPosition = box.center;
+  rt.sizeDelta = box.size;
+  return o;
+}
+
+void addIcon(eng::World& w, const std::string& name, eng::Object& toggle, const IconLook& look) {
+  auto& image = uiElement(w, name, toggle, {look.center, look.size}).addComponent<eng::ui::Image>();
+  image.sprite = look.sprite;
+  image.color = look.color;
+}
+
+// A toggle: the button and its background; icon 0 and icon 1 are its first two children, then the label.
+eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& look, eng::ui::Text*& label) {
+  auto& o = uiElement(w, look.name, grid, {{0, 0}, kSettingsCell});
+  o.addComponent<eng::ui::Image>().color = menu_look::kToggle;
+  auto& button = o.addComponent<eng::ui::Button>();
+  addIcon(w, "Icon0", o, look.icon0);
+  addIcon(w, "Icon1", o, look.icon1);
+  label = &makeLabel(w, "Label", o, {{0, -70}, {kSettingsCell.x - 20, 80}}, "", 44, menu_look::kLabel);
+  return button;
+}
+
+template <class T>
+eng::Object* objectOf(const eng::Ref<T>& ref) {
+  return ref ? &ref->object() : nullptr;
+}
+
+void fitToSafeArea(const eng::Ref<eng::Object>& group) {
+  if (group && !group->getComponent<services::SafeAreaFitter>())
+    group->addComponent<services::SafeAreaFitter>();
+}
+
+void wireMainMenu(GameController& gc) {
+  if (!gc.menuUI) return;
+  auto* menu = gc.menuUI->getComponent<UI_MainMenu>();
+  if (!menu) return;
+  menu->main_showOff = gc.showOffHolder;
+  menu->main_overlay = gc.glowing;
+  menu->main_background = gc.background;
+  menu->game_panel = gc.gameUI;
+  menu->shop_panel = gc.shopUI;
+  menu->gameOver_panel = gc.gameoverUI;
+  menu->trophies_panel = gc.trophiesUI;
+  menu->shop_tag = gc.shopUiTag;
+  menu->trophies_tag = gc.trophiesUiTag;
+}
+
+void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
+  auto& o = w.createObject("SaluteParticles", &holder);
+  auto& ps = o.addComponent<eng::ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.looping = false;
+  ps.duration = 1;
+  ps.rateOverTime = 0;
+  ps.maxParticles = 600;
+  ps.simulationSpace = eng::SimulationSpace::World;
+  ps.startLifetime = eng::MinMaxFloat(1.6f, 2.6f);
+  ps.startSpeed = eng::MinMaxFloat(9, 15);
+  ps.startSize = eng::MinMaxFloat(0.12f, 0.28f);
+  ps.startColor = eng::MinMaxColor(kConfettiA, kConfettiB);
+  ps.gravityModifier = 0.6f;
+  ps.shape.type = eng::ShapeType::Cone;
+  ps.shape.radius = 0.3f;
+  ps.shape.angle = 20;
+  ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
+  gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
+}
+
+}  // namespace
+
+void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
+  auto& best = makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound);
+  auto& money = makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney);
+  auto& refresh = menu.addComponent<UI_MainMenu>();
+  refresh.main_bestRoundText = &best;
+  refresh.main_moneyText = &money;
+  refresh.currentMoney = gc.currentMoney;
+}
+
+void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
+  makeLabel(w, "Title", panel, {{0, 540}, {800, 100}}, "SETTINGS", 80, menu_look::kLabel);
+  auto& settings = panel.addComponent<UI_Settings>();
+
+  auto& grid = uiElement(w, "Toggles", panel, {{0, 20}, {860, 840}});
+  auto& layout = grid.addComponent<eng::ui::GridLayout>();
+  layout.cellSize = kSettingsCell;
+  layout.spacing = kSettingsSpacing;
+  layout.columns = 2;
+  layout.childAlignment = eng::ui::Alignment::MiddleCenter;
+  grid.addComponent<ButtonCellSize>()._cellSize1080P = kSettingsCell;
+
+  struct Slot {
+    eng::Ref<eng::Object>* object;
+    eng::Ref<eng::ui::Text>* label;
+    void (UI_Settings::*toggle)();
+    const char* operation;
+  };
+  const Slot slots[] = {
+      {&settings.settings_holdToGrab, &settings.text_holdToGrab, &UI_Settings::ToggleHoldToGrab,
+       "UI_Settings.ToggleHoldToGrab"},
+      {&settings.settings_haptic, &settings.text_haptic, &UI_Settings::ToggleHaptic,
+       "UI_Settings.ToggleHaptic"},
+      {&settings.settings_blood, &settings.text_blood, &UI_Settings::ToggleBlood, "UI_Settings.ToggleBlood"},
+      {&settings.settings_screenShake, &settings.text_screenShake, &UI_Settings::ToggleScreenShake,
+       "UI_Settings.ToggleScreenShake"},
+      {&settings.settings_sound, &settings.text_sound, &UI_Settings::ToggleSound, "UI_Settings.ToggleSound"},
+  };
+  const auto& looks = settingToggles();
+  for (std::size_t i = 0; i < std::size(slots) && i < looks.size(); ++i) {
+    eng::ui::Text* label = nullptr;
+    auto& button = makeToggle(w, grid, looks[i], label);
+    *slots[i].object = button.object().ref();
+    *slots[i].label = label;
+    bindClick(button, settings, slots[i].toggle, slots[i].operation);
+  }
+  auto& board = makeButton(w, "LeaderboardButton", grid, {{0, 0}, kSettingsCell}, kLeaderboardLabel,
+                           menu_look::kLeaderboard, 44);
+  bindClick(board, settings, &UI_Settings::ShowLeaderboard, "UI_Settings.ShowLeaderboard");
+
+  bindClick(makeButton(w, "BackButton", panel, {{0, -520}, {420, 130}}, "BACK", menu_look::kBack), gc,
+            &GameController::SettingsToMenu, "GameController.SettingsToMenu");
+}
+
+TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
+  auto& pile = w.createObject("MoneyPile");
+  pile.setLocalPosition(kMoneyPilePosition);
+  // The ground the bundles settle on; it goes with the pile when the pile is hidden.
+  auto& ground = w.createObject("PileGround", &pile);
+  ground.setLocalPosition({0, -kMoneyPileGround.y / 2, 0});
+  ground.addComponent<eng::BoxCollider>().size = kMoneyPileGround;
+
+  auto& container = pile.addComponent<TotalMoneyContainerController>();
+  for (const BundleLook& look : moneyBundles()) {
+    auto& bundle = w.createTemplate("Bundle" + std::to_string(look.amount));
+    bundle.addComponent<eng::MeshFilter>(eng::makeBox(look.size));
+    auto material = std::make_shared<eng::Material>();
+    material->name = bundle.name();
+    material->color = look.color;
+    bundle.addComponent<eng::MeshRenderer>(material);
+    bundle.addComponent<AddMeshCollider>();
+    auto& band = w.createObject("Band", &bundle);
+    band.addComponent<eng::MeshFilter>(
+        eng::makeBox({look.size.x * 0.2f, look.size.y * 1.04f, look.size.z * 1.04f}));
+    auto bandMaterial = std::make_shared<eng::Material>();
+    bandMaterial->name = bundle.name() + " band";
+    bandMaterial->color = look.band;
+    band.addComponent<eng::MeshRenderer>(bandMaterial);
+    container.amounts.push_back(look.amount);
+    container.visuals.push_back(bundle.ref());
+  }
+  return container;
+}
+
+void buildScreenEffects(eng::World& w, GameController& gc) {
+  wireMainMenu(gc);
+
+  // Safe-area fitting of every full-screen group, and the notch it simulates.
+  for (const auto* group : {&gc.menuUI, &gc.gameUI, &gc.gameoverUI, &gc.gameoverUI_Revive, &gc.overlayUI,
+                            &gc.shopUI, &gc.trophiesUI})
+    fitToSafeArea(*group);
+  w.createObject("NotchPreview").addComponent<NotchPreview>();
+
+  auto& holder = w.createObject("ParticleHolder");
+  buildSalute(w, gc, holder);
+
+  if (eng::Object* cam = objectOf(gc.mainCam)) {
+    auto& size = cam->addComponent<CameraSize>();
+    size.particleHolder = holder.ref();
+    size.gc = &gc;
+    auto& shake = cam->addComponent<CameraShake>();
+    shake.camTransform = cam->ref();
+    if (gc.guillotine) gc.guillotine->camShake = &shake;
+  }
+
+  if (gc.collectedMoneySpot) {
+    auto& attractor = gc.collectedMoneySpot->addComponent<ParticleAttractor>();
+    attractor.AffectedParticles = gc.collectMoneyParticles;
+    attractor.delay = kMoneyAttractDelay;
+  }
+
+  w.createObject("SavedSoundSetting").addComponent<SavedSoundSetting>();
+}
+
+}  // namespace content

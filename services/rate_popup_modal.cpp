@@ -1,0 +1,135 @@
+#include "services/rate_popup_modal.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace services {
+
+namespace {
+
+// The dialog's look.
+constexpr eng::Color kShade{0, 0, 0, 0.6f};
+constexpr eng::Color kDialog{0.96f, 0.96f, 0.97f, 1};
+constexpr eng::Color kTitle{0.12f, 0.13f, 0.17f, 1};
+constexpr eng::Color kMessage{0.3f, 0.32f, 0.38f, 1};
+constexpr eng::Color kRate{0.27f, 0.74f, 0.38f, 1};
+constexpr eng::Color kLater{0.25f, 0.55f, 0.95f, 1};
+constexpr eng::Color kDecline{0.6f, 0.62f, 0.68f, 1};
+constexpr eng::Color kButtonText{1, 1, 1, 1};
+
+struct Box {
+  eng::Vec2 center;
+  eng::Vec2 size;
+};
+
+eng::Object& element(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
+  auto& o = w.createObject(name, &parent);
+  auto& rt = o.addComponent<eng::ui::RectTransform>();
+  rt.anchoredPosition = box.center;
+  rt.sizeDelta = box.size;
+  return o;
+}
+
+eng::ui::Text& text(eng::World& w, const std::string& name, eng::Object& parent, Box box, int fontSize,
+                    eng::Color color) {
+  auto& t = element(w, name, parent, box).addComponent<eng::ui::Text>();
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = eng::ui::Alignment::MiddleCenter;
+  return t;
+}
+
+}  // namespace
+
+void RatePopupModal::build() {
+  if (root_) return;
+  auto& root = world_.createObject("RatePopupCanvas");
+  root.addComponent<eng::ui::Canvas>().sortOrder = kRatePopupCanvasOrder;
+  world_.dontDestroyOnLoad(root);
+  root_ = root.ref();
+
+  auto& back = world_.createObject("Backdrop", &root);
+  auto& backRect = back.addComponent<eng::ui::RectTransform>();
+  backRect.anchorMin = {0, 0};
+  backRect.anchorMax = {1, 1};
+  backRect.sizeDelta = {0, 0};
+  back.addComponent<eng::ui::Image>().color = kShade;
+  backdrop_ = &back.addComponent<eng::ui::Button>();
+  // Presses beside the dialog are caught here and do nothing, as with a native dialog.
+  backdrop_->operationName = "LocalRatePopup.Backdrop";
+
+  auto& dialog = element(world_, "Dialog", root, {{0, 0}, {920, 1000}});
+  dialog.addComponent<eng::ui::Image>().color = kDialog;
+  title_ = &text(world_, "Title", dialog, {{0, 370}, {840, 120}}, 72, kTitle);
+  message_ = &text(world_, "Message", dialog, {{0, 170}, {820, 240}}, 48, kMessage);
+
+  struct Choice {
+    const char* name;
+    const char* operation;
+    platform::RateAnswer answer;
+    float y;
+    eng::Color color;
+    eng::Ref<eng::ui::Text>* label;
+  };
+  const Choice choices[] = {
+      {"RateButton", "LocalRatePopup.Rate", platform::RateAnswer::Rated, -70, kRate, &rate_},
+      {"LaterButton", "LocalRatePopup.Later", platform::RateAnswer::Remind, -230, kLater, &later_},
+      {"DeclineButton", "LocalRatePopup.Decline", platform::RateAnswer::Declined, -390, kDecline, &decline_},
+  };
+  for (const Choice& c : choices) {
+    auto& o = element(world_, c.name, dialog, {{0, c.y}, {640, 130}});
+    o.addComponent<eng::ui::Image>().color = c.color;
+    auto& button = o.addComponent<eng::ui::Button>();
+    button.operationName = c.operation;
+    const platform::RateAnswer answer = c.answer;
+    button.addOnClick([this, answer] {
+      // The press closes the dialog first, as a native one does.
+      Pressed pressed = pressed_;
+      close();
+      if (pressed) pressed(answer);
+    });
+    *c.label = &text(world_, "Label", o, {{0, 0}, {640, 130}}, 52, kButtonText);
+  }
+  root.setActive(false);
+}
+
+void RatePopupModal::open(const platform::RatePopupRequest& request, Pressed pressed) {
+  build();
+  pressed_ = std::move(pressed);
+  title_->text = request.title;
+  message_->text = request.message;
+  rate_->text = request.rateButton;
+  later_->text = request.laterButton;
+  decline_->text = request.declineButton;
+  root_->setActive(true);
+}
+
+void RatePopupModal::close() {
+  pressed_ = nullptr;
+  if (!root_ || !root_->activeSelf()) return;
+  root_->setActive(false);
+  // A press that landed on the dialog stays with it: the game starts again from no selection.
+  if (auto* events = world_.findModule<eng::ui::EventSystem>())
+    if (eng::ui::Button* selected = events->selected())
+      if (selected->object().isChildOf(*root_) || &selected->object() == root_.get())
+        events->clearSelection();
+}
+
+bool RatePopupModal::isOpen() const { return root_ && root_->activeSelf(); }
+
+void RatePopupModal::holdInput() {
+  if (!isOpen() || !backdrop_) return;
+  auto* events = world_.findModule<eng::ui::EventSystem>();
+  if (!events) return;
+  eng::ui::Button* selected = events->selected();
+  if (!selected || !selected->object().isChildOf(*root_)) events->select(backdrop_.get());
+}
+
+}  // namespace services

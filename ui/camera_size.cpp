@@ -1,0 +1,26 @@
+#include "ui/camera_size.h"
+
+#include "engine/render/camera.h"
+#include "run/game_controller.h"
+#include "ui/screen_ratio.h"
+
+void CameraSize::onStart() {
+  _cam = getComponent<eng::Camera>();
+  Apply();
+}
+
+void CameraSize::onUpdate() {
+  const eng::Screen& screen = world().screen();
+  if (screen.width != _screenWidth || screen.height != _screenHeight) Apply();
+}
+
+void CameraSize::Apply() {
+  const eng::Screen& screen = world().screen();
+  _screenWidth = screen.width;
+  _screenHeight = screen.height;
+  const float r = ui_fit::heightToWidth(screen);
+  const float belowReference = ui_fit::kReferenceRatio - r;
+  if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
+  if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});
+  if (gc) gc->shopArmY = belowReference * 3 + 3;
+}

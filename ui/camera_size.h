@@ -1,0 +1,23 @@
+// Fits the main camera to the screen: its zoom, the height of the particle
+// holder and the arm's height off play follow the height-to-width ratio.
+// Re-applied whenever the screen's size changes.
+#pragma once
+#include "engine/core/world.h"
+
+namespace eng {
+class Camera;
+}
+class GameController;
+
+class CameraSize : public eng::ComponentOf<CameraSize> {
+ public:
+  eng::Ref<eng::Object> particleHolder;
+  int _screenWidth = 0;
+  int _screenHeight = 0;
+  eng::Ref<eng::Camera> _cam;
+  eng::Ref<GameController> gc;
+
+  void onStart() override;
+  void onUpdate() override;
+  void Apply();
+};

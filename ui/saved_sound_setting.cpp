@@ -1,0 +1,8 @@
+#include "ui/saved_sound_setting.h"
+
+#include "core/global_manager.h"
+#include "ui/ui_settings.h"
+
+void SavedSoundSetting::onCreate() {
+  if (GlobalManager* gm = GlobalManager::GetInstance()) applySoundSetting(world(), gm->isSound);
+}

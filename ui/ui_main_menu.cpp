@@ -1,0 +1,53 @@
+#include "ui/ui_main_menu.h"
+
+#include <string>
+
+#include "core/saved_state.h"
+#include "engine/ui/text.h"
+#include "run/game_controller.h"
+
+namespace {
+void show(const eng::Ref<eng::Object>& o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+void UI_MainMenu::onEnable() {
+  show(main_showOff, true);
+  show(main_overlay, true);
+  show(main_background, true);
+  show(game_panel, false);
+  show(shop_panel, false);
+  show(gameOver_panel, false);
+  show(trophies_panel, false);
+  const auto& prefs = world().prefs();
+  if (main_bestRoundText)
+    main_bestRoundText->text = kBestRoundPrefix + std::to_string(keys::bestRoundInMenu.read(prefs));
+  RefreshMoney();
+  show(trophies_tag, keys::newTrophy.isOn(prefs));
+  show(shop_tag, keys::newShop.isOn(prefs));
+  watchMoney(true);
+}
+
+void UI_MainMenu::onDisable() {
+  watchMoney(false);
+  // Either may be gone already while the scene unloads.
+  show(main_overlay, false);
+  show(main_showOff, false);
+}
+
+void UI_MainMenu::onDestroy() { watchMoney(false); }
+
+void UI_MainMenu::RefreshMoney() {
+  if (main_moneyText && currentMoney) main_moneyText->text = formatMoney(currentMoney->Value());
+}
+
+void UI_MainMenu::watchMoney(bool watch) {
+  if (!currentMoney || watch == watching_) return;
+  const Action callback = Action::bind(this, &UI_MainMenu::RefreshMoney);
+  if (watch)
+    currentMoney->AddOnChangeCallback(callback);
+  else
+    currentMoney->RemoveOnChangeCallback(callback);
+  watching_ = watch;
+}
