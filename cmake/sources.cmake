@@ -44,3 +44,16 @@ elseif(TALVERIN_DESKTOP)
 elseif(NOT EMSCRIPTEN)
   message(STATUS "Desktop front end not built: it needs pkg-config, sdl2, glesv2, openal and the stb headers")
 endif()
+
+# Fuzz entry points: the test suite replays their seed corpora; with TALVERIN_FUZZ they become
+# libFuzzer targets (fuzz/).
+if(TALVERIN_TESTS OR TALVERIN_FUZZ)
+  talverin_library(talverin_fuzz_entries DIRS fuzz/entries DEPS talverin_headless_lib)
+  target_compile_definitions(talverin_fuzz_entries PRIVATE
+    TALVERIN_FUZZ_CORPUS_ROOT="${CMAKE_SOURCE_DIR}/fuzz/corpus")
+  target_link_libraries(talverin_test_deps INTERFACE talverin_fuzz_entries)
+endif()
+if(TALVERIN_FUZZ)
+  enable_testing()
+  add_subdirectory(fuzz)
+endif()

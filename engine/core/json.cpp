@@ -224,6 +224,8 @@ void appendNumber(std::string& out, double v) {
   }
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", v);
+  // Nine digits keep every float; a double that needs more gets all seventeen, so text reads back exactly.
+  if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
   out += buf;
 }
 }  // namespace
