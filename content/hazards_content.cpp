@@ -455,6 +455,17 @@ void buildScreenEffects(eng::World& w, GuillotineController& g) {
   g.hitFlash = &flash.addComponent<eng::Animator>(controller);
 }
 
+// The guillotine scrolls the crowd backdrop along x in its parent's space with
+// y and z at 0, so a backdrop standing on its own gets a holder at its place.
+void holdCrowd(eng::World& w, GameController& gc) {
+  eng::Object* crowd = gc.background.get();
+  if (!crowd || crowd->parent()) return;
+  auto& holder = w.createObject("Crowd");
+  holder.setLocalPosition(crowd->localPosition() - eng::Vec3{layout::kCrowdRestX, 0, 0});
+  crowd->setParent(&holder, false);
+  crowd->setLocalPosition({layout::kCrowdRestX, 0, 0});
+}
+
 }  // namespace
 
 GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
@@ -480,6 +491,7 @@ GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
   gc.bucksTemplate = buildBillTemplate(w).ref();
 
   buildScreenEffects(w, g);
+  holdCrowd(w, gc);
   gc.guillotine = &g;
   return g;
 }

@@ -48,6 +48,8 @@ inline constexpr float kBladeWidth = 2.7f;
 inline constexpr float kTableLength = 14;
 inline constexpr float kTableWidth = 6;
 inline constexpr eng::Vec3 kHatRest{0, 8.9f, 0};
+// The crowd backdrop's x at rest in its holder (the guillotine scrolls it from there).
+inline constexpr float kCrowdRestX = 8;
 }  // namespace hazard_layout
 
 // The blade's fall: down through the hand, a short rest on the table, back up.
