@@ -151,8 +151,10 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
     auto& sensor = w.createObject("StunSensor", &back);
     auto& box = sensor.addComponent<eng::BoxCollider>();
     box.isTrigger = true;
-    box.center = {0, -1.75f, 0};
-    box.size = {layout::kBladeWidth - 0.1f, 3.1f, 1.0f};
+    // Reaches a little lower and wider than the cutting trigger, so a falling blade's sensor meets the hand
+    // first; it is also touched first when both meet the hand in one physics step.
+    box.center = {0, -0.9f, 0};
+    box.size = {layout::kBladeWidth, 1.8f, 0.8f};
     sensor.addComponent<eng::Rigidbody>().setKinematic(true);
     bc.psc = &sensor.addComponent<PlayerStunController>();
   }

@@ -125,3 +125,30 @@ TEST_F(GuillotineContact, OnlyTheTaggedHandCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuillotineContact, AStunningBossStunsAnEmptyHandOnceThenCuts) {
+  // A boss guillotine whose blades carry stun sensors.
+  for (int tries = 0; tries < 200; ++tries) {
+    reset(2, 4, true);
+    if (g->blade->psc) break;
+  }
+  ASSERT_TRUE(g->blade->psc) << "no stunning boss in the list";
+  bringIn(150);
+  eng::Object& blade = g->blade->object();
+  hand({blade.position().x, 2.8f, blade.position().z});
+  bool stunned = false;
+  for (int i = 0; i < 400 && !gc->isDead; ++i) {
+    app.frames(1);
+    stunned = stunned || gc->isStun;
+    if (!stunned) ASSERT_FALSE(gc->isDead) << "the first touch of a stunning blade stuns";
+  }
+  EXPECT_TRUE(stunned);
+  EXPECT_TRUE(gc->isDead) << "a later fall on the same hand cuts";
+  int touches = 0;
+  for (auto& b : g->blades) touches = std::max(touches, b->psc->stunsCount);
+  EXPECT_GE(touches, 2);
+}
+
+}  // namespace
