@@ -18,18 +18,20 @@ namespace render_gl::testing {
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
 
-// The context, made on first use; null (with *why) when there is none.
+// The context, made on first use; null (with *why) when there is none. It
+// lives until the process ends, so the GL driver stays loaded for the leak
+// checker's report (see lsan_suppressions.cpp).
 inline desktop::GlWindow* sharedContext(std::string* why) {
   static std::string error;
-  static std::unique_ptr<desktop::GlWindow> window = [] {
+  static desktop::GlWindow* const window = [] {
     desktop::WindowSpec spec;
     spec.width = kWidth;
     spec.height = kHeight;
     spec.offscreen = true;
-    return desktop::GlWindow::open(spec, &error);
+    return desktop::GlWindow::open(spec, &error).release();
   }();
   if (!window && why) *why = error;
-  return window.get();
+  return window;
 }
 
 class GlTest : public ::testing::Test {
