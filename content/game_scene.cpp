@@ -2,6 +2,7 @@
 // of the scene is wired here.
 #include "content/run_content.h"
 #include "content/hazards_content.h"
+#include "content/progression_content.h"
 #include "content/menu_content.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
@@ -277,6 +278,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
   gc.topMoneyText = &makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen);
+  buildProgression(w, gc);
   // Last: the menus and effects take their references from everything built above.
   buildScreenEffects(w, gc);
 }

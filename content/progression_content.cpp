@@ -1,0 +1,313 @@
+#include "content/progression_content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "content/shapes.h"
+#include "content/ui_kit.h"
+#include "daily/daily_missions.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/slider.h"
+#include "hazards/boss_hat_controller.h"
+#include "progression/fortune_wheel_controller.h"
+#include "progression/progress_controller.h"
+#include "progression/reward_giver.h"
+#include "progression/screen_anchor.h"
+#include "progression/trophies_controller.h"
+#include "progression/wheel_face.h"
+#include "run/game_controller.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+using palette::kBlue;
+using palette::kGold;
+using palette::kGreen;
+using palette::kPanel;
+using palette::kWhite;
+
+constexpr Color kClear{1, 1, 1, 0};
+constexpr Color kBarBack{0.12f, 0.13f, 0.18f, 0.9f};
+constexpr Color kBarTarget{0.6f, 0.9f, 0.65f, 1};
+
+// A full disk (a radial fill of the whole picture).
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color color) {
+  auto& disk = makePanel(w, name, parent, box, color);
+  disk.fillMethod = eng::ui::FillMethod::Radial;
+  disk.fillAmount = 1;
+  return disk;
+}
+
+eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
+  auto& o = w.createObject(name, &parent);
+  auto& rect = o.addComponent<eng::ui::RectTransform>();
+  rect.anchoredPosition = box.center;
+  rect.sizeDelta = box.size;
+  auto& slider = o.addComponent<eng::ui::Slider>();
+  auto& fillObject = w.createObject("Fill", &o);
+  auto& fillRect = fillObject.addComponent<eng::ui::RectTransform>();
+  fillRect.anchorMin = {0, 0};
+  fillRect.anchorMax = {0, 1};
+  fillRect.sizeDelta = {0, 0};
+  fillRect.pivot = {0, 0.5f};
+  fillObject.addComponent<eng::ui::Image>().color = fill;
+  slider.fillRect = &fillRect;
+  return slider;
+}
+
+// The level bar at the foot of the screen (above the ad banner), on its own
+// canvas so it shows over every screen.
+constexpr float kLevelBarY = -762;
+constexpr float kLevelBarHeight = 96;
+
+void buildLevelBar(eng::World& w, GameController& gc) {
+  ProgressController* pc = gc.progressController.get();
+  if (!pc) return;
+  auto& canvas = makeCanvas(w, "LevelCanvas", 4);
+  eng::Object& bar = pc->object();
+  bar.setParent(&canvas, false);
+  auto& rect = bar.getComponent<eng::ui::RectTransform>() ? *bar.getComponent<eng::ui::RectTransform>()
+                                                          : bar.addComponent<eng::ui::RectTransform>();
+  rect.anchoredPosition = {0, kLevelBarY};
+  rect.sizeDelta = {960, kLevelBarHeight};
+  makePanel(w, "Back", bar, {{0, 0}, {960, kLevelBarHeight}}, kBarBack);
+  pc->progressTarget = &makeBar(w, "ProgressTarget", bar, {{60, -22}, {780, 28}}, kBarTarget);
+  pc->progressAnimated = &makeBar(w, "ProgressAnimated", bar, {{60, -22}, {780, 28}}, kGreen);
+  pc->playerTitle =
+      &makeLabel(w, "PlayerTitle", bar, {{60, 22}, {780, 44}}, tierTitles().front(), 36, kWhite);
+  auto& badge = makeDisk(w, "LevelBadge", bar, {{-410, 0}, {88, 88}}, kGold);
+  pc->levelField = &makeLabel(w, "Level", badge.object(), {{0, 0}, {88, 88}}, "1", 48, palette::kInk);
+  pc->playerTitleArray = tierTitles();
+  pc->fillingSpeed = kLevelBarFillingSpeed;
+  pc->_gc = &gc;
+  pc->dailyMissions = gc.getComponent<DailyMissions>();
+}
+
+// One decoration per tier beside the hand, and the burst of a new tier.
+void buildShowOffs(eng::World& w, GameController& gc) {
+  if (!gc.showOffHolder) gc.showOffHolder = w.createObject("ShowOffHolder").ref();
+  gc.showOffTemplates.clear();
+  for (int tier = 0; tier < kShowOffTiers; ++tier) gc.showOffTemplates.push_back(buildShowOff(w, tier).ref());
+
+  auto burst = [&w](const std::string& name, Color a, Color b, float speed, int count) -> eng::Object& {
+    auto& o = w.createObject(name);
+    o.setLocalPosition({3.4f, 1.2f, 2.2f});
+    auto& ps = o.addComponent<eng::ParticleSystem>();
+    ps.looping = false;
+    ps.duration = 1;
+    ps.rateOverTime = 0;
+    ps.bursts = {{0, count}};
+    ps.startColor = eng::MinMaxColor(a, b);
+    ps.startSpeed = eng::MinMaxFloat(speed * 0.5f, speed);
+    ps.startLifetime = eng::MinMaxFloat(0.6f, 1.2f);
+    ps.startSize = eng::MinMaxFloat(0.15f, 0.4f);
+    ps.shape.type = eng::ShapeType::Sphere;
+    ps.shape.radius = 1;
+    o.setActive(false);
+    return o;
+  };
+  if (!gc.smokeParticle)
+    gc.smokeParticle = burst("NewTierSmoke", {0.85f, 0.85f, 0.85f, 0.8f}, {1, 1, 1, 0.6f}, 1.5f, 40).ref();
+  if (!gc.sparkleParticle) gc.sparkleParticle = burst("NewTierSparkles", kGold, kWhite, 5, 60).ref();
+}
+
+// A wheel with its disk, its six sector badges and the pointer; the component
+// is on the wheel's object, under a mount that sets its size on screen.
+FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std::string& name, Vec2 at,
+                                   float size, bool enabled) {
+  auto& mount = w.createObject(name + "Mount", &parent);
+  auto& mountRect = mount.addComponent<eng::ui::RectTransform>();
+  mountRect.anchoredPosition = at;
+  mountRect.sizeDelta = {400, 400};
+  mount.setLocalScale(Vec3{size, size, 1});
+  auto& root = w.createObject(name, &mount);
+  root.addComponent<eng::ui::RectTransform>().sizeDelta = {400, 400};
+  auto& wheel = root.addComponent<FortuneWheelController>();
+  wheel.setEnabled(enabled);
+  makeDisk(w, "Rim", root, {{0, 0}, {390, 390}}, kGold);
+  auto& disk = makeDisk(w, "Disk", root, {{0, 0}, {360, 360}}, {0.16f, 0.17f, 0.23f, 1});
+  wheel.wheel = disk.object().ref();
+  auto& face = root.addComponent<WheelFace>();
+  face.wheel = &wheel;
+  face.radius = 120;
+  for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
+    const WheelSector& sector = wheelSectors()[i];
+    auto& badge = makeDisk(w, "Sector" + std::to_string(i), root, {{0, 0}, {104, 104}}, sector.color);
+    makeLabel(w, "Prize", badge.object(), {{0, 0}, {104, 104}}, sector.label, 24, kWhite);
+    wheel.sectors.push_back(&badge);
+    wheel.defaultColors.push_back(sector.color);
+    face.badges.push_back(badge.object().ref());
+  }
+  makeDisk(w, "Hub", root, {{0, 0}, {70, 70}}, kGold);
+  auto& pointer =
+      makePanel(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {36, 60}}, palette::kRed);
+  wheel.pointer = pointer.object().ref();
+  return wheel;
+}
+
+void buildBossPanel(eng::World& w, GameController& gc) {
+  if (!gc.bossRewardUI_panel) return;
+  eng::Object& panel = *gc.bossRewardUI_panel;
+  makeLabel(w, "Title", panel, {{0, 580}, {900, 110}}, "BOSS REWARD", 84, kGold);
+  gc.bossForuneWheel = &buildWheel(w, panel, "BossWheel", {0, 90}, 1.8f, false);
+  if (gc.bossRewardUI_replayBtn)
+    if (auto* replay = gc.bossRewardUI_replayBtn->getComponent<eng::ui::Button>())
+      bindClick(*replay, gc, &GameController::BossWheel_Replay, "GameController.BossWheel_Replay");
+  if (gc.bossRewardUI_continueBtn)
+    if (auto* next = gc.bossRewardUI_continueBtn->getComponent<eng::ui::Button>())
+      bindClick(*next, gc, &GameController::BossWheel_Dismiss, "GameController.BossWheel_Dismiss");
+}
+
+void buildFortunePanel(eng::World& w, GameController& gc) {
+  if (!gc.menuUI_Fortune) return;
+  eng::Object& panel = *gc.menuUI_Fortune;
+  makePanel(w, "Shade", panel, {{0, 0}, {1080, 1920}}, palette::kShade);
+  makeLabel(w, "Title", panel, {{0, 560}, {900, 110}}, "FORTUNE WHEEL", 80, kGold);
+  gc.trophyForuneWheel = &buildWheel(w, panel, "TrophyWheel", {0, 40}, 1.8f, true);
+}
+
+// The tile every trophy is a copy of: the hovering hat holder, the plinth it
+// floats over when not selected, and the frame of the selected tile.
+void buildTileTemplate(eng::World& w, eng::Object& room) {
+  auto& tile = w.createObject("Tile", &room);
+  auto& holder = w.createObject("HatHolder", &tile);
+  holder.setLocalPosition({0, 1.2f, 0});
+  holder.addComponent<BossHatController>();
+  makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), {0.3f, 0.3f, 0.38f, 1}, {0, 0.15f, 0});
+  auto& frame = w.createObject("Selected", &tile);
+  makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});
+  makeProp(w, "Ring", &frame, eng::makeTorus(0.95f, 0.08f), {1, 0.9f, 0.4f, 1}, {0, 0.32f, 0});
+  frame.setActive(false);
+}
+
+// Rows of tiles run toward the camera: the room is turned so the columns run
+// across the screen, and set where the trophy camera looks.
+constexpr float kRoomYaw = 63.435f;  // atan(2): the column step along +x
+constexpr float kRoomScale = 1.1f;
+
+void placeRoom(eng::Object& room, const GameController& gc) {
+  const Vec3 gridCentre = (TrophiesController::kColumnStep * 1.5f + TrophiesController::kRowStep * 2.0f);
+  const eng::Quat turn = eng::Quat::euler({0, kRoomYaw, 0});
+  const Vec3 offset = turn * (gridCentre * kRoomScale);
+  // The trophy camera's line of sight meets the tiles' height here.
+  const Vec3 cam = gc.TrophiesCameraPosition;
+  const Vec3 look = gc.mainCam ? gc.mainCam->object().forward() : Vec3{0, -0.47f, 0.88f};
+  const float t = look.y < -1e-3f ? (cam.y - 1.2f) / -look.y : 20;
+  const Vec3 seen = cam + look * t;
+  room.setLocalPosition({seen.x - offset.x, 0, seen.z - offset.z});
+  room.setLocalRotation(turn);
+  room.setLocalScale(Vec3::one() * kRoomScale);
+}
+
+void buildTrophyRoom(eng::World& w, GameController& gc) {
+  TrophiesController* trophies = gc.trophies.get();
+  if (!trophies) return;
+  eng::Object& room = trophies->object();
+  placeRoom(room, gc);
+  buildTileTemplate(w, room);
+  trophies->bosses.clear();
+  for (std::size_t i = 0; i < bossList().size(); ++i) {
+    const BossDesign& design = bossList()[i];
+    const int id = static_cast<int>(i);
+    trophies->bosses.push_back(
+        {buildBossHat(w, design, id).ref(), design.name, design.rarity, buildBossSkin(w, design, id).ref()});
+  }
+  auto locked = std::make_shared<eng::Material>();
+  locked->name = "Locked";
+  locked->locked = true;
+  locked->color = {0.12f, 0.13f, 0.18f, 1};
+  locked->rimColor = {0.6f, 0.7f, 1, 0.6f};
+  trophies->lockedMaterial = locked;
+  trophies->pc = gc.progressController;
+  trophies->topMoneyCanvas = gc.topMoneyCanvas;
+  trophies->currentMoney = gc.currentMoney;
+
+  if (!gc.trophiesUI) return;
+  eng::Object& ui = *gc.trophiesUI;
+  auto& interfaceParts = makeGroup(w, "NotInScreenshot", ui);
+  trophies->notInScreenshot = interfaceParts.ref();
+  trophies->progressText = &makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
+                                      "bosses defeated: 0/0", 48, kWhite);
+  auto& spin =
+      makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
+  spin.setInteractable(false);
+  bindClick(spin, gc, &GameController::ShowTrophyFortune, "GameController.ShowTrophyFortune");
+  trophies->spinWheelBtn = &spin;
+  auto& share = makeButton(w, "ShareButton", interfaceParts, {{-300, -600}, {300, 130}}, "SHARE", kBlue, 52);
+  bindClick(share, *trophies, &TrophiesController::OnShareClicked, "TrophiesController.OnShareClicked");
+  trophies->shareBtnObj = share.object().ref();
+
+  // One invisible button over each tile, following it on screen.
+  auto& tiles = makeGroup(w, "TileButtons", interfaceParts);
+  tiles.setAsFirstSibling();
+  trophies->buttons.clear();
+  const int count = std::max<int>(TrophiesController::kTileButtons, static_cast<int>(bossList().size()));
+  for (int i = 0; i < count; ++i) {
+    auto& image = makePanel(w, "Tile" + std::to_string(i), tiles, {{0, 0}, {190, 190}}, kClear);
+    auto& button = image.object().addComponent<eng::ui::Button>();
+    button.operationName = "TrophiesController.OnTrophyClicked(" + std::to_string(i) + ")";
+    auto& anchor = image.object().addComponent<ScreenAnchor>();
+    anchor.space = room.ref();
+    anchor.localPoint = TrophiesController::tilePosition(i) + Vec3{0, 1.2f, 0};
+    trophies->buttons.push_back(&button);
+  }
+
+  auto& overlay = makeGroup(w, "ScreenshotOverlay", ui);
+  overlay.setActive(false);
+  trophies->screenshotOverlay = overlay.ref();
+  // The room's own title and back control are covered by the overlay's heading.
+  makePanel(w, "Heading", overlay, {{0, 820}, {1080, 180}}, {0.08f, 0.09f, 0.13f, 1});
+  makeLabel(w, "HeadingText", overlay, {{0, 820}, {1000, 110}}, "MY TROPHIES", 80, kGold);
+  makePanel(w, "Banner", overlay, {{0, -590}, {1000, 200}}, kPanel);
+  makeLabel(w, "LevelCaption", overlay, {{-360, -550}, {220, 50}}, "LEVEL", 40, kGold);
+  trophies->levelText = &makeLabel(w, "LevelText", overlay, {{-360, -620}, {220, 90}}, "1", 80, kWhite);
+  trophies->titleText = &makeLabel(w, "TitleText", overlay, {{120, -550}, {700, 60}}, "", 48, kWhite);
+  trophies->moneyScreenshotText =
+      &makeLabel(w, "MoneyText", overlay, {{120, -630}, {700, 80}}, "$0", 64, kGreen);
+}
+
+// Hidden taps in the menu: the title's left end pays money, its right end
+// levels, the top-left corner unlocks everything.
+void buildHiddenCheats(eng::World& w, GameController& gc) {
+  if (!gc.menuUI) return;
+  eng::Object& menu = *gc.menuUI;
+  struct Tap {
+    const char* name;
+    Box box;
+    void (GameController::*operation)();
+    const char* operationName;
+  } taps[] = {
+      {"CheatMoney", {{-400, 700}, {200, 180}}, &GameController::CheatMoney, "GameController.CheatMoney"},
+      {"CheatLvlUp", {{400, 700}, {200, 180}}, &GameController::CheatLvlUp, "GameController.CheatLvlUp"},
+      {"CheatUnlockAll",
+       {{-470, 890}, {140, 140}},
+       &GameController::CheatUnlockAll,
+       "GameController.CheatUnlockAll"},
+  };
+  for (const Tap& tap : taps) {
+    auto& image = makePanel(w, tap.name, menu, tap.box, kClear);
+    bindClick(image.object().addComponent<eng::ui::Button>(), gc, tap.operation, tap.operationName);
+  }
+}
+
+}  // namespace
+
+void buildProgression(eng::World& w, GameController& gc) {
+  w.createObject("RewardGiver").addComponent<RewardGiver>().gameController = &gc;
+  buildLevelBar(w, gc);
+  buildShowOffs(w, gc);
+  buildBossPanel(w, gc);
+  buildFortunePanel(w, gc);
+  buildTrophyRoom(w, gc);
+  buildHiddenCheats(w, gc);
+}
+
+}  // namespace content
