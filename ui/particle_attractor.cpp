@@ -28,7 +28,8 @@ void ParticleAttractor::onLateUpdate() {
   }
   waiting = false;
   if (!AffectedParticles) return;
-  // The system may have grown since Setup; the buffer follows it.
+  // The system may have changed since Setup; the buffer and the space follow it.
+  m_bWorldPosition = AffectedParticles->simulationSpace == eng::SimulationSpace::World;
   const auto capacity =
       static_cast<std::size_t>(AffectedParticles->maxParticles > 0 ? AffectedParticles->maxParticles : 0);
   if (m_rParticlesArray.size() < capacity) m_rParticlesArray.resize(capacity);

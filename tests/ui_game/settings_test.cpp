@@ -1,0 +1,244 @@
+// The settings panel: each toggle's label, icons, saved key and effect, and
+// the leaderboard button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/global_manager.h"
+#include "core/saved_state.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/text.h"
+#include "services/local_game_services.h"
+#include "services/recording_haptics.h"
+#include "tests/support/game_fixture.h"
+#include "ui/settings_texts.h"
+#include "ui/ui_settings.h"
+
+namespace {
+
+using test::GameApp;
+
+services::RecordingHaptics& hapticsOf(GameApp& game) {
+  return dynamic_cast<services::RecordingHaptics&>(*platform::services(game.world()).haptics);
+}
+services::LocalGameServices& gamesOf(GameApp& game) {
+  return dynamic_cast<services::LocalGameServices&>(*platform::services(game.world()).gameServices);
+}
+
+// Every setting stored as on (or all off) before the game starts.
+std::function<void(eng::World&)> allSettings(int value) {
+  return [value](eng::World& w) {
+    auto& p = w.prefs();
+    keys::isBlood.write(p, value);
+    keys::isHaptic.write(p, value);
+    keys::isSound.write(p, value);
+    p.setInt(keys::isHoldToGrab, value);
+    p.setInt(keys::isScreenShake, value);
+  };
+}
+
+UI_Settings& openSettings(GameApp& game) {
+  game.untilGameScene();
+  game.click("SettingsButton");
+  game.frames(1);
+  auto* settings = game.gc().settingsUI->getComponent<UI_Settings>();
+  EXPECT_NE(settings, nullptr);
+  return *settings;
+}
+
+// What an icon shows for a setting's value.
+enum class Icon { WhenOn, WhenOff, Untouched };
+bool expectedShown(Icon icon, bool on) {
+  return icon == Icon::WhenOn ? on : icon == Icon::WhenOff ? !on : true;
+}
+
+struct Setting {
+  const char* button;
+  const char* key;
+  settings_texts::OnOff label;
+  Icon icon0, icon1;
+  bool GlobalManager::*flag;
+  eng::Ref<eng::Object> UI_Settings::*object;
+  eng::Ref<eng::ui::Text> UI_Settings::*text;
+};
+
+const Setting kSettings[] = {
+    {"HoldToGrabToggle", keys::isHoldToGrab, settings_texts::kHoldToGrab, Icon::WhenOff, Icon::WhenOn,
+     &GlobalManager::isHoldToGrab, &UI_Settings::settings_holdToGrab, &UI_Settings::text_holdToGrab},
+    {"HapticToggle", keys::isHaptic.name, settings_texts::kHaptic, Icon::Untouched, Icon::WhenOn,
+     &GlobalManager::isHaptic, &UI_Settings::settings_haptic, &UI_Settings::text_haptic},
+    {"BloodToggle", keys::isBlood.name, settings_texts::kBlood, Icon::WhenOn, Icon::WhenOff,
+     &GlobalManager::isBlood, &UI_Settings::settings_blood, &UI_Settings::text_blood},
+    {"ScreenShakeToggle", keys::isScreenShake, settings_texts::kScreenShake, Icon::Untouched, Icon::WhenOn,
+     &GlobalManager::isScreenShake, &UI_Settings::settings_screenShake, &UI_Settings::text_screenShake},
+    // Icon 0 of sound is the toggle's alone; it starts as the scene built it (shown).
+    {"SoundToggle", keys::isSound.name, settings_texts::kSound, Icon::WhenOn, Icon::WhenOff,
+     &GlobalManager::isSound, &UI_Settings::settings_sound, &UI_Settings::text_sound},
+};
+
+void expectShows(const UI_Settings& settings, const Setting& s, bool on) {
+  EXPECT_EQ((settings.*s.text)->text, on ? s.label.on : s.label.off) << s.button;
+  const eng::Object& o = *(settings.*s.object);
+  EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, on)) << s.button << " icon 0, on " << on;
+  EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, on)) << s.button << " icon 1, on " << on;
+}
+
+TEST(SettingsToggles, EachSwitchesItsLabelIconsKeyAndTheLiveSetting) {
+  for (const Setting& s : kSettings) {
+    GameApp game("", allSettings(1));
+    UI_Settings& settings = openSettings(game);
+    GlobalManager* gm = GlobalManager::GetInstance();
+    expectShows(settings, s, true);
+    game.click(std::string("SettingsUI/Toggles/") + s.button);
+    expectShows(settings, s, false);
+    EXPECT_EQ(game.prefs().getInt(s.key, -1), 0) << s.button;
+    EXPECT_FALSE(gm->*s.flag) << s.button << ": the game sees it at once";
+    game.click(std::string("SettingsUI/Toggles/") + s.button);
+    expectShows(settings, s, true);
+    EXPECT_EQ(game.prefs().getInt(s.key, -1), 1) << s.button;
+    EXPECT_TRUE(gm->*s.flag) << s.button;
+    // The others are untouched.
+    for (const Setting& other : kSettings)
+      if (&other != &s) EXPECT_TRUE(gm->*other.flag) << other.button << " after " << s.button;
+  }
+}
+
+TEST(SettingsToggles, TheStoredSettingsShowWhenThePanelOpens) {
+  for (int value : {0, 1}) {
+    GameApp game("", allSettings(value));
+    UI_Settings& settings = openSettings(game);
+    for (const Setting& s : kSettings) {
+      EXPECT_EQ((settings.*s.text)->text, value ? s.label.on : s.label.off) << s.button;
+      const eng::Object& o = *(settings.*s.object);
+      EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, value == 1)) << s.button;
+      if (s.icon0 != Icon::Untouched && &s != &kSettings[4])
+        EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, value == 1)) << s.button;
+    }
+  }
+}
+
+TEST(SettingsToggles, SoundIconZeroIsOnlyEverSetByItsToggle) {
+  GameApp game("", allSettings(0));
+  UI_Settings& settings = openSettings(game);
+  const eng::Object& sound = *settings.settings_sound;
+  EXPECT_TRUE(sound.child(0)->activeSelf()) << "as the scene built it";
+  EXPECT_TRUE(sound.child(1)->activeSelf());
+  game.click("SettingsUI/Toggles/SoundToggle");  // on
+  game.click("SettingsUI/Toggles/SoundToggle");  // off again
+  EXPECT_FALSE(sound.child(0)->activeSelf());
+  EXPECT_TRUE(sound.child(1)->activeSelf());
+  game.click("SettingsUI/BackButton");
+  game.click("SettingsButton");
+  EXPECT_FALSE(sound.child(0)->activeSelf()) << "reopening leaves icon 0 as the toggle left it";
+  EXPECT_TRUE(sound.child(1)->activeSelf());
+}
+
+TEST(SettingsToggles, VibrationsOffGiveNoSuccessPatternAndOnGiveExactlyOne) {
+  GameApp game("", allSettings(1));
+  openSettings(game);
+  auto& haptics = hapticsOf(game);
+  haptics.clear();
+  game.click("SettingsUI/Toggles/HapticToggle");
+  EXPECT_EQ(haptics.calls(), std::vector<std::string>{"selection"}) << "only the tick before switching off";
+  EXPECT_FALSE(haptics.enabled);
+  game.click("SettingsUI/Toggles/BloodToggle");
+  EXPECT_EQ(haptics.calls().size(), 1u) << "nothing vibrates while off";
+  haptics.clear();
+  game.click("SettingsUI/Toggles/HapticToggle");
+  EXPECT_EQ(haptics.calls(), std::vector<std::string>{"notification:success"});
+  EXPECT_TRUE(haptics.enabled);
+}
+
+TEST(SettingsToggles, OpeningThePanelTicks) {
+  GameApp game("", allSettings(1));
+  game.untilGameScene();
+  auto& haptics = hapticsOf(game);
+  haptics.clear();
+  game.click("SettingsButton");
+  game.frames(2);
+  EXPECT_EQ(haptics.count("selection"), 1);
+  game.click("SettingsUI/BackButton");
+  haptics.clear();
+  game.click("SettingsButton");
+  EXPECT_EQ(haptics.count("selection"), 1) << "every time it opens";
+}
+
+TEST(SettingsToggles, SoundOffPausesAllGameAudioAndOnResumesIt) {
+  GameApp game("", allSettings(1));
+  openSettings(game);
+  auto& audio = game.world().module<eng::Audio>();
+  EXPECT_FALSE(audio.paused());
+  game.click("SettingsUI/Toggles/SoundToggle");
+  EXPECT_TRUE(audio.paused());
+  game.click("SettingsUI/Toggles/SoundToggle");
+  EXPECT_FALSE(audio.paused());
+}
+
+TEST(SettingsToggles, SavedSoundOffIsSilentFromTheStartWithoutOpeningThePanel) {
+  GameApp game("", allSettings(0));
+  game.untilGameScene();
+  game.frames(2);
+  EXPECT_TRUE(game.world().module<eng::Audio>().paused());
+}
+
+TEST(SettingsToggles, ScreenShakeSwitchesTheShakeHelper) {
+  GameApp game("", allSettings(1));
+  openSettings(game);
+  auto& helper = *platform::services(game.world()).cameraShake;
+  EXPECT_TRUE(helper.enabled);
+  game.click("SettingsUI/Toggles/ScreenShakeToggle");
+  EXPECT_FALSE(helper.enabled);
+  game.click("SettingsUI/Toggles/ScreenShakeToggle");
+  EXPECT_TRUE(helper.enabled);
+}
+
+TEST(SettingsToggles, TheControlSchemeHoldsFromTheNextRunWithoutARestart) {
+  GameApp game("", allSettings(0));
+  openSettings(game);
+  game.click("SettingsUI/Toggles/HoldToGrabToggle");
+  game.click("SettingsUI/BackButton");
+  game.click("PlayButton");
+  EXPECT_TRUE(game.gc().isHoldToGrab());
+}
+
+TEST(SettingsLeaderboard, OpensTheBoardSignedInOrAfterASignInAttempt) {
+  struct Case {
+    const char* name;
+    bool signedInBefore;
+    bool signInWorks;
+  } cases[] = {{"signed in", true, true},
+               {"signed out, sign-in works", false, true},
+               {"signed out, sign-in fails", false, false}};
+  for (const Case& c : cases) {
+    GameApp game("", [&](eng::World& w) {
+      // The start-up sign-in decides whether the player is signed in.
+      dynamic_cast<services::LocalGameServices&>(*platform::services(w).gameServices)
+          .setSignInWorks(c.signedInBefore);
+    });
+    openSettings(game);
+    auto& games = gamesOf(game);
+    ASSERT_EQ(games.isSignedIn(), c.signedInBefore) << c.name;
+    games.setSignInWorks(c.signInWorks);
+    auto& haptics = hapticsOf(game);
+    haptics.clear();
+    const int shown = games.leaderboardShownCount();
+    eng::ui::Button* button = eng::ui::findButton(game.world(), "SettingsUI/Toggles/LeaderboardButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game.world().module<eng::ui::EventSystem>().click(*button));
+    EXPECT_EQ(haptics.count("selection"), 1) << c.name;
+    if (c.signedInBefore) {
+      EXPECT_FALSE(games.hasPendingSignIn()) << c.name;
+      EXPECT_EQ(games.leaderboardShownCount(), shown + 1) << c.name;
+    } else {
+      EXPECT_TRUE(games.hasPendingSignIn()) << c.name << ": a sign-in starts";
+      EXPECT_EQ(games.leaderboardShownCount(), shown) << c.name << ": the board waits for the attempt";
+    }
+    game.frames(1);
+    EXPECT_EQ(games.leaderboardShownCount(), shown + 1) << c.name;
+    EXPECT_EQ(games.lastBoardShown(), "") << "all boards";
+    EXPECT_EQ(games.isSignedIn(), c.signedInBefore || c.signInWorks) << c.name;
+  }
+}
+
+}  // namespace
