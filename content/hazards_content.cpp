@@ -428,7 +428,7 @@ eng::Object& gaugeObject(eng::World& w, const std::string& name, eng::Object& ca
   return o;
 }
 
-void buildScreenEffects(eng::World& w, GuillotineController& g) {
+void buildGaugesAndFlash(eng::World& w, GuillotineController& g) {
   auto& canvas = makeCanvas(w, "HazardCanvas", 1);
   g.stunnedIndicator = gaugeObject(w, "StunnedIndicator", canvas, StunnedIndicatorType::STUNNED,
                                    {1, 0.9f, 0.3f, 1}, palette::kWhite)
@@ -492,7 +492,7 @@ GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
   g.bucksContainer = bills.ref();
   gc.bucksTemplate = buildBillTemplate(w).ref();
 
-  buildScreenEffects(w, g);
+  buildGaugesAndFlash(w, g);
   holdCrowd(w, gc);
   gc.guillotine = &g;
   return g;
