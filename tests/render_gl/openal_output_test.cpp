@@ -19,7 +19,7 @@ namespace desktop {
 namespace {
 
 TEST(OpenAlOutput, StreamsTheMixAndSourcesAdvanceByWhatIsPlayed) {
-  ::setenv("ALSOFT_DRIVERS", "null", 0);
+  ::setenv("ALSOFT_DRIVERS", "null", 1);  // never a real device: tests stay silent
   eng::World world;
   auto& audio = world.addModule(std::make_unique<eng::Audio>());
   auto& source = world.createObject("Speaker").addComponent<eng::AudioSource>();
@@ -27,9 +27,9 @@ TEST(OpenAlOutput, StreamsTheMixAndSourcesAdvanceByWhatIsPlayed) {
   if (!output) GTEST_SKIP() << "OpenAL Soft's null device is not available";
   EXPECT_EQ(audio.output(), eng::Audio::Output::Device);
 
-  // A tenth of a second of sound ends once that much has gone through the buffers.
+  // A tenth of a second of (silent) sound ends once that much has gone through the buffers.
   source.clip =
-      eng::AudioClip::fromFloats("beep", std::vector<float>(eng::AudioClip::kSampleRate / 10, 0.25f));
+      eng::AudioClip::fromFloats("beep", std::vector<float>(eng::AudioClip::kSampleRate / 10, 0.0f));
   source.play();
   ASSERT_TRUE(source.isPlaying());
   world.tick(1.0f);  // the game clock alone does not move a device's sources
