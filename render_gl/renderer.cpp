@@ -39,9 +39,18 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::buildPrograms(std::string* error) {
-  return lit_.build(shaders::kLitVertex, shaders::kLitFragment, kLitLayout, error) &&
-         effects_.build(shaders::kEffectVertex, shaders::kEffectFragment, kEffectLayout, error) &&
-         ui_.build(shaders::kUiVertex, shaders::kUiFragment, kUiLayout, error);
+  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, kLitLayout, error) ||
+      !effects_.build(shaders::kEffectVertex, shaders::kEffectFragment, kEffectLayout, error) ||
+      !ui_.build(shaders::kUiVertex, shaders::kUiFragment, kUiLayout, error))
+    return false;
+  litUniforms_ = {lit_.uniform("uViewProjection"), lit_.uniform("uEye"),
+                  lit_.uniform("uViewDirection"),  lit_.uniform("uOrthographic"),
+                  lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
+                  lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient")};
+  effectsViewProjection_ = effects_.uniform("uViewProjection");
+  uiProjection_ = ui_.uniform("uProjection");
+  uiAtlas_ = ui_.uniform("uAtlas");
+  return true;
 }
 
 void Renderer::uploadAtlas() {
@@ -65,14 +74,13 @@ void Renderer::render(const eng::World& world, int width, int height) {
   const eng::Color clear = camera ? camera->backgroundColor : lighting::kEmptyBackground;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera && width > 0 && height > 0) drawScene(world, width, height);
+  if (camera && width > 0 && height > 0) drawScene(world, *camera, width, height);
   drawUi(world, width, height);
   reportMissingGlyphs();
 }
 
-void Renderer::drawScene(const eng::World& world, int width, int height) {
-  const View view =
-      View::of(*eng::Camera::main(world), static_cast<float>(width) / static_cast<float>(height));
+void Renderer::drawScene(const eng::World& world, const eng::Camera& camera, int width, int height) {
+  const View view = View::of(camera, static_cast<float>(width) / static_cast<float>(height));
   meshPass_.build(world, view);
   effectsPass_.build(world, view);
 
@@ -82,14 +90,15 @@ void Renderer::drawScene(const eng::World& world, int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
-  setVec3(lit_.uniform("uEye"), view.position);
-  setVec3(lit_.uniform("uViewDirection"), -view.forward);
-  glUniform1f(lit_.uniform("uOrthographic"), view.orthographic ? 1.0f : 0.0f);
-  setVec3(lit_.uniform("uLightDirection"), lighting::kTowardLight);
-  setVec3(lit_.uniform("uLightColor"), lighting::kLightColor);
-  setVec3(lit_.uniform("uSkyAmbient"), lighting::kSkyAmbient);
-  setVec3(lit_.uniform("uGroundAmbient"), lighting::kGroundAmbient);
+  const auto& u = litUniforms_;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+  setVec3(u.eye, view.position);
+  setVec3(u.viewDirection, -view.forward);
+  glUniform1f(u.orthographic, view.orthographic ? 1.0f : 0.0f);
+  setVec3(u.lightDirection, lighting::kTowardLight);
+  setVec3(u.lightColor, lighting::kLightColor);
+  setVec3(u.skyAmbient, lighting::kSkyAmbient);
+  setVec3(u.groundAmbient, lighting::kGroundAmbient);
   stats_.drawCalls += opaqueBuffer_.draw(meshPass_.opaque(), kLitLayout);
 
   glEnable(GL_BLEND);
@@ -99,7 +108,7 @@ void Renderer::drawScene(const eng::World& world, int width, int height) {
 
   glDisable(GL_CULL_FACE);
   effects_.use();
-  glUniformMatrix4fv(effects_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
+  glUniformMatrix4fv(effectsViewProjection_, 1, GL_FALSE, view.viewProjection.m);
   stats_.drawCalls += effectsBuffer_.draw(effectsPass_.batch(), kEffectLayout);
   glDepthMask(GL_TRUE);
   stats_.triangles += meshPass_.opaque().triangleCount() + meshPass_.transparent().triangleCount() +
@@ -116,10 +125,10 @@ void Renderer::drawUi(const eng::World& world, int width, int height) {
   ui_.use();
   const eng::Mat4 projection =
       eng::Mat4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
-  glUniformMatrix4fv(ui_.uniform("uProjection"), 1, GL_FALSE, projection.m);
+  glUniformMatrix4fv(uiProjection_, 1, GL_FALSE, projection.m);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glUniform1i(ui_.uniform("uAtlas"), 0);
+  glUniform1i(uiAtlas_, 0);
   stats_.drawCalls += uiBuffer_.draw(uiPass_.batch(), kUiLayout);
   stats_.triangles += uiPass_.batch().triangleCount();
 }

@@ -21,7 +21,8 @@
 
 namespace eng {
 class World;
-}
+class Camera;
+}  // namespace eng
 
 namespace render_gl {
 
@@ -51,13 +52,19 @@ class Renderer {
   explicit Renderer(FontAtlas atlas);
   bool buildPrograms(std::string* error);
   void uploadAtlas();
-  void drawScene(const eng::World& world, int width, int height);
+  void drawScene(const eng::World& world, const eng::Camera& camera, int width, int height);
   void drawUi(const eng::World& world, int width, int height);
   void reportMissingGlyphs();
 
   FontAtlas atlas_;
   GLuint atlasTexture_ = 0;
   Program lit_, effects_, ui_;
+  // Uniform locations, looked up once (a lookup per frame costs on the web).
+  struct {
+    GLint viewProjection, eye, viewDirection, orthographic, lightDirection, lightColor, skyAmbient,
+        groundAmbient;
+  } litUniforms_{};
+  GLint effectsViewProjection_ = -1, uiProjection_ = -1, uiAtlas_ = -1;
   StreamBuffer opaqueBuffer_, transparentBuffer_, effectsBuffer_, uiBuffer_;
   MeshPass meshPass_;
   EffectsPass effectsPass_;
