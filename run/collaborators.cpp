@@ -6,37 +6,50 @@
 #include "core/saved_state.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
+#include "progression/fortune_wheel_controller.h"
+#include "progression/reward_giver.h"
+#include "progression/trophies_controller.h"
 #include "run/run_helpers.h"
+#include "ui/camera_shake.h"
+#include "ui/rainbow_text_controller.h"
+#include "ui/salute_particles_controller.h"
 
 namespace run {
 
 std::optional<BossRecord> currentBoss(const GameController& gc) {
-  // The guillotine keeps the boss names by id until the trophy room keeps the
-  // boss list; without that list there is no rarity (-1: no rarity shout).
-  if (!gc.guillotine) return std::nullopt;
-  const int id = gc.guillotine->bossId;
-  const auto& names = gc.guillotine->bossNames;
-  if (id < 0 || static_cast<std::size_t>(id) >= names.size()) return std::nullopt;
-  return BossRecord{names[static_cast<std::size_t>(id)], -1};
+  const int id = currentBossId(gc);
+  if (gc.trophies && id >= 0 && static_cast<std::size_t>(id) < gc.trophies->bosses.size()) {
+    const auto& boss = gc.trophies->bosses[static_cast<std::size_t>(id)];
+    return BossRecord{boss.name, boss.rarity};
+  }
+  // Without the trophy room's list the guillotine's names serve, with no rarity (-1: no rarity shout).
+  if (!gc.guillotine || id < 0 || static_cast<std::size_t>(id) >= gc.guillotine->bossNames.size())
+    return std::nullopt;
+  return BossRecord{gc.guillotine->bossNames[static_cast<std::size_t>(id)], -1};
 }
 
 int currentBossId(const GameController& gc) {
-  // The guillotine draws its boss from the trophy room; its id is the trophy room's selection.
-  return gc.guillotine && gc.guillotine->bossId >= 0 ? gc.guillotine->bossId : 0;
+  // The boss the guillotine was built and named for; the trophy room's pick when it has none.
+  if (gc.guillotine && gc.guillotine->bossId >= 0) return gc.guillotine->bossId;
+  return gc.trophies ? gc.trophies->selectedRandomBossId : 0;
 }
 
-void requestSalute(GameController&, int) {
-  // The confetti bursts come with the screen effects.
+void requestSalute(GameController& gc, int bursts) {
+  if (gc.saluteParticles) gc.saluteParticles->RequestSalute(bursts);
 }
 
-eng::Color bossWheelColor(const GameController&, int) {
-  // The sector colours come with the boss wheel.
+eng::Color bossWheelColor(const GameController& gc, int i) {
+  if (gc.bossForuneWheel && i >= 0 && static_cast<std::size_t>(i) < gc.bossForuneWheel->defaultColors.size())
+    return gc.bossForuneWheel->defaultColors[static_cast<std::size_t>(i)];
   return eng::Color::white();
 }
 
 void giveMoney(GameController& gc, int money) {
   // The reward giver pays through the same money path.
-  gc.GainMoney(money);
+  if (gc.rewardGiver)
+    gc.rewardGiver->GiveMoney(money);
+  else
+    gc.GainMoney(money);
 }
 
 void resetMissions(GameController&) {
@@ -56,16 +69,15 @@ void turnShopPage(GameController&, bool) {
   // Page turning comes with the shop pages.
 }
 
-void enableBossWheel(GameController&) {
-  // The wheel's spin comes with the boss wheel.
+void enableBossWheel(GameController& gc) {
+  // Enabling the wheel spins it anew.
+  if (gc.bossForuneWheel) gc.bossForuneWheel->setEnabled(true);
 }
 
-void addRainbow(eng::Object&) {
-  // The hue cycling of bonus shouts comes with the text effects.
-}
+void addRainbow(eng::Object& shoutText) { shoutText.addComponent<RainbowTextController>(); }
 
-void shakeCamera(GameController&, float, float) {
-  // The shake component of the guillotine's camera comes with the screen effects.
+void shakeCamera(GameController& gc, float duration, float amount) {
+  if (gc.guillotine && gc.guillotine->camShake) gc.guillotine->camShake->Shake(duration, amount, false);
 }
 
 bool bladeExploded(const GameController& gc) {

@@ -13,6 +13,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "ui/particle_attractor.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ eng::Routine GameController::IncreaseMoneyText(int current, int earned, eng::Ref
 }
 
 void GameController::SetupMoneyTween(int money) {
-  // The attractor that draws the money to the spot comes with the screen effects.
+  if (collectedMoneySpot)
+    if (auto* attractor = collectedMoneySpot->getComponent<ParticleAttractor>()) attractor->Setup();
   if (collectMoneyParticles) {
     auto& bursts = collectMoneyParticles->bursts;
     if (bursts.empty()) bursts.push_back({});

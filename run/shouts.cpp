@@ -35,7 +35,6 @@ void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning:
   if (look.tintShadow)
     if (auto* shadow = shoutText.getComponent<eng::ui::Shadow>())
       shadow->effectColor = eng::ui::multiply(shadow->effectColor, label->color);
-  // The hue cycling of bonus shouts comes with the text effects.
 }
 
 }  // namespace run

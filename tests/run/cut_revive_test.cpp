@@ -214,9 +214,10 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
   EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
   EXPECT_FALSE(game.app().world().module<eng::ui::EventSystem>().click(*gc.gameoverCollectBtn));
+  eng::Ref<GameController> old = &gc;
   game.frames(100);
+  EXPECT_FALSE(old) << "the scene reloaded";
   GameController& fresh = game.gc();
-  EXPECT_NE(&fresh, &gc) << "the scene reloaded";
   EXPECT_EQ(fresh.currentMoney->Value(), 200);
   EXPECT_EQ(content::screenName(game.world()), "missions");
 }

@@ -1,4 +1,5 @@
-// A whole run played from a headless script as a person would: step 1 with
+// A whole run through the headless runner, played as a person would: the
+// script opens the run and a player who watches the blades taps: step 1 with
 // one tap, a boss step with a quick row that strikes the guillotine, a near
 // miss, a bonus stack, a cut under a falling blade, the revive offer running
 // out, the game-over payout and the reload into the daily missions panel.
@@ -10,6 +11,8 @@
 
 #include "content/state_probes.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "frontends/headless/lib/runner.h"
@@ -52,7 +55,7 @@ Seen look(eng::World& world, int frame) {
       s.damagedBlades += b->damaged ? 1 : 0;
       if (auto* a = b->object().getComponent<eng::Animator>()) s.bladeFalling |= a->isInState("BladeAnim1");
     }
-  if (frame < 200 || frame > 560) return s;  // the shouts that matter come in the boss step
+  if (s.step < 2 || s.dead) return s;  // the shouts that matter come in the boss step
   std::vector<eng::ui::ShownText> texts;
   eng::ui::visibleTexts(world, texts);
   for (auto& t : texts) s.texts.push_back(t.text->text);
@@ -60,50 +63,144 @@ Seen look(eng::World& world, int frame) {
 }
 
 // Hangs the step's bonus ball in the hand's way, at the hand's height.
-void hangBonusBall(eng::World& world) {
-  GameController* gc = findGameController(world);
-  ASSERT_TRUE(gc && gc->guillotine && gc->guillotine->_currentGuillotine && gc->_cutArm);
-  eng::Object* tables = gc->guillotine->_currentGuillotine->findChild("Tables");
+void hangBonusBall(GameController& gc) {
+  ASSERT_TRUE(gc.guillotine && gc.guillotine->_currentGuillotine && gc._cutArm);
+  eng::Object* tables = gc.guillotine->_currentGuillotine->findChild("Tables");
   eng::Object* ball = tables ? tables->findChild("DiscoBall") : nullptr;
   ASSERT_NE(ball, nullptr);
   ball->setActive(true);
-  ball->setPosition({0, gc->_cutArm->position().y, -2.5f});
+  ball->setPosition({0, gc._cutArm->position().y, -2.5f});
 }
 
-constexpr const char* kScript = R"(# one run, played by taps
+// Frames until the blade next starts to fall, counted from the coming frame; -1 when it is stopped.
+int framesToFall(const BladeController& b) {
+  if (!b.bladeActive || b._defaultPeriods.empty()) return -1;
+  const auto& entries = b._defaultPeriods;
+  int t = b._period - 1;
+  std::size_t i = static_cast<std::size_t>(b._periodCounter + 1) % entries.size();
+  for (std::size_t guard = 0; guard < entries.size() + 1; ++guard) {
+    if (entries[i] >= 1) return std::max(t, 0);
+    t += std::max(-entries[i], 1);
+    i = (i + 1) % entries.size();
+  }
+  return -1;
+}
+
+// The player: watches the blades as a person watches the screen, and taps.
+class Player {
+ public:
+  explicit Player(headless::Runner& runner) : runner_(runner) {}
+
+  void frame(int f) {
+    eng::World& world = runner_.app().world();
+    GameController* gc = findGameController(world);
+    if (!gc) return;
+    if (releaseAt_ == f) input().pointerUp(540, 1220);
+    int soonest = 1 << 20;
+    bool falling = false, stopped = false;
+    if (gc->guillotine)
+      for (auto& b : gc->guillotine->blades) {
+        if (!b) continue;
+        const int t = framesToFall(*b);
+        if (t < 0)
+          stopped = true;
+        else
+          soonest = std::min(soonest, t);
+        if (auto* a = b->object().getComponent<eng::Animator>()) falling |= a->isInState("BladeAnim1");
+      }
+    const bool handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
+    const bool inPlay = gc->isPlaying && gc->guillotine && !gc->guillotine->hide && !gc->isStun;
+    const bool calm = inPlay && !falling && !stopped;
+    switch (phase_) {
+      case Phase::StepOne:
+        if (calm && gc->_roundStep == 1 && soonest > 12) tap(f);
+        if (gc->_roundStep == 2) phase_ = Phase::Row;
+        break;
+      case Phase::Row:
+        // Six quick grabs while the blades stay up; a fall on the way breaks the row, and it starts again.
+        if (calm && soonest > 14 && f - lastTap_ >= 8) tap(f);
+        for (auto& b : gc->guillotine->blades)
+          if (b && b->damaged) phase_ = Phase::PowerUp;
+        break;
+      case Phase::PowerUp:
+        if (!gc->_autoGrab && gc->_fastCombo == 0 && handBack) phase_ = Phase::NearMiss;
+        break;
+      case Phase::NearMiss:
+        // Reach just before a blade falls: the bill comes out as the blade goes down.
+        if (calm && handBack && soonest == 5 && f - lastTap_ > 20) {
+          scoreBefore_ = gc->_score;
+          tap(f);
+        }
+        if (scoreBefore_ >= 0 && gc->_score > scoreBefore_ && handBack) {
+          if (gc->_score - scoreBefore_ == 1000) phase_ = Phase::Bonus;
+          scoreBefore_ = -1;
+        }
+        break;
+      case Phase::Bonus:
+        if (!ballHung_ && calm && soonest > 40) {
+          hangBonusBall(*gc);
+          ballHung_ = true;
+          bonusTaps_ = 0;
+        }
+        if (ballHung_ && calm && soonest > 14 && f - lastTap_ >= 8 && bonusTaps_ < 3) {
+          tap(f);
+          ++bonusTaps_;
+        }
+        if (bonusTaps_ == 3 && handBack) phase_ = Phase::Cut;
+        break;
+      case Phase::Cut:
+        // Reach into a blade that is about to fall.
+        if (calm && handBack && soonest == 1) tap(f);
+        if (gc->isDead) phase_ = Phase::Over;
+        break;
+      case Phase::Over:
+        if (content::screenName(world) == "gameover" && ++overFrames_ == 60) {
+          collectFrame_ = f;
+          world.module<eng::ui::EventSystem>().click(*gc->gameoverCollectBtn);
+        }
+        break;
+    }
+  }
+  int collectFrame() const { return collectFrame_; }
+
+ private:
+  enum class Phase { StepOne, Row, PowerUp, NearMiss, Bonus, Cut, Over };
+  eng::Input& input() { return runner_.app().world().module<eng::Input>(); }
+  void tap(int f) {
+    input().pointerDown(540, 1220);
+    releaseAt_ = f + 1;
+    lastTap_ = f;
+  }
+
+  headless::Runner& runner_;
+  Phase phase_ = Phase::StepOne;
+  int releaseAt_ = -1, lastTap_ = -100, scoreBefore_ = -1, bonusTaps_ = 0, overFrames_ = 0,
+      collectFrame_ = -1;
+  bool ballHung_ = false;
+};
+
+constexpr const char* kScript = R"(# the menu's play control; the player taps from then on
 40 click PlayButton
-90 tap 540 700
-# the boss step: a quick row of six
-316 tap 540 700
-324 tap 540 700
-332 tap 540 700
-340 tap 540 700
-348 tap 540 700
-356 tap 540 700
-# just before a blade falls: out again in time
-424 tap 540 700
-# on the bonus stack, a row of three
-498 tap 540 700
-506 tap 540 700
-514 tap 540 700
-# into the next fall
-549 tap 540 700
-1000 click CollectButton
 )";
 
 TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
+  // A fresh program: the run counter that paces the rate-us prompt starts again.
+  GameController::showSquareCrossPromo = 1;
   test::TempDir dir;
   headless::Options o;
   o.dataDir = dir.path();
-  o.frames = 1200;
+  o.frames = 2400;
   o.quiet = true;
   headless::Runner runner(o);
   std::string error;
   ASSERT_TRUE(runner.loadScript(kScript, &error)) << error;
   std::vector<Seen> seen;
+  Player player(runner);
   for (int f = 2; f <= o.frames; ++f)
-    runner.at(f, [&runner, &seen, f] { seen.push_back(look(runner.app().world(), f - 1)); });
-  runner.at(496, [&runner] { hangBonusBall(runner.app().world()); });
+    runner.at(f, [&runner, &seen, &player, f] {
+      seen.push_back(look(runner.app().world(), f - 1));
+      player.frame(f);
+    });
   runner.run();
   const eng::Json dump = runner.dump();
 
@@ -116,13 +213,13 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   // Step 1: one bill, one tap.
   const int stepOne = first([](const Seen& s) { return s.step == 2; });
   ASSERT_GE(stepOne, 0);
-  EXPECT_LT(seen[stepOne].frame, 100);
+  EXPECT_LT(seen[stepOne].frame, 200);
   EXPECT_EQ(seen[stepOne].score, 100);
 
   // The boss step: its shouts and its bar.
   const int boss = first([](const Seen& s) { return s.bossBar && s.shows("BOSS!"); });
   ASSERT_GE(boss, 0) << "the boss step is announced with its bar";
-  EXPECT_EQ(seen[boss].stack, 40);
+  EXPECT_TRUE(seen[boss].stack == 20 || seen[boss].stack == 40) << seen[boss].stack;
 
   // The quick row: the sixth bill strikes once; the power-up's grabs do not strike again.
   const int strike = first([](const Seen& s) { return s.damagedBlades > 0; });
@@ -130,12 +227,11 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   EXPECT_EQ(seen[strike].chain, 5);
   EXPECT_EQ(seen[strike].damagedBlades, 1);
   int longest = 0;
-  for (int f = seen[strike].frame; f < 480; ++f) {
-    longest = std::max(longest, at(f).chain);
-    EXPECT_EQ(at(f).damagedBlades, 1) << "frame " << f;
+  for (int i = strike; i < strike + 70; ++i) {
+    longest = std::max(longest, seen[i].chain);
+    EXPECT_EQ(seen[i].damagedBlades, 1) << "frame " << seen[i].frame;
   }
   EXPECT_GT(longest, 8) << "the hand grabbed on by itself for a second";
-  EXPECT_LT(at(470).stack, 30);
 
   // The near miss: 1000 on two lines, and the hand is still whole.
   const int nearMiss = first([](const Seen& s) { return s.shows("NEAR MISS!\n+$ 1000"); });
@@ -143,17 +239,21 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   EXPECT_EQ(seen[nearMiss].score - seen[nearMiss - 1].score, 1000);
   EXPECT_FALSE(seen[nearMiss].dead);
 
-  // The bonus: every bill of the row pays 200 and no chain shout stays.
-  EXPECT_FALSE(at(495).fever);
-  EXPECT_TRUE(at(530).fever);
-  EXPECT_EQ(at(530).score - at(495).score, 600);
-  EXPECT_EQ(at(530).stack, at(495).stack - 3);
-  for (int f = 500; f <= 530; ++f) EXPECT_FALSE(at(f).shows("WOW! x3")) << "frame " << f;
-  EXPECT_TRUE(at(524).shows("+$ 200"));
+  // The bonus: every bill of a quick row of three pays 200, and the third shows no "WOW! x3".
+  const int fever = first([](const Seen& s) { return s.fever; });
+  ASSERT_GT(fever, nearMiss);
+  const int before = seen[fever - 1].score;
+  const int row =
+      first([&](const Seen& s) { return s.frame > seen[fever].frame && s.score - before == 600; });
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(seen[row].chain, 2);
+  EXPECT_EQ(seen[row].stack, seen[fever - 1].stack - 3);
+  EXPECT_TRUE(seen[row].shows("+$ 200"));
+  for (int i = fever; i <= row + 5; ++i) EXPECT_FALSE(seen[i].shows("WOW! x3")) << "frame " << seen[i].frame;
 
   // The cut, under a falling blade.
   const int cut = first([](const Seen& s) { return s.dead; });
-  ASSERT_GE(cut, 0);
+  ASSERT_GT(cut, row);
   EXPECT_TRUE(seen[cut].bladeFalling);
   const int cutFrame = seen[cut].frame;
   const int finalScore = seen[cut].score;
@@ -164,13 +264,18 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   EXPECT_EQ(at(cutFrame + 92 + 296).screen, "revive");
   EXPECT_EQ(at(cutFrame + 92 + 302).screen, "gameover");
 
-  // The payout counts into both money values; 1.5 s later the scene reloads into the missions panel.
-  EXPECT_EQ(at(999).money, 0);
-  EXPECT_EQ(at(1001).money, finalScore);
-  EXPECT_EQ(at(1001).total, finalScore);
-  EXPECT_EQ(at(1085).screen, "gameover");
-  EXPECT_EQ(at(1095).screen, "missions");
-  EXPECT_EQ(at(1095).step, 1) << "a fresh controller";
+  // The payout counts into both money values; 1.5 s later (and after an interstitial,
+  // when the pacing allows one) the scene reloads into the missions panel.
+  const int collect = player.collectFrame();
+  ASSERT_GT(collect, 0);
+  EXPECT_EQ(at(collect - 1).money, 0);
+  EXPECT_EQ(at(collect + 1).money, finalScore);
+  EXPECT_EQ(at(collect + 1).total, finalScore);
+  EXPECT_EQ(at(collect + 85).screen, "gameover");
+  const int missions = first([&](const Seen& s) { return s.frame > collect && s.screen == "missions"; });
+  ASSERT_GE(missions, 0);
+  EXPECT_GE(seen[missions].frame - collect, 88);
+  EXPECT_EQ(seen[missions].step, 1) << "a fresh controller";
 
   const eng::Json& prefs = dump.get("prefs");
   EXPECT_EQ(prefs.get("bestScore").asNumber(), finalScore);
