@@ -1,0 +1,169 @@
+// The boss wheel after a cleared boss step: the panel, the prizes, the one
+// replay for a video, and the panel closing by itself after a skin or a replay.
+#include <gtest/gtest.h>
+
+#include "hazards/guillotine_controller.h"
+#include "progression/progress_controller.h"
+#include "tests/ads/ads_fixture.h"
+#include "tests/progression/wheel_flow_fixture.h"
+#include "tests/run/run_fixture.h"
+
+namespace {
+
+using test::reportResult;
+
+bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+
+class WheelBoss : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gc = &app.untilGameScene();
+    app.frames(2);
+    wheel = gc->bossForuneWheel.get();
+    ASSERT_NE(wheel, nullptr);
+  }
+  // The wheel opens a second after the boss step's clear.
+  void open() {
+    gc->ShowBossWheel();
+    EXPECT_TRUE(gc->isStun) << "the hand stops";
+    app.frames(30);
+    EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+    app.frames(32);
+    ASSERT_TRUE(shown(gc->bossRewardUI_panel));
+    EXPECT_TRUE(wheel->spinning());
+    EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+    EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
+    EXPECT_FALSE(gc->guillotine->object().activeSelf()) << "the guillotine hides while the panel is open";
+  }
+  int money() { return gc->currentMoney->Value(); }
+  int level() { return keys::level.read(app.prefs()); }
+
+  test::GameApp app;
+  GameController* gc = nullptr;
+  FortuneWheelController* wheel = nullptr;
+};
+
+TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
+  open();
+  reportResult(app, *wheel, 3);
+  EXPECT_EQ(money(), 5000);
+  EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5000) << "the balance's watcher stores it";
+  EXPECT_FALSE(wheel->enabled());
+  EXPECT_EQ(wheel->playedTime, 1);
+  EXPECT_TRUE(shown(gc->bossRewardUI_replayBtn));
+  EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn)) << "continue comes 0.3 s later";
+  app.frames(20);
+  EXPECT_TRUE(shown(gc->bossRewardUI_continueBtn));
+  EXPECT_FALSE(gc->isStun);
+  EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
+  gc->currentMoney->setValue(money() + 100);
+  EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
+}
+
+TEST_F(WheelBoss, ALevelPrizeGivesOneLevel) {
+  open();
+  reportResult(app, *wheel, 2);
+  EXPECT_EQ(level(), 2);
+  EXPECT_EQ(money(), 0);
+}
+
+TEST_F(WheelBoss, ASkinEndsThePanelWithoutAReplay) {
+  gc->trophies->selectedRandomBossId = 6;
+  open();
+  reportResult(app, *wheel, 0);
+  EXPECT_EQ(keys::bossSkinWon(6).read(app.prefs()), 1);
+  EXPECT_EQ(keys::newShop.read(app.prefs()), 1);
+  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+  app.frames(62);
+  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_TRUE(gc->guillotine->object().activeSelf());
+  EXPECT_EQ(wheel->playedTime, 0);
+  EXPECT_TRUE(gc->isStun);
+  app.frames(32);
+  EXPECT_FALSE(gc->isStun);
+  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn)) << "no replay after a skin";
+}
+
+TEST_F(WheelBoss, TheReplaySpinsOnceMoreThenThePanelClosesItself) {
+  open();
+  reportResult(app, *wheel, 1);
+  app.frames(20);
+  ASSERT_TRUE(shown(gc->bossRewardUI_replayBtn));
+  app.click("ReplayButton");
+  EXPECT_EQ(gc->currentRewardedAdsRequest, GameController::RewardedAdsRequest::REPLAYBOSSWHEEL);
+  ASSERT_TRUE(adtest::localAds(app.world()).watchToEnd());
+  app.frames(3);
+  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+  EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
+  // The paid video spins the wheel again.
+  if (!wheel->enabled()) wheel->setEnabled(true);
+  reportResult(app, *wheel, 5);
+  EXPECT_EQ(money(), 10000);
+  EXPECT_FALSE(shown(gc->bossRewardUI_panel)) << "after the replay the panel closes by itself";
+  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+  EXPECT_EQ(wheel->playedTime, 0);
+  EXPECT_TRUE(gc->guillotine->object().activeSelf());
+  app.frames(50);
+  EXPECT_FALSE(gc->isStun);
+}
+
+TEST_F(WheelBoss, AReplayWithoutAVideoClosesThePanel) {
+  open();
+  reportResult(app, *wheel, 1);
+  app.frames(20);
+  adtest::localAds(app.world()).setRewardedAvailable(false);
+  app.click("ReplayButton");
+  app.frames(2);
+  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_EQ(money(), 5000);
+}
+
+TEST_F(WheelBoss, ContinueClosesThePanel) {
+  open();
+  reportResult(app, *wheel, 4);
+  app.frames(20);
+  app.click("ContinueButton");
+  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_EQ(wheel->playedTime, 0);
+  EXPECT_TRUE(gc->guillotine->object().activeSelf());
+}
+
+TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
+  test::RunGame game;
+  game.play();
+  GameController& gc = game.gc();
+  gc._roundStep = gc._stepsInRound;  // the boss step
+  game.stack(2);
+  game.take();
+  game.frames(20);
+  game.take();
+  ASSERT_TRUE(gc.isStun) << "the boss step is cleared";
+  const int before = gc.currentMoney->Value();
+  const int levelBefore = keys::level.read(game.world().prefs());
+  FortuneWheelController& wheel = *gc.bossForuneWheel;
+  ASSERT_TRUE(test::untilStopped(game.app(), wheel));
+  const int result = wheel.result;
+  for (int i = 0; i < 120 && !wheel.isFinished; ++i) game.frames(1);
+  game.frames(2);
+  auto& prefs = game.world().prefs();
+  const int boss = gc.trophies->selectedRandomBossId;
+  switch (result) {
+    case 0:
+      EXPECT_EQ(keys::bossSkinWon(boss).read(prefs), 1);
+      break;
+    case 2:
+    case 4:
+      EXPECT_EQ(keys::level.read(prefs), levelBefore + 1);
+      break;
+    default:
+      EXPECT_EQ(gc.currentMoney->Value(), before + 5000);
+      break;
+  }
+  game.frames(120);
+  EXPECT_FALSE(gc.isStun) << "the hand is free again";
+  if (result != 0) game.app().click("ContinueButton");
+  EXPECT_FALSE(shown(gc.bossRewardUI_panel));
+  EXPECT_TRUE(gc.guillotine->object().activeSelf());
+}
+
+}  // namespace
