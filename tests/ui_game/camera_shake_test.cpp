@@ -58,7 +58,9 @@ TEST_F(EffectsCameraShake, MovesOnlyAlongTheAllowedAxesWithinTheAmountAndReturns
       EXPECT_LE(dy, c.highestY * amount + 1e-5f) << c.name;
       EXPECT_LE(std::sqrt(dz * dz + (c.align == CameraShake::ShakeAlign::TOP ? 0 : dy * dy)), amount + 1e-5f)
           << c.name;
-      if (c.lockZ) EXPECT_EQ(p.z, kRest.z) << c.name;
+      if (c.lockZ) {
+        EXPECT_EQ(p.z, kRest.z) << c.name;
+      }
       movedY |= dy != 0;
       movedZ |= dz != 0;
     }

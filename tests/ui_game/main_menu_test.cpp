@@ -93,7 +93,9 @@ TEST(MenuScreen, ShowingHidesTheOtherPanelsAndLeavingHidesTheDecorations) {
   ASSERT_TRUE(menu.game_panel && menu.shop_panel && menu.gameOver_panel && menu.trophies_panel);
   game.click("SettingsButton");
   EXPECT_FALSE(menu.main_overlay->activeSelf());
-  if (menu.main_showOff) EXPECT_FALSE(menu.main_showOff->activeSelf());
+  if (menu.main_showOff) {
+    EXPECT_FALSE(menu.main_showOff->activeSelf());
+  }
   // Panels left open by some other path are closed when the menu shows.
   menu.gameOver_panel->setActive(true);
   menu.shop_panel->setActive(true);
@@ -101,7 +103,9 @@ TEST(MenuScreen, ShowingHidesTheOtherPanelsAndLeavingHidesTheDecorations) {
   EXPECT_TRUE(gc.menuUI->activeSelf());
   EXPECT_TRUE(menu.main_overlay->activeSelf());
   EXPECT_TRUE(menu.main_background->activeSelf());
-  if (menu.main_showOff) EXPECT_TRUE(menu.main_showOff->activeSelf());
+  if (menu.main_showOff) {
+    EXPECT_TRUE(menu.main_showOff->activeSelf());
+  }
   for (auto* panel : {&menu.game_panel, &menu.shop_panel, &menu.gameOver_panel, &menu.trophies_panel})
     EXPECT_FALSE((*panel)->activeSelf());
 }

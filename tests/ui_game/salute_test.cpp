@@ -95,10 +95,11 @@ TEST_F(EffectsSalute, CountsStartFromTheirOwnParityAndNothingFiresForNone) {
     fx.haptics->clear();
     std::vector<Burst> bursts = fire(c.num, 0.6);
     ASSERT_EQ(bursts.size(), c.bursts) << c.num;
-    if (!bursts.empty())
+    if (!bursts.empty()) {
       EXPECT_EQ(bursts[0].position, c.num % 2 ? SaluteParticlesController::kOddPosition
                                               : SaluteParticlesController::kEvenPosition)
           << c.num;
+    }
     EXPECT_FALSE(salute->isInvoking()) << c.num << ": nothing left scheduled";
   }
 }

@@ -47,10 +47,20 @@ UI_Settings& openSettings(GameApp& game) {
   return *settings;
 }
 
-// What an icon shows for a setting's value.
-enum class Icon { WhenOn, WhenOff, Untouched };
+// What an icon shows for a setting's value. ByToggle: shown when on, but only
+// once its toggle was pressed; redraws leave it as the scene built it (shown).
+enum class Icon { WhenOn, WhenOff, ByToggle, Untouched };
 bool expectedShown(Icon icon, bool on) {
-  return icon == Icon::WhenOn ? on : icon == Icon::WhenOff ? !on : true;
+  switch (icon) {
+    case Icon::WhenOn:
+    case Icon::ByToggle:
+      return on;
+    case Icon::WhenOff:
+      return !on;
+    case Icon::Untouched:
+      break;
+  }
+  return true;
 }
 
 struct Setting {
@@ -72,8 +82,7 @@ const Setting kSettings[] = {
      &GlobalManager::isBlood, &UI_Settings::settings_blood, &UI_Settings::text_blood},
     {"ScreenShakeToggle", keys::isScreenShake, settings_texts::kScreenShake, Icon::Untouched, Icon::WhenOn,
      &GlobalManager::isScreenShake, &UI_Settings::settings_screenShake, &UI_Settings::text_screenShake},
-    // Icon 0 of sound is the toggle's alone; it starts as the scene built it (shown).
-    {"SoundToggle", keys::isSound.name, settings_texts::kSound, Icon::WhenOn, Icon::WhenOff,
+    {"SoundToggle", keys::isSound.name, settings_texts::kSound, Icon::ByToggle, Icon::WhenOff,
      &GlobalManager::isSound, &UI_Settings::settings_sound, &UI_Settings::text_sound},
 };
 
@@ -100,7 +109,9 @@ TEST(SettingsToggles, EachSwitchesItsLabelIconsKeyAndTheLiveSetting) {
     EXPECT_TRUE(gm->*s.flag) << s.button;
     // The others are untouched.
     for (const Setting& other : kSettings)
-      if (&other != &s) EXPECT_TRUE(gm->*other.flag) << other.button << " after " << s.button;
+      if (&other != &s) {
+        EXPECT_TRUE(gm->*other.flag) << other.button << " after " << s.button;
+      }
   }
 }
 
@@ -112,8 +123,9 @@ TEST(SettingsToggles, TheStoredSettingsShowWhenThePanelOpens) {
       EXPECT_EQ((settings.*s.text)->text, value ? s.label.on : s.label.off) << s.button;
       const eng::Object& o = *(settings.*s.object);
       EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, value == 1)) << s.button;
-      if (s.icon0 != Icon::Untouched && &s != &kSettings[4])
+      if (s.icon0 == Icon::WhenOn || s.icon0 == Icon::WhenOff) {
         EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, value == 1)) << s.button;
+      }
     }
   }
 }
