@@ -137,11 +137,11 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   wheel.wheel = disk.object().ref();
   auto& face = root.addComponent<WheelFace>();
   face.wheel = &wheel;
-  face.radius = 120;
+  face.radius = 122;
   for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
     const WheelSector& sector = wheelSectors()[i];
-    auto& badge = makeDisk(w, "Sector" + std::to_string(i), root, {{0, 0}, {104, 104}}, sector.color);
-    makeLabel(w, "Prize", badge.object(), {{0, 0}, {104, 104}}, sector.label, 24, kWhite);
+    auto& badge = makeDisk(w, "Sector" + std::to_string(i), root, {{0, 0}, {92, 92}}, sector.color);
+    makeLabel(w, "Prize", badge.object(), {{0, 0}, {92, 92}}, sector.label, 22, kWhite);
     wheel.sectors.push_back(&badge);
     wheel.defaultColors.push_back(sector.color);
     face.badges.push_back(badge.object().ref());
@@ -191,7 +191,10 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
 // Rows of tiles run toward the camera: the room is turned so the columns run
 // across the screen, and set where the trophy camera looks.
 constexpr float kRoomYaw = 63.435f;  // atan(2): the column step along +x
-constexpr float kRoomScale = 1.1f;
+constexpr float kRoomScale = 0.95f;
+// How far beyond the camera's aim the grid's centre lies, so the last row clears the room's buttons.
+constexpr float kRoomLift = 2.4f;
+constexpr Color kRoomFloor{0.16f, 0.18f, 0.26f, 1};
 
 void placeRoom(eng::Object& room, const GameController& gc) {
   const Vec3 gridCentre = (TrophiesController::kColumnStep * 1.5f + TrophiesController::kRowStep * 2.0f);
@@ -202,9 +205,17 @@ void placeRoom(eng::Object& room, const GameController& gc) {
   const Vec3 look = gc.mainCam ? gc.mainCam->object().forward() : Vec3{0, -0.47f, 0.88f};
   const float t = look.y < -1e-3f ? (cam.y - 1.2f) / -look.y : 20;
   const Vec3 seen = cam + look * t;
-  room.setLocalPosition({seen.x - offset.x, 0, seen.z - offset.z});
+  room.setLocalPosition({seen.x - offset.x, 0, seen.z + kRoomLift - offset.z});
   room.setLocalRotation(turn);
   room.setLocalScale(Vec3::one() * kRoomScale);
+}
+
+// The room's own floor under the tiles (a separate object: the room holds only tiles).
+void buildRoomFloor(eng::World& w, const eng::Object& room) {
+  // The turned room lays its columns along x and its rows along -z: the floor is square to the world.
+  const Vec3 gridCentre = (TrophiesController::kColumnStep * 1.5f + TrophiesController::kRowStep * 2.0f);
+  const Vec3 centre = room.transformPoint(gridCentre);
+  makeProp(w, "TrophyRoomFloor", nullptr, eng::makePlane(14, 40), kRoomFloor, {centre.x, 0.02f, centre.z});
 }
 
 void buildTrophyRoom(eng::World& w, GameController& gc) {
@@ -212,6 +223,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   if (!trophies) return;
   eng::Object& room = trophies->object();
   placeRoom(room, gc);
+  buildRoomFloor(w, room);
   buildTileTemplate(w, room);
   trophies->bosses.clear();
   for (std::size_t i = 0; i < bossList().size(); ++i) {
