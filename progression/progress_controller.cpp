@@ -95,12 +95,15 @@ void ProgressController::Setup(bool animation) {
 void ProgressController::LevelUp() {
   _level += 1;
   auto& prefs = world().prefs();
+  // Stored before the title changes: the decoration the title brings may
+  // create components that read the stored level (this bar's own creation
+  // among them, when the scene's first set-up runs before it).
+  keys::level.write(prefs, _level);
   if (tierOf(_level) > tier) {
     keys::newTier.write(prefs, 1);
     eng::Log::info("Level up : New tier !");
     SetPlayerTitle();
   }
-  keys::level.write(prefs, _level);
   showLevel();
   if (dailyMissions) dailyMissions->ProgressByType(QuestCondition::Type::Level, 1);
 }
