@@ -59,15 +59,9 @@ Prize prizeOf(int result) {
 }
 
 // Both wheels colour their shouts from the boss wheel's sectors.
-eng::Color wheelColor(const GameController& gc, int i) {
-  if (gc.bossForuneWheel && i < static_cast<int>(gc.bossForuneWheel->defaultColors.size()))
-    return gc.bossForuneWheel->defaultColors[static_cast<std::size_t>(i)];
-  return eng::Color::white();
-}
-
 void shout(GameController& gc, const char* text, int colorIndex) {
   if (eng::Object* s = gc.NewShout(true, 0, kShoutY))
-    GameController::SetupShout(*s, text, wheelColor(gc, colorIndex), kShoutFontSize, kShoutSpeed);
+    GameController::SetupShout(*s, text, run::bossWheelColor(gc, colorIndex), kShoutFontSize, kShoutSpeed);
 }
 
 void winSkin(GameController& gc, int bossId) {
@@ -82,7 +76,7 @@ Prize payWheel(GameController& gc, int result, int bossId, void (*payMoney)(Game
   const Prize prize = prizeOf(result);
   eng::Object* s = gc.NewShout(true, 0, kShoutY);
   auto setup = [&](const char* text, int color) {
-    if (s) GameController::SetupShout(*s, text, wheelColor(gc, color), kShoutFontSize, kShoutSpeed);
+    if (s) GameController::SetupShout(*s, text, run::bossWheelColor(gc, color), kShoutFontSize, kShoutSpeed);
   };
   switch (prize) {
     case Prize::Money:
@@ -115,8 +109,11 @@ void giveThroughRewards(GameController& gc) {
 
 eng::Routine newTierCelebration(GameController& gc) {
   gc.SetMainMenuUI(false, false, false);
+  // Shown afresh, so a second celebration in the same visit plays them again.
+  run::show(gc.smokeParticle, false);
   run::show(gc.smokeParticle, true);
   run::requestSalute(gc, kNewTierSalutes);
+  run::show(gc.sparkleParticle, false);
   run::show(gc.sparkleParticle, true);
   shout(gc, kNewTierShout, kNewTierColor);
   co_await eng::wait(kNewTierSeconds);
