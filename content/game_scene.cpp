@@ -6,6 +6,7 @@
 #include "content/menu_content.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
+#include "content/shop_content.h"
 #include "content/ui_kit.h"
 #include "core/sound_manager.h"
 #include "daily/daily_missions.h"
@@ -279,6 +280,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
   gc.topMoneyText = &makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen);
   buildProgression(w, gc);
+  buildShop(w, gc);
   // Last: the menus and effects take their references from everything built above.
   buildScreenEffects(w, gc);
 }

@@ -1,0 +1,136 @@
+// The hand's outfit on the arm: the references to the parts the controller
+// animates and cuts, dressing the hand from the stored choices, re-dressing
+// it after a revive, and the tier's show-off decoration.
+#include "core/saved_state.h"
+#include "engine/particles/particle_system.h"
+#include "run/game_controller.h"
+#include "shop/shop_manager.h"
+
+namespace {
+
+constexpr const char* kNoSkin = "ResetArmReferences: No Skin found on game controller";
+
+// The arm's parts under an "Arm" piece, as the cut and the grab use them.
+void takeArmParts(GameController& gc, eng::Object& arm, eng::Object& cuttable) {
+  gc._cutArm = cuttable.ref();
+  gc._handIdle = cuttable.findChild("Idle");
+  gc._handGrab = cuttable.findChild("Grab");
+  eng::Object* fixed = arm.findChild("ArmFixed");
+  gc._staticArmPart = fixed;
+  eng::Object* blood = fixed ? fixed->findChild("Blood") : nullptr;
+  gc._bloodParticles = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
+}
+
+}  // namespace
+
+void GameController::ResetArmReferences() {
+  eng::Object* outfit = object().findChild("Skin");
+  if (!outfit) {
+    eng::Log::error(kNoSkin);
+    return;
+  }
+  skin = outfit;
+  eng::Object* accessory = outfit->findChild("Accessory");
+  if (!accessory) {
+    // The outfit may still be under construction: try again next frame.
+    cancelInvoke("ResetArmReferences");
+    invoke("ResetArmReferences", world().time().deltaTime, [this] { ResetArmReferences(); });
+    return;
+  }
+  _accessory = accessory;
+  eng::Object* arm = outfit->findChild("Arm");
+  if (!arm) return;
+  if (eng::Object* cuttable = arm->findChild("ArmCuttable")) {
+    _cutArm = cuttable;
+    _handIdle = cuttable->findChild("Idle");
+    _handGrab = cuttable->findChild("Grab");
+  }
+  eng::Object* fixed = arm->findChild("ArmFixed");
+  _staticArmPart = fixed;
+  eng::Object* blood = fixed ? fixed->findChild("Blood") : nullptr;
+  _bloodParticles = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
+}
+
+void GameController::SetNewReference(ShopItem::Type type) {
+  eng::Object* outfit = object().findChild("Skin");
+  if (!outfit) {
+    eng::Log::error(kNoSkin);
+    return;
+  }
+  skin = outfit;
+  switch (type) {
+    case ShopItem::Type::Skin:
+      SetArm();
+      // A full skin brings its own accessory; the one of the outfit it replaced is gone.
+      _accessory = outfit->findChild("Accessory");
+      break;
+    case ShopItem::Type::Arm:
+      SetArm();
+      break;
+    case ShopItem::Type::Accessory:
+      SetAccessory();
+      break;
+    case ShopItem::Type::Shirt:
+      break;
+  }
+}
+
+void GameController::SetArm() {
+  eng::Object* arm = skin ? skin->findChild("Arm") : nullptr;
+  if (!arm) {
+    eng::Log::error("ResetArmReferences: No arm found on skin");
+    return;
+  }
+  eng::Object* cuttable = arm->findChild("ArmCuttable");
+  if (!cuttable) {
+    eng::Log::error("ResetArmReferences: No cutArm found on skin");
+    return;
+  }
+  takeArmParts(*this, *arm, *cuttable);
+}
+
+void GameController::SetAccessory() {
+  eng::Object* accessory = skin ? skin->findChild("Accessory") : nullptr;
+  if (!accessory) {
+    eng::Log::error("ResetArmReferences: No accessory found on skin");
+    return;
+  }
+  _accessory = accessory;
+}
+
+bool GameController::setCustomItem(ShopItem::Type type) {
+  auto& prefs = world().prefs();
+  const std::string name = keys::currentItem(static_cast<int>(type)).read(prefs);
+  if (name == "Default") return false;
+  if (shopManager) {
+    const bool owned = keys::itemUnlocked(name).isSet(prefs);
+    shopManager->SetEquipedItem(owned ? name : "Default", type, false, true);
+  }
+  return true;
+}
+
+void GameController::ResetWearables() {
+  if (setCustomItem(ShopItem::Type::Skin)) {
+    if (shopManager) shopManager->isWearingFullSkin = true;
+  } else {
+    setCustomItem(ShopItem::Type::Shirt);
+    setCustomItem(ShopItem::Type::Arm);
+    setCustomItem(ShopItem::Type::Accessory);
+  }
+  if (shopManager) shopManager->RemoveLockedItems();
+}
+
+void GameController::ResetItem(ShopItem::Type type) {
+  if (!shopManager) return;
+  shopManager->SetEquipedItem(keys::currentItem(static_cast<int>(type)).read(world().prefs()), type, false,
+                              true);
+}
+
+void GameController::SetShowOff(int tier) {
+  // Tiers past the last decoration keep the last one shown.
+  if (tier < 0 || tier >= static_cast<int>(showOffTemplates.size()) || !showOffHolder) return;
+  if (eng::Object* shown = showOffHolder->child(0)) world().destroy(*shown);
+  if (const auto& decoration = showOffTemplates[static_cast<std::size_t>(tier)])
+    _currentShowOff =
+        world().instantiate(*decoration, eng::Vec3::zero(), eng::Quat::identity(), showOffHolder.get()).ref();
+}

@@ -1,0 +1,13 @@
+#include "shop/shop_look.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+void applySprite(eng::Object& target, const ShopSprite& sprite) {
+  if (auto* image = target.getComponent<eng::ui::Image>()) {
+    image->sprite = sprite.name;
+    image->color = sprite.color;
+  }
+  if (auto* caption = target.getComponentInChildren<eng::ui::Text>(true)) caption->text = sprite.caption;
+}
