@@ -4,6 +4,7 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
+#include "ui/rate_us_prompt.h"
 #include "ui/ui_main_menu.h"
 
 namespace {
@@ -122,6 +123,24 @@ TEST(MenuScreen, LeavingAfterTheDecorationsAreGoneIsHarmless) {
   gc.Restart();  // the scene unloads with the menu shown or not
   game.frames(3);
   EXPECT_NE(findGameController(game.world()), nullptr);
+}
+
+TEST(MenuScreen, EveryControlOfTheMenuTheSettingsAndTheRatePopupIsBound) {
+  GameApp game;
+  auto& gc = game.untilGameScene();
+  auto unbound = [&](const char* screen) {
+    std::vector<eng::ui::Button*> buttons;
+    eng::ui::clickableButtons(game.world(), buttons);
+    EXPECT_FALSE(buttons.empty()) << screen;
+    for (auto* b : buttons) EXPECT_FALSE(b->operationName.empty()) << screen << ": " << b->object().path();
+  };
+  unbound("menu");
+  game.click("SettingsButton");
+  unbound("settings");
+  game.click("SettingsUI/BackButton");
+  gc.object().addComponent<RateUsPrompt>().OnRatePopUp();
+  game.frames(1);
+  unbound("rate popup");
 }
 
 }  // namespace
