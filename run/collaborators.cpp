@@ -10,6 +10,8 @@
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
 #include "run/run_helpers.h"
+#include "shop/shop_base.h"
+#include "shop/shop_manager.h"
 #include "ui/camera_shake.h"
 #include "ui/rainbow_text_controller.h"
 #include "ui/salute_particles_controller.h"
@@ -57,16 +59,26 @@ void resetMissions(GameController&) {
 }
 
 bool wearingFullSkin(const GameController& gc) {
-  // A stored full skin is what the outfit puts on instead of the pieces.
+  // The shop knows; without one, a stored full skin is what the outfit puts on instead of the pieces.
+  if (gc.shopManager) return gc.shopManager->isWearingFullSkin;
   return gc.world().prefs().getString(keys::currentItem(0).name, "Default") != "Default";
 }
 
-void refreshShopBuyButton(GameController&) {
-  // The shop's selected item and buy button come with the shop pages.
+void refreshShopBuyButton(GameController& gc) {
+  ShopManager* shop = gc.shopManager.get();
+  const ShopBase* page = shop ? shop->currentShop.get() : nullptr;
+  if (!page || !page->hasItem(page->selectedItem) || !shop->buyBtn) return;
+  if (keys::currentMoney.read(gc.world().prefs()) >=
+      page->items[static_cast<std::size_t>(page->selectedItem)].price)
+    if (auto* button = shop->buyBtn->getComponent<eng::ui::Button>()) button->setInteractable(true);
 }
 
-void turnShopPage(GameController&, bool) {
-  // Page turning comes with the shop pages.
+void turnShopPage(GameController& gc, bool next) {
+  if (!gc.shopManager) return;
+  if (next)
+    gc.shopManager->OnNextShopClicked();
+  else
+    gc.shopManager->OnPrevShopClicked();
 }
 
 void enableBossWheel(GameController& gc) {
