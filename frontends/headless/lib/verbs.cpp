@@ -28,10 +28,12 @@ VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) 
 
 void registerRunVerbs(VerbTable& table);  // run_verbs.cpp
 void registerAdVerbs(VerbTable& table);   // ad_verbs.cpp
+void registerClockVerbs(VerbTable& table);  // clock_verbs.cpp
 
 void registerBuiltinVerbs(VerbTable& table) {
   registerRunVerbs(table);
   registerAdVerbs(table);
+  registerClockVerbs(table);
   table.add(pointerVerb("press", &eng::Input::pointerDown));
   table.add(pointerVerb("move", &eng::Input::pointerMove));
   table.add(pointerVerb("release", &eng::Input::pointerUp));
@@ -60,8 +62,9 @@ void registerBuiltinVerbs(VerbTable& table) {
 }
 
 std::vector<std::string> listControls(app::App& app) {
+  // Every control of every screen, shown or not: a hidden screen's buttons are bound too.
   std::vector<eng::ui::Button*> buttons;
-  eng::ui::clickableButtons(app.world(), buttons);
+  for (eng::Object* root : app.world().roots()) root->getComponentsInChildren(buttons, true);
   std::vector<std::string> lines;
   for (auto* b : buttons)
     lines.push_back(b->object().path() + " -> " + (b->operationName.empty() ? "(unbound)" : b->operationName));
