@@ -1,6 +1,7 @@
 // Build index 1: the game scene. Every object, reference and control binding
 // of the scene is wired here.
 #include "content/run_content.h"
+#include "content/daily_content.h"
 #include "content/hazards_content.h"
 #include "content/progression_content.h"
 #include "content/menu_content.h"
@@ -83,6 +84,7 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   gc.trophiesUiTag = trophyTag.object().ref();
   bindClick(makeButton(w, "SettingsButton", menu, {{330, -640}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
+  buildDailyMenuButtons(w, menu, gc);
 }
 
 void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -180,24 +182,6 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
           .ref();
 }
 
-DailyMissions& buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
-  auto& panel = makePanel(w, "DailyMissionsPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
-  panel.object().setActive(false);
-  s.missions = &panel.object();
-  makeLabel(w, "Title", panel.object(), {{0, 600}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
-  auto& missions = gc.object().addComponent<DailyMissions>();
-  missions.panel = panel.object().ref();
-  auto& close = makeButton(w, "CloseButton", panel.object(), {{0, -600}, {420, 120}}, "CLOSE", kBlue);
-  eng::Ref<eng::Object> panelRef = panel.object().ref();
-  eng::Ref<GameController> gcRef = &gc;
-  close.operationName = "DailyMissions.ClosePanel";
-  close.addOnClick([panelRef, gcRef] {
-    if (panelRef) panelRef->setActive(false);
-    if (gcRef) gcRef->ReturnToMain();
-  });
-  return missions;
-}
-
 void buildWorld(eng::World& w, GameController& gc) {
   auto& camObject = w.createObject("Main Camera");
   camObject.setTag("MainCamera");
@@ -274,7 +258,8 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   buildReviveAndGameover(w, canvas, gc, screens);
   wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
-  buildMissionsPanel(w, canvas, gc, screens);
+  buildDailyPanels(w, canvas, gc);
+  screens.missions = gc.getComponent<DailyMissions>()->panel.get();
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();

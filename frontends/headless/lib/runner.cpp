@@ -40,6 +40,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
+  if (options_.nowUtcTicks) cfg.clockStartUtcTicks = *options_.nowUtcTicks;
   app_ = std::make_unique<app::App>(cfg);
 }
 

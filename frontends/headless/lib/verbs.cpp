@@ -28,6 +28,7 @@ VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) 
 
 void registerRunVerbs(VerbTable& table);  // run_verbs.cpp
 void registerAdVerbs(VerbTable& table);   // ad_verbs.cpp
+
 void registerClockVerbs(VerbTable& table);  // clock_verbs.cpp
 
 void registerBuiltinVerbs(VerbTable& table) {
