@@ -21,6 +21,7 @@
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
 #include "shop/shop_manager.h"
+#include "ui/camera_shake_view.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -185,6 +186,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
 void buildWorld(eng::World& w, GameController& gc) {
   auto& camObject = w.createObject("Main Camera");
   camObject.setTag("MainCamera");
+  camObject.addComponent<CameraShakeView>();
   camObject.setLocalEulerAngles({28, 0, 0});
   auto& cam = camObject.addComponent<eng::Camera>();
   cam.orthographic = true;
