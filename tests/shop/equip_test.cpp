@@ -18,7 +18,7 @@ TEST(ShopEquip, TappingAnOwnedArmWearsAndStoresIt) {
   ShopGame game;
   game.open();
   EXPECT_EQ(game.shop().currentShop->subtitleStr, "Arms");
-  eng::Object* before = game.worn(Type::Arm);
+  const ObjectRef before = game.worn(Type::Arm);
   const eng::Vec3 place = before->localPosition();
   game.tapTile(2);
   EXPECT_EQ(game.stored(Type::Arm), "Arms_2");
@@ -28,7 +28,7 @@ TEST(ShopEquip, TappingAnOwnedArmWearsAndStoresIt) {
   game.frames(2);
   eng::Object* arm = game.worn(Type::Arm);
   ASSERT_NE(arm, nullptr);
-  EXPECT_NE(arm, before);
+  EXPECT_FALSE(before) << "the old arm is gone";
   EXPECT_TRUE(ShopGame::looksLike(arm, content::shopArms()[2].look.name));
   EXPECT_EQ(arm->localPosition(), place) << "a new arm takes the old one's place";
   EXPECT_FALSE(game.shop().buyBtn->activeSelf()) << "an owned item needs no buy button";
@@ -118,7 +118,7 @@ TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPie
   game.open();
   game.turnTo(3);
   EXPECT_FALSE(game.shop().getRandomBtn->activeSelf()) << "no random unlock of skins";
-  eng::Object* oldSkin = game.skin();
+  const ObjectRef oldSkin = game.skin();
   game.tapTile(1);
   EXPECT_TRUE(game.shop().isWearingFullSkin);
   EXPECT_EQ(game.stored(Type::Skin), "Boss rewards_1");
@@ -126,7 +126,7 @@ TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPie
   game.frames(2);
   eng::Object* outfit = game.skin();
   ASSERT_NE(outfit, nullptr);
-  EXPECT_NE(outfit, oldSkin);
+  EXPECT_FALSE(oldSkin) << "the whole outfit was replaced";
   EXPECT_EQ(outfit->parent(), &game.gc().object());
   EXPECT_EQ(game.gc().skin.get(), outfit);
   EXPECT_EQ(game.gc()._cutArm.get(), outfit->findChild("Arm/ArmCuttable"));

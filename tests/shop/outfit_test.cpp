@@ -1,0 +1,200 @@
+// The hand's outfit on the arm: the controller's references, dressing the hand
+// from the stored choices when the scene comes up, and again after a revive.
+#include <gtest/gtest.h>
+
+#include "content/shop_catalogue.h"
+#include "engine/core/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "progression/trophies_controller.h"
+#include "tests/run/run_fixture.h"
+#include "tests/shop/shop_fixture.h"
+
+namespace {
+
+using test::ShopGame;
+using Type = ShopItem::Type;
+
+// The shared material of the first renderer under a piece: which model it was copied from.
+const eng::Material* firstMaterial(const eng::Object* o) {
+  if (!o) return nullptr;
+  auto* r = o->getComponentInChildren<eng::MeshRenderer>(true);
+  return r ? r->sharedMaterial().get() : nullptr;
+}
+
+TEST(OutfitWearables, WithNothingStoredTheScenesOutfitStays) {
+  ShopGame game;
+  for (int t = 0; t < ShopItem::kTypeCount; ++t)
+    EXPECT_FALSE(game.prefs().hasKey(keys::currentItem(t).name)) << "nothing chosen, nothing stored";
+  for (Type t : {Type::Shirt, Type::Arm, Type::Accessory}) {
+    const auto names = ShopGame::materials(game.worn(t));
+    ASSERT_FALSE(names.empty());
+    for (auto& n : names) EXPECT_EQ(n.find('/'), std::string::npos) << n << ": the scene's own piece";
+  }
+  EXPECT_FALSE(game.shop().isWearingFullSkin);
+  GameController& gc = game.gc();
+  EXPECT_EQ(gc.skin.get(), game.skin());
+  EXPECT_EQ(gc._accessory.get(), game.worn(Type::Accessory));
+  EXPECT_EQ(gc._cutArm.get(), game.worn(Type::Arm)->findChild("ArmCuttable"));
+  EXPECT_EQ(gc._handGrab.get(), game.worn(Type::Arm)->findChild("ArmCuttable/Grab"));
+}
+
+TEST(OutfitWearables, AStoredFullSkinWinsOverStoredPieces) {
+  ShopGame game({{"Boss rewards_2", 1}, {"Arms_1", 1}, {"Shirts_3", 1}},
+                {{"currentSkin", "Boss rewards_2"}, {"currentArm", "Arms_1"}, {"currentShirt", "Shirts_3"}});
+  EXPECT_TRUE(game.shop().isWearingFullSkin);
+  EXPECT_EQ(game.stored(Type::Skin), "Boss rewards_2");
+  EXPECT_EQ(game.stored(Type::Arm), "Default") << "a full skin stands for every piece";
+  EXPECT_EQ(game.stored(Type::Shirt), "Default");
+  const eng::Object& reward = *game.gc().trophies->bosses.at(2).reward;
+  EXPECT_EQ(firstMaterial(game.worn(Type::Shirt)), firstMaterial(reward.findChild("Shirt")));
+  EXPECT_EQ(firstMaterial(game.worn(Type::Arm)), firstMaterial(reward.findChild("Arm")));
+  EXPECT_EQ(game.gc()._cutArm.get(), game.skin()->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(game.gc()._accessory.get(), game.skin()->findChild("Accessory"));
+}
+
+TEST(OutfitWearables, AStoredItemNotOwnedGivesWayToTheDefault) {
+  ShopGame game({{"Shirts_6", 1}}, {{"currentArm", "Arms_12"}, {"currentShirt", "Shirts_6"}});
+  EXPECT_EQ(game.stored(Type::Arm), "Default");
+  EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Arm), "Default"));
+  EXPECT_EQ(game.stored(Type::Shirt), "Shirts_6");
+  EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Shirt), content::shopShirts()[6].look.name));
+  // Both report that they acted.
+  game.prefs().setString("currentArm", "Arms_12");
+  EXPECT_TRUE(game.gc().setCustomItem(Type::Arm));
+  EXPECT_EQ(game.stored(Type::Arm), "Default");
+  EXPECT_FALSE(game.gc().setCustomItem(Type::Accessory)) << "a default choice puts nothing on";
+}
+
+TEST(OutfitWearables, AnIdThatNamesNoItemIsWornAsTheDefault) {
+  eng::LogCapture log;
+  ShopGame game({{"Arms_77", 1}, {"Hats_1", 1}}, {{"currentArm", "Arms_77"}, {"currentShirt", "Hats_1"}});
+  EXPECT_EQ(game.stored(Type::Arm), "Default");
+  EXPECT_EQ(game.stored(Type::Shirt), "Default");
+  EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Arm), "Default"));
+  EXPECT_TRUE(log.contains("names no shop item"));
+}
+
+TEST(OutfitReferences, AMissingAccessoryIsLookedForAgainNextFrame) {
+  ShopGame game;
+  GameController& gc = game.gc();
+  game.world().destroy(*game.worn(Type::Accessory));
+  game.frames(1);
+  EXPECT_FALSE(gc._accessory) << "a destroyed accessory reads as none";
+  gc.ResetArmReferences();
+  EXPECT_TRUE(gc.isInvoking("ResetArmReferences"));
+  game.frames(1);
+  EXPECT_TRUE(gc.isInvoking("ResetArmReferences")) << "still none: it keeps trying";
+  eng::Object& fresh = game.world().createObject("Accessory", game.skin());
+  game.frames(1);
+  EXPECT_EQ(gc._accessory.get(), &fresh);
+  EXPECT_FALSE(gc.isInvoking("ResetArmReferences"));
+}
+
+TEST(OutfitReferences, MissingPartsAreLoggedAndTheReferencesKept) {
+  eng::LogCapture log;
+  ShopGame game;
+  GameController& gc = game.gc();
+  eng::Object* cut = gc._cutArm.get();
+  game.worn(Type::Arm)->setName("Sleeve");
+  gc.SetNewReference(Type::Arm);
+  EXPECT_TRUE(log.contains("ResetArmReferences: No arm found on skin"));
+  EXPECT_EQ(gc._cutArm.get(), cut);
+  game.skin()->findChild("Sleeve")->setName("Arm");
+  game.worn(Type::Arm)->findChild("ArmCuttable")->setName("Part");
+  gc.SetArm();
+  EXPECT_TRUE(log.contains("ResetArmReferences: No cutArm found on skin"));
+  game.worn(Type::Accessory)->setName("Trinket");
+  gc.SetAccessory();
+  EXPECT_TRUE(log.contains("ResetArmReferences: No accessory found on skin"));
+  game.skin()->setName("Outfit");
+  gc.SetNewReference(Type::Shirt);
+  EXPECT_TRUE(log.contains("ResetArmReferences: No Skin found on game controller"));
+}
+
+TEST(OutfitReferences, AnOutfitOnItsWayOutLeavesNoReferenceForTheCut) {
+  ShopGame game({{"Boss rewards_0", 1}});
+  GameController& gc = game.gc();
+  eng::Object* oldAccessory = gc._accessory.get();
+  ASSERT_NE(oldAccessory, nullptr);
+  game.shop().SetEquipedItem("Boss rewards_0", Type::Skin, false, false);
+  EXPECT_FALSE(gc._accessory) << "the old outfit is on its way out";
+  EXPECT_FALSE(gc._cutArm);
+  gc.Cut(0);  // a cut in that very frame flings nothing of the old outfit
+  EXPECT_TRUE(oldAccessory->isChildOf(gc.object()));
+  game.frames(2);
+  EXPECT_EQ(gc._accessory.get(), game.skin()->findChild("Accessory"));
+  EXPECT_EQ(gc._cutArm.get(), game.skin()->findChild("Arm/ArmCuttable"));
+}
+
+// A run cut and revived, with the outfit stored as the prefs say.
+struct Revived {
+  test::RunGame game;
+  explicit Revived(std::map<std::string, int> ints, std::map<std::string, std::string> strings)
+      : game("", [ints, strings](eng::World& w) {
+          for (auto& [k, v] : ints) w.prefs().setInt(k, v);
+          for (auto& [k, v] : strings) w.prefs().setString(k, v);
+        }) {}
+};
+
+TEST(OutfitRevive, APieceOutfitGetsArmAndAccessoryBackTheShirtStays) {
+  Revived r({{"Arms_2", 1}, {"Accessories_1", 1}},
+            {{"currentArm", "Arms_2"}, {"currentAccessory", "Accessories_1"}});
+  auto& game = r.game;
+  game.play();
+  GameController& gc = game.gc();
+  eng::Object* skin = gc.object().findChild("Skin");
+  const ObjectRef shirt = skin->findChild("Shirt");
+  const ObjectRef arm = skin->findChild("Arm");
+  gc.Cut(0);
+  EXPECT_EQ(gc._accessory->parent(), nullptr) << "the accessory flies off";
+  game.frames(30);
+  gc.Revive();
+  game.frames(3);
+  ASSERT_TRUE(shirt);
+  EXPECT_EQ(skin->findChild("Shirt"), shirt.get());
+  EXPECT_FALSE(arm) << "the cut arm was replaced";
+  eng::Object* newArm = skin->findChild("Arm");
+  ASSERT_NE(newArm, nullptr);
+  EXPECT_TRUE(ShopGame::looksLike(newArm, "Deep Tone"));
+  EXPECT_TRUE(ShopGame::looksLike(skin->findChild("Accessory"), "Leather Band"));
+  EXPECT_EQ(gc._cutArm.get(), newArm->findChild("ArmCuttable"));
+  EXPECT_EQ(gc._accessory.get(), skin->findChild("Accessory"));
+  EXPECT_EQ(gc.object().findChild("Skin"), skin) << "no new outfit root";
+}
+
+TEST(OutfitRevive, AFullSkinIsRebuiltWhole) {
+  Revived r({{"Boss rewards_4", 1}}, {{"currentSkin", "Boss rewards_4"}});
+  auto& game = r.game;
+  game.play();
+  GameController& gc = game.gc();
+  const ObjectRef skin = gc.object().findChild("Skin");
+  gc.Cut(0);
+  game.frames(30);
+  gc.Revive();
+  game.frames(3);
+  eng::Object* rebuilt = gc.object().findChild("Skin");
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_FALSE(skin) << "the whole outfit was replaced";
+  const eng::Object& reward = *gc.trophies->bosses.at(4).reward;
+  EXPECT_EQ(firstMaterial(rebuilt->findChild("Arm")), firstMaterial(reward.findChild("Arm")));
+  EXPECT_EQ(gc._cutArm.get(), rebuilt->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(gc._accessory.get(), rebuilt->findChild("Accessory"));
+  EXPECT_TRUE(gc.shopManager->isWearingFullSkin);
+}
+
+TEST(OutfitShowOff, TheTiersDecorationAndNoneBeyondTheLast) {
+  ShopGame game;
+  GameController& gc = game.gc();
+  gc.SetShowOff(0);
+  game.frames(1);
+  ASSERT_EQ(gc.showOffHolder->childCount(), 1u);
+  eng::Object* shown = gc.showOffHolder->child(0);
+  EXPECT_EQ(gc._currentShowOff.get(), shown);
+  gc.SetShowOff(static_cast<int>(gc.showOffTemplates.size()));
+  gc.SetShowOff(-1);
+  game.frames(1);
+  EXPECT_EQ(gc.showOffHolder->child(0), shown) << "tiers past the last keep the decoration";
+}
+
+}  // namespace
