@@ -15,7 +15,7 @@ FailureHandler& handler() {
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> list{
       {"prefs_decode", &prefsDecode},   {"script_parse", &scriptParse}, {"json_parse", &jsonParse},
-      {"blade_pattern", &bladePattern}, {"boss_pattern", &bossPattern},
+      {"blade_pattern", &bladePattern}, {"boss_pattern", &bossPattern}, {"item_id", &itemId},
   };
   return list;
 }

@@ -2,11 +2,32 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "hazards/blade_controller.h"
+#include "progression/progress_controller.h"
+#include "run/game_controller.h"
+
 namespace headless {
+
+namespace {
+// Game state that lives as long as the process (it survives scene reloads), set back to what a
+// fresh process has, so that every Runner starts as a new launch of the app and a journal
+// replays the same in any process.
+void resetProcessWideState() {
+  GameController::showSquareCrossPromo = 1;
+  BladeController::_sharedBoss.clear();
+  BladeController::_selectedPeriod = 0;
+  BladeController::LockEditingPeriod = 0;
+  ProgressController::_level = 1;
+}
+}  // namespace
 
 VerbTable& Runner::verbs() {
   static VerbTable table = [] {
@@ -17,7 +38,17 @@ VerbTable& Runner::verbs() {
   return table;
 }
 
-Runner::Runner(Options options) : options_(std::move(options)) {
+Runner::Runner(Options options, const Journal* replay) : options_(std::move(options)) {
+  resetProcessWideState();
+  if (replay) {
+    options_.seed = replay->seed;
+    options_.screenWidth = replay->screenWidth;
+    options_.screenHeight = replay->screenHeight;
+    if (options_.dataDir.empty() && !replay->startFiles.empty()) {
+      char pattern[] = "/tmp/talverin-replay-XXXXXX";
+      if (::mkdtemp(pattern)) tempDataDir_ = options_.dataDir = pattern;
+    }
+  }
   if (!options_.dataDir.empty()) {
     ::mkdir(options_.dataDir.c_str(), 0755);
     std::string path = options_.dataDir + "/log.txt";
@@ -35,20 +66,84 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()), text.data());
     });
   }
+  if (replay) {
+    for (auto& [name, contents] : replay->startFiles)
+      std::ofstream(options_.dataDir + "/" + name, std::ios::binary | std::ios::trunc) << contents;
+    actions_ = replay->events;
+  }
+  start_.seed = options_.seed;
+  start_.screenWidth = options_.screenWidth;
+  start_.screenHeight = options_.screenHeight;
+  start_.startFiles = settingsFilesOf(options_.dataDir);
   app::AppConfig cfg;
   cfg.dataDir = options_.dataDir;
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
-  if (options_.nowUtcTicks) cfg.clockStartUtcTicks = *options_.nowUtcTicks;
+  if (replay && replay->clockStartUtcTicks) cfg.clockStartUtcTicks = *replay->clockStartUtcTicks;
+  start_.clockStartUtcTicks = cfg.clockStartUtcTicks;
+  cfg.beforeStart = [this, replay](eng::World& world) {
+    // The store as the game is about to read it: the recorded one on a replay.
+    if (replay) {
+      eng::Prefs& prefs = world.prefs();
+      prefs.deleteAll();
+      for (auto& [key, value] : replay->startPrefs) {
+        if (auto* i = std::get_if<std::int32_t>(&value))
+          prefs.setInt(key, *i);
+        else if (auto* f = std::get_if<float>(&value))
+          prefs.setFloat(key, *f);
+        else
+          prefs.setString(key, std::get<std::string>(value));
+      }
+    }
+    start_.startPrefs = world.prefs().values();
+  };
   app_ = std::make_unique<app::App>(cfg);
 }
 
 Runner::~Runner() {
+  finishRecording();
   app_.reset();  // flushes preferences and logs the shutdown before the sinks go
   if (fileSink_) eng::Log::removeSink(fileSink_);
   if (stderrSink_) eng::Log::removeSink(stderrSink_);
   if (logFile_) std::fclose(logFile_);
+  if (!tempDataDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempDataDir_, ec);
+  }
+}
+
+bool Runner::record(const std::string& path, std::string* error) {
+  if (frame_ > 0) return *error = "a journal must start before the first frame", false;
+  return journal_.open(path, start_, error);
+}
+
+void Runner::finishRecording() {
+  if (journal_.isOpen()) journal_.end(frame_, stateHash());
+}
+
+bool Runner::queue(ScriptAction action, std::string* error) {
+  const VerbSpec* spec = verbs().find(action.verb);
+  if (!spec) return *error = "unknown verb \"" + action.verb + "\"", false;
+  const int n = static_cast<int>(action.args.size());
+  if (n < spec->minArgs || n > spec->maxArgs)
+    return *error =
+               "\"" + spec->name + "\" takes " + (spec->argHelp.empty() ? "no arguments" : spec->argHelp),
+           false;
+  for (auto& a : action.args)
+    if (a.empty() || a.find_first_of(" \t\r\n#") != std::string::npos)
+      return *error = "\"" + a + "\" cannot be a script word", false;
+  if (spec->check) {
+    std::string why = spec->check(action.args);
+    if (!why.empty()) return *error = "\"" + spec->name + "\": " + why, false;
+  }
+  action.frame = frame_ + 1;
+  // After every action queued for the same frame, before any later one.
+  auto at =
+      std::upper_bound(actions_.begin() + static_cast<std::ptrdiff_t>(nextAction_), actions_.end(), action,
+                       [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+  actions_.insert(at, std::move(action));
+  return true;
 }
 
 bool Runner::loadScript(const std::string& text, std::string* error) {
@@ -72,7 +167,8 @@ void Runner::runActionsFor(int frame) {
     }
   }
   while (nextAction_ < actions_.size() && actions_[nextAction_].frame <= frame) {
-    const ScriptAction& a = actions_[nextAction_++];
+    const ScriptAction a = actions_[nextAction_++];  // a copy: the verb may queue more actions
+    journal_.event(frame, a);
     verbs().find(a.verb)->run(*this, a);
   }
 }
@@ -103,6 +199,7 @@ eng::Json Runner::dump() const {
   for (auto& line : capture_.lines()) log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
   d.set("log", std::move(log));
   d.set("state", app_->state());
+  d.set("hash", hashText(stateHash()));
   return d;
 }
 
@@ -134,14 +231,53 @@ int runMain(const std::vector<std::string>& args) {
     std::cerr << "talverin-headless: " << options->scriptPath << ": " << error << "\n";
     return 2;
   }
-  Runner runner(*options);
-  runner.loadScript(script, &error);
+  std::optional<Journal> journal;
+  if (!options->replayPath.empty()) {
+    std::string text;
+    if (!readFile(options->replayPath, text)) {
+      std::cerr << "talverin-headless: cannot read the journal \"" << options->replayPath << "\"\n";
+      return 2;
+    }
+    journal = parseJournal(text, Runner::verbs(), &error);
+    if (!journal) {
+      std::cerr << "talverin-headless: " << options->replayPath << ": " << error << "\n";
+      return 2;
+    }
+    // A replay finds only what the recorded run found in its data folder.
+    for (auto& [name, contents] : settingsFilesOf(options->dataDir)) {
+      bool recorded = false;
+      for (auto& f : journal->startFiles) recorded = recorded || f.first == name;
+      if (!recorded) {
+        std::cerr << "talverin-headless: " << options->dataDir << "/" << name
+                  << " was not there when the journal was recorded; replay into an empty folder\n";
+        return 2;
+      }
+    }
+    options->frames = journal->endFrames ? *journal->endFrames
+                                         : (journal->events.empty() ? 0 : journal->events.back().frame) + 60;
+    if (!journal->endFrames)
+      std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
+  }
+  Runner runner(*options, journal ? &*journal : nullptr);
+  if (!journal) runner.loadScript(script, &error);
+  if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {
+    std::cerr << "talverin-headless: " << error << "\n";
+    return 2;
+  }
   if (options->listControls) {
-    runner.app().frame(kFrameTime);
+    // Let the loader bring up the game scene, whose screens hold the controls.
+    auto& scenes = runner.app().world().scenes();
+    for (int i = 0; i < 600 && scenes.loadsCompleted() < 2; ++i) runner.app().frame(kFrameTime);
     for (auto& line : listControls(runner.app())) std::cout << line << "\n";
     return 0;
   }
   int code = runner.run();
+  runner.finishRecording();
+  if (journal && journal->endHash && runner.stateHash() != *journal->endHash) {
+    std::cerr << "talverin-headless: the replay ended in state " << hashText(runner.stateHash())
+              << ", the journal recorded " << hashText(*journal->endHash) << "\n";
+    code = 1;
+  }
   std::string text = runner.dump().dump(true) + "\n";
   if (options->dumpPath.empty()) {
     if (!options->quiet) std::cout << text;

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "frontends/headless/lib/journal.h"
 #include "frontends/headless/lib/options.h"
 #include "frontends/headless/lib/script.h"
 
@@ -19,7 +20,9 @@ inline constexpr float kFrameTime = 1.0f / 60.0f;
 
 class Runner {
  public:
-  explicit Runner(Options options);
+  // With a journal, the run starts as the recorded one did (seed, screen, store, settings files)
+  // and takes the journal's inputs instead of a script.
+  explicit Runner(Options options, const Journal* replay = nullptr);
   ~Runner();
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
@@ -30,6 +33,15 @@ class Runner {
   int run();
   // Runs the next frame: its script actions, then the frame itself.
   void step();
+  // Queues an action for the next frame, as a script line for that frame would; false (with *error)
+  // when the script parser would reject it. Tools that play use this, so journals record them.
+  bool queue(ScriptAction action, std::string* error);
+  // Starts a journal of this run; before the first frame only. False (with *error) when it cannot.
+  bool record(const std::string& path, std::string* error);
+  // Ends the journal with the frame count and the end-state hash (also done on destruction).
+  void finishRecording();
+  // FNV-1a 64 of the store and the game state now; the dump carries it as "hash".
+  std::uint64_t stateHash() const { return endStateHash(*app_); }
   eng::Json dump() const;
 
   app::App& app() { return *app_; }
@@ -53,11 +65,14 @@ class Runner {
   std::size_t nextAction_ = 0;
   std::vector<std::pair<int, std::function<void()>>> later_;
   int frame_ = 0;
+  Journal start_;  // what the run started from, for a journal
+  JournalWriter journal_;
+  std::string tempDataDir_;  // made for a replay that needs settings files and got no data folder
 };
 
 // Adds the built-in verbs (input, clicks) to a table.
 void registerBuiltinVerbs(VerbTable& table);
-// One line per clickable control: its path and the operation it calls.
+// One line per control of the loaded scenes, shown or not: its path and the operation it calls.
 std::vector<std::string> listControls(app::App& app);
 
 // The whole program: parse arguments, run, write the dump. Returns the exit code.

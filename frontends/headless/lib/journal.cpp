@@ -1,0 +1,278 @@
+#include "frontends/headless/lib/journal.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "app/app.h"
+#include "engine/core/prefs_file.h"
+#include "frontends/headless/lib/numbers.h"
+
+namespace headless {
+
+namespace {
+
+bool needsEscape(unsigned char c) { return c < 0x21 || c == '%' || c > 0x7e; }
+
+std::string escape(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (needsEscape(c)) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '%') {
+      if (i + 2 >= text.size()) return std::nullopt;
+      const int hi = hexDigit(text[i + 1]);
+      const int lo = hexDigit(text[i + 2]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      out += static_cast<char>(hi * 16 + lo);
+      i += 2;
+    } else if (needsEscape(c)) {
+      return std::nullopt;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// A file name the journal may carry: one plain name inside the data folder.
+bool plainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  for (char c : name)
+    if (c == '/' || c == '\0') return false;
+  return true;
+}
+
+// Files the run writes itself, which a replay must not be handed.
+bool writtenByTheRun(std::string_view name) {
+  return name.rfind("prefs.dat", 0) == 0 || name == "log.txt" || name == "analytics.jsonl";
+}
+
+constexpr std::size_t kMaxSettingsFile = 1u << 20;
+
+}  // namespace
+
+std::uint64_t fnv1a64(std::string_view bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+std::string hashText(std::uint64_t hash) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(hash));
+  return buf;
+}
+
+std::string canonicalEndState(app::App& app) {
+  return eng::encodePrefs(app.world().prefs().values()) + app.state().dump(false);
+}
+
+std::uint64_t endStateHash(app::App& app) { return fnv1a64(canonicalEndState(app)); }
+
+std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir) {
+  std::vector<std::pair<std::string, std::string>> files;
+  if (dataDir.empty()) return files;
+  DIR* dir = ::opendir(dataDir.c_str());
+  if (!dir) return files;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (!plainFileName(name) || writtenByTheRun(name)) continue;
+    const std::string path = dataDir + "/" + name;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (static_cast<std::size_t>(st.st_size) > kMaxSettingsFile) continue;
+    std::ifstream in(path, std::ios::binary);
+    files.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  ::closedir(dir);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verbs, std::string* error) {
+  Journal j;
+  std::string script;  // the event lines, at their own line numbers
+  std::string prefs;   // the @pref entries as the body of a preference file
+  bool haveSeed = false, haveScreen = false;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) -> std::optional<Journal> {
+    *error = "journal line " + std::to_string(lineNo) + ": " + why;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    ++lineNo;
+    const auto nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lineNo == 1) {
+      if (line != kJournalMagic)
+        return fail("not a journal (expected \"" + std::string(kJournalMagic) + "\")");
+      script += '\n';
+      continue;
+    }
+    if (line.empty() || line[0] != '@') {
+      if (j.endFrames && line.find_first_not_of(" \t") != std::string_view::npos)
+        return fail("input after the end line");
+      script.append(line);
+      script += '\n';
+      continue;
+    }
+    script += '\n';
+    const auto space = line.find(' ');
+    const std::string_view what = line.substr(0, space);
+    const std::string_view rest =
+        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    if (what == "@seed") {
+      auto n = parseUnsigned(rest);
+      if (!n) return fail("@seed takes a whole number");
+      j.seed = *n;
+      haveSeed = true;
+    } else if (what == "@screen") {
+      const auto x = rest.find('x');
+      auto w = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(0, x));
+      auto h = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(x + 1));
+      if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
+        return fail("@screen takes WIDTHxHEIGHT");
+      j.screenWidth = *w;
+      j.screenHeight = *h;
+      haveScreen = true;
+    } else if (what == "@now") {
+      std::int64_t ticks = 0;
+      const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
+      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size())
+        return fail("@now takes the clock's start in ticks");
+      j.clockStartUtcTicks = ticks;
+    } else if (what == "@pref") {
+      prefs.append(rest);
+      prefs += '\n';
+    } else if (what == "@file") {
+      const auto sep = rest.find(' ');
+      auto name = unescape(rest.substr(0, sep));
+      auto contents =
+          sep == std::string_view::npos ? std::optional<std::string>("") : unescape(rest.substr(sep + 1));
+      if (!name || !contents || !plainFileName(*name))
+        return fail("@file takes a plain file name and its contents");
+      j.startFiles.emplace_back(*name, *contents);
+    } else if (what == "@end") {
+      const auto sep = rest.find(' ');
+      auto frames = parseInt(rest.substr(0, sep));
+      if (!frames || *frames < 0 || sep == std::string_view::npos) return fail("@end takes FRAMES HASH");
+      const std::string_view hex = rest.substr(sep + 1);
+      if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        return fail("@end takes a hash of 16 lowercase hex digits");
+      j.endFrames = *frames;
+      j.endHash = std::stoull(std::string(hex), nullptr, 16);
+    } else {
+      return fail("unknown entry \"" + std::string(what) + "\"");
+    }
+  }
+  if (lineNo == 0) return fail("empty journal");
+  if (!haveSeed || !haveScreen) return fail("the journal has no @seed or @screen line");
+
+  // The store: the same lines as the preference file, so it is checked by the same decoder.
+  std::string body = "talverin-prefs 1\n" + prefs;
+  char sum[32];
+  std::snprintf(sum, sizeof sum, "checksum %08x\n", static_cast<unsigned>(eng::crc32(body)));
+  std::string why;
+  auto store = eng::decodePrefs(body + sum, &why);
+  if (!store) return *error = "journal: bad @pref entries (" + why + ")", std::nullopt;
+  j.startPrefs = std::move(*store);
+
+  std::string scriptError;
+  auto events = parseScript(script, verbs, &scriptError);
+  if (!events) {
+    // parseScript names "script line N"; in a journal it is the journal's line N.
+    const std::string prefix = "script line ";
+    if (scriptError.rfind(prefix, 0) == 0) scriptError = "journal line " + scriptError.substr(prefix.size());
+    *error = scriptError;
+    return std::nullopt;
+  }
+  j.events = std::move(*events);
+  if (j.endFrames && !j.events.empty() && j.events.back().frame > *j.endFrames)
+    return *error = "journal: an input after the end frame", std::nullopt;
+  return j;
+}
+
+bool JournalWriter::open(const std::string& path, const Journal& start, std::string* error) {
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!file_) {
+    *error = "cannot write the journal \"" + path + "\": " + std::strerror(errno);
+    return false;
+  }
+  line(std::string(kJournalMagic));
+  line("@seed " + std::to_string(start.seed));
+  line("@screen " + std::to_string(start.screenWidth) + "x" + std::to_string(start.screenHeight));
+  if (start.clockStartUtcTicks) line("@now " + std::to_string(*start.clockStartUtcTicks));
+  // The store's entry lines, taken from its file form between the header and the checksum.
+  const std::string store = eng::encodePrefs(start.startPrefs);
+  std::size_t pos = store.find('\n') + 1;
+  const std::size_t checksum = store.rfind("checksum ");
+  while (pos < checksum) {
+    const std::size_t end = store.find('\n', pos);
+    line("@pref " + store.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  for (auto& [name, contents] : start.startFiles) line("@file " + escape(name) + " " + escape(contents));
+  return true;
+}
+
+void JournalWriter::event(int frame, const ScriptAction& action) {
+  if (!file_) return;
+  std::string text = std::to_string(frame) + " " + action.verb;
+  for (auto& a : action.args) text += " " + a;
+  line(text);
+}
+
+void JournalWriter::end(int frames, std::uint64_t hash) {
+  line("@end " + std::to_string(frames) + " " + hashText(hash));
+  std::fclose(file_);
+  file_ = nullptr;
+}
+
+void JournalWriter::line(const std::string& text) {
+  if (!file_) return;
+  std::fwrite(text.data(), 1, text.size(), file_);
+  std::fputc('\n', file_);
+  std::fflush(file_);
+}
+
+JournalWriter::~JournalWriter() {
+  if (file_) std::fclose(file_);
+}
+
+}  // namespace headless
