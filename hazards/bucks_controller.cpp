@@ -1,7 +1,6 @@
 #include "hazards/bucks_controller.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "hazards/hsv.h"
 
 void BucksController::SetDisco(bool disco) {
   isDisco = disco;
@@ -18,10 +17,10 @@ void BucksController::SetDisco(bool disco) {
 
 void BucksController::onUpdate() {
   if (!isDisco || !discoMaterial) return;
-  const hazards::Hsv now = hazards::toHsv(discoMaterial->color);
+  const eng::Hsv now = eng::toHsv(discoMaterial->color);
   const float h = _init ? now.h : world().random().value();
   const float alpha = discoMaterial->color.a;
-  discoMaterial->color = eng::Color::hsv(hazards::wrapHue(h + world().time().deltaTime * kHueTurnsPerSecond),
+  discoMaterial->color = eng::Color::hsv(eng::wrapHue(h + world().time().deltaTime * kHueTurnsPerSecond),
                                          kGlowSaturation, kGlowValue, alpha);
   _init = true;
 }

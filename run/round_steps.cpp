@@ -155,8 +155,7 @@ void GameController::RefreshRoundProgressBar() {
 }
 
 void GameController::RefreshBg() {
-  float h = 0, s = 0, v = 0;
-  run::toHsv(_startFloorColor, h, s, v);
+  const auto [h, s, v] = eng::toHsv(_startFloorColor);
   const float shifted = h + std::max(run_tuning::kFloorMinHueShift, world().random().value() - 0.2f);
   // Step 1 keeps the floor material's own colour.
   if (_roundStep >= 2) _startFloorColor = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);

@@ -37,26 +37,6 @@ long long roundHalfEven(double v) {
   return static_cast<long long>(std::nearbyint(v));
 }
 
-void toHsv(eng::Color c, float& h, float& s, float& v) {
-  const float hi = std::max({c.r, c.g, c.b});
-  const float lo = std::min({c.r, c.g, c.b});
-  const float d = hi - lo;
-  v = hi;
-  s = hi > 0 ? d / hi : 0;
-  if (d <= 0) {
-    h = 0;
-    return;
-  }
-  if (hi == c.r)
-    h = (c.g - c.b) / d;
-  else if (hi == c.g)
-    h = 2 + (c.b - c.r) / d;
-  else
-    h = 4 + (c.r - c.g) / d;
-  h /= 6;
-  if (h < 0) h += 1;
-}
-
 float armHeight(int bills) { return 2.76f + run_tuning::kArmRisePerBill * static_cast<float>(bills); }
 
 void placeStackBill(GameController& gc, eng::Object& bill, int index) {

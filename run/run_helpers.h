@@ -33,9 +33,6 @@ void shakeCamera(GameController& gc, float duration, float amount);
 // Whether the guillotine's current blade has exploded (no strike, no clear shake then).
 bool bladeExploded(const GameController& gc);
 
-// Hue, saturation and value of a colour, each in [0, 1].
-void toHsv(eng::Color c, float& h, float& s, float& v);
-
 // The arm's height over a stack of c bills.
 float armHeight(int bills);
 // Puts bill i of the stack on its place with a new random turn.

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "engine/ui/text.h"
-#include "ui/color_hsv.h"
 
 void RainbowTextController::onUpdate() {
   auto* text = getComponent<eng::ui::Text>();
   if (!text) return;
-  const ui_color::Hsv hsv = ui_color::toHsv(text->color);
+  const eng::Hsv hsv = eng::toHsv(text->color);
   float hue = init ? hsv.h : world().random().value();
   hue += world().time().deltaTime * speed * 2;
   hue -= std::floor(hue);

@@ -35,13 +35,36 @@ Quat slerp(Quat a, Quat b, float t) {
     d = -d;
   }
   if (d > 0.9995f) {
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                a.w + (b.w - a.w) * t}
+    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
         .normalized();
   }
   float th = std::acos(d), s = std::sin(th);
   float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
+float wrapHue(float hue) {
+  hue -= std::floor(hue);
+  return hue >= 1.0f ? 0.0f : hue;
+}
+
+Hsv toHsv(Color c) {
+  const float hi = std::fmax(c.r, std::fmax(c.g, c.b));
+  const float lo = std::fmin(c.r, std::fmin(c.g, c.b));
+  const float d = hi - lo;
+  Hsv out;
+  out.v = hi;
+  out.s = hi > 0 ? d / hi : 0;
+  if (d <= 0) return out;
+  float h;
+  if (hi == c.r)
+    h = (c.g - c.b) / d;
+  else if (hi == c.g)
+    h = 2 + (c.b - c.r) / d;
+  else
+    h = 4 + (c.r - c.g) / d;
+  out.h = wrapHue(h / 6);
+  return out;
 }
 
 Color Color::hsv(float h, float s, float v, float a) {
@@ -51,12 +74,18 @@ Color Color::hsv(float h, float s, float v, float a) {
   float f = hh - std::floor(hh);
   float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {
-    case 0: return {v, t, p, a};
-    case 1: return {q, v, p, a};
-    case 2: return {p, v, t, a};
-    case 3: return {p, q, v, a};
-    case 4: return {t, p, v, a};
-    default: return {v, p, q, a};
+    case 0:
+      return {v, t, p, a};
+    case 1:
+      return {q, v, p, a};
+    case 2:
+      return {p, v, t, a};
+    case 3:
+      return {p, q, v, a};
+    case 4:
+      return {t, p, v, a};
+    default:
+      return {v, p, q, a};
   }
 }
 

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "hazards/bucks_controller.h"
 #include "hazards/disco_bucks.h"
 #include "hazards/guillotine_controller.h"
-#include "hazards/hsv.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Bill {
     bucks->discoParticles = sparkles.ref();
     sparkles.setActive(false);
   }
-  float hue() const { return hazards::toHsv(renderer->sharedMaterial()->color).h; }
+  float hue() const { return eng::toHsv(renderer->sharedMaterial()->color).h; }
 };
 
 TEST(BucksDisco, DiscoBillOwnsItsGlowingMaterialAndSparkles) {
@@ -59,7 +59,7 @@ TEST(BucksDisco, HueTurnsAThirdAndAnEighthOfTheCirclePerSecond) {
   b.world.tick(kFrame);
   EXPECT_TRUE(b.bucks->_init);
   const eng::Color first = b.renderer->sharedMaterial()->color;
-  const hazards::Hsv firstHsv = hazards::toHsv(first);
+  const eng::Hsv firstHsv = eng::toHsv(first);
   EXPECT_NEAR(firstHsv.s, 0.85f, 1e-4f);
   EXPECT_NEAR(firstHsv.v, 0.85f, 1e-4f);
   float unwrapped = firstHsv.h, last = firstHsv.h;

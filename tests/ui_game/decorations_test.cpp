@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "tests/ui_game/effects_world.h"
 #include "ui/add_mesh_collider.h"
-#include "ui/color_hsv.h"
 #include "ui/particle_attractor.h"
 #include "ui/rainbow_text_controller.h"
 
@@ -27,12 +27,12 @@ TEST(EffectsColor, HsvRoundTrips) {
   const float hues[] = {0, 0.1f, 0.33f, 0.5f, 0.74f, 0.95f};
   for (float h : hues) {
     const eng::Color c = eng::Color::hsv(h, 0.7f, 0.8f);
-    const ui_color::Hsv back = ui_color::toHsv(c);
+    const eng::Hsv back = eng::toHsv(c);
     EXPECT_NEAR(hueDistance(back.h, h), 0, 1e-4f) << h;
     EXPECT_NEAR(back.s, 0.7f, 1e-4f);
     EXPECT_NEAR(back.v, 0.8f, 1e-4f);
   }
-  const ui_color::Hsv grey = ui_color::toHsv({0.4f, 0.4f, 0.4f, 1});
+  const eng::Hsv grey = eng::toHsv({0.4f, 0.4f, 0.4f, 1});
   EXPECT_EQ(grey.s, 0);
   EXPECT_NEAR(grey.v, 0.4f, 1e-6f);
 }
@@ -46,16 +46,15 @@ TEST(EffectsRainbowText, OneHueCycleEveryTwoSecondsKeepingTheRest) {
   const float dt = 0.1f;
   fx.world.tick(dt);
   ASSERT_TRUE(rainbow.init);
-  const ui_color::Hsv first = ui_color::toHsv(text.color);
+  const eng::Hsv first = eng::toHsv(text.color);
   EXPECT_NEAR(first.s, 0.8f, 1e-4f);
   EXPECT_NEAR(first.v, 0.9f, 1e-4f);
   EXPECT_EQ(text.color.a, 0.5f);
   fx.world.tick(dt);
-  EXPECT_NEAR(hueDistance(ui_color::toHsv(text.color).h, first.h + 0.05f - std::floor(first.h + 0.05f)), 0,
-              1e-3f)
+  EXPECT_NEAR(hueDistance(eng::toHsv(text.color).h, first.h + 0.05f - std::floor(first.h + 0.05f)), 0, 1e-3f)
       << "a tenth of a second turns the hue by a twentieth";
   fx.run(19, dt);
-  const ui_color::Hsv later = ui_color::toHsv(text.color);
+  const eng::Hsv later = eng::toHsv(text.color);
   EXPECT_NEAR(hueDistance(later.h, first.h), 0, 2e-3f) << "back where it started after 2 s";
   EXPECT_NEAR(later.s, 0.8f, 1e-3f);
   EXPECT_NEAR(later.v, 0.9f, 1e-3f);
