@@ -42,11 +42,11 @@ constexpr float kBulletsY = -25;
 constexpr Vec2 kItemIconAt{-400, -200};
 constexpr Vec2 kItemTextAt{-290, -200};
 constexpr Vec2 kBannerAt{300, -200};
-constexpr Vec2 kBuyAt{0, -540};
+constexpr Vec2 kBuyAt{0, -440};
 constexpr float kBuyHolderScale =
     3;  // the buy button's sizes are its own; the holder brings them to screen size
-constexpr Vec2 kRandomAt{-270, -715};
-constexpr Vec2 kVideoAt{270, -715};
+constexpr Vec2 kRandomAt{-270, -625};
+constexpr Vec2 kVideoAt{270, -625};
 constexpr Vec2 kTileButtonSize{150, 150};
 constexpr Vec3 kTileButtonLift{0, 1.1f, 0};
 constexpr Vec3 kFollowLabelLift{0, 2.4f, 0};
@@ -227,7 +227,8 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
     m.shopBullets.push_back(dot.object().ref());
   }
 
-  m.itemIcon = makePanel(w, "ItemIcon", ui, {kItemIconAt, {60, 60}}, palette::kWhite).object().ref();
+  // The item icon shows the page's icon once an item is picked.
+  m.itemIcon = makePanel(w, "ItemIcon", ui, {kItemIconAt, {60, 60}}, kClear).object().ref();
   m.itemText = &makeLabel(w, "ItemNumber", ui, {kItemTextAt, {180, 70}}, "", 48, palette::kWhite,
                           eng::ui::Alignment::MiddleLeft);
   auto& banner = captioned(w, "RarityBanner", ui, {kBannerAt, {300, 70}}, 40);

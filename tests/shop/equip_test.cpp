@@ -177,9 +177,8 @@ TEST(ShopEquip, TheShopOpensOnTheStoredChoiceSelectedEvenTheLastTile) {
     EXPECT_EQ(game.shop().banner->findChild("Caption")->getComponent<eng::ui::Text>()->text,
               content::rarityBanners()[static_cast<std::size_t>(rarity)].caption)
         << "the banner tells the selected item's rarity";
-    for (int i = 0; i < arms.itemCount(); ++i) {
-      if (i != stored) EXPECT_FALSE(ShopGame::selected(arms, i)) << id << " tile " << i;
-    }
+    for (int i = 0; i < arms.itemCount(); ++i)
+      EXPECT_EQ(ShopGame::selected(arms, i), i == stored) << id << " tile " << i;
   }
 }
 
