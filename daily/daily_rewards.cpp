@@ -26,11 +26,13 @@ void DailyRewards::load() {
   else
     show(uiTag, true);
   // Also when the streak was found broken: a reward that waits always has its badge.
-  if (_isNewAvailable)
-    showBadge();
-  else
-    stopPulse();
+  if (_isNewAvailable) showBadge();
   SetDayButtons();
+}
+
+void DailyRewards::onStart() {
+  // The countdown's animator has started its pulse by now; it pulses only while a reward waits.
+  if (!_isNewAvailable) stopPulse();
 }
 
 int DailyRewards::storedDay() const {

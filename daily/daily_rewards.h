@@ -49,6 +49,7 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   static constexpr const char* kPulseState = "Pulse";
 
   void onCreate() override;
+  void onStart() override;
   void onUpdate() override;
 
   void OnShowDaily();
