@@ -1,11 +1,13 @@
 #include "frontends/headless/lib/options.h"
 
+#include "daily/calendar.h"
 #include "frontends/headless/lib/numbers.h"
 
 namespace headless {
 
 std::string usage() {
   return "usage: talverin-headless [--data-dir DIR] [--seed N] [--frames N] [--screen WxH]\n"
+         "                         [--now ISO-8601]\n"
          "                         [--script FILE] [--dump FILE] [--list-controls] [--quiet]\n"
          "                         [--record JOURNAL] [--replay JOURNAL]\n";
 }
@@ -48,6 +50,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.scriptPath)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(o.dumpPath)) return std::nullopt;
+    } else if (a == "--now") {
+      if (!value(v)) return std::nullopt;
+      auto ticks = daily::parseIso8601(v);
+      if (!ticks)
+        return *error = "--now takes an ISO-8601 moment (2026-01-01T08:00:00Z), not \"" + v + "\"",
+               std::nullopt;
+      o.nowUtcTicks = *ticks;
     } else if (a == "--record") {
       if (!value(o.recordPath)) return std::nullopt;
     } else if (a == "--replay") {

@@ -15,6 +15,8 @@ struct Options {
   int screenHeight = 1920;
   std::string scriptPath;
   std::string dumpPath;
+  // --now: where the simulated wall clock starts, in UTC ticks (the app's own start when unset).
+  std::optional<std::int64_t> nowUtcTicks;
   std::string recordPath;  // journal of every input, for --replay
   std::string replayPath;  // journal to replay; its seed, screen and frame count are used
   bool listControls = false;

@@ -80,6 +80,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
+  if (options_.nowUtcTicks) cfg.clockStartUtcTicks = *options_.nowUtcTicks;
   if (replay && replay->clockStartUtcTicks) cfg.clockStartUtcTicks = *replay->clockStartUtcTicks;
   start_.clockStartUtcTicks = cfg.clockStartUtcTicks;
   cfg.beforeStart = [this, replay](eng::World& world) {
