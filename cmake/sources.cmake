@@ -57,3 +57,12 @@ if(TALVERIN_FUZZ)
   enable_testing()
   add_subdirectory(fuzz)
 endif()
+
+# The bot that plays like a person (tools/bot): native only.
+if(TALVERIN_TOOLS)
+  talverin_library(talverin_bot_lib DIRS tools/bot/lib DEPS talverin_headless_lib)
+  add_executable(talverin-bot tools/bot/main.cpp)
+  target_link_libraries(talverin-bot PRIVATE talverin_bot_lib)
+  target_link_libraries(talverin_test_deps INTERFACE talverin_bot_lib)
+  target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_BOT=1)
+endif()
