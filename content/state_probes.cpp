@@ -17,6 +17,7 @@ std::string screenName(eng::World& world) {
   GameController* gc = findGameController(world);
   if (!gc) return "loading";
   if (eng::Object* missions = world.find("DailyMissionsPanel"); missions) return "missions";
+  if (world.find("DailyRewardsPanel")) return "dailyrewards";
   if (shown(gc->bossRewardUI_panel)) return "bossreward";
   if (shown(gc->settingsUI)) return "settings";
   if (shown(gc->shopUI)) return "shop";

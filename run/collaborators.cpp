@@ -4,6 +4,7 @@
 #include "run/collaborators.h"
 
 #include "core/saved_state.h"
+#include "daily/daily_missions.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/fortune_wheel_controller.h"
@@ -54,8 +55,8 @@ void giveMoney(GameController& gc, int money) {
     gc.GainMoney(money);
 }
 
-void resetMissions(GameController&) {
-  // Drawing a new set of missions comes with the daily missions.
+void resetMissions(GameController& gc) {
+  if (gc._dailyMissions) gc._dailyMissions->ResetMissions();
 }
 
 bool wearingFullSkin(const GameController& gc) {

@@ -198,6 +198,8 @@ TEST(RunGameOver, LeaderboardsGetTheStoredBestsWhenSignedIn) {
 
 TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   RunGame game;
+  // Today's missions are already claimed, so the panel after the reload pays nothing of its own.
+  for (int slot = 1; slot <= 3; ++slot) keys::dailyMissionClaimed(slot).write(game.app().prefs(), 1);
   game.play();
   game.stack(3);
   auto& gc = game.gc();

@@ -280,8 +280,10 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   const eng::Json& prefs = dump.get("prefs");
   EXPECT_EQ(prefs.get("bestScore").asNumber(), finalScore);
   EXPECT_EQ(prefs.get("bestRound").asNumber(), 2);
-  EXPECT_EQ(prefs.get("currentMoney").asNumber(), finalScore);
-  EXPECT_EQ(prefs.get("totalMoney").asNumber(), finalScore);
+  // The missions panel after the reload may pay the missions this run completed on top.
+  EXPECT_GE(prefs.get("currentMoney").asNumber(), finalScore);
+  EXPECT_GE(prefs.get("totalMoney").asNumber(), finalScore);
+  EXPECT_EQ(prefs.get("currentMoney").asNumber(), prefs.get("totalMoney").asNumber());
   std::vector<std::string> events;
   for (auto& e : dump.get("state").get("events").items()) events.push_back(e.asString());
   for (const std::string& expected :
@@ -292,7 +294,7 @@ TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
   const eng::Json& state = dump.get("state");
   EXPECT_EQ(state.get("screenName").asString(), "missions");
   EXPECT_FALSE(state.get("isDead").asBool());
-  EXPECT_EQ(state.get("money").asNumber(), finalScore);
+  EXPECT_EQ(state.get("money").asNumber(), prefs.get("currentMoney").asNumber());
 }
 
 }  // namespace
