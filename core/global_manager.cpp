@@ -1,6 +1,7 @@
 #include "core/global_manager.h"
 
 #include <charconv>
+#include <limits>
 
 #include "build_settings.h"
 #include "core/saved_state.h"
@@ -73,7 +74,9 @@ void GlobalManager::Init() {
   isInterstitial = getComponent<IS_Interstitial>();
   isRewardedVideo = getComponent<IS_RewardedVideo>();
 
-  int launches = keys::launchCount.read(world().prefs()) + 1;
+  // A count already at the top (damaged or edited data) stays there rather than wrapping.
+  const int stored = keys::launchCount.read(world().prefs());
+  const int launches = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
   keys::launchCount.write(world().prefs(), launches);
   world().prefs().save();
   if (s.analytics) {

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -229,7 +230,10 @@ class BadKeyValues : public ::testing::TestWithParam<keys::KeyInfo> {};
 TEST_P(BadKeyValues, TheGameStartsReachesTheMenuAndPlaysWithEachBadValue) {
   // A launch and a run take seconds under the sanitizers; there the launches below with every key
   // bad at once cover the same readers.
-  if (kUnderSanitizers) GTEST_SKIP() << "one launch per key and value runs in the release build";
+  const char* full = std::getenv("TALVERIN_FULL_TABLES");
+  if (kUnderSanitizers && !(full && *full == '1'))
+    GTEST_SKIP()
+        << "one launch per key and value runs in the release build (TALVERIN_FULL_TABLES=1 runs it here)";
   const keys::KeyInfo& key = GetParam();
   for (const BadValue& bad : badValuesFor(key)) {
     if (isOpenFault(key.name, bad.name)) continue;

@@ -78,11 +78,8 @@ Recorded replayRun(const std::string& journalText, const std::string& dataDir) {
 
 // A player who has played before, with a settings file beside the store.
 void returningPlayerIn(const std::string& dir) {
-  ASSERT_TRUE(eng::FilePrefsBackend(dir).commit({{"firstLaunch", 0},
-                                                 {"LaunchCount", 6},
-                                                 {"currentMoney", 300},
-                                                 {"totalMoney", 12000},
-                                                 {"Arms_0", 1}}));
+  ASSERT_TRUE(eng::FilePrefsBackend(dir).commit(
+      {{"firstLaunch", 0}, {"LaunchCount", 6}, {"currentMoney", 300}, {"totalMoney", 12000}, {"Arms_0", 1}}));
   std::ofstream(dir + "/ads.json") << "{\"loadSeconds\": 0.25}\n";
 }
 
@@ -200,8 +197,7 @@ TEST(Replay, TheCommandLineReplaysAndReportsADifferentEndState) {
     const int status = std::system((std::string(exe) + " --quiet " + args + " >/dev/null 2>&1").c_str());
     return WEXITSTATUS(status);
   };
-  ASSERT_EQ(run("--data-dir " + dir.path() + " --frames 700 --script " + script + " --record " + journal),
-            0);
+  ASSERT_EQ(run("--data-dir " + dir.path() + " --frames 700 --script " + script + " --record " + journal), 0);
   EXPECT_EQ(run("--replay " + journal + " --data-dir " + replayDir.path()), 0);
   // Replaying into the folder of the recorded run finds files the recording did not.
   std::ofstream(dir.path() + "/remote_values.json") << "{}\n";
