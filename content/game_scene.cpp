@@ -1,10 +1,11 @@
 // Build index 1: the game scene. Every object, reference and control binding
 // of the scene is wired here.
-#include "content/run_content.h"
 #include "content/daily_content.h"
 #include "content/hazards_content.h"
-#include "content/progression_content.h"
 #include "content/menu_content.h"
+#include "content/progression_content.h"
+#include "content/run_content.h"
+#include "content/scenery.h"
 #include "content/scenes.h"
 #include "content/shapes.h"
 #include "content/shop_content.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
@@ -29,6 +31,40 @@ namespace content {
 namespace {
 
 using eng::Vec3;
+
+// The world's look: the sky behind everything, the floor (its colour is the
+// run's first; later steps turn its hue) and the menu's glow.
+namespace scene_look {
+constexpr eng::Color kSky{0.99f, 0.94f, 0.82f, 1};
+constexpr eng::Color kFloor = kFloorStartColor;
+constexpr float kFloorTileShade = 0.93f;
+constexpr eng::Color kGlow{1, 0.93f, 0.55f, 0.45f};
+constexpr eng::Color kGlowLight{0.25f, 0.2f, 0.05f, 1};
+}  // namespace scene_look
+
+// Where the camera looks from and what stands where. The camera looks down
+// the table from behind the hand; its size follows the screen (ui/camera_size).
+// It draws orthographically, so only where its line of sight runs sets the
+// framing: each place stands well back along that line, behind the sleeve.
+namespace scene_layout {
+constexpr float kCameraPitch = 26;
+constexpr Vec3 kPlayCamera{0, 18, -22.8f};
+constexpr Vec3 kShopCamera{0, 13, -23.7f};
+constexpr Vec3 kTrophiesCamera{-20, 15.4f, -15};
+constexpr Vec3 kFloorSize{48, 0.5f, 84};
+// The floor's tiles, every other one a shade darker.
+constexpr float kFloorTile = 3;
+// The stands' foot, beyond the far end of the table and the guillotine coming in.
+constexpr Vec3 kCrowdPosition{0, 0, 23.5f};
+// The bottom bill of the stack lies on the table, where the bill container turns;
+// the bills taken pile up on the floor at the table's right.
+constexpr Vec3 kStackBottom{hazard_layout::kStackSpot.x, hazard_layout::kTableTop + 0.05f,
+                            hazard_layout::kStackSpot.z};
+constexpr Vec3 kTakenPile{4.3f, 0.05f, -2.6f};
+// The menu's pool of light on the table, under the money pile and the tier's decoration.
+constexpr float kGlowRadius = 3.1f;
+constexpr Vec3 kGlowPosition{0.3f, hazard_layout::kTableTop + 0.03f, 8.5f};
+}  // namespace scene_layout
 using palette::kBlue;
 using palette::kGold;
 using palette::kGreen;
@@ -70,7 +106,7 @@ struct Screens {
 void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
-  makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold);
+  withShadow(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
   buildMenuLabels(w, menu, gc);
   bindClick(makeButton(w, "PlayButton", menu, {{0, -420}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
@@ -93,11 +129,13 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   game.setActive(false);
   s.game = &game;
   gc.gameUI = game.ref();
-  gc.roundLabelField = &makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite);
-  gc.nextRoundNumberField = &makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite);
+  gc.roundLabelField =
+      &withShadow(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
+  gc.nextRoundNumberField =
+      &withShadow(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
   buildProgressBars(w, game, gc);
-  gc.gameUI_BossName = &makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold);
-  auto& fever = makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold);
+  gc.gameUI_BossName = &withShadow(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  auto& fever = withShadow(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
   gc.feverText = fever.object().ref();
 }
@@ -140,7 +178,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   overlay.setActive(false);
   s.overlay = &overlay;
   gc.overlayUI = overlay.ref();
-  gc.overlay_moneyText = &makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen);
+  gc.overlay_moneyText =
+      &withShadow(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
 }
 
 void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -156,7 +195,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   trophies.setActive(false);
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
-  makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite);
+  withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
   bindClick(makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
             &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
@@ -183,34 +222,54 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
           .ref();
 }
 
+// A checkered floor in one mesh, its top at height 0; the material's colour tints it.
+eng::MeshPtr floorMesh() {
+  const Vec3 size = scene_layout::kFloorSize;
+  const float tile = scene_layout::kFloorTile;
+  const int across = static_cast<int>(size.x / tile), along = static_cast<int>(size.z / tile);
+  const eng::MeshPtr box = eng::makeBox({tile, size.y, tile});
+  std::vector<MeshPart> tiles;
+  for (int i = 0; i < across; ++i)
+    for (int j = 0; j < along; ++j) {
+      const float shade = (i + j) % 2 ? scene_look::kFloorTileShade : 1.0f;
+      tiles.push_back({box,
+                       {(static_cast<float>(i) + 0.5f) * tile - size.x / 2, -size.y / 2,
+                        (static_cast<float>(j) + 0.5f) * tile - size.z / 2},
+                       {},
+                       Vec3::one(),
+                       {shade, shade, shade, 1}});
+    }
+  return mergeParts(tiles, "Floor");
+}
+
 void buildWorld(eng::World& w, GameController& gc) {
   auto& camObject = w.createObject("Main Camera");
   camObject.setTag("MainCamera");
   camObject.addComponent<CameraShakeView>();
-  camObject.setLocalEulerAngles({28, 0, 0});
+  camObject.setLocalEulerAngles({scene_layout::kCameraPitch, 0, 0});
   auto& cam = camObject.addComponent<eng::Camera>();
   cam.orthographic = true;
-  cam.orthographicSize = 9;
+  // Fitted to the screen's aspect once the camera fitting starts (ui/camera_size).
+  cam.orthographicSize = 10;
+  cam.backgroundColor = scene_look::kSky;
   gc.mainCam = &cam;
-  gc.defaultCameraPosition = {0, 9, -14};
-  gc.ShopCameraPosition = {0, 6, -9};
-  gc.TrophiesCameraPosition = {-20, 11, -6};
+  gc.defaultCameraPosition = scene_layout::kPlayCamera;
+  gc.ShopCameraPosition = scene_layout::kShopCamera;
+  gc.TrophiesCameraPosition = scene_layout::kTrophiesCamera;
+  camObject.setLocalPosition(gc.defaultCameraPosition);
 
-  gc.floor =
-      makeProp(w, "Floor", nullptr, eng::makeBox({40, 0.5f, 40}), {0.93f, 0.85f, 0.7f, 1}, {0, -0.25f, 0})
-          .ref();
-  gc.background =
-      makeProp(w, "Background", nullptr, eng::makeBox({40, 16, 0.5f}), {0.45f, 0.5f, 0.65f, 1}, {0, 8, 14})
-          .ref();
-  gc.glowing =
-      makeProp(w, "Glowing", nullptr, eng::makeCylinder(3, 0.05f), {1, 0.95f, 0.6f, 0.5f}, {0, 0.05f, 0})
-          .ref();
+  gc.floor = makeProp(w, "Floor", nullptr, floorMesh(), scene_look::kFloor).ref();
+  gc.background = buildCrowd(w, scene_layout::kCrowdPosition).ref();
+  auto& glow = makeProp(w, "Glowing", nullptr, eng::makeCylinder(scene_layout::kGlowRadius, 0.04f, 40),
+                        scene_look::kGlow, scene_layout::kGlowPosition);
+  glow.getComponent<eng::MeshRenderer>()->sharedMaterial()->emission = scene_look::kGlowLight;
+  gc.glowing = glow.ref();
   buildGuillotine(w, gc);
 
   gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
-  gc.targetStackPosition->setLocalPosition({0, 0.6f, 4});
+  gc.targetStackPosition->setLocalPosition(scene_layout::kStackBottom);
   gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot").ref();
-  gc.grabbedMoneySpot->setLocalPosition({3, 0.6f, -3});
+  gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
   gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
   gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
 
@@ -265,7 +324,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
-  gc.topMoneyText = &makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen);
+  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen));
   buildProgression(w, gc);
   buildShop(w, gc);
   // Last: the menus and effects take their references from everything built above.

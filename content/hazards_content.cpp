@@ -113,30 +113,43 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
   return controller;
 }
 
-// The blade root: two posts, a beam, the line and the blade with its stun sensor.
+// The blade root: two posts with the rails the blade runs in, a beam with its
+// crest and pulley, two feet, the line and the blade with its stun sensor.
 void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook& d) {
   auto& base = w.createObject("Base", &guillotine);
   base.setLocalScale({1, d.height, 1});
-  auto frame = material("Frame", d.frame, 0.15f);
-  auto trim = material("Trim", d.trim, 0.4f);
+  const auto glowOf = [](Color c) {
+    return Color{c.r * look::kFrameGlow, c.g * look::kFrameGlow, c.b * look::kFrameGlow, 1};
+  };
+  auto frame = material("Frame", d.frame, 0.15f, glowOf(d.frame));
+  auto trim = material("Trim", d.trim, 0.4f, glowOf(d.trim));
+  auto iron = material("Iron", look::kIron, 0.6f);
   const float postHeight = BladeController::kLineTop + 0.6f;
+  const float tableTop = layout::kTableTop / d.height;
+  for (float side : {-1.0f, 1.0f}) {
+    auto& post = solidPart(w, side < 0 ? "PostLeft" : "PostRight", base, {0.55f, postHeight, 0.6f}, frame,
+                           {side * layout::kFrameHalfWidth, postHeight / 2, 0});
+    // The rail on the post's inner face, and a cap on its top.
+    part(w, "Rail", post, eng::makeBox({0.1f, postHeight - tableTop - 0.2f, 0.22f}), trim,
+         {-side * 0.29f, tableTop / 2 + 0.1f, 0});
+    part(w, "Cap", post, eng::makeBox({0.7f, 0.3f, 0.74f}), trim, {0, postHeight / 2 + 0.15f, 0});
+  }
+  auto& beam = solidPart(w, "Beam", base, {2 * layout::kFrameHalfWidth + 0.9f, 0.75f, 0.7f}, trim,
+                         {0, BladeController::kLineTop + 0.3f, 0});
+  part(w, "Crest", beam, eng::makeBox({2, 0.4f, 0.55f}), frame, {0, 0.55f, 0});
+  part(w, "Pulley", beam, eng::makeCylinder(0.22f, 0.3f, 12), iron, {0, -0.3f, -0.1f}, {0, 0, 90});
   for (float side : {-1.0f, 1.0f})
-    solidPart(w, side < 0 ? "PostLeft" : "PostRight", base, {0.35f, postHeight, 0.5f}, frame,
-              {side * layout::kFrameHalfWidth, postHeight / 2, 0});
-  solidPart(w, "Beam", base, {2 * layout::kFrameHalfWidth + 0.6f, 0.6f, 0.6f}, trim,
-            {0, BladeController::kLineTop + 0.3f, 0});
-  for (float side : {-1.0f, 1.0f})
-    solidPart(w, side < 0 ? "FootLeft" : "FootRight", base, {0.8f, 0.3f, 1.2f}, trim,
-              {side * layout::kFrameHalfWidth, layout::kTableTop / d.height + 0.15f, 0});
+    solidPart(w, side < 0 ? "FootLeft" : "FootRight", base, {1, 0.35f, 1.4f}, trim,
+              {side * layout::kFrameHalfWidth, tableTop + 0.15f, 0});
 
   auto& line = w.createObject("Line", &base);
   line.setLocalPosition({0, BladeController::kLineTop, 0});
   line.setLocalScale({1, 0.1f, 1});
-  part(w, "Rope", line, eng::makeCylinder(0.05f, BladeController::kLineTop, 8), material("Rope", look::kRope),
+  part(w, "Rope", line, eng::makeCylinder(0.07f, BladeController::kLineTop, 8), material("Rope", look::kRope),
        {0, -BladeController::kLineTop / 2, 0});
 
   auto& blade = part(w, "Blade", base, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
-                     material("Blade", d.steel, 0.9f), {0, layout::kBladeRestY, 0});
+                     material("Blade", d.steel, 0.9f, look::kSteelShine), {0, layout::kBladeRestY, 0});
   blade.addComponent<eng::Rigidbody>().setKinematic(true);
   blade.addComponent<eng::Animator>(bladeAnimations());
   auto& trail = blade.addComponent<eng::TrailRenderer>();
@@ -145,8 +158,9 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   trail.color = {1, 1, 1, 0.45f};
   auto& bc = blade.addComponent<BladeController>();
 
-  // Child 0: the back bar, which carries the stun sensor so the sensor hears the hand first.
-  auto& back = part(w, "Back", blade, eng::makeBox({layout::kBladeWidth, 0.25f, 0.2f}), trim, {0, 0.55f, 0});
+  // Child 0: the iron back bar, which carries the stun sensor so the sensor hears the hand first.
+  auto& back =
+      part(w, "Back", blade, eng::makeBox({layout::kBladeWidth + 0.1f, 0.28f, 0.22f}), iron, {0, 0.55f, 0});
   if (d.stuns) {
     auto& sensor = w.createObject("StunSensor", &back);
     auto& box = sensor.addComponent<eng::BoxCollider>();
@@ -158,16 +172,19 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
     sensor.addComponent<eng::Rigidbody>().setKinematic(true);
     bc.psc = &sensor.addComponent<PlayerStunController>();
   }
-  // Child 1: the cutting edge with the blade's trigger.
+  // Child 1: the cutting edge with the blade's trigger. The wedge is turned over so its edge slants
+  // down from left to right; the trigger is placed so that, turned with it, it lies just above the edge.
   auto& edge = part(w, "Edge", blade, eng::makeWedge({layout::kBladeWidth, 0.3f, 0.12f}),
-                    material("Edge", look::kEdge, 1.0f), {0, -0.7f, 0}, {0, 0, 0});
+                    material("Edge", look::kEdge, 1.0f, look::kEdgeShine), {0, -0.7f, 0}, {0, 0, 180});
   auto& cutter = edge.addComponent<eng::BoxCollider>();
   cutter.isTrigger = true;
-  cutter.center = {0, 0.55f, 0};
+  cutter.center = {0, -0.55f, 0};
   cutter.size = {layout::kBladeWidth - 0.1f, 1.4f, 0.6f};
   auto& blood = part(w, "Blood", blade, eng::makeBox({1.3f, 0.55f, 0.14f}),
                      material("BladeBlood", look::kBlood, 0.6f), {0.45f, -0.25f, 0});
   blood.setActive(false);
+  for (float side : {-1.0f, 1.0f})
+    part(w, "Rivet", blade, eng::makeCylinder(0.1f, 0.16f, 10), iron, {side * 1.4f, 0.22f, 0}, {90, 0, 0});
 
   bc.bladeLine = line.ref();
   bc.bladeBlood = blood.ref();
@@ -181,10 +198,13 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
     case TablePiece::Plain: {
       auto& table = part(w, "Table", tables, eng::makeBox({layout::kTableWidth, 0.3f, layout::kTableLength}),
                          material("Table", look::kTable, 0.2f), {0, top - 0.15f, -1});
+      // A darker rim under the top's edge, so the table reads as a thick board.
+      part(w, "Rim", table, eng::makeBox({layout::kTableWidth + 0.2f, 0.22f, layout::kTableLength + 0.2f}),
+           material("TableRim", look::kTableRim, 0.2f), {0, -0.22f, 0});
       auto legs = material("TableLegs", look::kTableLegs, 0.2f);
       for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
-          part(w, "Leg", table, eng::makeBox({0.4f, top, 0.4f}), legs,
+          part(w, "Leg", table, eng::makeBox({0.45f, top, 0.45f}), legs,
                {x * (layout::kTableWidth / 2 - 0.4f), -top / 2, z * (layout::kTableLength / 2 - 0.5f)});
       return;
     }
@@ -250,6 +270,11 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
   for (float x : {-1.3f, 1.3f})
     part(w, "Guide", lines, eng::makeBox({0.12f, 0.02f, 7}), guide, {x, layout::kTableTop + 0.01f, -5});
   part(w, "Stop", lines, eng::makeBox({2.72f, 0.02f, 0.12f}), guide, {0, layout::kTableTop + 0.01f, -8.5f});
+  // Red stripes across the lane where the blades come down.
+  auto danger = material("DangerStripe", look::kDangerStripe, 0.1f);
+  for (int i = 0; i < 3; ++i)
+    part(w, "Danger", lines, eng::makeBox({2.48f, 0.02f, 0.16f}), danger,
+         {0, layout::kTableTop + 0.01f, -5.35f + 0.35f * static_cast<float>(i)});
   auto& blood = w.createObject("BloodDown", &g);
   blood.setLocalPosition({0, 1.08f, 0});
   // The pool lies on the table, below the pool object's own height.
@@ -371,14 +396,16 @@ void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineControll
 
 eng::Object& buildBillTemplate(eng::World& w) {
   auto& bill = w.createTemplate("Buck");
-  const Vec3 size{1.6f, 0.1f, 0.8f};
-  auto plain = material("Bill", look::kBill, 0.2f);
+  const Vec3 size = layout::kBillSize;
+  auto plain = material("Bill", look::kBill, 0.2f, look::kBillGlow);
   bill.addComponent<eng::MeshFilter>(eng::makeBox(size));
   bill.addComponent<eng::MeshRenderer>(plain);
   bill.addComponent<eng::BoxCollider>().size = size;
   bill.addComponent<eng::Rigidbody>().setKinematic(true);
-  part(w, "Print", bill, eng::makeBox({1.0f, 0.02f, 0.5f}), material("BillPrint", look::kBillPrint, 0.1f),
-       {0, 0.055f, 0});
+  auto& print = part(w, "Print", bill, eng::makeBox({size.x * 0.68f, 0.02f, size.z * 0.62f}),
+                     material("BillPrint", look::kBillPrint, 0.1f), {0, size.y / 2 + 0.005f, 0});
+  part(w, "Seal", print, eng::makeCylinder(size.z * 0.22f, 0.02f, 12),
+       material("BillSeal", look::kBillSeal, 0.1f), {0, 0.01f, 0});
   auto& sparkle = effect(w, "Sparkles", bill, {0, 0.1f, 0});
   sparkle.playOnAwake = true;
   sparkle.looping = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/hazards_content.h"
 #include "engine/core/world.h"
 
 class GameController;
@@ -83,8 +84,8 @@ inline const std::vector<BundleLook>& moneyBundles() {
   };
   return bundles;
 }
-// Where the pile lies on the menu, beside the arm.
-inline constexpr eng::Vec3 kMoneyPilePosition{-4, 0, -2};
+// Where the pile lies on the menu: on the table, left of the tier's decoration.
+inline constexpr eng::Vec3 kMoneyPilePosition{-1.3f, hazard_layout::kTableTop, 8.4f};
 // The ground the pile settles on (its top is the pile's floor).
 inline constexpr eng::Vec3 kMoneyPileGround{10, 1, 10};
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/ad_screens.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "daily/daily_missions.h"
@@ -38,9 +39,10 @@ constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBarBack{0.12f, 0.13f, 0.18f, 0.9f};
 constexpr Color kBarTarget{0.6f, 0.9f, 0.65f, 1};
 
-// A full disk (a radial fill of the whole picture).
+// A full disk (a radial fill of the whole round picture).
 eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color color) {
   auto& disk = makePanel(w, name, parent, box, color);
+  disk.sprite = eng::ui::kRoundSprite;
   disk.fillMethod = eng::ui::FillMethod::Radial;
   disk.fillAmount = 1;
   return disk;
@@ -63,10 +65,11 @@ eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& pa
   return slider;
 }
 
-// The level bar at the foot of the screen (above the ad banner), on its own
-// canvas so it shows over every screen.
-constexpr float kLevelBarY = -762;
+// The level bar at the foot of the screen, standing on the ad banner with a
+// little air between, on its own canvas so it shows over every screen.
+constexpr float kLevelBarGap = 18;
 constexpr float kLevelBarHeight = 96;
+constexpr float kLevelBarWidth = 960;
 
 void buildLevelBar(eng::World& w, GameController& gc) {
   ProgressController* pc = gc.progressController.get();
@@ -76,9 +79,12 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   bar.setParent(&canvas, false);
   auto& rect = bar.getComponent<eng::ui::RectTransform>() ? *bar.getComponent<eng::ui::RectTransform>()
                                                           : bar.addComponent<eng::ui::RectTransform>();
-  rect.anchoredPosition = {0, kLevelBarY};
-  rect.sizeDelta = {960, kLevelBarHeight};
-  makePanel(w, "Back", bar, {{0, 0}, {960, kLevelBarHeight}}, kBarBack);
+  rect.anchorMin = {0.5f, 0};
+  rect.anchorMax = {0.5f, 0};
+  rect.pivot = {0.5f, 0};
+  rect.anchoredPosition = {0, kBannerHeight + kLevelBarGap};
+  rect.sizeDelta = {kLevelBarWidth, kLevelBarHeight};
+  makePanel(w, "Back", bar, {{0, 0}, {kLevelBarWidth, kLevelBarHeight}}, kBarBack);
   pc->progressTarget = &makeBar(w, "ProgressTarget", bar, {{60, -22}, {780, 28}}, kBarTarget);
   pc->progressAnimated = &makeBar(w, "ProgressAnimated", bar, {{60, -22}, {780, 28}}, kGreen);
   pc->playerTitle =
@@ -99,7 +105,7 @@ void buildShowOffs(eng::World& w, GameController& gc) {
 
   auto burst = [&w](const std::string& name, Color a, Color b, float speed, int count) -> eng::Object& {
     auto& o = w.createObject(name);
-    o.setLocalPosition({3.4f, 1.2f, 2.2f});
+    o.setLocalPosition(kShowOffSpot + Vec3{0, 1.2f, 0});
     auto& ps = o.addComponent<eng::ParticleSystem>();
     ps.looping = false;
     ps.duration = 1;
@@ -195,6 +201,8 @@ constexpr float kRoomScale = 0.95f;
 // How far beyond the camera's aim the grid's centre lies, so the last row clears the room's buttons.
 constexpr float kRoomLift = 2.4f;
 constexpr Color kRoomFloor{0.16f, 0.18f, 0.26f, 1};
+// The room's floor reaches past the edges of the trophy camera's view.
+constexpr Vec2 kRoomFloorSize{22, 90};
 
 void placeRoom(eng::Object& room, const GameController& gc) {
   const Vec3 gridCentre = (TrophiesController::kColumnStep * 1.5f + TrophiesController::kRowStep * 2.0f);
@@ -215,7 +223,8 @@ void buildRoomFloor(eng::World& w, const eng::Object& room) {
   // The turned room lays its columns along x and its rows along -z: the floor is square to the world.
   const Vec3 gridCentre = (TrophiesController::kColumnStep * 1.5f + TrophiesController::kRowStep * 2.0f);
   const Vec3 centre = room.transformPoint(gridCentre);
-  makeProp(w, "TrophyRoomFloor", nullptr, eng::makePlane(14, 40), kRoomFloor, {centre.x, 0.02f, centre.z});
+  makeProp(w, "TrophyRoomFloor", nullptr, eng::makePlane(kRoomFloorSize.x, kRoomFloorSize.y), kRoomFloor,
+           {centre.x, 0.02f, centre.z});
 }
 
 void buildTrophyRoom(eng::World& w, GameController& gc) {

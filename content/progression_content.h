@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/bosses.h"
+#include "content/hazards_content.h"
 #include "engine/core/world.h"
 
 class GameController;
@@ -49,6 +50,9 @@ eng::Object& buildBossSkin(eng::World& w, const BossDesign& boss, int id);
 // The show-off decoration template of a tier (placed at the world origin when shown).
 eng::Object& buildShowOff(eng::World& w, int tier);
 inline constexpr int kShowOffTiers = 12;
+// Where the decoration stands on the menu's table, right of the money pile, and its size there.
+inline constexpr eng::Vec3 kShowOffSpot{1.9f, hazard_layout::kTableTop, 8.6f};
+inline constexpr float kShowOffSize = 0.75f;
 
 // Wires everything above into the game scene; the scene's screens, the trophy
 // room object and the wheel panels must exist.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/progression_content.h"
+#include "content/scenery.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -36,6 +37,21 @@ eng::Object& part(eng::World& w, eng::Object& parent, const std::string& name, e
   o.addComponent<eng::MeshFilter>(std::move(mesh));
   o.addComponent<eng::MeshRenderer>(material);
   return o;
+}
+
+// How much bigger a hat is modelled than its parts below are written: big
+// enough to read on top of a boss guillotine and on a trophy tile.
+constexpr float kHatModelSize = 1.45f;
+
+// Scales a model about its root: the root's own mesh and its children's places and sizes.
+void enlarge(eng::Object& model, float by) {
+  if (auto* filter = model.getComponent<eng::MeshFilter>(); filter && filter->sharedMesh)
+    filter->sharedMesh = mergeParts({{filter->sharedMesh, {}, {}, Vec3::one() * by}}, "Hat");
+  for (std::size_t i = 0; i < model.childCount(); ++i) {
+    eng::Object& part = *model.child(i);
+    part.setLocalPosition(part.localPosition() * by);
+    part.setLocalScale(part.localScale() * by);
+  }
 }
 
 // The hat's main piece sits on the template's root, so the root has a renderer of its own.
@@ -283,6 +299,7 @@ void arm(eng::World& w, eng::Object& skin, const SkinLook& look) {
 eng::Object& buildBossHat(eng::World& w, const BossDesign& boss, int id) {
   auto& hat = w.createTemplate("BossHat" + std::to_string(id));
   hatParts(w, hat, boss.hat);
+  enlarge(hat, kHatModelSize);
   hat.setLocalScale(Vec3::one() * boss.hat.templateScale);
   return hat;
 }
@@ -296,10 +313,6 @@ eng::Object& buildBossSkin(eng::World& w, const BossDesign& boss, int) {
 }
 
 namespace {
-
-// Where the decoration stands beside the hand in the menu, and its size there.
-constexpr Vec3 kShowOffSpot{3.4f, 0, 2.2f};
-constexpr float kShowOffSize = 0.8f;
 
 struct Estate {
   eng::World& w;

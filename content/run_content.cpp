@@ -25,9 +25,20 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-constexpr Color kSkinTone{0.96f, 0.76f, 0.62f, 1};
-constexpr Color kSleeve{0.2f, 0.38f, 0.78f, 1};
-constexpr Color kWatch{0.85f, 0.7f, 0.25f, 1};
+// The default outfit: skin, a long sleeve with its cuff, a gold watch, and the
+// bill the fist shows while it holds one.
+constexpr Color kSkinTone{1, 0.8f, 0.66f, 1};
+constexpr Color kNails{1, 0.9f, 0.84f, 1};
+constexpr Color kSleeve{0.22f, 0.45f, 0.92f, 1};
+constexpr Color kCuff{0.96f, 0.97f, 1, 1};
+constexpr Color kWatch{0.98f, 0.78f, 0.25f, 1};
+constexpr Color kWatchFace{0.98f, 0.98f, 0.95f, 1};
+constexpr Color kHeldBill{0.3f, 0.78f, 0.36f, 1};
+// The sleeve runs back from the wrist far enough to leave the screen's foot.
+constexpr float kSleeveLength = 11;
+constexpr float kSleeveWidth = 1.45f;
+// The hand's poses are drawn a little bigger than the arm's collider, so they read at a glance.
+constexpr float kHandSize = 1.2f;
 
 // Lets clips fade a UI element ("alpha": text, image and shadow) and move it
 // within its place ("rise": the rect's anchored y).
@@ -162,7 +173,10 @@ void buildArm(eng::World& w, GameController& gc) {
     skin = &w.createObject("Skin", &arm);
     gc.skin = skin->ref();
   }
-  makeProp(w, "Shirt", skin, eng::makeBox({1.5f, 1.5f, 4}), kSleeve, {0, 0, -3});
+  auto& shirt = makeProp(w, "Shirt", skin, eng::makeBox({kSleeveWidth, kSleeveWidth, kSleeveLength}), kSleeve,
+                         {0, 0, -1 - kSleeveLength / 2});
+  makeProp(w, "Cuff", &shirt, eng::makeBox({kSleeveWidth + 0.1f, kSleeveWidth + 0.1f, 0.35f}), kCuff,
+           {0, 0, kSleeveLength / 2 - 0.1f});
   auto& armPiece = w.createObject("Arm", skin);
   auto& fixed = makeProp(w, "ArmFixed", &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
   auto& blood = particles(w, "Blood", &fixed, {0, 0, 0.8f});
@@ -177,7 +191,8 @@ void buildArm(eng::World& w, GameController& gc) {
   blood.gravityModifier = 1;
   blood.bursts = {{0, 25}};
 
-  // The severable part lies along its own y axis, turned to point at the stack.
+  // The severable part lies along its own y axis, turned to point at the stack
+  // (its z is down: the back of the hand faces the camera at -z).
   auto& cuttable = w.createObject("ArmCuttable", &armPiece);
   cuttable.setLocalPosition({0, 0, 0.2f});
   cuttable.setLocalEulerAngles({90, 0, 0});
@@ -186,21 +201,39 @@ void buildArm(eng::World& w, GameController& gc) {
   box.center = {0, 0.72f, 0};
   box.size = {1, 2.15f, 1};
   cuttable.addComponent<eng::Rigidbody>().setKinematic(true);
-  makeProp(w, "Forearm", &cuttable, eng::makeBox({0.9f, 2, 0.9f}), kSkinTone, {0, 1, 0});
+  makeProp(w, "Forearm", &cuttable, eng::makeCapsule(0.45f, 2.3f, 12, 4), kSkinTone, {0, 1, 0});
+  // The open hand: a palm, four fingers spread a little, and the thumb.
   auto& idle = w.createObject("Idle", &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
-  makeProp(w, "Palm", &idle, eng::makeBox({1.2f, 0.7f, 0.35f}), kSkinTone);
-  for (int i = 0; i < 4; ++i)
-    makeProp(w, "Finger" + std::to_string(i), &idle, eng::makeCapsule(0.1f, 0.6f), kSkinTone,
-             {-0.42f + 0.28f * static_cast<float>(i), 0.6f, 0});
+  idle.setLocalScale(eng::Vec3::one() * kHandSize);
+  makeProp(w, "Palm", &idle, eng::makeBox({1.15f, 0.8f, 0.38f}), kSkinTone);
+  for (int i = 0; i < 4; ++i) {
+    const float spread = static_cast<float>(i) - 1.5f;
+    const float length = i == 0 || i == 3 ? 0.55f : 0.68f;
+    auto& finger = makeProp(w, "Finger" + std::to_string(i), &idle, eng::makeCapsule(0.12f, length, 8, 3),
+                            kSkinTone, {spread * 0.28f, 0.4f + length / 2, 0}, {0, 0, -spread * 6});
+    makeProp(w, "Nail", &finger, eng::makeBox({0.14f, 0.12f, 0.04f}), kNails, {0, length / 2 - 0.1f, -0.11f});
+  }
+  makeProp(w, "Thumb", &idle, eng::makeCapsule(0.13f, 0.6f, 8, 3), kSkinTone, {-0.64f, 0.05f, 0}, {0, 0, 45});
+  // The fist, closed on the bill it has taken.
   auto& grab = w.createObject("Grab", &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
-  makeProp(w, "Fist", &grab, eng::makeSphere(0.6f), kSkinTone);
+  grab.setLocalScale(eng::Vec3::one() * kHandSize);
+  makeProp(w, "Fist", &grab, eng::makeSphere(0.5f, 12, 8), kSkinTone, {});
+  grab.child(0)->setLocalScale({1.25f, 1, 0.95f});
+  for (int i = 0; i < 4; ++i)
+    makeProp(w, "Knuckle" + std::to_string(i), &grab, eng::makeSphere(0.15f, 8, 6), kSkinTone,
+             {(static_cast<float>(i) - 1.5f) * 0.27f, 0.4f, -0.12f});
+  makeProp(w, "Thumb", &grab, eng::makeCapsule(0.13f, 0.55f, 8, 3), kSkinTone, {-0.45f, 0.15f, -0.3f},
+           {0, 0, 70});
+  makeProp(w, "HeldBill", &grab, eng::makeBox({1.5f, 0.75f, 0.06f}), kHeldBill, {0.3f, 0.55f, 0.05f},
+           {0, 0, -20});
   grab.setActive(false);
 
   auto& accessory = w.createObject("Accessory", skin);
-  accessory.setLocalPosition({0, 0, 0.5f});
-  makeProp(w, "Watch", &accessory, eng::makeTorus(0.55f, 0.1f), kWatch, {}, {90, 0, 0});
+  accessory.setLocalPosition({0, 0, 0.45f});
+  makeProp(w, "Watch", &accessory, eng::makeTorus(0.5f, 0.1f, 20, 8), kWatch, {}, {90, 0, 0});
+  makeProp(w, "Face", &accessory, eng::makeCylinder(0.26f, 0.12f, 16), kWatchFace, {0, 0.52f, 0});
   accessory.addComponent<eng::Rigidbody>().setKinematic(true);
 
   // The outfit references, as the outfit code takes them from this tree.

@@ -10,7 +10,7 @@ class GameController;
 namespace content {
 
 // The floor's colour at the start of a run; each later step turns its hue.
-inline constexpr eng::Color kFloorStartColor{0.95f, 0.58f, 0.36f, 1};
+inline constexpr eng::Color kFloorStartColor{0.42f, 0.76f, 0.93f, 1};
 // Steps to come and steps done on the step bar; the boss bar's fill.
 inline constexpr eng::Color kStepToComeColor{0.32f, 0.33f, 0.4f, 1};
 inline constexpr eng::Color kStepDoneColor{0.27f, 0.74f, 0.38f, 1};

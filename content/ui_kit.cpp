@@ -1,5 +1,7 @@
 #include "content/ui_kit.h"
 
+#include "engine/ui/shadow.h"
+
 namespace content {
 
 namespace {
@@ -49,6 +51,14 @@ eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& pa
   t.color = color;
   t.alignment = align;
   return t;
+}
+
+eng::ui::Text& withShadow(eng::ui::Text& label) {
+  auto* shadow = label.getComponent<eng::ui::Shadow>();
+  if (!shadow) shadow = &label.object().addComponent<eng::ui::Shadow>();
+  shadow->effectColor = palette::kTextShadow;
+  shadow->effectDistance = palette::kTextShadowOffset;
+  return label;
 }
 
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,

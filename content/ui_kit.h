@@ -25,6 +25,8 @@ eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& p
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
+// Gives a label the drop shadow that keeps it readable over the busy scene behind.
+eng::ui::Text& withShadow(eng::ui::Text& label);
 // A button with a background and a centred label child named "Label".
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);
@@ -48,6 +50,9 @@ inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
 inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
 inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+// The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
+inline constexpr eng::Color kTextShadow{0.05f, 0.04f, 0.1f, 0.55f};
+inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
 }  // namespace palette
 
 }  // namespace content

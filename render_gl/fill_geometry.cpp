@@ -37,4 +37,22 @@ void radialFillFan(eng::ui::Rect rect, float amount, std::vector<eng::Vec2>& fan
   fan.push_back(edgePoint(c, hw, hh, end));
 }
 
+void roundFillFan(eng::ui::Rect rect, float amount, int segments, std::vector<eng::Vec2>& fan) {
+  fan.clear();
+  amount = eng::clamp01(amount);
+  if (amount <= 0 || rect.width <= 0 || rect.height <= 0) return;
+  segments = std::max(segments, 3);
+  const eng::Vec2 c = rect.center();
+  const float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
+  const float end = amount * 2 * eng::kPi;
+  const float step = 2 * eng::kPi / static_cast<float>(segments);
+  const auto onEdge = [&](float angle) {
+    return eng::Vec2{c.x + hw * std::sin(angle), c.y + hh * std::cos(angle)};
+  };
+  fan.push_back(c);
+  for (int i = 0; static_cast<float>(i) * step < end - 1e-5f; ++i)
+    fan.push_back(onEdge(static_cast<float>(i) * step));
+  fan.push_back(onEdge(end));
+}
+
 }  // namespace render_gl

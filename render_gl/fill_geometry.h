@@ -16,4 +16,10 @@ eng::ui::Rect horizontalFill(eng::ui::Rect rect, float amount);
 // amount of 0 or less; a full fill gives the whole rectangle.
 void radialFillFan(eng::ui::Rect rect, float amount, std::vector<eng::Vec2>& fan);
 
+// The same sweep over the ellipse inscribed in the rectangle (a round
+// picture): fan[0] is the centre, the rest lie on the ellipse, one point per
+// 360 / segments degrees swept and one at the sweep's end. Empty for an
+// amount of 0 or less.
+void roundFillFan(eng::ui::Rect rect, float amount, int segments, std::vector<eng::Vec2>& fan);
+
 }  // namespace render_gl

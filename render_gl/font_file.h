@@ -7,7 +7,8 @@
 
 namespace render_gl {
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The bold cut: labels over the busy scene read at a glance on a phone.
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The font at $TALVERIN_FONT, else at kDefaultFontPath. False with *error set when it cannot be read.
 bool readFontFile(std::vector<std::uint8_t>& bytes, std::string* error);

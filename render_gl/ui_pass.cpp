@@ -14,6 +14,8 @@ namespace render_gl {
 namespace {
 
 constexpr float kSolidSoftness = 0.01f;
+// Corners of a round picture's outline.
+constexpr int kRoundSegments = 48;
 
 eng::ui::Rect moved(eng::ui::Rect r, eng::Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
@@ -66,11 +68,15 @@ void UiPass::addImage(const eng::ui::Image& image, const eng::ui::Placement& pla
   const eng::ui::Rect r = moved(place.screenRect(), offset);
   const float fill = image.clampedFill();
   if (fill <= 0 || r.width <= 0 || r.height <= 0) return;
-  if (fill >= 1 || image.fillMethod == eng::ui::FillMethod::Horizontal) {
+  const bool round = image.sprite == eng::ui::kRoundSprite;
+  if (!round && (fill >= 1 || image.fillMethod == eng::ui::FillMethod::Horizontal)) {
     addSolidRect(horizontalFill(r, fill), color);
     return;
   }
-  radialFillFan(r, fill, fan_);
+  if (round)
+    roundFillFan(r, image.fillMethod == eng::ui::FillMethod::Radial ? fill : 1, kRoundSegments, fan_);
+  else
+    radialFillFan(r, fill, fan_);
   if (fan_.size() < 3) return;
   const float u = atlas_.solidU(), v = atlas_.solidV();
   UiVertex* out = batch_.addVertices(fan_.size());

@@ -1,7 +1,8 @@
 // The UI on screen as one batch of screen-pixel quads, in drawing order: root
 // canvases by sort order (ties in hierarchy order), and inside each, parents
 // before children and earlier siblings first. Each object draws its drop
-// shadow, then its image (colour, tint and partial fill), then its text.
+// shadow, then its image (colour, tint and partial fill; round when its sprite
+// is eng::ui::kRoundSprite), then its text.
 #pragma once
 #include <vector>
 

@@ -15,6 +15,10 @@ enum class FillMethod : std::uint8_t {
   Radial,      // a ring sector, clockwise from the top
 };
 
+// The sprite renderers draw as the ellipse inscribed in the rectangle (a
+// radial fill sweeps it as a pie); other names draw the plain rectangle.
+inline constexpr const char* kRoundSprite = "round";
+
 class Image : public ComponentOf<Image> {
  public:
   Color color = Color::white();

@@ -1,5 +1,6 @@
 // Gauge fills: the horizontal fill keeps the left part, the radial fill is a
-// clockwise sector from twelve o'clock bounded by the rectangle.
+// clockwise sector from twelve o'clock bounded by the rectangle, and a round
+// picture's fill is the same sector of the ellipse inside the rectangle.
 #ifdef TALVERIN_HAVE_RENDER_GL
 #include "render_gl/fill_geometry.h"
 
@@ -61,6 +62,27 @@ TEST(FillGeometry, RadialFillSweepsClockwiseFromTheTopAlongTheEdge) {
   radialFillFan(square, 0.125f, fan);
   EXPECT_NEAR(fanArea(fan), -1250, 0.5f) << "an eighth reaches the upper-right corner";
   radialFillFan(square, 0, fan);
+  EXPECT_TRUE(fan.empty());
+}
+
+TEST(FillGeometry, RoundFillSweepsTheInscribedEllipse) {
+  const Rect wide{-50, 10, 300, 80};
+  const float ellipse = eng::kPi * 150 * 40;
+  std::vector<Vec2> fan;
+  roundFillFan(wide, 1, 48, fan);
+  ASSERT_EQ(fan.size(), 50u) << "the centre, one point per segment and the end";
+  EXPECT_NEAR(fanArea(fan), -ellipse, ellipse * 0.01f) << "a full turn covers the ellipse, clockwise";
+  for (std::size_t i = 1; i < fan.size(); ++i) {
+    const float dx = (fan[i].x - wide.center().x) / 150, dy = (fan[i].y - wide.center().y) / 40;
+    EXPECT_NEAR(dx * dx + dy * dy, 1, 1e-4f) << "point " << i << " lies on the ellipse";
+  }
+  EXPECT_NEAR(fan[1].x, wide.center().x, 1e-3f);
+  EXPECT_NEAR(fan[1].y, wide.y + wide.height, 1e-3f) << "starts at twelve o'clock";
+  roundFillFan(wide, 0.25f, 48, fan);
+  EXPECT_NEAR(fanArea(fan), -ellipse / 4, ellipse * 0.01f);
+  EXPECT_NEAR(fan.back().x, wide.x + wide.width, 1e-3f) << "a quarter ends at three o'clock";
+  EXPECT_NEAR(fan.back().y, wide.center().y, 1e-3f);
+  roundFillFan(wide, 0, 48, fan);
   EXPECT_TRUE(fan.empty());
 }
 

@@ -48,6 +48,29 @@ inline float shareNear(const eng::RgbImage& image, eng::ui::Rect area, eng::Colo
   return static_cast<float>(countNear(image, area, color, tolerance)) / pixels;
 }
 
+// Pixels of the rectangle that show the colour lit or in shade: the same
+// share of red, green and blue (within `tolerance`), at least `darkest` and at
+// most 1.3 times as bright as the colour itself.
+inline int countShade(const eng::RgbImage& image, eng::ui::Rect area, eng::Color color, float tolerance,
+                      float darkest) {
+  const int x0 = std::max(0, static_cast<int>(area.x)), y0 = std::max(0, static_cast<int>(area.y));
+  const int x1 = std::min(image.width, static_cast<int>(area.x + area.width));
+  const int y1 = std::min(image.height, static_cast<int>(area.y + area.height));
+  const eng::Vec3 want = chromaticity(color);
+  const float bright = brightness(color);
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const eng::Color seen = pixelAt(image, x, y);
+      const eng::Vec3 c = chromaticity(seen);
+      const float b = brightness(seen);
+      if (std::fabs(c.x - want.x) <= tolerance && std::fabs(c.y - want.y) <= tolerance &&
+          std::fabs(c.z - want.z) <= tolerance && b >= darkest * bright && b <= 1.3f * bright)
+        ++count;
+    }
+  return count;
+}
+
 // How many different colours the picture has (a blank frame has one).
 inline std::size_t distinctColors(const eng::RgbImage& image) {
   std::set<std::uint32_t> colors;

@@ -1,9 +1,14 @@
 // The game's menu and a frame of play, drawn offscreen and read back: the
 // frame is not blank, every text on screen can be seen in its colour, and
 // the menu, its buttons and the floor have their colours where they should.
+// In play the stack's bills, the blade's steel and the table show where the
+// camera puts those very objects on screen, and on the menu the money pile's
+// bundles show where they have fallen.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
+#include "core/saved_state.h"
+#include "engine/animation/animator.h"
 #include "engine/capture/capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,10 +20,13 @@
 #include "engine/ui/shown_objects.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
+#include "hazards/blade_controller.h"
+#include "hazards/guillotine_controller.h"
 #include "render_gl/world_view.h"
 #include "tests/render_gl/gl_fixture.h"
 #include "tests/render_gl/picture.h"
 #include "tests/support/game_fixture.h"
+#include "ui/total_money_container_controller.h"
 
 namespace render_gl::testing {
 namespace {
@@ -30,12 +38,60 @@ class GameRenderTest : public GlTest {
   void SetUp() override {
     GlTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    game_ = std::make_unique<test::GameApp>();
+    start(nullptr);
+  }
+  // A fresh app up to its menu; beforeStart may seed the preferences.
+  void start(std::function<void(eng::World&)> beforeStart) {
+    // The rate prompt comes with a process's third run: every picture starts from a fresh count, so no
+    // prompt covers it.
+    GameController::showSquareCrossPromo = 0;
+    game_.reset();
+    game_ = std::make_unique<test::GameApp>("", std::move(beforeStart));
     game_->world().screen().setSize(kWidth, kHeight);
     game_->untilGameScene();
     game_->frames(30);  // the menu settles
   }
   eng::World& world() { return game_->world(); }
+  const eng::Camera& camera() {
+    const eng::Camera* camera = eng::Camera::main(world());
+    if (!camera) {
+      ADD_FAILURE() << "no main camera";
+      std::abort();
+    }
+    return *camera;
+  }
+
+  // The square of screen pixels around where the camera shows a world point.
+  eng::ui::Rect around(eng::Vec3 point, float half) {
+    const eng::Vec3 s = camera().worldToScreenPoint(point);
+    return {s.x - half, s.y - half, 2 * half, 2 * half};
+  }
+  static eng::Color colorOf(const eng::Object& o) {
+    const auto* renderer = o.getComponent<eng::MeshRenderer>();
+    if (!renderer || !renderer->sharedMaterial()) {
+      ADD_FAILURE() << o.name() << " has no material";
+      return {};
+    }
+    return renderer->sharedMaterial()->color;
+  }
+
+  // Plays until the first guillotine has slid in over the stack and its blade hangs at rest.
+  void untilTheBladeRests() {
+    GameController& gc = game_->gc();
+    ASSERT_NE(gc.guillotine.get(), nullptr);
+    GuillotineController& g = *gc.guillotine;
+    for (int i = 0; i < 600; ++i) {
+      game_->frames(1);
+      const float place = static_cast<float>(g.gameRoundStep - 1) * -GuillotineController::BetweenDistance +
+                          GuillotineController::kViewZ;
+      const BladeController* blade = g.blade.get();
+      const auto* fall = blade ? blade->getComponent<eng::Animator>() : nullptr;
+      if (!g.hide && std::fabs(g.object().position().z - place) < 0.05f && fall &&
+          fall->isInState("BladeIdle"))
+        return;
+    }
+    FAIL() << "the blade never came to rest over the stack";
+  }
 
   // The shown UI object whose path ends with `path`.
   eng::Object& shown(const std::string& path) {
@@ -152,6 +208,64 @@ TEST_F(GameRenderTest, PlayHidesTheMenuAndShowsTheRoundAndTheFloor) {
   EXPECT_GT(countNear(image, rectOf("GameUI/RoundLabel"), round->color, kTextTolerance), 100);
   expectTextsVisible(image);
   expectFloorAt(image, kWidth * 0.05f, kHeight * 0.3f);
+}
+
+TEST_F(GameRenderTest, PlayShowsTheStackTheBladeAndTheTableWhereTheyStand) {
+  game_->click("PlayButton");
+  untilTheBladeRests();
+  if (HasFatalFailure()) return;
+  GameController& gc = game_->gc();
+  ASSERT_FALSE(gc.targetStack.empty());
+  const eng::RgbImage image = draw(world());
+  EXPECT_GT(distinctColors(image), 200u) << "a blank or flat frame";
+  expectTextsVisible(image);
+
+  // The top bill of the stack: green paper around where the camera shows it.
+  const eng::Object& bill = *gc.targetStack.back();
+  EXPECT_GE(countShade(image, around(bill.position(), 30), colorOf(bill), 0.03f, 0.5f), 300)
+      << "the stack's bills are not in view";
+
+  // The blade hanging over the stack, in steel: most of the square around its middle.
+  const eng::Object& blade = gc.guillotine->blade->object();
+  EXPECT_GE(countShade(image, around(blade.position(), 24), colorOf(blade), 0.02f, 0.5f), 900)
+      << "the blade is not in view";
+  // Steel and bills are told apart: no bill green where the blade hangs, no steel on the bill.
+  EXPECT_LT(countShade(image, around(blade.position(), 24), colorOf(bill), 0.03f, 0.5f), 20);
+  EXPECT_LT(countShade(image, around(bill.position(), 8), colorOf(blade), 0.02f, 0.5f), 20);
+
+  // The table under the stack, beside the hand's lane, and the floor beyond the table's side.
+  eng::Object* tables =
+      gc.guillotine->_currentGuillotine ? gc.guillotine->_currentGuillotine->findChild("Tables") : nullptr;
+  ASSERT_NE(tables, nullptr);
+  const eng::Object& table = *tables->child(0);
+  const eng::Vec3 onTable = table.transformPoint({-2.8f, 0.15f, -1.5f});
+  EXPECT_GE(countShade(image, around(onTable, 6), colorOf(table), 0.03f, 0.6f), 100)
+      << "the table top is not in view beside the lane";
+  // Left of the table, out beyond the guillotine, the floor.
+  const auto* tableMesh = table.getComponent<eng::MeshFilter>();
+  ASSERT_TRUE(tableMesh && tableMesh->sharedMesh);
+  const eng::Vec3 corner = table.transformPoint(tableMesh->sharedMesh->bounds.min);
+  const eng::Vec3 beside = camera().worldToScreenPoint({corner.x - 0.8f, 0, corner.z + 16});
+  expectFloorAt(image, beside.x, beside.y);
+  expectFloorAt(image, kWidth * 0.05f, kHeight * 0.3f);
+}
+
+TEST_F(GameRenderTest, MenuShowsTheMoneyPileWhereItFell) {
+  start([](eng::World& w) { keys::currentMoney.write(w.prefs(), 5400); });
+  GameController& gc = game_->gc();
+  ASSERT_NE(gc.totalMoneyContainer.get(), nullptr);
+  const auto& bundles = gc.totalMoneyContainer->Spawned;
+  ASSERT_GE(bundles.size(), 10u) << "the menu built no pile for the balance";
+  game_->frames(180);  // the bundles fall and settle
+  const eng::RgbImage image = draw(world());
+  std::size_t shown = 0;
+  for (const auto& bundle : bundles) {
+    ASSERT_TRUE(bundle);
+    if (countShade(image, around(bundle->position(), 6), colorOf(*bundle), 0.03f, 0.45f) >= 20) ++shown;
+  }
+  // Bundles lie on one another, so some are hidden; most show where they lie.
+  EXPECT_GE(shown * 2, bundles.size()) << shown << " of " << bundles.size() << " bundles are in view";
+  expectTextsVisible(image);
 }
 
 TEST_F(GameRenderTest, GameScreenshotsGetTheDrawnFrame) {

@@ -1,5 +1,6 @@
 // The UI drawn on screen: canvases stack by sort order, gauges fill as a
-// sector or from the left, and text lands where its alignment says.
+// sector or from the left, round pictures leave their corners clear, and text
+// lands where its alignment says.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
@@ -60,6 +61,26 @@ TEST_F(UiRenderTest, RadialFillSweepsClockwiseFromTwelve) {
   EXPECT_TRUE(near(pixelAt(image, x3, y1), {1, 1, 1}, 0.01f));
   EXPECT_TRUE(near(pixelAt(image, x1 - 20, y1 - 100), {1, 1, 1}, 0.01f)) << "just past half";
   EXPECT_TRUE(near(pixelAt(image, x1, y3), {0, 0, 0}, 0.01f));
+}
+
+TEST_F(UiRenderTest, RoundPicturesLeaveTheirCornersClear) {
+  UiScene scene;
+  auto& disk = scene.image(scene.canvas(0), {1, 0.5f, 0});
+  disk.sprite = eng::ui::kRoundSprite;
+  eng::RgbImage image = draw(scene.world);
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight / 2), disk.color, 0.01f)) << "the middle";
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight - 4), disk.color, 0.01f)) << "the top of the ellipse";
+  EXPECT_TRUE(near(pixelAt(image, 4, kHeight / 2), disk.color, 0.01f)) << "its left end";
+  for (const auto& corner : {std::pair{6, 6}, std::pair{kWidth - 6, 6}, std::pair{6, kHeight - 6},
+                             std::pair{kWidth - 6, kHeight - 6}})
+    EXPECT_TRUE(near(pixelAt(image, corner.first, corner.second), {0, 0, 0}, 0.01f)) << "a corner";
+  // A radial fill sweeps the round picture as a pie: a quarter is its upper right.
+  disk.fillMethod = eng::ui::FillMethod::Radial;
+  disk.fillAmount = 0.25f;
+  image = draw(scene.world);
+  EXPECT_TRUE(near(pixelAt(image, kWidth * 5 / 8, kHeight * 5 / 8), disk.color, 0.01f));
+  EXPECT_TRUE(near(pixelAt(image, kWidth * 3 / 8, kHeight * 5 / 8), {0, 0, 0}, 0.01f));
+  EXPECT_TRUE(near(pixelAt(image, kWidth - 6, kHeight - 6), {0, 0, 0}, 0.01f)) << "its corner stays clear";
 }
 
 TEST_F(UiRenderTest, HorizontalFillShowsTheLeftPartAndTintMultiplies) {
