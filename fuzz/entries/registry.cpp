@@ -16,6 +16,7 @@ const std::vector<Entry>& entries() {
   static const std::vector<Entry> list{
       {"prefs_decode", &prefsDecode},   {"script_parse", &scriptParse}, {"json_parse", &jsonParse},
       {"blade_pattern", &bladePattern}, {"boss_pattern", &bossPattern}, {"item_id", &itemId},
+      {"time_stamp", &timeStamp},
   };
   return list;
 }

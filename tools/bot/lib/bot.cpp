@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 
 #include "content/hazards_content.h"
@@ -82,6 +85,14 @@ void Counts::takeMax(const Counts& o) {
   routines = std::max(routines, o.routines);
   delayedCalls = std::max(delayedCalls, o.delayedCalls);
   listeners = std::max(listeners, o.listeners);
+}
+
+long heapInUseKb() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+#else
+  return 0;
+#endif
 }
 
 long residentKb() {
@@ -348,7 +359,10 @@ void Bot::decideScreen(const Seen& now, Session& session) {
     run_.moneyEarned = now.money - moneyAtStart_;
     session.runs.push_back(run_);
     session.countsAtMenu.push_back(counts());
-    if (options_.sampleMemory) session.rssKb.push_back(residentKb());
+    if (options_.sampleMemory) {
+      session.rssKb.push_back(residentKb());
+      session.heapKb.push_back(heapInUseKb());
+    }
     trace("run " + std::to_string(session.runs.size()) + ": step " + std::to_string(run_.steps) + ", score " +
           std::to_string(run_.score) + ", money " + std::to_string(run_.moneyEarned));
     browse(session);

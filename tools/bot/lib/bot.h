@@ -75,6 +75,7 @@ struct Session {
   Counts maxCounts;                  // the largest seen at any frame
   std::vector<Counts> countsAtMenu;  // at the menu after each run
   std::vector<long> rssKb;           // resident memory after each run (when sampled)
+  std::vector<long> heapKb;          // bytes the allocator has handed out and not got back, in KiB
   int purchases = 0;
   int wheelSpins = 0;
   int revivesTaken = 0, revivesDeclined = 0;
@@ -147,5 +148,7 @@ class Bot {
 
 // Resident memory of this process in KiB, from /proc/self/status (0 where there is none).
 long residentKb();
+// Heap in use in KiB as the C allocator counts it (0 where it cannot tell).
+long heapInUseKb();
 
 }  // namespace bot

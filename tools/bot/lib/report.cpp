@@ -116,6 +116,15 @@ std::string soakSummary(const Session& s) {
         s.rssKb.front(), warm + 1, s.rssKb[warm], s.rssKb.back(), peak, s.rssKb.back() - s.rssKb[warm]);
     out += buf;
   }
+  if (s.heapKb.size() >= 2) {
+    const std::size_t warm = std::min(s.heapKb.size() - 1, std::max<std::size_t>(1, s.heapKb.size() / 10));
+    std::snprintf(
+        buf, sizeof buf,
+        "  heap in use: after run 1 %ld KiB, after run %zu %ld KiB, at the end %ld KiB (growth after warm-up "
+        "%+ld KiB)\n",
+        s.heapKb.front(), warm + 1, s.heapKb[warm], s.heapKb.back(), s.heapKb.back() - s.heapKb[warm]);
+    out += buf;
+  }
   return out;
 }
 
