@@ -10,3 +10,14 @@ for preset in release asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# A small soak in the release build: the bot's session with the world's sizes and memory after every
+# run (the suite's soak test covers the sanitizers; the long one is talverin-bot --runs 1000 --soak).
+echo "== soak"
+build/release/talverin-bot --runs 20 --skill 0.5 --seed 1 --soak
+
+# Every fuzz target for a few seconds from its seed corpus (fuzz/run.sh SECONDS for long runs).
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"
