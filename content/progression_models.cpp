@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/outfit_parts.h"
 #include "content/progression_content.h"
 #include "content/scenery.h"
 #include "engine/particles/particle_system.h"
@@ -259,28 +260,9 @@ void arm(eng::World& w, eng::Object& skin, const SkinLook& look) {
   auto glove = paint("Glove", look.glove, 0.35f, look.glow);
   auto& armPiece = w.createObject("Arm", &skin);
   auto& fixed = part(w, armPiece, "ArmFixed", eng::makeBox({1, 1, 1.6f}), flesh, {0, 0, -0.6f});
-  auto& bloodObject = w.createObject("Blood", &fixed);
-  bloodObject.setLocalPosition({0, 0, 0.8f});
-  auto& blood = bloodObject.addComponent<eng::ParticleSystem>();
-  blood.playOnAwake = false;
-  blood.looping = false;
-  blood.duration = 1;
-  blood.rateOverTime = 60;
-  blood.startColor = eng::MinMaxColor(Color{0.7f, 0, 0, 1}, Color{0.95f, 0.1f, 0.05f, 1});
-  blood.startSpeed = eng::MinMaxFloat(2, 5);
-  blood.startLifetime = eng::MinMaxFloat(0.5f, 1);
-  blood.startSize = eng::MinMaxFloat(0.1f, 0.25f);
-  blood.gravityModifier = 1;
-  blood.bursts = {{0, 25}};
+  addStumpBlood(w, fixed);
 
-  auto& cuttable = w.createObject("ArmCuttable", &armPiece);
-  cuttable.setLocalPosition({0, 0, 0.2f});
-  cuttable.setLocalEulerAngles({90, 0, 0});
-  cuttable.setTag("Player");
-  auto& box = cuttable.addComponent<eng::BoxCollider>();
-  box.center = {0, 0.72f, 0};
-  box.size = {1, 2.15f, 1};
-  cuttable.addComponent<eng::Rigidbody>().setKinematic(true);
+  auto& cuttable = addCuttablePart(w, armPiece);
   part(w, cuttable, "Forearm", eng::makeBox({0.9f, 2, 0.9f}), flesh, {0, 1, 0});
   auto& idle = w.createObject("Idle", &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});

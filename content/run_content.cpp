@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/outfit_parts.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "core/global_manager.h"
@@ -179,28 +180,9 @@ void buildArm(eng::World& w, GameController& gc) {
            {0, 0, kSleeveLength / 2 - 0.1f});
   auto& armPiece = w.createObject("Arm", skin);
   auto& fixed = makeProp(w, "ArmFixed", &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
-  auto& blood = particles(w, "Blood", &fixed, {0, 0, 0.8f});
-  blood.playOnAwake = false;
-  blood.looping = false;
-  blood.duration = 1;
-  blood.rateOverTime = 60;
-  blood.startColor = eng::MinMaxColor(Color{0.7f, 0, 0, 1}, Color{0.95f, 0.1f, 0.05f, 1});
-  blood.startSpeed = eng::MinMaxFloat(2, 5);
-  blood.startLifetime = eng::MinMaxFloat(0.5f, 1);
-  blood.startSize = eng::MinMaxFloat(0.1f, 0.25f);
-  blood.gravityModifier = 1;
-  blood.bursts = {{0, 25}};
+  auto& blood = addStumpBlood(w, fixed);
 
-  // The severable part lies along its own y axis, turned to point at the stack
-  // (its z is down: the back of the hand faces the camera at -z).
-  auto& cuttable = w.createObject("ArmCuttable", &armPiece);
-  cuttable.setLocalPosition({0, 0, 0.2f});
-  cuttable.setLocalEulerAngles({90, 0, 0});
-  cuttable.setTag("Player");
-  auto& box = cuttable.addComponent<eng::BoxCollider>();
-  box.center = {0, 0.72f, 0};
-  box.size = {1, 2.15f, 1};
-  cuttable.addComponent<eng::Rigidbody>().setKinematic(true);
+  auto& cuttable = addCuttablePart(w, armPiece);
   makeProp(w, "Forearm", &cuttable, eng::makeCapsule(0.45f, 2.3f, 12, 4), kSkinTone, {0, 1, 0});
   // The open hand: a palm, four fingers spread a little, and the thumb.
   auto& idle = w.createObject("Idle", &cuttable);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/outfit_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -47,36 +48,6 @@ float f(int i) { return static_cast<float>(i); }
 Color glowOf(Color c, float strength) { return {c.r * strength, c.g * strength, c.b * strength, 1}; }
 
 // ---- Arms ----------------------------------------------------------------
-
-void addBlood(eng::World& w, eng::Object& fixed) {
-  auto& o = w.createObject("Blood", &fixed);
-  o.setLocalPosition({0, 0, 0.8f});
-  auto& blood = o.addComponent<eng::ParticleSystem>();
-  blood.playOnAwake = false;
-  blood.looping = false;
-  blood.duration = 1;
-  blood.rateOverTime = 60;
-  blood.startColor = eng::MinMaxColor(Color{0.7f, 0, 0, 1}, Color{0.95f, 0.1f, 0.05f, 1});
-  blood.startSpeed = eng::MinMaxFloat(2, 5);
-  blood.startLifetime = eng::MinMaxFloat(0.5f, 1);
-  blood.startSize = eng::MinMaxFloat(0.1f, 0.25f);
-  blood.gravityModifier = 1;
-  blood.bursts = {{0, 25}};
-}
-
-// The severable part: along its own y axis, turned to point at the stack; its
-// collider is the run's, whatever the look.
-eng::Object& cuttablePart(eng::World& w, eng::Object& arm) {
-  auto& cuttable = w.createObject("ArmCuttable", &arm);
-  cuttable.setLocalPosition({0, 0, 0.2f});
-  cuttable.setLocalEulerAngles({90, 0, 0});
-  cuttable.setTag("Player");
-  auto& box = cuttable.addComponent<eng::BoxCollider>();
-  box.center = {0, 0.72f, 0};
-  box.size = {1, 2.15f, 1};
-  cuttable.addComponent<eng::Rigidbody>().setKinematic(true);
-  return cuttable;
-}
 
 void forearm(eng::World& w, eng::Object& cuttable, ForearmShape shape, const MaterialPtr& skin) {
   switch (shape) {
@@ -228,8 +199,8 @@ void armUnder(eng::World& w, eng::Object& arm, const ArmLook& look) {
   auto detail =
       paint(look.name + "/Detail", look.detailColor, 0.6f, glows ? look.detailColor : Color::black());
   auto& fixed = part(w, arm, "ArmFixed", eng::makeBox({1, 1, 1.6f}), skin, {0, 0, -0.6f});
-  addBlood(w, fixed);
-  auto& cuttable = cuttablePart(w, arm);
+  addStumpBlood(w, fixed);
+  auto& cuttable = addCuttablePart(w, arm);
   forearm(w, cuttable, look.forearm, skin);
   armDetail(w, cuttable, look.detail, detail);
   auto& idle = w.createObject("Idle", &cuttable);
