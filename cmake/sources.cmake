@@ -8,9 +8,14 @@ talverin_library(talverin_headless_lib DIRS frontends/headless/lib DEPS talverin
 add_executable(talverin-headless frontends/headless/main.cpp)
 target_link_libraries(talverin-headless PRIVATE talverin_headless_lib)
 
+# The web page's parts that need no browser (preferences in browser storage, canvas metrics,
+# frame pacing, services); built everywhere so the native suite proves them too.
+talverin_library(talverin_web_core DIRS frontends/web/core DEPS talverin_game)
+
 # Everything the tests may reach.
 add_library(talverin_test_deps INTERFACE)
-target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_game talverin_engine)
+target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_game talverin_engine
+  talverin_web_core)
 
 # The GLES2 renderer (shared with the web build) and the SDL2 desktop front end,
 # built when their libraries are installed; -DTALVERIN_DESKTOP=ON makes them required.
@@ -45,9 +50,13 @@ elseif(NOT EMSCRIPTEN)
   message(STATUS "Desktop front end not built: it needs pkg-config, sdl2, glesv2, openal and the stb headers")
 endif()
 
+if(EMSCRIPTEN)
+  option(TALVERIN_WEB_TESTS "Build the test suite for node (cmake/web.cmake)" ON)
+endif()
+
 # Fuzz entry points: the test suite replays their seed corpora; with TALVERIN_FUZZ they become
 # libFuzzer targets (fuzz/).
-if(TALVERIN_TESTS OR TALVERIN_FUZZ)
+if(TALVERIN_TESTS OR TALVERIN_FUZZ OR TALVERIN_WEB_TESTS)
   talverin_library(talverin_fuzz_entries DIRS fuzz/entries DEPS talverin_headless_lib)
   target_compile_definitions(talverin_fuzz_entries PRIVATE
     TALVERIN_FUZZ_CORPUS_ROOT="${CMAKE_SOURCE_DIR}/fuzz/corpus")
@@ -56,6 +65,11 @@ endif()
 if(TALVERIN_FUZZ)
   enable_testing()
   add_subdirectory(fuzz)
+endif()
+
+# The web page, its font atlas and the test suite under node (emscripten only).
+if(EMSCRIPTEN)
+  include(cmake/web.cmake)
 endif()
 
 # The bot that plays like a person (tools/bot): native only.

@@ -32,6 +32,12 @@ class FontAtlas {
                                        const std::vector<char32_t>& codepoints, std::string* error,
                                        int pixelsPerEm = 40);
 
+  // The whole atlas as bytes (metrics, glyphs, texels), and back: a build bakes
+  // it once and a page ships it instead of the font. Nothing, with *error set,
+  // when the bytes are not one whole atlas (see font_atlas_file.cpp).
+  std::vector<std::uint8_t> serialize() const;
+  static std::optional<FontAtlas> deserialize(std::span<const std::uint8_t> bytes, std::string* error);
+
   const Glyph* find(char32_t codepoint) const;
   const std::vector<Glyph>& glyphs() const { return glyphs_; }
 

@@ -1,5 +1,5 @@
 // The UI font's bytes. The desktop reads the system's DejaVu Sans; the web
-// build reads the same path from its embedded files.
+// build bakes its atlas from the same file at build time and ships only that.
 #pragma once
 #include <cstdint>
 #include <string>

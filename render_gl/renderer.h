@@ -36,6 +36,8 @@ class Renderer {
   // Bakes the font's atlas and builds the programs. Null, with *error set,
   // when the font cannot be read or a shader does not build.
   static std::unique_ptr<Renderer> create(std::span<const std::uint8_t> ttf, std::string* error);
+  // With an atlas baked beforehand (the web page ships one instead of the font).
+  static std::unique_ptr<Renderer> create(FontAtlas atlas, std::string* error);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();

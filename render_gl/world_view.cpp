@@ -15,6 +15,12 @@ std::unique_ptr<WorldView> WorldView::create(eng::World& world, std::string* err
   return std::unique_ptr<WorldView>(new WorldView(world, std::move(renderer)));
 }
 
+std::unique_ptr<WorldView> WorldView::create(eng::World& world, FontAtlas atlas, std::string* error) {
+  std::unique_ptr<Renderer> renderer = Renderer::create(std::move(atlas), error);
+  if (!renderer) return nullptr;
+  return std::unique_ptr<WorldView>(new WorldView(world, std::move(renderer)));
+}
+
 WorldView::WorldView(eng::World& world, std::unique_ptr<Renderer> renderer)
     : world_(world),
       renderer_(std::move(renderer)),

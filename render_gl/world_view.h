@@ -19,6 +19,8 @@ class WorldView {
  public:
   // Needs a current GL context. Null, with *error set, when the font or the renderer fails.
   static std::unique_ptr<WorldView> create(eng::World& world, std::string* error);
+  // With an atlas baked beforehand instead of the font file.
+  static std::unique_ptr<WorldView> create(eng::World& world, FontAtlas atlas, std::string* error);
   WorldView(const WorldView&) = delete;
   WorldView& operator=(const WorldView&) = delete;
   ~WorldView();

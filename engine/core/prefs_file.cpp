@@ -168,6 +168,8 @@ bool parseFloat(std::string_view s, float* out) {
   float v = std::strtof(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size()) return false;
   if (errno == ERANGE && std::isinf(v)) return false;
+  // Some C libraries (musl, on the web) read "-nan" without its sign.
+  if (std::isnan(v)) v = std::copysign(v, s[0] == '-' ? -1.0f : 1.0f);
   *out = v;
   return true;
 }

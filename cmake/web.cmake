@@ -1,0 +1,97 @@
+# The web build (emscripten): the page with its baked font atlas, and the
+# programs node runs (the test suite, the headless runner, the atlas baker).
+# Included from sources.cmake when EMSCRIPTEN is set.
+set(TALVERIN_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
+    "The UI font the page's atlas is baked from")
+
+# The engine includes <stb/...>; /usr/include itself must not be searched (its libc
+# headers would shadow emscripten's), so a folder holding only a link to stb stands in.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/stb-root)
+file(CREATE_LINK ${TALVERIN_STB_DIR} ${CMAKE_BINARY_DIR}/stb-root/stb SYMBOLIC)
+target_include_directories(talverin_engine SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/stb-root)
+
+# fuzz/entries/prefs_entry.cpp and tests/engine/prefs_file_test.cpp use std::bit_cast,
+# which libc++ 13 lacks.
+set(TALVERIN_WEB_BIT_CAST -include ${CMAKE_SOURCE_DIR}/frontends/web/compat/bit_cast.h)
+if(TARGET talverin_fuzz_entries)
+  target_compile_options(talverin_fuzz_entries PRIVATE ${TALVERIN_WEB_BIT_CAST})
+endif()
+
+# What a program needs to run under node on the real file system, with node's environment.
+set(TALVERIN_NODE_LINK_OPTIONS
+  -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  --pre-js ${CMAKE_SOURCE_DIR}/frontends/web/test/node_env.js)
+function(talverin_node_program target)
+  target_link_options(${target} PRIVATE ${TALVERIN_NODE_LINK_OPTIONS})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/test/node_env.js)
+endfunction()
+
+talverin_node_program(talverin-headless)
+
+# The atlas: baked at build time by the renderer's own baker, run under node.
+add_executable(talverin-bake-atlas frontends/web/tools/bake_atlas.cpp)
+target_link_libraries(talverin-bake-atlas PRIVATE talverin_render_gl)
+talverin_node_program(talverin-bake-atlas)
+set(TALVERIN_WEB_ATLAS ${CMAKE_BINARY_DIR}/font.atlas)
+add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:talverin-bake-atlas> ${TALVERIN_WEB_FONT} ${TALVERIN_WEB_ATLAS}
+  DEPENDS talverin-bake-atlas ${TALVERIN_WEB_FONT}
+  COMMENT "Baking the font atlas for the page")
+add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
+
+# The page: build/web/page/ holds index.html, talverin.js and talverin.wasm.
+talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl)
+add_executable(talverin-web frontends/web/main.cpp)
+target_link_libraries(talverin-web PRIVATE talverin_web_lib)
+set_target_properties(talverin-web PROPERTIES
+  OUTPUT_NAME talverin
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
+# Size first: the whole page is optimised for size at link time (the libraries are built
+# -Os -flto by the preset), with the small allocator and no GL error tracking.
+target_link_options(talverin-web PRIVATE
+  -Oz -sMALLOC=emmalloc
+  -sGL_TRACK_ERRORS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0
+  -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+  -sENVIRONMENT=web
+  -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas
+  -lopenal)
+add_dependencies(talverin-web talverin-web-atlas)
+set_property(TARGET talverin-web APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
+set(TALVERIN_WEB_PAGE ${CMAKE_BINARY_DIR}/page/index.html)
+add_custom_command(OUTPUT ${TALVERIN_WEB_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/index.html ${TALVERIN_WEB_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/index.html)
+add_custom_target(talverin-web-page ALL DEPENDS ${TALVERIN_WEB_PAGE} talverin-web)
+
+# The test suite, compiled by em++ and run by node: the same sources as the native
+# suite, with googletest built from Debian's sources. Left out here: the crash test
+# (it forks children) and whatever needs a GL context or a child process (those
+# tests skip themselves without one).
+if(TALVERIN_WEB_TESTS)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB_RECURSE TALVERIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+  add_executable(talverin-tests ${TALVERIN_TEST_SOURCES})
+  target_link_libraries(talverin-tests PRIVATE talverin_test_deps gtest gtest_main)
+  target_include_directories(talverin-tests PRIVATE ${CMAKE_SOURCE_DIR})
+  target_include_directories(talverin-tests SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/stb-root)
+  target_compile_options(talverin-tests PRIVATE ${TALVERIN_WEB_BIT_CAST})
+  talverin_node_program(talverin-tests)
+  # googletest is built with exceptions; the rest of the web build without.
+  target_link_options(talverin-tests PRIVATE -sDISABLE_EXCEPTION_THROWING=0)
+  enable_testing()
+  set(TALVERIN_WEB_TEST_FILTER "-PrefsCrash.*" CACHE STRING "Tests the node run leaves out (gtest filter)")
+  set(TALVERIN_WEB_TEST_SHARDS 4 CACHE STRING "Node processes the suite is split over")
+  math(EXPR last "${TALVERIN_WEB_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME web-suite-${shard} COMMAND talverin-tests --gtest_brief=1 "--gtest_filter=${TALVERIN_WEB_TEST_FILTER}")
+    set_tests_properties(web-suite-${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${TALVERIN_WEB_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endif()

@@ -1,0 +1,197 @@
+#include "frontends/web/lib/page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform_hooks/url_opener.h"
+#include "engine/ui/button.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_queries.h"
+#include "frontends/web/lib/browser.h"
+#include "platform/services.h"
+#include "render_gl/font_atlas.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+std::optional<render_gl::FontAtlas> readAtlas(std::string* error) {
+  std::FILE* f = std::fopen(kAtlasPath, "rb");
+  if (!f) {
+    *error = "the font atlas is missing from the build";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  std::fclose(f);
+  return render_gl::FontAtlas::deserialize(bytes, error);
+}
+
+std::uint64_t sessionSeed() {
+  if (auto seed = browser::seedFromAddress()) return *seed;
+  return static_cast<std::uint64_t>(std::time(nullptr)) * 1000003u ^
+         static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+  static_cast<Page*>(user)->setHidden(e->hidden != 0);
+  return EM_FALSE;
+}
+
+EM_BOOL onContextLost(int, const void*, void*) {
+  browser::startFailed("The graphics context was lost. Reload the page to play on.");
+  emscripten_cancel_main_loop();
+  return EM_TRUE;
+}
+
+}  // namespace
+
+Page::Page() : log_(browser::printToConsole) {
+  logSink_ = eng::Log::addSink([this](eng::LogLevel level, std::string_view text) { log_.write(level, text); });
+}
+
+Page::~Page() { eng::Log::removeSink(logSink_); }
+
+bool Page::fitCanvas() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const PixelSize want = canvasPixels(cssWidth, cssHeight, browser::devicePixelRatio());
+  if (want == pixels_) return false;
+  pixels_ = want;
+  emscripten_set_canvas_element_size(kCanvas, want.width, want.height);
+  return true;
+}
+
+bool Page::start(std::string* error) {
+  fitCanvas();
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 1;
+  attrs.minorVersion = 0;
+  attrs.alpha = EM_FALSE;
+  attrs.depth = EM_TRUE;
+  attrs.stencil = EM_FALSE;
+  attrs.antialias = EM_TRUE;
+  attrs.premultipliedAlpha = EM_FALSE;
+  attrs.preserveDrawingBuffer = EM_FALSE;
+  attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  attrs.failIfMajorPerformanceCaveat = EM_FALSE;
+  attrs.enableExtensionsByDefault = EM_FALSE;  // the renderer needs none
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (context <= 0) {
+    *error = "This game needs WebGL, which this browser does not offer (or has turned off).";
+    return false;
+  }
+  context_ = static_cast<int>(context);
+  emscripten_webgl_make_context_current(context);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE,
+                                           [](int type, const void* e, void* user) -> EM_BOOL {
+                                             return onContextLost(type, e, user);
+                                           });
+
+  std::string why;
+  auto atlas = readAtlas(&why);
+  if (!atlas) {
+    *error = "The game's files are damaged (" + why + "). Reload the page.";
+    return false;
+  }
+
+  prefs_ = std::make_shared<StoragePrefsBackend>(std::make_shared<browser::LocalStorage>());
+  browser::askPersistentStorage();
+  app::AppConfig config;
+  config.seed = sessionSeed();
+  config.screenWidth = pixels_.width;
+  config.screenHeight = pixels_.height;
+  config.simulatedClock = false;
+  config.beforeStart = [this](eng::World& world) {
+    // The store from the browser, before the loader scene reads any setting.
+    world.prefs() = eng::Prefs(prefs_);
+    auto& services = platform::services(world);
+    services.haptics = std::make_unique<VibrationHaptics>(browser::vibrate);
+    services.shareSheet = std::make_unique<BrowserShareSheet>(browser::offerShare);
+    world.module<eng::UrlOpener>().setOpener([](const std::string& url) {
+      if (opensInBrowser(url))
+        browser::openInNewTab(url);
+      else
+        eng::Log::info("links of this kind open only in the phone app: " + url.substr(0, 120));
+    });
+  };
+  app_ = std::make_unique<app::App>(config);
+  eng::World& world = app_->world();
+  view_ = render_gl::WorldView::create(world, std::move(*atlas), &why);
+  if (!view_) {
+    *error = "The game cannot draw in this browser (" + why + ").";
+    return false;
+  }
+  audio_ = WebAudioOutput::open(world.module<eng::Audio>());
+
+  input_.input = &world.module<eng::Input>();
+  input_.pixels = [this] { return pixels_; };
+  input_.onGesture = [] {
+    if (!browser::audioRunning()) browser::resumeAudio();
+  };
+  input_.ignore = [this] { return hidden_; };
+  listenForInput(input_);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+  EmscriptenVisibilityChangeEvent visibility;
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+    setHidden(true);
+  return true;
+}
+
+void Page::setHidden(bool hidden) {
+  if (hidden == hidden_ || !app_) return;
+  hidden_ = hidden;
+  app_->setPaused(hidden);
+  if (audio_) audio_->setSuspended(hidden);
+  pacer_.reset();
+}
+
+void Page::refresh() {
+  if (hidden_ || !app_) return;
+  eng::World& world = app_->world();
+  const int fps = world.time().targetFrameRate;
+  const auto step = pacer_.next(emscripten_get_now() / 1000.0, fps > 0 ? fps : 60);
+  if (!step) return;
+  if (fitCanvas()) world.screen().setSize(pixels_.width, pixels_.height);
+  app_->frame(*step);
+  if (audio_) audio_->pump();
+  view_->render();
+  if (!drewFirstFrame_) {
+    drewFirstFrame_ = true;
+    browser::firstFrameDrawn();
+  }
+}
+
+eng::Json Page::controls() {
+  eng::Json list = eng::Json::array();
+  if (!app_) return list;
+  std::vector<eng::ui::Button*> buttons;
+  eng::ui::clickableButtons(app_->world(), buttons);
+  const CssRect canvas = browser::canvasRect();
+  for (auto* b : buttons) {
+    const eng::ui::Rect r = eng::ui::screenRect(b->object());
+    const CssRect page = canvasToPage(r.x, r.y, r.width, r.height, canvas, pixels_);
+    list.push(eng::Json::object()
+                  .with("path", b->object().path())
+                  .with("operation", b->operationName)
+                  .with("x", page.left)
+                  .with("y", page.top)
+                  .with("width", page.width)
+                  .with("height", page.height));
+  }
+  return list;
+}
+
+}  // namespace web
