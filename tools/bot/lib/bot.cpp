@@ -11,6 +11,7 @@
 
 #include "content/hazards_content.h"
 #include "content/state_probes.h"
+#include "core/saved_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -254,7 +255,11 @@ void Bot::browse(Session& session) {
   if (chance(skill_.browseChance * 0.4)) plan_.push_back("daily");
   if (chance(skill_.browseChance * 0.2)) plan_.push_back("settings");
   std::shuffle(plan_.begin(), plan_.end(), rng_);
-  (void)session;
+  // Sometimes the player puts the phone away and comes back the next day.
+  if (chance(0.15)) {
+    queue("clock", {"+" + std::to_string(uniform(20 * 3600, 30 * 3600))});
+    ++session.daysPassed;
+  }
 }
 
 void Bot::decideScreen(const Seen& now, Session& session) {
@@ -342,12 +347,21 @@ void Bot::decideScreen(const Seen& now, Session& session) {
     return;
   }
   if (screen == "missions") {
+    // New missions for a video, now and then; otherwise the panel is read and closed.
+    if (chance(0.2) && clickIfShown("NewMissionsButton")) return;
     if (!clickIfShown("CloseButton")) clickIfShown("BackButton");
+    return;
+  }
+  if (screen == "dailyrewards") {
+    // Opening the panel claims the day's reward when one is due; the player reads the calendar and closes it.
+    if (dailyBefore_ >= 0 && keys::unlockedDay.read(w.prefs()) > dailyBefore_) ++session.dailyClaims;
+    dailyBefore_ = -1;
+    clickIfShown("CloseButton");
     return;
   }
   if (screen != "menu") {
     // A panel the bot does not know (a daily reward, a prompt): a person looks for its way out.
-    for (const char* out : {"CloseButton", "BackButton", "ContinueButton", "Day1", "Day"})
+    for (const char* out : {"CloseButton", "BackButton", "ContinueButton"})
       if (clickIfShown(out)) return;
     return;
   }
@@ -374,7 +388,9 @@ void Bot::decideScreen(const Seen& now, Session& session) {
     if (next == "trophies" && clickIfShown("TrophiesButton")) return;
     if (next == "settings" && clickIfShown("SettingsButton")) return;
     if (next == "missions" && clickIfShown("MissionsButton")) return;
-    if (next == "daily" && clickIfShown("DailyButton")) {
+    if (next == "daily" && clickable(w, "DailyButton")) {
+      dailyBefore_ = keys::unlockedDay.read(w.prefs());
+      click("DailyButton");
       ++session.dailyVisits;
       return;
     }

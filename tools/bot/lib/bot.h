@@ -79,6 +79,8 @@ struct Session {
   int purchases = 0;
   int wheelSpins = 0;
   int revivesTaken = 0, revivesDeclined = 0;
+  int dailyClaims = 0;  // daily rewards claimed
+  int daysPassed = 0;   // times the player came back a day later
   int shopVisits = 0, trophyVisits = 0, missionVisits = 0, dailyVisits = 0, settingsVisits = 0;
   int stuck = 0;  // screens it could not leave
   long long frames = 0;
@@ -142,6 +144,7 @@ class Bot {
   std::vector<std::string> plan_;  // screens to visit between runs
   int shopLooks_ = 0;              // items still to try on in this shop visit
   bool tileChosen_ = false;
+  int dailyBefore_ = -1;  // the reward streak when the bot opened the daily panel
   int errorSink_ = 0;
   std::vector<std::string>* errors_ = nullptr;
 };

@@ -72,13 +72,14 @@ std::string sessionSummary(const Options& o, const Session& s) {
       "  steps reached  mean %.2f  median %.1f  min %.0f  max %.0f\n"
       "  money per run  mean %.0f  median %.0f  min %.0f  max %.0f\n"
       "  taps %d (careless %d), holds %d, revives %d (declined %d), doubled payouts %d\n"
-      "  shop visits %d, purchases %d, trophy room %d (wheel spins %d), missions %d, daily %d, settings %d\n"
+      "  shop visits %d, purchases %d, trophy room %d (wheel spins %d), missions %d, daily %d (claims %d), "
+      "settings %d, days passed %d\n"
       "  stuck %d, unfinished runs %d, error lines %zu\n",
       s.runs.size(), o.skill, static_cast<unsigned long long>(o.seed), s.frames,
       static_cast<double>(s.frames) / 3600.0, st.mean, st.median, st.min, st.max, mo.mean, mo.median, mo.min,
       mo.max, taps, careless, holds, revived, s.revivesDeclined, doubled, s.shopVisits, s.purchases,
-      s.trophyVisits, s.wheelSpins, s.missionVisits, s.dailyVisits, s.settingsVisits, s.stuck, unfinished,
-      s.errors.size());
+      s.trophyVisits, s.wheelSpins, s.missionVisits, s.dailyVisits, s.dailyClaims, s.settingsVisits,
+      s.daysPassed, s.stuck, unfinished, s.errors.size());
   out += buf;
   std::snprintf(buf, sizeof buf, "  largest: objects %zu, routines %zu, delayed calls %zu, listeners %zu\n",
                 s.maxCounts.objects, s.maxCounts.routines, s.maxCounts.delayedCalls, s.maxCounts.listeners);
