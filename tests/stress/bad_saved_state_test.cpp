@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
+
+namespace keys {
+// Test names and messages show the key.
+void PrintTo(const KeyInfo& k, std::ostream* os) { *os << k.name; }
+}  // namespace keys
 
 namespace {
 

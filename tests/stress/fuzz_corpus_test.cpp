@@ -6,10 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fuzz/entries/fuzz_entries.h"
+
+namespace fuzz {
+// Test names and messages show the target's name.
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+}  // namespace fuzz
 
 namespace {
 
