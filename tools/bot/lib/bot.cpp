@@ -163,6 +163,8 @@ Bot::Seen Bot::look() {
   if (gc->currentMoney) s.money = gc->currentMoney->Value();
   s.handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
   s.inPlay = gc->isPlaying && !gc->isDead && !gc->isStun && gc->guillotine && !gc->guillotine->hide;
+  // Heights of this frame's blades only: a step's blades go with its guillotine.
+  std::map<const void*, float> heights;
   if (gc->guillotine) {
     for (auto& b : gc->guillotine->blades) {
       if (!b) continue;
@@ -171,12 +173,13 @@ Bot::Seen Bot::look() {
       s.soonest = std::min(s.soonest, t);
       // What the eye sees: a blade coming down, or one not yet back above the hand.
       const float y = b->object().localPosition().y;
-      auto& last = bladeHeights_[b.get()];
-      const bool descending = last > 0 && y < last - 0.01f;
-      last = y;
+      const auto last = bladeHeights_.find(b.get());
+      const bool descending = last != bladeHeights_.end() && y < last->second - 0.01f;
+      heights[b.get()] = y;
       s.falling |= descending || y < kStrikeHeight + skill_.clearance;
     }
   }
+  bladeHeights_ = std::move(heights);
   return s;
 }
 

@@ -100,7 +100,6 @@ class Bot {
 
  private:
   struct Seen;
-  struct Action;
 
   // One frame: look, decide, queue, step.
   void frame(Session& session);
