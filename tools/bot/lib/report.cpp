@@ -117,7 +117,7 @@ std::string soakSummary(const Session& s) {
         s.rssKb.front(), warm + 1, s.rssKb[warm], s.rssKb.back(), peak, s.rssKb.back() - s.rssKb[warm]);
     out += buf;
   }
-  if (s.heapKb.size() >= 2) {
+  if (s.heapKb.size() >= 2 && s.heapKb.back() > 0) {  // 0 where the allocator cannot tell (sanitizers)
     const std::size_t warm = std::min(s.heapKb.size() - 1, std::max<std::size_t>(1, s.heapKb.size() / 10));
     std::snprintf(
         buf, sizeof buf,
