@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite in every preset CI must prove.
+# Sets up, builds and runs the whole test suite in every preset CI must prove, then the
+# web build: its suite under node, the same-run check and the browser test.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -10,6 +11,8 @@ for preset in release asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== web"
+bash scripts/web-test.sh
 
 # A small soak in the release build: the bot's session with the world's sizes and memory after every
 # run (the suite's soak test covers the sanitizers; the long one is talverin-bot --runs 1000 --soak).

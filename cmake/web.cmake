@@ -4,6 +4,25 @@
 set(TALVERIN_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
     "The UI font the page's atlas is baked from")
 
+# Optimisation levels: the page is optimised for size, except the code that runs many
+# times a frame (the physics solver), which is optimised for speed; at -Os it runs six times
+# slower. Set per source because em++ keeps -Os once it has seen it, whatever -O follows, so
+# the preset gives no -O of its own.
+set(TALVERIN_WEB_FAST_SOURCES "/engine/physics/(contact_solver|box_contacts|physics|physics_contacts|broadphase)\\.cpp$")
+foreach(target talverin_engine talverin_render_gl talverin_game talverin_headless_lib talverin_fuzz_entries
+               talverin_web_core)
+  if(TARGET ${target})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      if(source MATCHES "${TALVERIN_WEB_FAST_SOURCES}")
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -O2)
+      else()
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -Os)
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
 # The engine includes <stb/...>; /usr/include itself must not be searched (its libc
 # headers would shadow emscripten's), so a folder holding only a link to stb stands in.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/stb-root)
@@ -22,7 +41,8 @@ set(TALVERIN_NODE_LINK_OPTIONS
   -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
   --pre-js ${CMAKE_SOURCE_DIR}/frontends/web/test/node_env.js)
 function(talverin_node_program target)
-  target_link_options(${target} PRIVATE ${TALVERIN_NODE_LINK_OPTIONS})
+  target_compile_options(${target} PRIVATE -O2)
+  target_link_options(${target} PRIVATE -O2 ${TALVERIN_NODE_LINK_OPTIONS})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/test/node_env.js)
 endfunction()
 
@@ -41,7 +61,9 @@ add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 
 # The page: build/web/page/ holds index.html, talverin.js and talverin.wasm.
 talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl)
+target_compile_options(talverin_web_lib PRIVATE -O2)
 add_executable(talverin-web frontends/web/main.cpp)
+target_compile_options(talverin-web PRIVATE -Os)
 target_link_libraries(talverin-web PRIVATE talverin_web_lib)
 set_target_properties(talverin-web PROPERTIES
   OUTPUT_NAME talverin
@@ -76,6 +98,8 @@ if(TALVERIN_WEB_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  target_compile_options(gtest PRIVATE -O2)
+  target_compile_options(gtest_main PRIVATE -O2)
   file(GLOB_RECURSE TALVERIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
   add_executable(talverin-tests ${TALVERIN_TEST_SOURCES})
   target_link_libraries(talverin-tests PRIVATE talverin_test_deps gtest gtest_main)

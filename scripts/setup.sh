@@ -9,10 +9,22 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libopenal-dev libstb-dev libgl1-mesa-dri libgles-dev libegl-dev
   xvfb xauth fonts-dejavu-core
+  emscripten nodejs npm chromium
 )
+
+# A package whose command is already there counts as installed: a Node.js from another
+# Debian source brings its own npm (and conflicts with Debian's).
+provided_by_command() {
+  case "$1" in
+    npm) command -v npm >/dev/null 2>&1 ;;
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
 
 missing=()
 for p in "${packages[@]}"; do
+  if provided_by_command "$p"; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

@@ -129,6 +129,14 @@ bool Page::start(std::string* error) {
   };
   app_ = std::make_unique<app::App>(config);
   eng::World& world = app_->world();
+  app_->addStateProbe([this](eng::World& w, eng::Json& state) {
+    state.set("web", eng::Json::object()
+                         .with("frames", static_cast<double>(w.time().frameCount))
+                         .with("hidden", hidden_)
+                         .with("audio", audio_ && audio_->playing())
+                         .with("pointerHeld", w.module<eng::Input>().pointerHeld())
+                         .with("storageFailing", prefs_->failing()));
+  });
   view_ = render_gl::WorldView::create(world, std::move(*atlas), &why);
   if (!view_) {
     *error = "The game cannot draw in this browser (" + why + ").";

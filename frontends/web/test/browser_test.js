@@ -1,0 +1,307 @@
+// The web page in Debian's chromium, headless, as a phone: touch only, 540x960.
+// It loads the page, taps play, taps until the hand brings back the first bill,
+// checks the picture and the game's state, plays the run out, collects the
+// money and reloads; then the page with storage that refuses writes, with no
+// WebGL, and hidden. Prints one line per check, the load timings, and
+// "N passed, M failed".
+//
+//   node frontends/web/test/browser_test.js [PAGE_FOLDER]   (default build/web/page)
+// CHROMIUM names the browser (default: chromium on the PATH).
+'use strict';
+const path = require('path');
+const fs = require('fs');
+const {execFileSync} = require('child_process');
+const {chromium} = require('playwright-core');
+const {serveFolder} = require('./static_server');
+const {decodePng} = require('./png');
+
+const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../../build/web/page'));
+const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+const LAUNCH_ARGS = [
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--disable-quic', '--disable-default-apps', '--enable-unsafe-swiftshader',
+];
+const PHONE = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
+const STORE_KEY = 'talverin.prefs';
+
+let passed = 0, failed = 0;
+function check(name, ok, detail) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail !== undefined ? ` (${detail})` : ''}`);
+  return ok;
+}
+
+// Watches what the page does with input and the vibration motor, from before its scripts run.
+function recordPage() {
+  window.__mouseEvents = 0;
+  for (const type of ['mousedown', 'mouseup', 'click'])
+    window.addEventListener(type, () => { window.__mouseEvents++; }, true);
+  window.__vibrations = [];
+  navigator.vibrate = (pattern) => { window.__vibrations.push(pattern); return true; };
+}
+
+async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  await page.goto(url);
+  return {page, problems};
+}
+
+async function waitFor(page, fn, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(fn, arg, {timeout, polling: 50});
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+const state = (page) => page.evaluate(() => window.talverinState());
+const controls = (page) => page.evaluate(() => window.talverinControls());
+const storedText = (page) => page.evaluate((key) => window.localStorage.getItem(key), STORE_KEY);
+
+// The integer stored under a key in the store's text form ("i key value" lines).
+function storedInt(text, key) {
+  const m = text && text.match(new RegExp(`^i ${key} (-?\\d+)$`, 'm'));
+  return m ? Number(m[1]) : undefined;
+}
+
+async function tapControl(page, pattern) {
+  const found = (await controls(page)).find((c) => pattern.test(c.path));
+  if (!found) return false;
+  await page.touchscreen.tap(found.x + found.width / 2, found.y + found.height / 2);
+  return true;
+}
+
+// Waits until a control matching pattern can be tapped, and taps it.
+async function tapWhenShown(page, pattern, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (await tapControl(page, pattern)) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+// Pixels of the play area in the bills' green (hue about 130 degrees, saturated), and the
+// number of distinct colours on screen.
+function lookAt(png) {
+  const {width, height, rgba} = decodePng(png);
+  let green = 0;
+  const colours = new Set();
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const i = (y * width + x) * 4;
+      const r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
+      if ((x + y) % 3 === 0) colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+      const max = Math.max(r, g, b), min = Math.min(r, g, b);
+      if (max !== g || max < 70 || (max - min) / max < 0.4) continue;
+      const hue = 120 + 60 * (b - r) / (max - min);
+      if (hue >= 115 && hue <= 145 && y > 0.3 * height && y < 0.86 * height) green++;
+    }
+  }
+  return {green, colours: colours.size};
+}
+
+async function playFirstRun(page) {
+  check('the menu shows first', await waitFor(page, () => window.talverinState().screenName === 'menu'));
+  const atStart = await storedText(page);
+  check('the store is in localStorage after the first frames', atStart && atStart.startsWith('talverin-prefs 1'),
+        atStart ? `${atStart.length} characters` : 'nothing stored');
+  // A held touch stays held until it lifts (on the menu, where no control is).
+  const touch = await page.context().newCDPSession(page);
+  const point = [{x: 270, y: 300, id: 7}];
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point});
+  await page.waitForTimeout(400);
+  const held = (await state(page)).web.pointerHeld;
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  const lifted = await waitFor(page, () => !window.talverinState().web.pointerHeld, null, 3000);
+  check('a held touch holds until it lifts', held && lifted, `held ${held}, lifted ${lifted}`);
+  check('the play control is on the page', await tapControl(page, /\/PlayButton$/));
+  check('a touch on it starts the run', await waitFor(page, () => window.talverinState().screenName === 'play'));
+  check('the first touch starts the sound', await waitFor(page, () => window.talverinState().web.audio, null, 5000));
+
+  // Taps the middle of the table until the hand brings a bill back. A blade may take the
+  // hand before the first bill (a real run's timing): then the page is reloaded, up to twice.
+  let s;
+  for (let attempt = 0; ; attempt++) {
+    await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
+    s = await state(page);
+    for (let i = 0; i < 80 && s.score === 0 && !s.isDead; i++) {
+      await page.touchscreen.tap(270, 600);
+      await page.waitForTimeout(150);
+      s = await state(page);
+    }
+    if (s.score > 0 || attempt === 2) break;
+    console.log(`     (cut before the first bill; reloading for attempt ${attempt + 2})`);
+    await page.reload();
+    await waitFor(page, () => window.talverinState && window.talverinState().screenName === 'menu');
+    await tapControl(page, /\/PlayButton$/);
+    await waitFor(page, () => window.talverinState().screenName === 'play');
+  }
+  if (!check('a tap grabs the first bill', s.score >= 100 && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
+    return null;
+  const firstScore = s.score;
+  const vibrations = await page.evaluate(() => window.__vibrations);
+  check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
+  check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
+
+
+  const picture = lookAt(await page.screenshot());
+  check('the screenshot is a picture, not a blank', picture.colours > 40, `${picture.colours} colours`);
+  check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
+
+  // The Return key is a press too: it sends the hand for another bill (or under the blade).
+  for (let i = 0; i < 8 && s.score === firstScore && !s.isDead; i++) {
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(350);
+    s = await state(page);
+  }
+  check('the Return key sends the hand', s.score > firstScore || s.isDead, `score ${s.score}, dead ${s.isDead}`);
+
+  // Plays on until a blade cuts the hand, declines the revive and collects the run's money.
+  for (let i = 0; i < 400 && !s.isDead; i++) {
+    await page.touchscreen.tap(270, 600);
+    await page.waitForTimeout(120);
+    s = await state(page);
+  }
+  if (!check('the run ends under a blade', s.isDead)) return null;
+  const earned = s.score;
+  check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
+  check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
+  const banked = await waitFor(page, (want) => window.talverinState().money === want, earned, 15000);
+  s = await state(page);
+  check('the money earned reaches the balance', banked, `balance ${s.money}, earned ${earned}`);
+  await waitFor(page, (want) => {
+    const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
+    return m && Number(m[1]) === want;
+  }, earned, 5000);
+  const stored = storedInt(await storedText(page), 'currentMoney');
+  check('the balance is stored in localStorage', stored === earned, `stored ${stored}`);
+  return earned;
+}
+
+async function main() {
+  for (const file of ['index.html', 'talverin.js', 'talverin.wasm', 'talverin.data'])
+    if (!fs.existsSync(path.join(pageFolder, file))) throw new Error(`${pageFolder}/${file} is missing: build the web preset`);
+  const server = await serveFolder(pageFolder);
+  const browser = await chromium.launch({executablePath: browserPath, headless: true, args: LAUNCH_ARGS});
+  const timings = [];
+  let frameRate = 0;
+  try {
+    // The page as a player first meets it.
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(recordPage);
+    const {page, problems} = await openPage(context, server.url);
+    const drawn = await waitFor(page, () => window.talverinFirstFrameMs || window.talverinFailure);
+    const failure = await page.evaluate(() => window.talverinFailure);
+    if (!check('the page draws its first frame', drawn && !failure, failure)) throw new Error('the page did not start');
+    timings.push(await page.evaluate(() => window.talverinFirstFrameMs));
+    check('the loading bar is gone once the game draws',
+          await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display === 'none'));
+    const layout = await page.evaluate(() => {
+      const c = document.getElementById('canvas').getBoundingClientRect();
+      const se = document.scrollingElement;
+      const meta = document.querySelector('meta[name=viewport]').content;
+      return {canvas: [c.left, c.top, c.width, c.height], scroll: [se.scrollWidth, se.scrollHeight],
+              touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
+              select: getComputedStyle(document.body).userSelect, meta,
+              drawing: [document.getElementById('canvas').width, document.getElementById('canvas').height]};
+    });
+    check('the canvas fills the phone screen', layout.canvas.join() === '0,0,540,960', layout.canvas.join());
+    check('the drawing buffer matches the screen', layout.drawing.join() === '540,960', layout.drawing.join());
+    check('nothing scrolls', layout.scroll[0] <= 540 && layout.scroll[1] <= 960, layout.scroll.join());
+    check('no panning, zooming or text selection',
+          layout.touchAction === 'none' && layout.select === 'none' && /user-scalable=no/.test(layout.meta));
+    const asked = Object.keys(server.served).sort();
+    check('the page loads only its own four files',
+          asked.join() === '/,/talverin.data,/talverin.js,/talverin.wasm', asked.join());
+
+    const earned = await playFirstRun(page);
+    check('no script errors', problems.length === 0, problems.join('; '));
+
+    // A reload keeps the money.
+    await page.reload();
+    await waitFor(page, () => window.talverinFirstFrameMs);
+    timings.push(await page.evaluate(() => window.talverinFirstFrameMs));
+    await waitFor(page, () => window.talverinState().screenName !== 'loading');
+    const again = await state(page);
+    check('a reload keeps the money', earned !== null && again.money === earned, `balance ${again.money}`);
+
+    // Frame rate on the menu, for the report (SwiftShader draws on the CPU: no target here).
+    const before = await page.evaluate(() => [performance.now(), window.talverinState().web.frames]);
+    await page.waitForTimeout(2000);
+    const after = await page.evaluate(() => [performance.now(), window.talverinState().web.frames]);
+    frameRate = (after[1] - before[1]) * 1000 / (after[0] - before[0]);
+
+    // Hidden, the game pauses (the ad service hears it) and its frames stop; shown, it goes on.
+    const visibility = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await visibility(true);
+    const hiddenAt = (await state(page)).web.frames;
+    await page.waitForTimeout(500);
+    const hiddenState = await state(page);
+    const logText = (await page.evaluate(() => window.talverinLog())).map((l) => l.text);
+    check('a hidden page pauses the game', hiddenState.web.hidden && hiddenState.web.frames === hiddenAt,
+          `${hiddenState.web.frames - hiddenAt} frames while hidden`);
+    check('the ad service hears the pause', logText.includes('ads: paused'));
+    await visibility(false);
+    await page.waitForTimeout(300);
+    const shown = await state(page);
+    check('shown again, the game goes on', !shown.web.hidden && shown.web.frames > hiddenAt);
+    await context.close();
+
+    // Storage that refuses every write: logged, and the game plays on.
+    const full = await browser.newContext(PHONE);
+    await full.addInitScript(() => {
+      Storage.prototype.setItem = function() { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    });
+    const fullPage = (await openPage(full, server.url)).page;
+    await waitFor(fullPage, () => window.talverinFirstFrameMs);
+    const reachedMenu = await waitFor(fullPage, () => window.talverinState().screenName === 'menu') &&
+        await waitFor(fullPage, () => window.talverinState().web.frames > 60);
+    const fullState = await state(fullPage);
+    const fullLog = (await fullPage.evaluate(() => window.talverinLog())).filter((l) => /QuotaExceededError/.test(l.text));
+    check('a full storage is logged once', fullLog.length === 1 && fullLog[0].level === 'error', JSON.stringify(fullLog));
+    check('and the game goes on', reachedMenu && fullState.web.storageFailing && fullState.web.frames > 30,
+          `${fullState.screenName}, failing ${fullState.web.storageFailing}, ${fullState.web.frames} frames`);
+    await full.close();
+
+    // No WebGL: a clear message instead of the game.
+    const noGl = await browser.newContext(PHONE);
+    await noGl.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const noGlPage = (await openPage(noGl, server.url)).page;
+    await waitFor(noGlPage, () => window.talverinFailure, null, 15000);
+    const message = await noGlPage.evaluate(() => {
+      const m = document.getElementById('message');
+      return getComputedStyle(m).display !== 'none' ? m.textContent : '';
+    });
+    check('without WebGL the page says so', /WebGL/.test(message), message);
+    await noGl.close();
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`first frame after navigation: ${timings.map((t) => `${Math.round(t)} ms`).join(', ')} ` +
+              '(first load, reload; loopback, SwiftShader)');
+  console.log(`menu frames per second: ${frameRate.toFixed(1)} (headless chromium, SwiftShader)`);
+}
+
+main().then(() => {
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}, (e) => {
+  console.log(`FAIL ${e.message}`);
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The web build's checks: builds the page and the node programs (web preset, Release,
+# once), runs the test suite under node, checks that the native and the web headless
+# runners play one scripted run to the same end state, prints the page's sizes and runs
+# the browser test once. NATIVE_HEADLESS names the native runner (default: the release
+# preset's).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
+
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
+
+native=${NATIVE_HEADLESS:-build/release/talverin-headless}
+if [ -x "$native" ]; then
+  bash scripts/web-same-run.sh "$native" build/web/talverin-headless.js
+else
+  echo "web: $native is not built; the same-run check is left out"
+fi
+
+bash scripts/web-size.sh build/web/page
+
+# playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
+# never downloads a browser.
+if ! [ -f node_modules/playwright-core/package.json ] ||
+   [ package-lock.json -nt node_modules/playwright-core/package.json ]; then
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts
+fi
+node frontends/web/test/browser_test.js build/web/page
