@@ -81,6 +81,12 @@ target_link_options(talverin-web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas
   -lopenal)
+# One more size pass over the linked module, repeated until it stops gaining (a few KB).
+find_program(TALVERIN_WASM_OPT wasm-opt REQUIRED)
+add_custom_command(TARGET talverin-web POST_BUILD
+  COMMAND ${TALVERIN_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
+          ${CMAKE_BINARY_DIR}/page/talverin.wasm -o ${CMAKE_BINARY_DIR}/page/talverin.wasm
+  COMMENT "Shrinking talverin.wasm")
 add_dependencies(talverin-web talverin-web-atlas)
 set_property(TARGET talverin-web APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
 set(TALVERIN_WEB_PAGE ${CMAKE_BINARY_DIR}/page/index.html)
