@@ -230,7 +230,31 @@ async function main() {
     const again = await state(page);
     check('a reload keeps the money', earned !== null && again.money === earned, `balance ${again.money}`);
 
-    // Frame rate on the menu, for the report (SwiftShader draws on the CPU: no target here).
+    // The trophy room's share: this browser cannot share files, so the PNG is downloaded.
+    await waitFor(page, () => window.talverinState().screenName === 'menu');
+    check('the trophy room opens', await tapWhenShown(page, /\/TrophiesButton$/) &&
+          await waitFor(page, () => window.talverinState().screenName === 'trophies'));
+    const download = page.waitForEvent('download', {timeout: 15000}).catch(() => null);
+    await tapWhenShown(page, /\/ShareButton$/);
+    const file = await download;
+    let shared = null;
+    if (file) {
+      const saved = await file.path();
+      const bytes = saved ? fs.readFileSync(saved) : Buffer.alloc(0);
+      try {
+        const png = decodePng(bytes);
+        shared = {name: file.suggestedFilename(), width: png.width, height: png.height, look: lookAt(bytes)};
+      } catch (e) {
+        shared = {name: file.suggestedFilename(), error: e.message};
+      }
+    }
+    check('the share downloads the trophy room as a PNG',
+          shared && shared.name === 'shared img.png' && shared.width === 540 && shared.height === 960 &&
+          shared.look.colours > 40, JSON.stringify(shared && {...shared, look: shared.look && shared.look.colours}));
+    const shares = await page.evaluate(() => window.talverinShares || []);
+    check('the page says how it shared', shares.length === 1 && shares[0].via === 'download', JSON.stringify(shares));
+
+    // Frame rate in the trophy room, for the report (SwiftShader draws on the CPU: no target here).
     const before = await page.evaluate(() => [performance.now(), window.talverinState().web.frames]);
     await page.waitForTimeout(2000);
     const after = await page.evaluate(() => [performance.now(), window.talverinState().web.frames]);
@@ -294,7 +318,7 @@ async function main() {
   }
   console.log(`first frame after navigation: ${timings.map((t) => `${Math.round(t)} ms`).join(', ')} ` +
               '(first load, reload; loopback, SwiftShader)');
-  console.log(`menu frames per second: ${frameRate.toFixed(1)} (headless chromium, SwiftShader)`);
+  console.log(`frames per second in the trophy room: ${frameRate.toFixed(1)} (headless chromium, SwiftShader)`);
 }
 
 main().then(() => {
