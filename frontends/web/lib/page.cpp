@@ -135,6 +135,8 @@ bool Page::start(std::string* error) {
                          .with("hidden", hidden_)
                          .with("audio", audio_ && audio_->playing())
                          .with("pointerHeld", w.module<eng::Input>().pointerHeld())
+                         .with("stepMs", stepMs_)
+                         .with("drawMs", drawMs_)
                          .with("storageFailing", prefs_->failing()));
   });
   view_ = render_gl::WorldView::create(world, std::move(*atlas), &why);
@@ -173,9 +175,14 @@ void Page::refresh() {
   const auto step = pacer_.next(emscripten_get_now() / 1000.0, fps > 0 ? fps : 60);
   if (!step) return;
   if (fitCanvas()) world.screen().setSize(pixels_.width, pixels_.height);
+  const double start = emscripten_get_now();
   app_->frame(*step);
   if (audio_) audio_->pump();
+  const double stepped = emscripten_get_now();
   view_->render();
+  const double drawn = emscripten_get_now();
+  stepMs_ += 0.05 * ((stepped - start) - stepMs_);
+  drawMs_ += 0.05 * ((drawn - stepped) - drawMs_);
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;
     browser::firstFrameDrawn();

@@ -52,6 +52,8 @@ class Page {
   std::unique_ptr<WebAudioOutput> audio_;
   InputTarget input_;
   FramePacer pacer_;
+  // Milliseconds a game step and a draw take, averaged over the last frames (for the report).
+  double stepMs_ = 0, drawMs_ = 0;
   bool hidden_ = false;
   bool drewFirstFrame_ = false;
 };

@@ -189,7 +189,7 @@ async function main() {
   const server = await serveFolder(pageFolder);
   const browser = await chromium.launch({executablePath: browserPath, headless: true, args: LAUNCH_ARGS});
   const timings = [];
-  let frameRate = 0;
+  let frameRate = 0, frameCost = {stepMs: 0, drawMs: 0};
   try {
     // The page as a player first meets it.
     const context = await browser.newContext(PHONE);
@@ -259,6 +259,7 @@ async function main() {
     await page.waitForTimeout(2000);
     const after = await page.evaluate(() => [performance.now(), window.talverinState().web.frames]);
     frameRate = (after[1] - before[1]) * 1000 / (after[0] - before[0]);
+    frameCost = (await state(page)).web;
 
     // Hidden, the game pauses (the ad service hears it) and its frames stop; shown, it goes on.
     const visibility = (hidden) => page.evaluate((h) => {
@@ -318,7 +319,8 @@ async function main() {
   }
   console.log(`first frame after navigation: ${timings.map((t) => `${Math.round(t)} ms`).join(', ')} ` +
               '(first load, reload; loopback, SwiftShader)');
-  console.log(`frames per second in the trophy room: ${frameRate.toFixed(1)} (headless chromium, SwiftShader)`);
+  console.log(`frames per second in the trophy room: ${frameRate.toFixed(1)} (headless chromium, SwiftShader); ` +
+              `a game step ${frameCost.stepMs.toFixed(1)} ms, building and issuing the draw ${frameCost.drawMs.toFixed(1)} ms`);
 }
 
 main().then(() => {
