@@ -1,6 +1,5 @@
 #include "core/global_manager.h"
 
-#include <charconv>
 #include <limits>
 
 #include "build_settings.h"
@@ -90,14 +89,7 @@ void GlobalManager::Init() {
     else
       social->initialize([social] { social->activateApp(); });
   }
-  squareRate = 5;
-  if (s.analytics) {
-    if (auto text = s.analytics->remoteValue("square_rate")) {
-      int v = 0;
-      auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-      if (!text->empty() && ec == std::errc() && end == text->data() + text->size()) squareRate = v;
-    }
-  }
+  squareRate = platform::remoteInteger(s.analytics.get(), "square_rate").value_or(5);
   if (currentMoney) currentMoney->setValue(keys::currentMoney.read(world().prefs()));
   if (TotalMoney) TotalMoney->setValue(keys::totalMoney.read(world().prefs()));
   eng::Ref<GlobalManager> self = this;

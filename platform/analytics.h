@@ -22,4 +22,8 @@ class Analytics {
   virtual std::optional<std::string> remoteValue(std::string_view key) const = 0;
 };
 
+// A remote value read as a decimal 32-bit integer; nothing when there is no
+// service, no value, or a text that is not a whole number (the caller's default applies).
+std::optional<int> remoteInteger(const Analytics* analytics, std::string_view key);
+
 }  // namespace platform

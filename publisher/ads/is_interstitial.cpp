@@ -1,7 +1,5 @@
 #include "publisher/ads/is_interstitial.h"
 
-#include <charconv>
-
 #include "platform/services.h"
 
 std::int64_t IS_Interstitial::lastAdsTime = 0;
@@ -74,13 +72,7 @@ void IS_Interstitial::onAdClosed() {
 }
 
 int IS_Interstitial::intervalSeconds(eng::World& world) {
-  auto* analytics = platform::services(world).analytics.get();
-  auto text = analytics ? analytics->remoteValue("inter_timer") : std::nullopt;
-  if (!text) return 30;
-  int v = 0;
-  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-  if (text->empty() || ec != std::errc() || end != text->data() + text->size()) return 30;
-  return v;
+  return platform::remoteInteger(platform::services(world).analytics.get(), "inter_timer").value_or(30);
 }
 
 bool IS_Interstitial::CanShowAds(eng::World& world) {

@@ -50,7 +50,7 @@ TEST(StartUp, SquareRateFromTheRemoteValue) {
   struct Case {
     const char* remote;
     int expected;
-  } cases[] = {{"3", 3}, {"abc", 5}, {nullptr, 5}, {"12x", 5}, {"0", 0}};
+  } cases[] = {{"3", 3}, {"abc", 5}, {nullptr, 5}, {"12x", 5}, {"0", 0}, {"99999999999", 5}};
   for (auto& c : cases) {
     GameApp game("", [&](eng::World& w) {
       if (c.remote)
