@@ -129,7 +129,14 @@ void GameController::ResetItem(ShopItem::Type type) {
 void GameController::SetShowOff(int tier) {
   // Tiers past the last decoration keep the last one shown.
   if (tier < 0 || tier >= static_cast<int>(showOffTemplates.size()) || !showOffHolder) return;
-  if (eng::Object* shown = showOffHolder->child(0)) world().destroy(*shown);
+  // The decoration on show is the first child not already on its way out: a
+  // second change in the same frame must not leave two decorations behind.
+  for (std::size_t i = 0; i < showOffHolder->childCount(); ++i) {
+    eng::Object* shown = showOffHolder->child(i);
+    if (shown->destroyPending()) continue;
+    world().destroy(*shown);
+    break;
+  }
   if (const auto& decoration = showOffTemplates[static_cast<std::size_t>(tier)])
     _currentShowOff =
         world().instantiate(*decoration, eng::Vec3::zero(), eng::Quat::identity(), showOffHolder.get()).ref();

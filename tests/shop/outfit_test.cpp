@@ -197,4 +197,16 @@ TEST(OutfitShowOff, TheTiersDecorationAndNoneBeyondTheLast) {
   EXPECT_EQ(gc.showOffHolder->child(0), shown) << "tiers past the last keep the decoration";
 }
 
+TEST(OutfitShowOff, TwoChangesInOneFrameLeaveOneDecoration) {
+  // A level gain that crosses a tier and the title set-up after it both show the tier in the same frame.
+  ShopGame game;
+  GameController& gc = game.gc();
+  ASSERT_GE(gc.showOffTemplates.size(), 2u);
+  gc.SetShowOff(0);
+  gc.SetShowOff(1);
+  game.frames(1);
+  ASSERT_EQ(gc.showOffHolder->childCount(), 1u);
+  EXPECT_EQ(gc.showOffHolder->child(0), gc._currentShowOff.get());
+}
+
 }  // namespace
