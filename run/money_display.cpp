@@ -1,9 +1,7 @@
 // The money path: every gain goes through GainMoney, every change of the
 // balance is stored at once and eased into the top text, and a payout plays
 // its particles and counters.
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
@@ -15,21 +13,10 @@
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
-namespace {
-
-// Money is signed 32-bit; a gain past the top stays at the top instead of wrapping negative.
-int addMoney(int a, int b) {
-  long long sum = static_cast<long long>(a) + b;
-  sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  return static_cast<int>(sum);
-}
-
-}  // namespace
-
 void GameController::GainMoney(int gain) {
-  if (currentMoney) currentMoney->setValue(addMoney(currentMoney->Value(), gain));
+  if (currentMoney) currentMoney->setValue(run::addMoney(currentMoney->Value(), gain));
   if (totalMoney) {
-    totalMoney->setValue(addMoney(totalMoney->Value(), gain));
+    totalMoney->setValue(run::addMoney(totalMoney->Value(), gain));
     keys::totalMoney.write(world().prefs(), totalMoney->Value());
   }
   if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Money, gain);

@@ -99,7 +99,7 @@ Prize payWheel(GameController& gc, int result, int bossId, void (*payMoney)(Game
 
 // The boss wheel pays into the balance; its watcher stores and shows it.
 void addToBalance(GameController& gc) {
-  if (gc.currentMoney) gc.currentMoney->setValue(gc.currentMoney->Value() + kWheelMoney);
+  if (gc.currentMoney) gc.currentMoney->setValue(run::addMoney(gc.currentMoney->Value(), kWheelMoney));
 }
 
 // The trophy wheel pays through the whole money path (particles, missions, total).

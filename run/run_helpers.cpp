@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/text.h"
 #include "run/run_tuning.h"
@@ -22,6 +23,12 @@ void showProgressGroups(GameController& gc) {
   const bool boss = isBossStep(gc._roundStep, gc._stepsInRound);
   if (eng::Object* steps = stepBarGroup(gc)) steps->setActive(!boss);
   if (eng::Object* bossBar = bossBarGroup(gc)) bossBar->setActive(boss);
+}
+
+int addMoney(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string fillAmount(std::string_view pattern, long long amount) {

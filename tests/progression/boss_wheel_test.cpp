@@ -2,6 +2,8 @@
 // replay for a video, and the panel closing by itself after a skin or a replay.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "tests/ads/ads_fixture.h"
@@ -58,6 +60,13 @@ TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
   EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
   gc->currentMoney->setValue(money() + 100);
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
+}
+
+TEST_F(WheelBoss, AMoneyPrizeNearTheTopOfTheBalanceStaysAtTheTop) {
+  gc->currentMoney->setValue(std::numeric_limits<int>::max() - 100);
+  open();
+  reportResult(app, *wheel, 5);
+  EXPECT_EQ(money(), std::numeric_limits<int>::max()) << "the balance does not wrap negative";
 }
 
 TEST_F(WheelBoss, ALevelPrizeGivesOneLevel) {
