@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
-#include "publisher/ads/is_rewarded_video.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -136,13 +135,7 @@ void GameController::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip, true); }
 
 void GameController::AcceptRevive() {
   cancelInvoke("ReviveToGameover");
-  if (auto* analytics = platform::services(world()).analytics.get())
-    analytics->designEvent("VideoAds:Accept");
-  currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  if (_globalManager && _globalManager->isRewardedVideo)
-    _globalManager->isRewardedVideo->Show();
-  else
-    OnRewardedVideoCanceled();  // no placement: as a video that is not available
+  askForVideo(RewardedAdsRequest::REVIVE);
   DisableReviveButtons();
 }
 

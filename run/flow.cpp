@@ -39,8 +39,6 @@ GameController* findGameController(eng::World& world) {
   return o ? o->getComponent<GameController>() : nullptr;
 }
 
-GlobalManager* GameController::globalManager() const { return _globalManager.get(); }
-
 namespace {
 void show(const ObjectRef& o, bool on) {
   if (o) o->setActive(on);

@@ -268,7 +268,6 @@ class GameController : public eng::ComponentOf<GameController> {
   int stepsInRound() const { return _stepsInRound; }
   bool inShop() const { return _inShop; }
   bool isHoldToGrab() const { return _isHoldToGrab; }
-  GlobalManager* globalManager() const;
 
   ObjectRef _arm;
   ObjectRef _currentShowOff;
@@ -303,6 +302,9 @@ class GameController : public eng::ComponentOf<GameController> {
 
  private:
   void removeAdHandlers();
+  // Records what the video pays for and asks the rewarded placement for it;
+  // without a placement it is a video that is not available.
+  void askForVideo(RewardedAdsRequest request);
 };
 
 // "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").

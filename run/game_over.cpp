@@ -8,7 +8,6 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
-#include "publisher/ads/is_rewarded_video.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -18,18 +17,6 @@ namespace {
 
 namespace tuning = run_tuning;
 using run::show;
-
-// Asks the rewarded placement for a video; without one it is a video not watched.
-void askForVideo(GameController& gc, GameController::RewardedAdsRequest request) {
-  if (auto* analytics = platform::services(gc.world()).analytics.get())
-    analytics->designEvent("VideoAds:Accept");
-  gc.currentRewardedAdsRequest = request;
-  GlobalManager* gm = gc.globalManager();
-  if (gm && gm->isRewardedVideo)
-    gm->isRewardedVideo->Show();
-  else
-    gc.OnRewardedVideoCanceled();
-}
 
 }  // namespace
 
@@ -100,7 +87,7 @@ void GameController::CollectMoney(bool reset) {
 }
 
 void GameController::AcceptCollectDouble() {
-  askForVideo(*this, RewardedAdsRequest::COLLECT_DOUBLE);
+  askForVideo(RewardedAdsRequest::COLLECT_DOUBLE);
   DisableGameOverButtons();
 }
 
@@ -110,9 +97,9 @@ void GameController::DisableGameOverButtons() {
 }
 
 void GameController::AcceptGetMoney() {
-  askForVideo(*this, RewardedAdsRequest::GET_MONEY);
+  askForVideo(RewardedAdsRequest::GET_MONEY);
   // Tested right after asking, with the money stored before any reward.
   run::refreshShopBuyButton(*this);
 }
 
-void GameController::AcceptNewMissions() { askForVideo(*this, RewardedAdsRequest::NEW_MISSION); }
+void GameController::AcceptNewMissions() { askForVideo(RewardedAdsRequest::NEW_MISSION); }

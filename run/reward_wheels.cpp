@@ -1,15 +1,12 @@
 // The reward wheels around their spins: the boss wheel that opens after a
 // cleared boss step (with one replay for a rewarded video), the trophy wheel
 // bought in the trophy room, and the new-tier celebration of the menu.
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "engine/core/log.h"
 #include "hazards/guillotine_controller.h"
-#include "platform/services.h"
 #include "progression/fortune_wheel_controller.h"
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
-#include "publisher/ads/is_rewarded_video.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -173,10 +170,7 @@ eng::Routine GameController::ProcessBossWheel() {
 }
 
 void GameController::BossWheel_Replay() {
-  if (auto* analytics = platform::services(world()).analytics.get())
-    analytics->designEvent("VideoAds:Accept");
-  currentRewardedAdsRequest = RewardedAdsRequest::REPLAYBOSSWHEEL;
-  if (_globalManager && _globalManager->isRewardedVideo) _globalManager->isRewardedVideo->Show();
+  askForVideo(RewardedAdsRequest::REPLAYBOSSWHEEL);
   if (bossForuneWheel) {
     eng::Ref<GameController> self = this;
     bossForuneWheel->completedCallback = [self] {

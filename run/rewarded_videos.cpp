@@ -1,8 +1,11 @@
-// What a rewarded video pays when it completes, and the fallback when it does
-// not, for every kind of request the controller makes.
+// Asking for a rewarded video, what it pays when it completes, and the
+// fallback when it does not, for every kind of request the controller makes.
 #include <cstdint>
 
+#include "core/global_manager.h"
 #include "engine/particles/particle_system.h"
+#include "platform/services.h"
+#include "publisher/ads/is_rewarded_video.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -27,6 +30,17 @@ const char* requestName(GameController::RewardedAdsRequest r) {
 }
 
 }  // namespace
+
+void GameController::askForVideo(RewardedAdsRequest request) {
+  if (auto* analytics = platform::services(world()).analytics.get())
+    analytics->designEvent("VideoAds:Accept");
+  // Recorded before asking: the placement may answer inside Show().
+  currentRewardedAdsRequest = request;
+  if (_globalManager && _globalManager->isRewardedVideo)
+    _globalManager->isRewardedVideo->Show();
+  else
+    OnRewardedVideoCanceled();  // no placement: as a video that is not available
+}
 
 void GameController::OnRewardedVideoComplete() {
   eng::Log::info(std::string("Reward video completed : ") + requestName(currentRewardedAdsRequest));
