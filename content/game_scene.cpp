@@ -134,6 +134,7 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   gc.nextRoundNumberField =
       &withShadow(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
   buildProgressBars(w, game, gc);
+  buildBossBlade(w, game, gc);
   gc.gameUI_BossName = &withShadow(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
   auto& fever = withShadow(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);

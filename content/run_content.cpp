@@ -311,6 +311,22 @@ void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& g
   gc.bossHeartBroken = broken.object().ref();
 }
 
+void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc) {
+  // A steel band behind the "BOSS!" shout that cuts across the screen, then thins and fades.
+  auto& band = makePanel(w, "BossBlade", playScreen, {{0, 80}, {1500, 60}}, kBossBladeColor);
+  band.color.a = 0;  // unseen until the slash
+  band.object().addComponent<UiFade>();
+  auto rest = std::make_shared<eng::AnimationClip>("BossBladeRest", 0.1f, true);
+  rest->addProperty("", "alpha", eng::Curve({{0, 0}}));
+  auto slash = std::make_shared<eng::AnimationClip>("BossBladeSlash", 0.6f);
+  slash->addScale("", {{0, {0, 1, 1}}, {0.15f, {1, 1, 1}}, {0.6f, {1, 0.1f, 1}}}, eng::Axes::XY)
+      .addProperty("", "alpha", eng::Curve({{0, 1}, {0.3f, 1}, {0.6f, 0}}));
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->addState("Rest", rest).on("PlayAnim", "Slash");
+  controller->addState("Slash", slash).then("Rest");
+  gc.bossBladeAnimator = &band.object().addComponent<eng::Animator>(controller);
+}
+
 void wireReviveAndGameover(eng::World& w, GameController& gc) {
   (void)w;
   if (gc.gameoverUI_Revive)
