@@ -18,6 +18,8 @@ constexpr float kPopScale = 1.25f;
 constexpr float kPopRelax = 8;
 constexpr float kScaleTolerance = 1e-3f;
 constexpr long long kMaxMoney = std::numeric_limits<int>::max();
+// The level is stored in 32 bits; the top one takes no more levels.
+constexpr int kTopLevel = std::numeric_limits<int>::max();
 
 // A stored level below 1 is damaged data: level 1 costs are the first real ones
 // (a level 0 would cost nothing and be taken forever).
@@ -28,7 +30,8 @@ int storedLevel(const eng::Prefs& prefs) { return sane(keys::level.read(prefs));
 }  // namespace
 
 int ProgressController::getLevelCost(int x) {
-  const float steps = std::nearbyint(std::log(static_cast<float>(sane(x) + 1)));
+  // x + 1 in 64 bits: the top level's cost is a real one too.
+  const float steps = std::nearbyint(std::log(static_cast<float>(static_cast<long long>(sane(x)) + 1)));
   return static_cast<int>(steps) * 100000;
 }
 
@@ -93,6 +96,7 @@ void ProgressController::Setup(bool animation) {
 }
 
 void ProgressController::LevelUp() {
+  if (_level >= kTopLevel) return;
   _level += 1;
   auto& prefs = world().prefs();
   // Stored before the title changes: the decoration the title brings may
@@ -111,7 +115,7 @@ void ProgressController::LevelUp() {
 void ProgressController::SetPlayerTitle() {
   tier = tierOf(_level);
   if (_gc) _gc->SetShowOff(tier);
-  if (playerTitle && tier < static_cast<int>(playerTitleArray.size()))
+  if (playerTitle && tier >= 0 && tier < static_cast<int>(playerTitleArray.size()))
     playerTitle->text = playerTitleArray[static_cast<std::size_t>(tier)];
 }
 

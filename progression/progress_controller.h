@@ -39,6 +39,7 @@ class ProgressController : public eng::ComponentOf<ProgressController> {
   // Takes every level the stored total pays for and answers the bar value, 0..1.
   float getNewProgress();
   void Setup(bool animation);
+  // Adds one level with all its effects; the top level (the largest stored value) takes no more.
   void LevelUp();
   void SetPlayerTitle();
   std::string GetTitleStr() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -22,9 +23,9 @@ TEST(ProgressCost, RisesInStepsWithTheLevel) {
   struct Case {
     int level;
     int cost;
-  } cases[] = {{1, 100000},   {3, 100000},   {4, 200000},   {11, 200000},   {12, 300000},
-               {32, 300000},  {33, 400000},  {89, 400000},  {90, 500000},   {243, 500000},
-               {244, 600000}, {664, 600000}, {665, 700000}, {1807, 700000}, {1808, 800000}};
+  } cases[] = {{1, 100000},   {3, 100000},    {4, 200000},    {11, 200000},      {12, 300000},  {32, 300000},
+               {33, 400000},  {89, 400000},   {90, 500000},   {243, 500000},     {244, 600000}, {664, 600000},
+               {665, 700000}, {1807, 700000}, {1808, 800000}, {INT_MAX, 2100000}};
   for (const Case& c : cases) EXPECT_EQ(ProgressController::getLevelCost(c.level), c.cost) << c.level;
 }
 
@@ -32,9 +33,9 @@ TEST(ProgressCost, ThresholdIsTheSumOfTheLevelsBelow) {
   struct Case {
     int level;
     long long threshold;
-  } cases[] = {{1, 0},          {2, 100000},      {4, 300000},     {5, 500000},   {10, 1500000},
-               {12, 1900000},   {20, 4300000},    {30, 7300000},   {33, 8200000}, {90, 31000000},
-               {100, 36000000}, {244, 108000000}, {665, 360600000}};
+  } cases[] = {{1, 0},          {2, 100000},      {4, 300000},      {5, 500000},       {10, 1500000},
+               {12, 1900000},   {20, 4300000},    {30, 7300000},    {33, 8200000},     {90, 31000000},
+               {100, 36000000}, {244, 108000000}, {665, 360600000}, {INT_MAX, INT_MAX}};
   for (const Case& c : cases) EXPECT_EQ(ProgressController::thresholdOf(c.level), c.threshold) << c.level;
 }
 
@@ -127,6 +128,26 @@ TEST(ProgressLevels, TitlesPastTheListKeepTheLastOne) {
   EXPECT_EQ(bar.pc->tier, 4);
   EXPECT_EQ(bar.pc->playerTitle->text, "Tier 2") << "the title text stays";
   EXPECT_EQ(bar.pc->GetTitleStr(), "Tier 2") << "the screenshot still gets a title";
+}
+
+TEST(ProgressReward, LevelsPastTheTopStayAtTheTop) {
+  // Stored levels at or near the largest stored value, as damaged or edited data can hold them.
+  for (int level : {INT_MAX, INT_MAX - 1, INT_MAX - 2}) {
+    SCOPED_TRACE(level);
+    LevelBar bar(level, INT_MAX);
+    bar.pc->Setup(false);
+    bar.pc->SetPlayerTitle();
+    bar.pc->RewardLevel(3);
+    EXPECT_EQ(bar.storedLevel(), INT_MAX);
+    EXPECT_EQ(ProgressController::_level, INT_MAX);
+    bar.pc->Setup(false);
+    bar.pc->SetPlayerTitle();
+    EXPECT_GT(bar.pc->tier, 2);
+    EXPECT_EQ(bar.pc->levelField->text, std::to_string(INT_MAX / 10 + 1));
+    EXPECT_EQ(bar.pc->GetTitleStr(), "Tier 2");
+    EXPECT_GE(bar.target(), 0.0f);
+    EXPECT_LT(bar.target(), 1.0f);
+  }
 }
 
 TEST(ProgressReward, OneLevelFromLevelThreeSetsTheTotalToFourHundredThousand) {

@@ -186,24 +186,6 @@ void report(const std::string& what, const Outcome& o) {
   std::fflush(stdout);
 }
 
-// Values the game cannot take yet, left out of the tables so the rest still runs; each has a
-// disabled test below that shows it, to be turned on with the fix.
-struct OpenFault {
-  const char* key;
-  const char* value;
-};
-constexpr OpenFault kOpenFaults[] = {
-    // The level bar levels up past INT32_MAX: the level wraps to INT32_MIN and the title lookup
-    // reads before the start of the title table (a crash on the first frame of the game scene).
-    {"Level", "INT32_MAX"},
-};
-
-bool isOpenFault(const std::string& key, const std::string& value) {
-  for (auto& f : kOpenFaults)
-    if (key == f.key && value == f.value) return true;
-  return false;
-}
-
 void expectPlayed(const Outcome& o) {
   EXPECT_FALSE(o.afterPlay.empty() || o.afterPlay == "loading" || o.afterPlay == "none")
       << "after the run the game shows " << o.afterPlay;
@@ -242,7 +224,6 @@ TEST_P(BadKeyValues, TheGameStartsReachesTheMenuAndPlaysWithEachBadValue) {
         << "one launch per key and value runs in the release build (TALVERIN_FULL_TABLES=1 runs it here)";
   const keys::KeyInfo& key = GetParam();
   for (const BadValue& bad : badValuesFor(key)) {
-    if (isOpenFault(key.name, bad.name)) continue;
     SCOPED_TRACE(key.name + " = " + bad.name);
     test::TempDir dir;
     commitState(dir.path(), withValue(returningPlayer(), key.name, bad));
@@ -274,7 +255,6 @@ TEST(BadValuesEverywhere, TheGameStartsReachesTheMenuAndPlaysWithEveryKeyBadAtOn
     for (auto& k : all) {
       const auto values = badValuesFor(k);
       const BadValue& bad = values[n % values.size()];
-      if (isOpenFault(k.name, bad.name)) continue;
       state = withValue(std::move(state), k.name, bad);
       if (what.find(bad.name) == std::string::npos)
         what += (what.empty() ? "" : ", ") + std::string(bad.name);
@@ -289,13 +269,15 @@ TEST(BadValuesEverywhere, TheGameStartsReachesTheMenuAndPlaysWithEveryKeyBadAtOn
   }
 }
 
-TEST(BadKeyValuesOpenFaults, DISABLED_LevelAtInt32MaxStartsAndPlays) {
+// The top level takes no more levels: it must not wrap to a negative level (and a title before the table).
+TEST(BadLevel, TheTopLevelStartsPlaysAndStaysTheTopLevel) {
   test::TempDir dir;
   commitState(dir.path(),
               withValue(returningPlayer(), "Level", {"INT32_MAX", false, eng::PrefValue(INT32_MAX)}));
   Outcome o = launchAndPlay(dir.path());
   expectPlayed(o);
   expectUnlocksKept(o, "");
+  EXPECT_EQ(o.stored["Level"], eng::PrefValue(INT32_MAX));
 }
 
 // The file itself damaged: the game says what it found, falls back as far as it must, and plays.
