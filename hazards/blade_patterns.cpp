@@ -30,7 +30,9 @@ int normalPatternIndex(int step, int tableSize) {
 }
 
 int bossPatternBound(int round) {
-  float share = std::min(1.0f, static_cast<float>(round) / 5.0f);
+  // Held at -1 from below so a damaged round far below zero still converts to an int; every bound
+  // of 0 or less draws the first pattern alike.
+  float share = std::clamp(static_cast<float>(round) / 5.0f, -1.0f, 1.0f);
   return static_cast<int>(std::floor(share * 7.0f)) + 3;
 }
 

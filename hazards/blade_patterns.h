@@ -47,7 +47,8 @@ inline const std::array<std::vector<std::string>, 2>& defaultBossPatterns() {
 int roundGap(int round);
 // Index of the normal pattern for a run step.
 int normalPatternIndex(int step, int tableSize);
-// Exclusive upper bound of the boss pattern draw for a round: 4, 5, 7, 8, then 10.
+// Exclusive upper bound of the boss pattern draw for a round: 4, 5, 7, 8, then 10; less for damaged rounds
+// below 1, never under -4 (a bound of 0 or less leaves the first pattern).
 int bossPatternBound(int round);
 
 // Normal pattern: each character draws a short gap s; "-" stretches the last

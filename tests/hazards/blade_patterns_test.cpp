@@ -62,7 +62,8 @@ TEST(BladePatterns, RoundGapByRound) {
 }
 
 TEST(BladePatterns, BossPatternBoundByRound) {
-  const std::pair<int, int> cases[] = {{1, 4}, {2, 5}, {3, 7}, {4, 8}, {5, 10}, {6, 10}, {50, 10}};
+  const std::pair<int, int> cases[] = {{1, 4},   {2, 5},        {3, 7}, {4, 8},   {5, 10},  {6, 10},
+                                       {50, 10}, {INT_MAX, 10}, {0, 3}, {-5, -4}, {-6, -4}, {INT_MIN, -4}};
   for (auto [round, bound] : cases) EXPECT_EQ(blade_patterns::bossPatternBound(round), bound) << round;
 }
 
