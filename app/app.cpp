@@ -1,15 +1,14 @@
 #include "app/app.h"
 
 #include "app/install.h"
+#include "app/process_state.h"
 #include "engine/core/prefs_file.h"
 #include "publisher/ads/is_controller.h"
-#include "publisher/kit/kit_scene.h"
 
 namespace app {
 
 App::App(AppConfig config) : config_(std::move(config)) {
-  // The kit keeps process-wide state; each app starts it afresh.
-  UPM::ZentropeStarterKit::resetKit();
+  resetProcessState();
   eng::WorldConfig wc;
   wc.seed = config_.seed;
   if (!config_.dataDir.empty()) wc.prefsBackend = std::make_shared<eng::FilePrefsBackend>(config_.dataDir);

@@ -6,6 +6,8 @@
 #include "daily/daily_missions.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "hazards/blade_controller.h"
+#include "progression/progress_controller.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/rate_us_prompt.h"
@@ -85,6 +87,22 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   EXPECT_EQ(managers[0]->object().name(), "GlobalManagerLocked");
 }
 
+// What one app leaves in the process-wide state (a run count, a boss pattern half handed out, a level)
+// is gone when the next app starts: each app is a new launch of the game.
+TEST(StartUp, EachAppStartsFromAFreshProcessState) {
+  GameController::showSquareCrossPromo = 3;
+  BladeController::_sharedBoss = {{30, -30}, {-30, 30}};
+  BladeController::_selectedPeriod = 4;
+  BladeController::LockEditingPeriod = 1;
+  ProgressController::_level = 77;
+  GameApp game;
+  EXPECT_EQ(GameController::showSquareCrossPromo, 1);
+  EXPECT_TRUE(BladeController::_sharedBoss.empty());
+  EXPECT_EQ(BladeController::_selectedPeriod, 0);
+  EXPECT_EQ(BladeController::LockEditingPeriod, 0);
+  EXPECT_EQ(ProgressController::_level, 1);
+}
+
 TEST(ScreenFlow, SideScreensMoveTheCameraAndComeBack) {
   GameApp game;
   auto& gc = game.untilGameScene();
@@ -150,7 +168,6 @@ TEST(ScreenFlow, RateUsPromptAtTheSecondRunWhileStillAllowed) {
   for (auto& c : cases) {
     GameApp game;
     auto& gc = game.untilGameScene();
-    GameController::showSquareCrossPromo = 1;  // as at program start
     game.prefs().setInt("RateUs", c.rateUs);
     gc.ResetRounds();
     EXPECT_EQ(gc.getComponent<RateUsPrompt>(), nullptr) << "the first run never asks";

@@ -137,14 +137,7 @@ TEST_F(WheelBoss, ContinueClosesThePanel) {
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
 }
 
-// A run counts toward the rate-us prompt for the rest of the program; later tests see the count as it was.
-struct KeepRunCounter {
-  int saved = GameController::showSquareCrossPromo;
-  ~KeepRunCounter() { GameController::showSquareCrossPromo = saved; }
-};
-
 TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
-  KeepRunCounter keep;
   test::RunGame game;
   game.play();
   GameController& gc = game.gc();

@@ -42,9 +42,6 @@ class GameRenderTest : public GlTest {
   }
   // A fresh app up to its menu; beforeStart may seed the preferences.
   void start(std::function<void(eng::World&)> beforeStart) {
-    // The rate prompt comes with a process's third run: every picture starts from a fresh count, so no
-    // prompt covers it.
-    GameController::showSquareCrossPromo = 0;
     game_.reset();
     game_ = std::make_unique<test::GameApp>("", std::move(beforeStart));
     game_->world().screen().setSize(kWidth, kHeight);

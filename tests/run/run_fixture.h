@@ -19,8 +19,6 @@ class RunGame {
  public:
   explicit RunGame(std::string dataDir = "", std::function<void(eng::World&)> beforeStart = nullptr)
       : app_(std::move(dataDir), std::move(beforeStart)) {
-    // A fresh program: the run counter that paces the rate-us prompt starts again.
-    GameController::showSquareCrossPromo = 1;
     app_.untilGameScene();
     app_.frames(2);
   }

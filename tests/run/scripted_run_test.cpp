@@ -184,8 +184,6 @@ constexpr const char* kScript = R"(# the menu's play control; the player taps fr
 )";
 
 TEST(RunScripted, OneRunFromFirstTapToTheMissionsPanel) {
-  // A fresh program: the run counter that paces the rate-us prompt starts again.
-  GameController::showSquareCrossPromo = 1;
   test::TempDir dir;
   headless::Options o;
   o.dataDir = dir.path();

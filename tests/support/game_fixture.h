@@ -21,9 +21,6 @@ class GameApp {
  public:
   explicit GameApp(std::string dataDir = "", std::function<void(eng::World&)> beforeStart = nullptr,
                    std::uint64_t seed = 1) {
-    // Each app is a program start: the run counter that paces the rate-us
-    // prompt must not carry over from an earlier app in the same process.
-    GameController::showSquareCrossPromo = 1;
     app::AppConfig cfg;
     cfg.dataDir = std::move(dataDir);
     cfg.seed = seed;

@@ -93,7 +93,6 @@ TEST(RateUsPrompt, LaterLetsThePromptComeAgainAndTheOthersEndIt) {
   for (const Case& c : cases) {
     GameApp game;
     auto& gc = game.untilGameScene();
-    GameController::showSquareCrossPromo = 1;  // as at program start
     gc.ResetRounds();
     gc.ResetRounds();  // the second run asks
     ASSERT_TRUE(popupOf(game).showing());

@@ -10,24 +10,7 @@
 #include <optional>
 #include <sstream>
 
-#include "hazards/blade_controller.h"
-#include "progression/progress_controller.h"
-#include "run/game_controller.h"
-
 namespace headless {
-
-namespace {
-// Game state that lives as long as the process (it survives scene reloads), set back to what a
-// fresh process has, so that every Runner starts as a new launch of the app and a journal
-// replays the same in any process.
-void resetProcessWideState() {
-  GameController::showSquareCrossPromo = 1;
-  BladeController::_sharedBoss.clear();
-  BladeController::_selectedPeriod = 0;
-  BladeController::LockEditingPeriod = 0;
-  ProgressController::_level = 1;
-}
-}  // namespace
 
 VerbTable& Runner::verbs() {
   static VerbTable table = [] {
@@ -39,7 +22,6 @@ VerbTable& Runner::verbs() {
 }
 
 Runner::Runner(Options options, const Journal* replay) : options_(std::move(options)) {
-  resetProcessWideState();
   if (replay) {
     options_.seed = replay->seed;
     options_.screenWidth = replay->screenWidth;
@@ -55,7 +37,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     logFile_ = std::fopen(path.c_str(), "a");
     if (logFile_) {
       fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
-        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()), text.data());
+        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
+                     text.data());
       });
     }
   }
@@ -63,7 +46,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     // Keep showing lines on stderr while they are captured.
     stderrSink_ = eng::Log::addSink([](eng::LogLevel l, std::string_view text) {
       if (l != eng::LogLevel::Info)
-        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
+                     text.data());
     });
   }
   if (replay) {
@@ -191,13 +175,17 @@ eng::Json Runner::dump() const {
   d.set("seed", options_.seed);
   eng::Json prefs = eng::Json::object();
   for (auto& [key, value] : app_->world().prefs().values()) {
-    if (auto* i = std::get_if<std::int32_t>(&value)) prefs.set(key, *i);
-    else if (auto* f = std::get_if<float>(&value)) prefs.set(key, *f);
-    else prefs.set(key, std::get<std::string>(value));
+    if (auto* i = std::get_if<std::int32_t>(&value))
+      prefs.set(key, *i);
+    else if (auto* f = std::get_if<float>(&value))
+      prefs.set(key, *f);
+    else
+      prefs.set(key, std::get<std::string>(value));
   }
   d.set("prefs", std::move(prefs));
   eng::Json log = eng::Json::array();
-  for (auto& line : capture_.lines()) log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
+  for (auto& line : capture_.lines())
+    log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
   d.set("log", std::move(log));
   d.set("state", app_->state());
   d.set("hash", hashText(stateHash()));
