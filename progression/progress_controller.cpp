@@ -131,6 +131,9 @@ void ProgressController::RewardLevel(int gainedLevel) {
   _level = storedLevel(prefs);
   long long total = thresholdOf(_level);
   for (int i = 0; i < gainedLevel; ++i) {
+    // At the top level with the total capped, further levels change nothing: a reward of
+    // billions of levels from edited data must not loop billions of times.
+    if (_level >= kTopLevel && total >= kMaxMoney) break;
     LevelUp();
     total = std::min(total + getLevelCost(_level), kMaxMoney);
     eng::Log::info("LevelUp by reward : new total = " + std::to_string(total));

@@ -139,6 +139,8 @@ TEST(ProgressReward, LevelsPastTheTopStayAtTheTop) {
     bar.pc->SetPlayerTitle();
     bar.pc->RewardLevel(3);
     EXPECT_EQ(bar.storedLevel(), INT_MAX);
+    bar.pc->RewardLevel(INT_MAX);  // returns at once instead of looping through every level
+    EXPECT_EQ(bar.storedLevel(), INT_MAX);
     EXPECT_EQ(ProgressController::_level, INT_MAX);
     bar.pc->Setup(false);
     bar.pc->SetPlayerTitle();
