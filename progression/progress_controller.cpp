@@ -25,9 +25,9 @@ constexpr int kTopLevel = std::numeric_limits<int>::max();
 // (a level 0 would cost nothing and be taken forever).
 int sane(int level) { return std::max(level, 1); }
 
-int storedLevel(const eng::Prefs& prefs) { return sane(keys::level.read(prefs)); }
-
 }  // namespace
+
+int ProgressController::storedLevel(const eng::Prefs& prefs) { return sane(keys::level.read(prefs)); }
 
 int ProgressController::getLevelCost(int x) {
   // x + 1 in 64 bits: the top level's cost is a real one too.

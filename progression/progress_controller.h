@@ -50,6 +50,8 @@ class ProgressController : public eng::ComponentOf<ProgressController> {
 
   // The level number shown: the tier plus one.
   static int displayedLevel(int level) { return level / 10 + 1; }
+  // The stored level, read as at least 1 (a lower one is damaged data).
+  static int storedLevel(const eng::Prefs& prefs);
   static int tierOf(int level);
 
   void onCreate() override;

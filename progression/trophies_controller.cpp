@@ -137,7 +137,7 @@ void TrophiesController::OnShareClicked() { startRoutine(Screenshot()); }
 eng::Routine TrophiesController::Screenshot() {
   show(notInScreenshot, false);
   show(screenshotOverlay, true);
-  if (levelText) levelText->text = std::to_string(keys::level.read(world().prefs()) / 10 + 1);
+  if (levelText) levelText->text = std::to_string(ProgressController::displayedLevel(ProgressController::storedLevel(world().prefs())));
   if (titleText && pc) titleText->text = pc->GetTitleStr();
   if (moneyScreenshotText) moneyScreenshotText->text = formatMoney(currentMoney ? currentMoney->Value() : 0);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
