@@ -17,10 +17,6 @@ namespace {
 
 using test::GameApp;
 
-bool contains(const std::vector<std::string>& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 TEST(StartUp, FirstLaunchSetsUpOnceAndLaunchesAreCounted) {
   test::TempDir dir;
   {
