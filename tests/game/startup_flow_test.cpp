@@ -171,7 +171,9 @@ TEST(ScreenFlow, RateUsPromptAtTheSecondRunWhileStillAllowed) {
     EXPECT_EQ(GameController::showSquareCrossPromo, 3);
     auto* prompt = gc.getComponent<RateUsPrompt>();
     EXPECT_EQ(prompt != nullptr, c.shows) << c.rateUs;
-    if (prompt) EXPECT_EQ(prompt->shownCount(), 1);
+    if (prompt) {
+      EXPECT_EQ(prompt->shownCount(), 1);
+    }
     gc.ResetRounds();
     std::vector<RateUsPrompt*> prompts;
     gc.object().getComponents(prompts);
