@@ -1,12 +1,16 @@
 // A boss step in play: three blades on their timelines over a stack of 40
 // bills, with the whole game UI, the hand cycling through grabs. Reports the
 // logic cost of a frame (p50, p99) and the heap allocations of the frames in
-// which no text on screen changed.
+// which no text on screen changed. With TALVERIN_TRACE_QUIET_ALLOCATIONS set,
+// it prints the call stack of each of those allocations (addr2line -Cfipe
+// on the bench turns the offsets into code lines in a build with -g).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,6 +77,7 @@ void BM_BossStepFrame(benchmark::State& state) {
   // The hand never dies here (the blades cut only the "Player" part): the benchmark measures play.
   if (gc->_cutArm) gc->_cutArm->setTag("Untagged");
 
+  const bool trace = std::getenv("TALVERIN_TRACE_QUIET_ALLOCATIONS") != nullptr;
   std::vector<double> micros;
   std::vector<std::uint64_t> quietAllocations;
   std::string before = shownTexts(world);
@@ -90,14 +95,21 @@ void BM_BossStepFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
     const std::uint64_t allocations = bench::allocationCount();
+    if (trace) bench::keepAllocationStacks(true);
     const auto start = std::chrono::steady_clock::now();
     app.frame(kFrame);
     const auto end = std::chrono::steady_clock::now();
+    if (trace) bench::keepAllocationStacks(false);
     const std::uint64_t made = bench::allocationCount() - allocations;
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     state.PauseTiming();
     std::string after = shownTexts(world);
-    if (after == before) quietAllocations.push_back(made);
+    const bool quiet = after == before;
+    if (quiet) quietAllocations.push_back(made);
+    if (trace && quiet && made > 0) {
+      std::fprintf(stderr, "quiet frame %d made %llu allocations\n", frame, static_cast<unsigned long long>(made));
+      bench::printAllocationStacks();
+    }
     before = std::move(after);
     ++frame;
     state.ResumeTiming();
