@@ -254,7 +254,9 @@ void World::destroyComponentNow(Component& c) {
 
 void World::destroyNow(Object& object) {
   // Children first hear their notices after their parent's components, as a subtree.
-  std::vector<Object*> subtree{&object};
+  // The list reuses the last destroy's room; a destroy nested in a notice makes its own.
+  std::vector<Object*> subtree = std::move(spareSubtree_);
+  subtree.assign(1, &object);
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (Object* c : subtree[i]->children_) subtree.push_back(c);
   for (Object* o : subtree) {
@@ -282,13 +284,15 @@ void World::destroyNow(Object& object) {
     store_.pop_back();
     doomed->components_.clear();
   }
+  spareSubtree_ = std::move(subtree);
 }
 
 void World::runDeferredDestroys() {
-  // Destroy notices may destroy more; keep going until nothing is queued.
+  // Destroy notices may destroy more; keep going until nothing is queued. Each
+  // queue trades places with a spare list, so both keep their room.
   while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-    auto components = std::move(destroyComponentQueue_);
-    destroyComponentQueue_.clear();
+    std::vector<Ref<Component>> components = std::move(spareComponentQueue_);
+    components.swap(destroyComponentQueue_);
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
@@ -298,10 +302,14 @@ void World::runDeferredDestroys() {
       list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
       ++owner.hierarchyVersion_;
     }
-    auto objects = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    components.clear();
+    spareComponentQueue_ = std::move(components);
+    std::vector<Ref<Object>> objects = std::move(spareDestroyQueue_);
+    objects.swap(destroyQueue_);
     for (auto& ref : objects)
       if (Object* o = ref.get()) destroyNow(*o);
+    objects.clear();
+    spareDestroyQueue_ = std::move(objects);
   }
   if (liveHoles_) compactLive();
 }

@@ -128,8 +128,9 @@ class World {
   std::vector<Object*> roots_;  // live roots in creation order
   std::vector<Component*> live_;
   std::vector<Component*> pendingStart_;
-  std::vector<Ref<Object>> destroyQueue_;
-  std::vector<Ref<Component>> destroyComponentQueue_;
+  std::vector<Ref<Object>> destroyQueue_, spareDestroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_, spareComponentQueue_;
+  std::vector<Object*> spareSubtree_;
   std::vector<Ref<Object>> pendingActivation_;
   std::size_t liveCount_ = 0;
   bool liveHoles_ = false;

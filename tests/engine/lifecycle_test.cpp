@@ -123,6 +123,53 @@ TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   EXPECT_EQ(obj.componentCount(), 0u);
 }
 
+// Destroys the next object, or a component of it, when its own object goes.
+struct DestroysNext : eng::ComponentOf<DestroysNext> {
+  eng::Ref<eng::Object> next;
+  bool componentOnly = false;
+  void onDestroy() override {
+    eng::Object* o = next.get();
+    if (!o) return;
+    if (componentOnly)
+      world().destroy(*o->getComponent<Recorder>());
+    else
+      world().destroy(*o);
+  }
+};
+
+TEST(Lifecycle, DestroysQueuedByDestroyNoticesGoInTheSameFrameRoundAfterRound) {
+  Journal j;  // outlives the world, which notifies at shutdown
+  eng::World w;
+  for (int round = 0; round < 3; ++round) {
+    // first -> second (with a child) -> the recorder of third, which stays.
+    auto& first = w.createObject("first");
+    auto& second = w.createObject("second");
+    auto& third = w.createObject("third");
+    addRecorder(w.createObject("kid", &second), j, "kid");
+    addRecorder(third, j, "third");
+    first.addComponent<DestroysNext>().next = second.ref();
+    auto& last = second.addComponent<DestroysNext>();
+    last.next = third.ref();
+    last.componentOnly = true;
+    w.tick(kDt);
+    j.clear();
+    w.destroy(first);
+    w.tick(kDt);
+    const std::string at = "@" + std::to_string(w.time().frameCount);
+    std::erase_if(j, [](const std::string& e) { return e.find(":update@") != e.npos || e.find(":late@") != e.npos; });
+    EXPECT_EQ(j, (Journal{"kid:disable" + at, "kid:destroy" + at, "third:disable" + at, "third:destroy" + at}))
+        << "round " << round;
+    EXPECT_FALSE(w.find("first"));
+    EXPECT_FALSE(w.find("second"));
+    EXPECT_FALSE(w.find("kid"));
+    ASSERT_TRUE(w.find("third"));
+    EXPECT_EQ(third.componentCount(), 0u);
+    w.destroy(third);
+    w.tick(kDt);
+    EXPECT_EQ(w.objectCount(), 0u) << "round " << round;
+  }
+}
+
 TEST(Lifecycle, FindByNameAndPathSkipsInactive) {
   eng::World w;
   auto& root = w.createObject("Root");
