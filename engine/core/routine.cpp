@@ -37,6 +37,8 @@ RoutineId RoutineRunner::start(Component* owner, Routine routine, std::uint64_t 
   } else {
     slot = static_cast<std::uint32_t>(entries_.size());
     entries_.emplace_back();
+    // Room for every slot to be free, so ending a routine never allocates.
+    freeSlots_.reserve(entries_.capacity());
   }
   Entry& e = entries_[slot];
   e = Entry{};
