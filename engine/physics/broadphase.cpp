@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/reserve.h"
 #include "engine/physics/mat3.h"
 
 namespace eng {
@@ -21,6 +22,8 @@ void SweepAndPrune::chooseAxis(const std::vector<Aabb>& boxes) {
   // Switching axes costs a full re-sort; only do it for a clear gain.
   if (axis != axis_ && axisOf(variance, axis) > 1.5f * axisOf(variance, axis_)) axis_ = axis;
 }
+
+void SweepAndPrune::reserve(std::size_t boxes) { reserveAtLeast(order_, boxes); }
 
 void SweepAndPrune::findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
   if (boxes.size() < 2) return;

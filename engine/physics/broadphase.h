@@ -14,6 +14,7 @@ class SweepAndPrune {
   using Pair = std::pair<std::uint32_t, std::uint32_t>;
   // Appends to pairs every pair of indices into boxes whose boxes overlap.
   void findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+  void reserve(std::size_t boxes);
 
  private:
   void chooseAxis(const std::vector<Aabb>& boxes);

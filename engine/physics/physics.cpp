@@ -3,6 +3,7 @@
 
 #include <cfloat>
 
+#include "engine/core/reserve.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -41,6 +42,24 @@ void Physics::addCollider(Collider& collider) {
   ColliderRecord& record = colliders_.emplace_back();
   record.collider = &collider;
   record.id = nextColliderId_++;
+  reserveStepLists();
+}
+
+// The lists a step fills get their room when a collider joins, so a pile that
+// wakes, topples or scatters later does not allocate in play. Boxes stacked
+// flat have the bounds of many neighbours overlapping theirs, but few
+// contacts: the floor and a box or two either side.
+void Physics::reserveStepLists() {
+  constexpr std::size_t kPairsPerCollider = 16;
+  constexpr std::size_t kContactsPerCollider = 3;
+  const std::size_t n = colliders_.size();
+  reserveAtLeast(proxies_, n);
+  reserveAtLeast(proxyBounds_, n);
+  broadphase_.reserve(n);
+  reserveAtLeast(pairs_, n * kPairsPerCollider);
+  for (auto* list : {&contacts_, &nextContacts_}) reserveAtLeast(*list, n * kContactsPerCollider);
+  for (auto* index : {&contactIndex_, &nextContactIndex_}) reserveAtLeast(*index, n * kContactsPerCollider);
+  triggers_.reserve(n);
 }
 
 void Physics::removeCollider(Collider& collider) {

@@ -101,6 +101,7 @@ class Physics final : public Module {
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);
   void addCollider(Collider& collider);
+  void reserveStepLists();
   void removeCollider(Collider& collider);
   Rigidbody* resolveBody(ColliderRecord& record);
   // Queries for bodies outside the step.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/reserve.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -62,15 +63,24 @@ void TriggerContacts::dispatch() {
     }
   }
   active_.swap(next_);
-  // Handlers may destroy, deactivate or add colliders; each call re-checks both sides.
+  // Handlers may destroy, deactivate or add colliders; each call re-checks both
+  // sides. The event is taken out, since a collider added may move the list.
   for (std::size_t k = 0; k < events_.size(); ++k) {
-    Event& e = events_[k];
+    Event e = std::move(events_[k]);
     if (Collider* a = e.a.get())
       if (Collider* b = e.b.get()) notify(e.phase, *a, *b);
     if (Collider* a = e.a.get())
       if (Collider* b = e.b.get()) notify(e.phase, *b, *a);
   }
   events_.clear();
+}
+
+void TriggerContacts::reserve(std::size_t pairs) {
+  reserveAtLeast(overlaps_, pairs);
+  reserveAtLeast(active_, pairs);
+  reserveAtLeast(next_, pairs);
+  // Every pair of this step and every one of the last may have an event.
+  reserveAtLeast(events_, 2 * pairs);
 }
 
 void TriggerContacts::removeCollider(const Collider& collider) {

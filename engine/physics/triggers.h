@@ -21,6 +21,8 @@ class TriggerContacts {
   void dispatch();
   // A collider leaving the world ends its contacts at once; only the other side hears it.
   void removeCollider(const Collider& collider);
+  // Room for this many overlapping pairs, so a step does not allocate for them.
+  void reserve(std::size_t pairs);
   std::size_t count() const { return active_.size(); }
 
  private:

@@ -121,4 +121,23 @@ TEST(TriggerContacts, HandlerMayDestroyEitherSide) {
   EXPECT_EQ(count(t.journal, "blade:exit:hand"), 1);
 }
 
+TEST(TriggerContacts, HandlerMayAddCollidersAndBothSidesStillHear) {
+  // Every collider joining makes room in the step's lists, the trigger events among them.
+  struct SpawnOnEnter : eng::ComponentOf<SpawnOnEnter> {
+    physics_test::Scene* scene = nullptr;
+    void onTriggerEnter(eng::Collider&) override {
+      for (int i = 0; i < 200; ++i) scene->box("spawned", {100.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+    }
+  };
+  TriggerScene t;
+  t.blade.addComponent<SpawnOnEnter>().scene = &t.s;
+  t.moveHandTo(0.0f);
+  EXPECT_EQ(count(t.journal, "blade:enter:hand"), 1);
+  EXPECT_EQ(count(t.journal, "hand:enter:blade"), 1);
+  t.moveHandTo(3.0f);
+  EXPECT_EQ(count(t.journal, "blade:exit:hand"), 1);
+  EXPECT_EQ(count(t.journal, "hand:exit:blade"), 1);
+  EXPECT_EQ(t.s.physics.colliderCount(), 202u);
+}
+
 }  // namespace
