@@ -12,6 +12,10 @@ namespace services {
 
 class CameraShaker : public platform::CameraShake {
  public:
+  // Room for the shakes of several blades striking within a second, so
+  // starting one in play does not allocate.
+  CameraShaker() { shakes_.reserve(16); }
+
   // Ignored while disabled, and when it could not show: no magnitude or no duration.
   void shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) override;
   eng::Vec3 positionOffset() const override { return position_; }
