@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "hazards/guillotine_controller.h"
+#include "platform/haptics.h"
+#include "platform/services.h"
 #include "run/game_controller.h"
 
 namespace {
@@ -37,6 +40,22 @@ std::string shownTexts(eng::World& world) {
   for (auto& t : texts)
     all += std::to_string(reinterpret_cast<std::uintptr_t>(t.text)) + ':' + t.text->text + '\n';
   return all;
+}
+
+// Haptics as on a phone: each pulse goes to the motor and nothing is kept. The
+// local stand-in records every pulse for tests, a log that grows all game long.
+class MotorHaptics final : public platform::Haptics {
+ protected:
+  void playImpact(platform::ImpactStyle) override {}
+  void playNotification(platform::NotificationType) override {}
+  void playSelection() override {}
+};
+
+void useMotorHaptics(eng::World& world) {
+  auto& haptics = platform::services(world).haptics;
+  auto motor = std::make_unique<MotorHaptics>();
+  motor->enabled = !haptics || haptics->enabled;
+  haptics = std::move(motor);
 }
 
 // Plays until a boss step with three blades and forty bills is in view.
@@ -74,6 +93,7 @@ void BM_BossStepFrame(benchmark::State& state) {
   }
   eng::World& world = app.world();
   auto& input = world.module<eng::Input>();
+  useMotorHaptics(world);
   // The hand never dies here (the blades cut only the "Player" part): the benchmark measures play.
   if (gc->_cutArm) gc->_cutArm->setTag("Untagged");
 
