@@ -1,13 +1,12 @@
 #include "services/local_ads.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "platform/services.h"
+#include "services/data_files.h"
 
 namespace services {
 
@@ -81,11 +80,8 @@ LocalAdsConfig LocalAdsConfig::parse(std::string_view text) {
 
 LocalAdsConfig LocalAdsConfig::load(const std::string& dataDir) {
   if (dataDir.empty()) return {};
-  std::ifstream in(dataDir + "/ads.json", std::ios::binary);
-  if (!in) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse(s.str());
+  auto text = readTextFile(dataDir + "/ads.json");
+  return text ? parse(*text) : LocalAdsConfig{};
 }
 
 LocalAds::LocalAds(LocalAdsConfig config, std::unique_ptr<AdView> view)

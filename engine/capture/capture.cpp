@@ -1,9 +1,9 @@
 #include "engine/capture/capture.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/make_dirs.h"
 #include "engine/core/screen.h"
 
 namespace eng {
@@ -20,9 +20,9 @@ RgbImage Capture::readScreen(const Screen& screen) const {
 }
 
 const std::string& Capture::cacheDir() const {
-  std::error_code error;
-  std::filesystem::create_directories(cacheDir_, error);
-  if (error) Log::warning("Cannot create the cache folder " + cacheDir_ + ": " + error.message());
+  int err = 0;
+  if (!makeDirs(cacheDir_, &err))
+    Log::warning("Cannot create the cache folder " + cacheDir_ + ": " + std::strerror(err));
   return cacheDir_;
 }
 

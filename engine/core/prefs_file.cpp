@@ -19,6 +19,7 @@
 #endif
 
 #include "engine/core/log.h"
+#include "engine/core/make_dirs.h"
 
 namespace eng {
 
@@ -177,36 +178,6 @@ bool parseFloat(std::string_view s, float* out) {
 #endif
 
 std::string errnoText(int err) { return std::strerror(err); }
-
-// Creates dir and any missing parents.
-bool makeDirs(const std::string& dir, int* err) {
-  struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return true;
-    *err = ENOTDIR;
-    return false;
-  }
-  for (std::size_t i = 1; i <= dir.size(); ++i) {
-    if (i < dir.size() && dir[i] != '/') continue;
-    if (dir[i - 1] == '/') continue;
-    std::string part = dir.substr(0, i);
-    if (::mkdir(part.c_str(), 0755) == 0 || errno == EEXIST) continue;
-    int e = errno;
-    // Some platforms refuse mkdir on existing ancestors the app cannot write; those are fine.
-    if (::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-    *err = e;
-    return false;
-  }
-  if (::stat(dir.c_str(), &st) != 0) {
-    *err = errno;
-    return false;
-  }
-  if (!S_ISDIR(st.st_mode)) {
-    *err = ENOTDIR;
-    return false;
-  }
-  return true;
-}
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -76,6 +76,18 @@ TEST(Capture, WritingFailuresAreLoggedNotFatal) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST(Capture, ACacheFolderThatCannotBeMadeIsLoggedAndThePathStillGiven) {
+  const auto dir = freshDir("capture-blocked");
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(eng::writePng((dir / "cache").string(), gradient(1, 1)));  // a file where the folder goes
+  eng::LogCapture log;
+  eng::Capture capture;
+  capture.setDataDir(dir.string());
+  EXPECT_EQ(capture.cachePath("x.png"), (dir / "cache" / "x.png").string());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("Not a directory"), std::string::npos) << log.lines()[0].text;
+}
+
 TEST(Capture, ScreenIsTheRendererFrameOrABlankOfTheScreenSize) {
   eng::Screen screen;
   screen.setSize(40, 30);
