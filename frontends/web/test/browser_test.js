@@ -1,9 +1,9 @@
 // The web page in Debian's chromium, headless, as a phone: touch only, 540x960.
 // It loads the page, taps play, taps until the hand brings back the first bill,
 // checks the picture and the game's state, plays the run out, collects the
-// money and reloads; then the page with storage that refuses writes, with no
-// WebGL, and hidden. Prints one line per check, the load timings, and
-// "N passed, M failed".
+// money and reloads, shares from the trophy room, hides the page and widens
+// the window; then the page with storage that refuses writes, and with no
+// WebGL. Prints one line per check, the load timings, and "N passed, M failed".
 //
 //   node frontends/web/test/browser_test.js [PAGE_FOLDER]   (default build/web/page)
 // CHROMIUM names the browser (default: chromium on the PATH).
@@ -171,16 +171,26 @@ async function playFirstRun(page) {
   const earned = s.score;
   check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
   check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
-  const banked = await waitFor(page, (want) => window.talverinState().money === want, earned, 15000);
-  s = await state(page);
-  check('the money earned reaches the balance', banked, `balance ${s.money}, earned ${earned}`);
+  // The missions panel the collect leads to may pay the missions this run completed on top; the
+  // balance is read once it has stopped moving.
+  const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
+  let balance = (await state(page)).money;
+  for (let still = 0; still < 10; ) {
+    await page.waitForTimeout(100);
+    const now = (await state(page)).money;
+    still = now === balance ? still + 1 : 0;
+    balance = now;
+  }
+  const missionsPaid = storedInt(await storedText(page), 'TotalMissionsClaimed') || 0;
+  check('the money earned reaches the balance', banked && (balance === earned || missionsPaid > 0),
+        `balance ${balance}, earned ${earned}, missions paid ${missionsPaid}`);
   await waitFor(page, (want) => {
     const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
     return m && Number(m[1]) === want;
-  }, earned, 5000);
+  }, balance, 5000);
   const stored = storedInt(await storedText(page), 'currentMoney');
-  check('the balance is stored in localStorage', stored === earned, `stored ${stored}`);
-  return earned;
+  check('the balance is stored in localStorage', stored === balance, `stored ${stored}`);
+  return banked ? balance : null;
 }
 
 async function main() {
@@ -219,7 +229,7 @@ async function main() {
     check('the page loads only its own four files',
           asked.join() === '/,/talverin.data,/talverin.js,/talverin.wasm', asked.join());
 
-    const earned = await playFirstRun(page);
+    const balance = await playFirstRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
     // A reload keeps the money.
@@ -228,7 +238,7 @@ async function main() {
     timings.push(await page.evaluate(() => window.talverinFirstFrameMs));
     await waitFor(page, () => window.talverinState().screenName !== 'loading');
     const again = await state(page);
-    check('a reload keeps the money', earned !== null && again.money === earned, `balance ${again.money}`);
+    check('a reload keeps the money', balance !== null && again.money === balance, `balance ${again.money}`);
 
     // The trophy room's share: this browser cannot share files, so the PNG is downloaded.
     await waitFor(page, () => window.talverinState().screenName === 'menu');
@@ -279,6 +289,17 @@ async function main() {
     await page.waitForTimeout(300);
     const shown = await state(page);
     check('shown again, the game goes on', !shown.web.hidden && shown.web.frames > hiddenAt);
+
+    // A wider screen (a desktop window): the game keeps its 9:16 column, centred, and draws at its size.
+    await page.setViewportSize({width: 1280, height: 720});
+    const column = await waitFor(page, () => document.getElementById('canvas').width === 405, null, 5000);
+    const wide = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return {rect: [r.left, r.top, r.width, r.height].join(), drawing: [c.width, c.height].join()};
+    });
+    check('a wide screen shows a centred 9:16 column', column && wide.rect === '437.5,0,405,720' &&
+          wide.drawing === '405,720', JSON.stringify(wide));
     await context.close();
 
     // Storage that refuses every write: logged, and the game plays on.
