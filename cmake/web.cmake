@@ -96,9 +96,15 @@ add_custom_command(OUTPUT ${TALVERIN_WEB_PAGE}
 add_custom_target(talverin-web-page ALL DEPENDS ${TALVERIN_WEB_PAGE} talverin-web)
 
 # The test suite, compiled by em++ and run by node: the same sources as the native
-# suite, with googletest built from Debian's sources. Left out here: the crash test
-# (it forks children) and whatever needs a GL context or a child process (those
-# tests skip themselves without one).
+# suite, with googletest built from Debian's sources. What node leaves out, and why:
+#  - PrefsCrash.* (TALVERIN_WEB_TEST_FILTER): it forks children and kills them mid-write;
+#  - the three tests that call in from many threads (#ifndef __EMSCRIPTEN__ in their files):
+#    this build has no threads, and the kit's calls arrive on the main thread;
+#  - the drawing, screenshot and OpenAL tests: built with the desktop libraries only
+#    (TALVERIN_HAVE_DESKTOP); the browser test draws the page with WebGL and plays its sound;
+#  - the bot's soak tests: the bot is a native tool;
+#  - the two command-line tests of the headless runner skip themselves (node gives them no
+#    child process); scripts/web-same-run.sh runs that runner under node instead.
 if(TALVERIN_WEB_TESTS)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
