@@ -24,7 +24,11 @@ eng::Vec2 toCanvas(const InputTarget& t, long clientX, long clientY) {
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   auto& t = *static_cast<InputTarget*>(user);
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND) t.onGesture();
-  if (t.ignore()) return EM_TRUE;
+  // A hidden page takes no presses or moves, but a lift still ends its touch (where no control
+  // is), or the hand would be held when the page comes back.
+  const bool hidden = t.ignore();
+  if (hidden && type != EMSCRIPTEN_EVENT_TOUCHEND && type != EMSCRIPTEN_EVENT_TOUCHCANCEL) return EM_TRUE;
+  if (hidden) type = EMSCRIPTEN_EVENT_TOUCHCANCEL;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& p = e->touches[i];
     if (!p.isChanged) continue;
@@ -51,7 +55,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   auto& t = *static_cast<InputTarget*>(user);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) t.onGesture();
-  if (t.ignore()) return EM_FALSE;
+  if (t.ignore()) {
+    // As for touches: only a release counts, and it clicks nothing.
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) t.input->pointerUp(-1.0f, -1.0f);
+    return EM_FALSE;
+  }
   const eng::Vec2 at = toCanvas(t, e->clientX, e->clientY);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:

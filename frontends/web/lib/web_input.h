@@ -20,7 +20,8 @@ struct InputTarget {
   std::function<PixelSize()> pixels;
   // Called inside every press, while the browser counts it as the player's gesture.
   std::function<void()> onGesture;
-  // While true events are dropped (the page is hidden).
+  // While true presses, moves and keys are dropped (the page is hidden); a lift still ends its
+  // touch or the mouse's press, where no control is.
   std::function<bool()> ignore;
 };
 

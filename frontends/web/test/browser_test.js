@@ -119,6 +119,17 @@ async function playFirstRun(page) {
   await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   const lifted = await waitFor(page, () => !window.talverinState().web.pointerHeld, null, 3000);
   check('a held touch holds until it lifts', held && lifted, `held ${held}, lifted ${lifted}`);
+  // A touch the system takes (touchcancel) lifts where no control is: on the play control it starts nothing.
+  const play = (await controls(page)).find((c) => /\/PlayButton$/.test(c.path));
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchStart',
+    touchPoints: [{x: play.x + play.width / 2, y: play.y + play.height / 2, id: 8}]});
+  await page.waitForTimeout(300);
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
+  await page.waitForTimeout(500);
+  const afterCancel = await state(page);
+  check('a cancelled touch on the play control starts nothing',
+        afterCancel.screenName === 'menu' && !afterCancel.web.pointerHeld,
+        `${afterCancel.screenName}, held ${afterCancel.web.pointerHeld}`);
   check('the play control is on the page', await tapControl(page, /\/PlayButton$/));
   check('a touch on it starts the run', await waitFor(page, () => window.talverinState().screenName === 'play'));
   check('the first touch starts the sound', await waitFor(page, () => window.talverinState().web.audio, null, 5000));
@@ -154,7 +165,7 @@ async function playFirstRun(page) {
   check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
 
   // The Return key is a press too: it sends the hand for another bill (or under the blade).
-  for (let i = 0; i < 8 && s.score === firstScore && !s.isDead; i++) {
+  for (let i = 0; i < 20 && s.score === firstScore && !s.isDead; i++) {
     await page.keyboard.press('Enter');
     await page.waitForTimeout(350);
     s = await state(page);
@@ -171,8 +182,8 @@ async function playFirstRun(page) {
   const earned = s.score;
   check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
   check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
-  // The missions panel the collect leads to may pay the missions this run completed on top; the
-  // balance is read once it has stopped moving.
+  // After the collect, a level reached and the missions this run completed may pay on top; the
+  // balance is read once it has stopped moving. Nothing was spent, so it is all the money earned.
   const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
   let balance = (await state(page)).money;
   for (let still = 0; still < 10; ) {
@@ -181,9 +192,9 @@ async function playFirstRun(page) {
     still = now === balance ? still + 1 : 0;
     balance = now;
   }
-  const missionsPaid = storedInt(await storedText(page), 'TotalMissionsClaimed') || 0;
-  check('the money earned reaches the balance', banked && (balance === earned || missionsPaid > 0),
-        `balance ${balance}, earned ${earned}, missions paid ${missionsPaid}`);
+  s = await state(page);
+  check('the money earned reaches the balance', banked && balance >= earned && s.totalMoney === balance,
+        `balance ${balance}, earned in the run ${earned}, earned in all ${s.totalMoney}, level ${s.level}`);
   await waitFor(page, (want) => {
     const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
     return m && Number(m[1]) === want;
@@ -277,8 +288,13 @@ async function main() {
       Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
+    // A touch held as the page hides, lifted while it is hidden, is not held when the page comes back.
+    const held = await page.context().newCDPSession(page);
+    await held.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 270, y: 560, id: 9}]});
+    await waitFor(page, () => window.talverinState().web.pointerHeld, null, 3000);
     await visibility(true);
     const hiddenAt = (await state(page)).web.frames;
+    await held.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     await page.waitForTimeout(500);
     const hiddenState = await state(page);
     const logText = (await page.evaluate(() => window.talverinLog())).map((l) => l.text);
@@ -289,6 +305,8 @@ async function main() {
     await page.waitForTimeout(300);
     const shown = await state(page);
     check('shown again, the game goes on', !shown.web.hidden && shown.web.frames > hiddenAt);
+    check('a touch lifted while hidden is not held after', !shown.web.pointerHeld);
+    check('and it clicks nothing there', shown.screenName === 'trophies', shown.screenName);
 
     // A wider screen (a desktop window): the game keeps its 9:16 column, centred, and draws at its size.
     await page.setViewportSize({width: 1280, height: 720});
