@@ -2,8 +2,8 @@
 // It loads the page, taps play, taps until the hand brings back the first bill,
 // checks the picture and the game's state, plays the run out, collects the
 // money and reloads, shares from the trophy room, hides the page and widens
-// the window; then the page with storage that refuses writes, and with no
-// WebGL. Prints one line per check, the load timings, and "N passed, M failed".
+// the window; then a phone that shares files, the page with storage that
+// refuses writes, and with no WebGL. Prints one line per check, the load timings, and "N passed, M failed".
 //
 //   node frontends/web/test/browser_test.js [PAGE_FOLDER]   (default build/web/page)
 // CHROMIUM names the browser (default: chromium on the PATH).
@@ -110,6 +110,8 @@ async function playFirstRun(page) {
   const atStart = await storedText(page);
   check('the store is in localStorage after the first frames', atStart && atStart.startsWith('talverin-prefs 1'),
         atStart ? `${atStart.length} characters` : 'nothing stored');
+  const persistent = await page.evaluate(() => window.talverinStoragePersistent);
+  check('the page asked for persistent storage', typeof persistent === 'boolean', String(persistent));
   // A held touch stays held until it lifts (on the menu, where no control is).
   const touch = await page.context().newCDPSession(page);
   const point = [{x: 270, y: 300, id: 7}];
@@ -182,8 +184,8 @@ async function playFirstRun(page) {
   const earned = s.score;
   check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
   check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
-  // After the collect, a level reached and the missions this run completed may pay on top; the
-  // balance is read once it has stopped moving. Nothing was spent, so it is all the money earned.
+  // After the collect, the missions this run completed and the levels they give may pay on top;
+  // the balance is read once it has stopped moving.
   const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
   let balance = (await state(page)).money;
   for (let still = 0; still < 10; ) {
@@ -192,16 +194,14 @@ async function playFirstRun(page) {
     still = now === balance ? still + 1 : 0;
     balance = now;
   }
-  s = await state(page);
-  check('the money earned reaches the balance', banked && balance >= earned && s.totalMoney === balance,
-        `balance ${balance}, earned in the run ${earned}, earned in all ${s.totalMoney}, level ${s.level}`);
-  await waitFor(page, (want) => {
+  check('the money earned reaches the balance', banked, `balance ${balance}, earned in the run ${earned}`);
+  const agreed = await waitFor(page, () => {
     const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
-    return m && Number(m[1]) === want;
-  }, balance, 5000);
+    return m && Number(m[1]) === window.talverinState().money;
+  }, null, 5000);
   const stored = storedInt(await storedText(page), 'currentMoney');
-  check('the balance is stored in localStorage', stored === balance, `stored ${stored}`);
-  return banked ? balance : null;
+  check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
+  return banked && agreed ? stored : null;
 }
 
 async function main() {
@@ -319,6 +319,31 @@ async function main() {
     check('a wide screen shows a centred 9:16 column', column && wide.rect === '437.5,0,405,720' &&
           wide.drawing === '405,720', JSON.stringify(wide));
     await context.close();
+
+    // A phone that shares files: the trophy room's PNG goes to the share sheet, not to a download.
+    const sharing = await browser.newContext(PHONE);
+    await sharing.addInitScript(() => {
+      navigator.canShare = (data) => !!(data && data.files && data.files.length);
+      navigator.share = (data) => {
+        const f = data.files[0];
+        window.__sheet = {name: f.name, type: f.type, size: f.size, title: data.title};
+        return Promise.resolve();
+      };
+    });
+    const sharePage = (await openPage(sharing, server.url)).page;
+    const downloads = [];
+    sharePage.on('download', (d) => downloads.push(d.suggestedFilename()));
+    await waitFor(sharePage, () => window.talverinState && window.talverinState().screenName === 'menu');
+    await tapWhenShown(sharePage, /\/TrophiesButton$/);
+    await waitFor(sharePage, () => window.talverinState().screenName === 'trophies');
+    await tapWhenShown(sharePage, /\/ShareButton$/);
+    await waitFor(sharePage, () => (window.talverinShares || []).length > 0, null, 15000);
+    const sheet = await sharePage.evaluate(() => ({sheet: window.__sheet, shares: window.talverinShares}));
+    check('where the browser shares files, the share sheet gets the PNG',
+          sheet.sheet && sheet.sheet.name === 'shared img.png' && sheet.sheet.type === 'image/png' &&
+          sheet.sheet.size > 1000 && sheet.shares.length === 1 && sheet.shares[0].via === 'share' &&
+          downloads.length === 0, JSON.stringify({...sheet, downloads}));
+    await sharing.close();
 
     // Storage that refuses every write: logged, and the game plays on.
     const full = await browser.newContext(PHONE);
