@@ -7,24 +7,17 @@
 // so the numbers depend on the machine and its load.
 'use strict';
 const path = require('path');
-const {execFileSync} = require('child_process');
-const {chromium} = require('playwright-core');
+const {launchChromium, PHONE} = require('../../frontends/web/test/chromium');
 const {serveFolder} = require('../../frontends/web/test/static_server');
 
 const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web/page'));
 const loads = Number(process.argv[3] || 7);
-const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-const LAUNCH_ARGS = [
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-  '--disable-quic', '--disable-default-apps', '--enable-unsafe-swiftshader',
-];
-const PHONE = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
   const server = await serveFolder(pageFolder);
-  const browser = await chromium.launch({executablePath: browserPath, headless: true, args: LAUNCH_ARGS});
+  const browser = await launchChromium();
   const firstFrames = [], scripts = [];
   let menu = null;
   try {

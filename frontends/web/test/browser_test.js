@@ -3,25 +3,19 @@
 // checks the picture and the game's state, plays the run out, collects the
 // money and reloads, shares from the trophy room, hides the page and widens
 // the window; then a phone that shares files, the page with storage that
-// refuses writes, and with no WebGL. Prints one line per check, the load timings, and "N passed, M failed".
+// refuses writes, and with no WebGL. Prints one line per check, the load
+// timings, and "N passed, M failed".
 //
 //   node frontends/web/test/browser_test.js [PAGE_FOLDER]   (default build/web/page)
 // CHROMIUM names the browser (default: chromium on the PATH).
 'use strict';
 const path = require('path');
 const fs = require('fs');
-const {execFileSync} = require('child_process');
-const {chromium} = require('playwright-core');
+const {launchChromium, PHONE} = require('./chromium');
 const {serveFolder} = require('./static_server');
 const {decodePng} = require('./png');
 
 const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../../build/web/page'));
-const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-const LAUNCH_ARGS = [
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-  '--disable-quic', '--disable-default-apps', '--enable-unsafe-swiftshader',
-];
-const PHONE = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
 const STORE_KEY = 'talverin.prefs';
 
 let passed = 0, failed = 0;
@@ -208,7 +202,7 @@ async function main() {
   for (const file of ['index.html', 'talverin.js', 'talverin.wasm', 'talverin.data'])
     if (!fs.existsSync(path.join(pageFolder, file))) throw new Error(`${pageFolder}/${file} is missing: build the web preset`);
   const server = await serveFolder(pageFolder);
-  const browser = await chromium.launch({executablePath: browserPath, headless: true, args: LAUNCH_ARGS});
+  const browser = await launchChromium();
   const timings = [];
   let frameRate = 0, frameCost = {stepMs: 0, drawMs: 0};
   try {
