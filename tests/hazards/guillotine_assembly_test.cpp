@@ -52,7 +52,9 @@ TEST_F(GuillotineAssembly, EveryStepsGuillotineLandsInTheSamePlace) {
   float bladeZ = 0;
   for (int k = 1; k <= 5; ++k) {
     reset(1, k);
-    if (k == 1) EXPECT_EQ(g->object().position(), GuillotineController::kStartPosition);
+    if (k == 1) {
+      EXPECT_EQ(g->object().position(), GuillotineController::kStartPosition);
+    }
     bringIn();
     const float offset = static_cast<float>(k - 1) * GuillotineController::BetweenDistance;
     EXPECT_NEAR(g->object().position().z, -offset - 3.2f, 1e-3f) << "step " << k;

@@ -142,7 +142,9 @@ TEST_F(GuillotineContact, AStunningBossStunsAnEmptyHandOnceThenCuts) {
   for (int i = 0; i < 400 && !gc->isDead; ++i) {
     app.frames(1);
     stunned = stunned || gc->isStun;
-    if (!stunned) ASSERT_FALSE(gc->isDead) << "the first touch of a stunning blade stuns";
+    if (!stunned) {
+      ASSERT_FALSE(gc->isDead) << "the first touch of a stunning blade stuns";
+    }
   }
   EXPECT_TRUE(stunned);
   EXPECT_TRUE(gc->isDead) << "a later fall on the same hand cuts";
