@@ -9,7 +9,7 @@ bool RendererFrameSource::readPixels(int& w, int& h, std::vector<std::uint8_t>& 
   w = world_.screen().width;
   h = world_.screen().height;
   renderer_.render(world_, w, h);
-  return Renderer::readPixels(w, h, rgb);
+  return renderer_.readPixels(w, h, rgb);
 }
 
 }  // namespace render_gl

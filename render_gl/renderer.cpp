@@ -71,15 +71,22 @@ void Renderer::uploadAtlas() {
 
 void Renderer::render(const eng::World& world, int width, int height) {
   stats_ = {};
-  glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+  if (originX_ != 0 || originY_ != 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(originX_, originY_, width, height);
+  }
+  glViewport(originX_, originY_, width, height);
   const eng::Camera* camera = eng::Camera::main(world);
   const eng::Color clear = camera ? camera->backgroundColor : lighting::kEmptyBackground;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera && width > 0 && height > 0) drawScene(world, *camera, width, height);
   drawUi(world, width, height);
+  glDisable(GL_SCISSOR_TEST);
   reportMissingGlyphs();
 }
 
@@ -145,12 +152,12 @@ void Renderer::reportMissingGlyphs() {
   missing_.clear();
 }
 
-bool Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
+bool Renderer::readPixels(int width, int height, std::vector<std::uint8_t>& rgb) const {
   if (width <= 0 || height <= 0) return false;
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::vector<std::uint8_t> rgba(pixels * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glReadPixels(originX_, originY_, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   if (glGetError() != GL_NO_ERROR) return false;
   rgb.resize(pixels * 3);
   for (std::size_t i = 0; i < pixels; ++i) {

@@ -42,10 +42,16 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
 
-  // Draws into the bound framebuffer, which is width x height pixels.
+  // Draws into a width x height area of the bound framebuffer at the origin (see setOrigin).
   void render(const eng::World& world, int width, int height);
-  // The bound framebuffer's pixels as RGB, rows from the bottom up.
-  static bool readPixels(int width, int height, std::vector<std::uint8_t>& rgb);
+  // That area's pixels as RGB, rows from the bottom up.
+  bool readPixels(int width, int height, std::vector<std::uint8_t>& rgb) const;
+  // Where the game's area starts in the bound framebuffer, from the lower left. A window
+  // wider than the game shows it in a column; the framebuffer around it is cleared black.
+  void setOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+  }
 
   const RenderStats& stats() const { return stats_; }
   const FontAtlas& atlas() const { return atlas_; }
@@ -74,6 +80,7 @@ class Renderer {
   std::vector<char32_t> missing_;
   std::set<char32_t> reported_;
   RenderStats stats_;
+  int originX_ = 0, originY_ = 0;
 };
 
 }  // namespace render_gl

@@ -35,7 +35,7 @@ WorldView::~WorldView() {
 void WorldView::render() { renderer_->render(world_, world_.screen().width, world_.screen().height); }
 
 bool WorldView::readPixels(std::vector<std::uint8_t>& rgb) const {
-  return Renderer::readPixels(world_.screen().width, world_.screen().height, rgb);
+  return renderer_->readPixels(world_.screen().width, world_.screen().height, rgb);
 }
 
 }  // namespace render_gl

@@ -51,7 +51,7 @@ class GlTest : public ::testing::Test {
     EXPECT_EQ(world.screen().height, kHeight);
     renderer_->render(world, kWidth, kHeight);
     eng::RgbImage image{kWidth, kHeight, {}};
-    EXPECT_TRUE(Renderer::readPixels(kWidth, kHeight, image.rgb));
+    EXPECT_TRUE(renderer_->readPixels(kWidth, kHeight, image.rgb));
     return image;
   }
 

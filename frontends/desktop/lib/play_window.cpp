@@ -71,6 +71,19 @@ void handleEvent(const SDL_Event& e, LoopState& s, const PointerSpace& space, en
   }
 }
 
+// Reads the window's size and puts the game's column in it.
+void measure(const GlWindow& window, PointerSpace& space) {
+  window.drawableSize(space.drawableWidth, space.drawableHeight);
+  window.windowSize(space.windowWidth, space.windowHeight);
+  space.area = gameColumn(space.drawableWidth, space.drawableHeight);
+}
+
+void fitGame(const PointerSpace& space, eng::World& world, render_gl::WorldView& view) {
+  const GameArea& a = space.area;
+  if (a.width != world.screen().width || a.height != world.screen().height) world.screen().setSize(a.width, a.height);
+  view.renderer().setOrigin(a.x, space.drawableHeight - a.y - a.height);
+}
+
 }  // namespace
 
 int playInWindow(const Options& options) {
@@ -84,14 +97,13 @@ int playInWindow(const Options& options) {
     return 1;
   }
   PointerSpace space;
-  window->drawableSize(space.drawableWidth, space.drawableHeight);
-  window->windowSize(space.windowWidth, space.windowHeight);
+  measure(*window, space);
 
   app::AppConfig config;
   config.dataDir = options.run.dataDir;
   config.seed = options.run.seed;
-  config.screenWidth = space.drawableWidth;
-  config.screenHeight = space.drawableHeight;
+  config.screenWidth = space.area.width;
+  config.screenHeight = space.area.height;
   config.simulatedClock = false;
   app::App app(config);
   eng::World& world = app.world();
@@ -123,10 +135,8 @@ int playInWindow(const Options& options) {
     if (!state.running || state.paused) continue;
     if (state.resized) {
       state.resized = false;
-      window->drawableSize(space.drawableWidth, space.drawableHeight);
-      window->windowSize(space.windowWidth, space.windowHeight);
-      if (space.drawableWidth != world.screen().width || space.drawableHeight != world.screen().height)
-        world.screen().setSize(space.drawableWidth, space.drawableHeight);
+      measure(*window, space);
+      fitGame(space, world, *view);
     }
     app.frame(clock.nextStep());
     if (sound) sound->pump();

@@ -9,11 +9,12 @@ namespace desktop {
 namespace {
 
 float sx(const PointerSpace& s, float x) {
-  return x * static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1);
+  return x * static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1) -
+         static_cast<float>(s.area.x);
 }
 float sy(const PointerSpace& s, float y) {
-  return y * static_cast<float>(s.drawableHeight) /
-         static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1);
+  return y * static_cast<float>(s.drawableHeight) / static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1) -
+         static_cast<float>(s.area.y);
 }
 
 // Touch ids are 64-bit; the module takes small non-negative ints (the mouse is -1).
@@ -39,8 +40,8 @@ bool forwardInput(const SDL_Event& e, const PointerSpace& s, eng::Input& input) 
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are fractions of the window.
-      const float x = e.tfinger.x * static_cast<float>(s.drawableWidth);
-      const float y = e.tfinger.y * static_cast<float>(s.drawableHeight);
+      const float x = e.tfinger.x * static_cast<float>(s.drawableWidth) - static_cast<float>(s.area.x);
+      const float y = e.tfinger.y * static_cast<float>(s.drawableHeight) - static_cast<float>(s.area.y);
       const int id = touchId(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN)
         input.touchDown(id, x, y);

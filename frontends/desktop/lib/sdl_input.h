@@ -1,8 +1,10 @@
 // Passes SDL's pointer, touch and key events to the game's input module. The
 // mouse is the touch pointer; touch screens give real touches (SDL's mouse
 // events made up from touches are dropped so a touch counts once). Positions
-// reach the module in framebuffer pixels from the upper left.
+// reach the module in pixels of the game's area from its upper left.
 #pragma once
+
+#include "frontends/desktop/lib/game_column.h"
 
 union SDL_Event;
 
@@ -14,7 +16,8 @@ namespace desktop {
 
 struct PointerSpace {
   int windowWidth = 1, windowHeight = 1;      // units of mouse events
-  int drawableWidth = 1, drawableHeight = 1;  // pixels of the game's screen
+  int drawableWidth = 1, drawableHeight = 1;  // framebuffer pixels
+  GameArea area;                              // where the game is drawn in the framebuffer
 };
 
 // True when the event was input the game takes.
