@@ -60,8 +60,9 @@ add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
 add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 
 # The page: build/web/page/ holds index.html, talverin.js and talverin.wasm.
-talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl)
+talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl talverin_openal)
 target_compile_options(talverin_web_lib PRIVATE -O2)
+target_compile_options(talverin_openal PRIVATE -O2)
 add_executable(talverin-web frontends/web/main.cpp)
 target_compile_options(talverin-web PRIVATE -Os)
 target_link_libraries(talverin-web PRIVATE talverin_web_lib)
@@ -79,8 +80,7 @@ target_link_options(talverin-web PRIVATE
   -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas
-  -lopenal)
+  --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas)
 # One more size pass over the linked module, repeated until it stops gaining (a few KB).
 find_program(TALVERIN_WASM_OPT wasm-opt REQUIRED)
 add_custom_command(TARGET talverin-web POST_BUILD

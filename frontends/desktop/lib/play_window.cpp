@@ -9,8 +9,8 @@
 #include "engine/input/input.h"
 #include "frontends/desktop/lib/frame_clock.h"
 #include "frontends/desktop/lib/gl_window.h"
-#include "frontends/desktop/lib/openal_output.h"
 #include "frontends/desktop/lib/sdl_input.h"
+#include "frontends/openal/mix_stream.h"
 #include "render_gl/world_view.h"
 
 namespace desktop {
@@ -112,7 +112,11 @@ int playInWindow(const Options& options) {
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
     return 1;
   }
-  auto sound = OpenAlOutput::open(world.module<eng::Audio>());
+  auto sound = openal::MixStream::open(
+      world.module<eng::Audio>(),
+      {.framesPerBuffer = 768,  // about 17 ms at 44.1 kHz
+       .noDevice = "audio: no sound device; playing silently",
+       .noContext = "audio: the sound device has no usable context; playing silently"});
   auto& input = world.module<eng::Input>();
 
   LoopState state;

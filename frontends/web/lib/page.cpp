@@ -144,7 +144,13 @@ bool Page::start(std::string* error) {
     *error = "The game cannot draw in this browser (" + why + ").";
     return false;
   }
-  audio_ = WebAudioOutput::open(world.module<eng::Audio>());
+  // Browsers keep the audio context suspended until the player touches the page (the first
+  // gesture asks it to resume); the queue starts the first frame it runs.
+  audio_ = openal::MixStream::open(world.module<eng::Audio>(),
+                                   {.framesPerBuffer = 1024,  // about 23 ms at 44.1 kHz
+                                    .noDevice = "audio: this browser has no Web Audio; playing silently",
+                                    .noContext = "audio: no audio context; playing silently",
+                                    .ready = browser::audioRunning});
 
   input_.input = &world.module<eng::Input>();
   input_.pixels = [this] { return pixels_; };

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "frontends/openal/mix_stream.h"
 #include "frontends/web/core/canvas_metrics.h"
 #include "frontends/web/core/frame_pacer.h"
 #include "frontends/web/core/storage_prefs.h"
 #include "frontends/web/core/web_services.h"
-#include "frontends/web/lib/web_audio.h"
 #include "frontends/web/lib/web_input.h"
 #include "render_gl/world_view.h"
 
@@ -49,7 +49,7 @@ class Page {
   std::shared_ptr<StoragePrefsBackend> prefs_;
   std::unique_ptr<app::App> app_;
   std::unique_ptr<render_gl::WorldView> view_;
-  std::unique_ptr<WebAudioOutput> audio_;
+  std::unique_ptr<openal::MixStream> audio_;
   InputTarget input_;
   FramePacer pacer_;
   // Milliseconds a game step and a draw take, averaged over the last frames (for the report).

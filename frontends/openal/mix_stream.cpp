@@ -1,44 +1,44 @@
-#include "frontends/desktop/lib/openal_output.h"
+#include "frontends/openal/mix_stream.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
-namespace desktop {
+namespace openal {
 
-std::unique_ptr<OpenAlOutput> OpenAlOutput::open(eng::Audio& audio) {
+MixStream::MixStream(eng::Audio& audio, Spec spec)
+    : audio_(audio), spec_(std::move(spec)), mix_(spec_.framesPerBuffer), pcm_(spec_.framesPerBuffer) {}
+
+std::unique_ptr<MixStream> MixStream::open(eng::Audio& audio, Spec spec) {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    eng::Log::info("audio: no sound device; playing silently");
+    eng::Log::info(spec.noDevice);
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
-    eng::Log::info("audio: the sound device has no usable context; playing silently");
+    eng::Log::info(spec.noContext);
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     return nullptr;
   }
-  std::unique_ptr<OpenAlOutput> out(new OpenAlOutput(audio));
+  std::unique_ptr<MixStream> out(new MixStream(audio, std::move(spec)));
   out->device_ = device;
   out->context_ = context;
-  out->mix_.resize(kFramesPerBuffer);
-  out->pcm_.resize(kFramesPerBuffer);
   alGenSources(1, &out->source_);
   alGenBuffers(kBuffers, out->buffers_);
-  audio.setOutput(eng::Audio::Output::Device);
-  for (ALuint b : out->buffers_) out->fill(b);
-  alSourceQueueBuffers(out->source_, kBuffers, out->buffers_);
-  alSourcePlay(out->source_);
+  audio.setOutput(eng::Audio::Output::Null);
+  if (!out->spec_.ready) out->start();
   return out;
 }
 
-OpenAlOutput::~OpenAlOutput() {
+MixStream::~MixStream() {
   audio_.setOutput(eng::Audio::Output::Null);
   alSourceStop(source_);
   alSourcei(source_, AL_BUFFER, 0);
@@ -49,7 +49,7 @@ OpenAlOutput::~OpenAlOutput() {
   alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
-void OpenAlOutput::fill(unsigned buffer) {
+void MixStream::fill(unsigned buffer) {
   audio_.mix(mix_.data(), mix_.size(), 1);
   for (std::size_t i = 0; i < mix_.size(); ++i)
     pcm_[i] = static_cast<std::int16_t>(std::lround(mix_[i] * 32767.0f));
@@ -57,8 +57,21 @@ void OpenAlOutput::fill(unsigned buffer) {
                static_cast<ALsizei>(pcm_.size() * sizeof(std::int16_t)), eng::AudioClip::kSampleRate);
 }
 
-void OpenAlOutput::pump() {
+void MixStream::start() {
+  started_ = true;
+  audio_.setOutput(eng::Audio::Output::Device);
+  for (ALuint b : buffers_) fill(b);
+  alSourceQueueBuffers(source_, kBuffers, buffers_);
+  alSourcePlay(source_);
+  eng::Log::info("audio: playing");
+}
+
+void MixStream::pump() {
   if (suspended_) return;
+  if (!started_) {
+    if (spec_.ready()) start();
+    return;
+  }
   ALint processed = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
   while (processed-- > 0) {
@@ -73,13 +86,14 @@ void OpenAlOutput::pump() {
   if (state != AL_PLAYING) alSourcePlay(source_);
 }
 
-void OpenAlOutput::setSuspended(bool suspended) {
+void MixStream::setSuspended(bool suspended) {
   if (suspended == suspended_) return;
   suspended_ = suspended;
+  if (!started_) return;
   if (suspended)
     alSourcePause(source_);
   else
     alSourcePlay(source_);
 }
 
-}  // namespace desktop
+}  // namespace openal
