@@ -19,16 +19,6 @@ constexpr eng::Color kBackdrop{0.04f, 0.05f, 0.08f, 0.97f};
 constexpr eng::Color kStrip{0.16f, 0.18f, 0.24f, 1};
 constexpr eng::Color kClose{0.3f, 0.32f, 0.38f, 1};
 
-// Stretches a rect over its parent.
-void fill(eng::Object& o) {
-  auto* rt = o.getComponent<eng::ui::RectTransform>();
-  if (!rt) rt = &o.addComponent<eng::ui::RectTransform>();
-  rt->anchorMin = {0, 0};
-  rt->anchorMax = {1, 1};
-  rt->sizeDelta = {0, 0};
-  rt->anchoredPosition = {0, 0};
-}
-
 // Pins a rect to a corner or edge of its parent: anchor and pivot at `at`, moved by offset.
 void pin(eng::Object& o, eng::Vec2 at, eng::Vec2 offset) {
   auto* rt = o.getComponent<eng::ui::RectTransform>();
@@ -122,7 +112,7 @@ class AdScreens : public services::AdView {
     auto& screenObject = makeGroup(world_, name, *root_);
     s.screen = screenObject.ref();
     auto& back = world_.createObject("Backdrop", &screenObject);
-    fill(back);
+    fillParent(back);
     back.addComponent<eng::ui::Image>().color = kBackdrop;
     s.backdrop = &back.addComponent<eng::ui::Button>();
     s.backdrop->operationName = "LocalAds.Backdrop";

@@ -56,28 +56,6 @@ using palette::kGreen;
 using palette::kPanel;
 using palette::kWhite;
 
-eng::Object& uiObject(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
-  auto& o = w.createObject(name, &parent);
-  auto& rect = o.addComponent<eng::ui::RectTransform>();
-  rect.anchoredPosition = box.center;
-  rect.sizeDelta = box.size;
-  return o;
-}
-
-eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
-  auto& back = makePanel(w, name, parent, box, daily_look::kBarBack);
-  auto& slider = back.object().addComponent<eng::ui::Slider>();
-  auto& fill = w.createObject("Fill", &back.object());
-  auto& fillRect = fill.addComponent<eng::ui::RectTransform>();
-  fillRect.anchorMin = {0, 0};
-  fillRect.anchorMax = {0, 1};
-  fillRect.sizeDelta = {0, 0};
-  fillRect.pivot = {0, 0.5f};
-  fill.addComponent<eng::ui::Image>().color = daily_look::kBarFill;
-  slider.fillRect = &fillRect;
-  return slider;
-}
-
 // A small red badge in a button's corner, hidden until a component shows it.
 eng::Object& makeBadge(eng::World& w, eng::Object& button, eng::Vec2 at) {
   auto& badge = makePanel(w, "Badge", button, {at, {76, 76}}, daily_look::kBadge);
@@ -122,11 +100,12 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
   m.rewardImg = &makePanel(w, "RewardIcon", o, {{-360, 10}, {120, 120}}, kWhite);
   m.descText =
       &makeLabel(w, "Description", o, {{70, 70}, {680, 70}}, "", 44, kWhite, eng::ui::Alignment::MiddleLeft);
-  m.slider = &makeBar(w, "ProgressBar", o, {{70, -5}, {680, 48}});
+  auto& bar = makePanel(w, "ProgressBar", o, {{70, -5}, {680, 48}}, daily_look::kBarBack);
+  m.slider = &addSliderFill(w, bar.object(), daily_look::kBarFill);
   m.progText = &makeLabel(w, "Progress", o, {{70, -5}, {680, 48}}, "", 34, kWhite);
   m.rewardText = &makeLabel(w, "Reward", o, {{70, -78}, {680, 56}}, "", 40, daily_look::kRewardText,
                             eng::ui::Alignment::MiddleLeft);
-  auto& sparks = uiObject(w, "Particles", o, {{0, 0}, {880, 250}});
+  auto& sparks = makeElement(w, "Particles", o, {{0, 0}, {880, 250}});
   sparks.setActive(false);
   m.particles = sparks.ref();
   return m;
@@ -167,7 +146,7 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
   panel.setActive(false);
   rewards.panel = panel.ref();
   makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY REWARDS", 72, kGold);
-  auto& days = uiObject(w, "Days", panel, {{0, 170}, {900, 600}});
+  auto& days = makeElement(w, "Days", panel, {{0, 170}, {900, 600}});
   auto& grid = days.addComponent<eng::ui::GridLayout>();
   grid.cellSize = {205, 270};
   grid.spacing = {20, 30};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/bosses.h"
+#include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/animation/animated_properties.h"
 #include "engine/animation/animator.h"
@@ -46,30 +47,10 @@ class ImageFade : public eng::ComponentOf<ImageFade>, public eng::AnimatedProper
   }
 };
 
-eng::MaterialPtr material(const std::string& name, Color color, float shininess = 0.3f,
-                          Color emission = Color::black()) {
-  auto m = std::make_shared<eng::Material>();
-  m->name = name;
-  m->color = color;
-  m->shininess = shininess;
-  m->emission = emission;
-  return m;
-}
-
-eng::Object& part(eng::World& w, const std::string& name, eng::Object& parent, eng::MeshPtr mesh,
-                  eng::MaterialPtr look, Vec3 at = {}, Vec3 euler = {}) {
-  auto& o = w.createObject(name, &parent);
-  o.setLocalPosition(at);
-  o.setLocalEulerAngles(euler);
-  o.addComponent<eng::MeshFilter>(std::move(mesh));
-  o.addComponent<eng::MeshRenderer>(std::move(look));
-  return o;
-}
-
 // A frame part that flies apart when its blade explodes.
 eng::Object& solidPart(eng::World& w, const std::string& name, eng::Object& parent, Vec3 size,
                        eng::MaterialPtr look, Vec3 at) {
-  auto& o = part(w, name, parent, eng::makeBox(size), std::move(look), at);
+  auto& o = part(w, parent, name, eng::makeBox(size), std::move(look), at);
   o.addComponent<eng::BoxCollider>().size = size;
   o.addComponent<eng::Rigidbody>().setKinematic(true);
   return o;
@@ -121,23 +102,23 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   const auto glowOf = [](Color c) {
     return Color{c.r * look::kFrameGlow, c.g * look::kFrameGlow, c.b * look::kFrameGlow, 1};
   };
-  auto frame = material("Frame", d.frame, 0.15f, glowOf(d.frame));
-  auto trim = material("Trim", d.trim, 0.4f, glowOf(d.trim));
-  auto iron = material("Iron", look::kIron, 0.6f);
+  auto frame = paint("Frame", d.frame, 0.15f, glowOf(d.frame));
+  auto trim = paint("Trim", d.trim, 0.4f, glowOf(d.trim));
+  auto iron = paint("Iron", look::kIron, 0.6f);
   const float postHeight = BladeController::kLineTop + 0.6f;
   const float tableTop = layout::kTableTop / d.height;
   for (float side : {-1.0f, 1.0f}) {
     auto& post = solidPart(w, side < 0 ? "PostLeft" : "PostRight", base, {0.55f, postHeight, 0.6f}, frame,
                            {side * layout::kFrameHalfWidth, postHeight / 2, 0});
     // The rail on the post's inner face, and a cap on its top.
-    part(w, "Rail", post, eng::makeBox({0.1f, postHeight - tableTop - 0.2f, 0.22f}), trim,
+    part(w, post, "Rail", eng::makeBox({0.1f, postHeight - tableTop - 0.2f, 0.22f}), trim,
          {-side * 0.29f, tableTop / 2 + 0.1f, 0});
-    part(w, "Cap", post, eng::makeBox({0.7f, 0.3f, 0.74f}), trim, {0, postHeight / 2 + 0.15f, 0});
+    part(w, post, "Cap", eng::makeBox({0.7f, 0.3f, 0.74f}), trim, {0, postHeight / 2 + 0.15f, 0});
   }
   auto& beam = solidPart(w, "Beam", base, {2 * layout::kFrameHalfWidth + 0.9f, 0.75f, 0.7f}, trim,
                          {0, BladeController::kLineTop + 0.3f, 0});
-  part(w, "Crest", beam, eng::makeBox({2, 0.4f, 0.55f}), frame, {0, 0.55f, 0});
-  part(w, "Pulley", beam, eng::makeCylinder(0.22f, 0.3f, 12), iron, {0, -0.3f, -0.1f}, {0, 0, 90});
+  part(w, beam, "Crest", eng::makeBox({2, 0.4f, 0.55f}), frame, {0, 0.55f, 0});
+  part(w, beam, "Pulley", eng::makeCylinder(0.22f, 0.3f, 12), iron, {0, -0.3f, -0.1f}, {0, 0, 90});
   for (float side : {-1.0f, 1.0f})
     solidPart(w, side < 0 ? "FootLeft" : "FootRight", base, {1, 0.35f, 1.4f}, trim,
               {side * layout::kFrameHalfWidth, tableTop + 0.15f, 0});
@@ -145,11 +126,11 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   auto& line = w.createObject("Line", &base);
   line.setLocalPosition({0, BladeController::kLineTop, 0});
   line.setLocalScale({1, 0.1f, 1});
-  part(w, "Rope", line, eng::makeCylinder(0.07f, BladeController::kLineTop, 8), material("Rope", look::kRope),
+  part(w, line, "Rope", eng::makeCylinder(0.07f, BladeController::kLineTop, 8), paint("Rope", look::kRope),
        {0, -BladeController::kLineTop / 2, 0});
 
-  auto& blade = part(w, "Blade", base, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
-                     material("Blade", d.steel, 0.9f, look::kSteelShine), {0, layout::kBladeRestY, 0});
+  auto& blade = part(w, base, "Blade", eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
+                     paint("Blade", d.steel, 0.9f, look::kSteelShine), {0, layout::kBladeRestY, 0});
   blade.addComponent<eng::Rigidbody>().setKinematic(true);
   blade.addComponent<eng::Animator>(bladeAnimations());
   auto& trail = blade.addComponent<eng::TrailRenderer>();
@@ -160,7 +141,7 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
 
   // Child 0: the iron back bar, which carries the stun sensor so the sensor hears the hand first.
   auto& back =
-      part(w, "Back", blade, eng::makeBox({layout::kBladeWidth + 0.1f, 0.28f, 0.22f}), iron, {0, 0.55f, 0});
+      part(w, blade, "Back", eng::makeBox({layout::kBladeWidth + 0.1f, 0.28f, 0.22f}), iron, {0, 0.55f, 0});
   if (d.stuns) {
     auto& sensor = w.createObject("StunSensor", &back);
     auto& box = sensor.addComponent<eng::BoxCollider>();
@@ -174,17 +155,17 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   }
   // Child 1: the cutting edge with the blade's trigger. The wedge is turned over so its edge slants
   // down from left to right; the trigger is placed so that, turned with it, it lies just above the edge.
-  auto& edge = part(w, "Edge", blade, eng::makeWedge({layout::kBladeWidth, 0.3f, 0.12f}),
-                    material("Edge", look::kEdge, 1.0f, look::kEdgeShine), {0, -0.7f, 0}, {0, 0, 180});
+  auto& edge = part(w, blade, "Edge", eng::makeWedge({layout::kBladeWidth, 0.3f, 0.12f}),
+                    paint("Edge", look::kEdge, 1.0f, look::kEdgeShine), {0, -0.7f, 0}, {0, 0, 180});
   auto& cutter = edge.addComponent<eng::BoxCollider>();
   cutter.isTrigger = true;
   cutter.center = {0, -0.55f, 0};
   cutter.size = {layout::kBladeWidth - 0.1f, 1.4f, 0.6f};
-  auto& blood = part(w, "Blood", blade, eng::makeBox({1.3f, 0.55f, 0.14f}),
-                     material("BladeBlood", look::kBlood, 0.6f), {0.45f, -0.25f, 0});
+  auto& blood = part(w, blade, "Blood", eng::makeBox({1.3f, 0.55f, 0.14f}),
+                     paint("BladeBlood", look::kBlood, 0.6f), {0.45f, -0.25f, 0});
   blood.setActive(false);
   for (float side : {-1.0f, 1.0f})
-    part(w, "Rivet", blade, eng::makeCylinder(0.1f, 0.16f, 10), iron, {side * 1.4f, 0.22f, 0}, {90, 0, 0});
+    part(w, blade, "Rivet", eng::makeCylinder(0.1f, 0.16f, 10), iron, {side * 1.4f, 0.22f, 0}, {90, 0, 0});
 
   bc.bladeLine = line.ref();
   bc.bladeBlood = blood.ref();
@@ -196,28 +177,28 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
   const float top = layout::kTableTop;
   switch (piece) {
     case TablePiece::Plain: {
-      auto& table = part(w, "Table", tables, eng::makeBox({layout::kTableWidth, 0.3f, layout::kTableLength}),
-                         material("Table", look::kTable, 0.2f), {0, top - 0.15f, -1});
+      auto& table = part(w, tables, "Table", eng::makeBox({layout::kTableWidth, 0.3f, layout::kTableLength}),
+                         paint("Table", look::kTable, 0.2f), {0, top - 0.15f, -1});
       // A darker rim under the top's edge, so the table reads as a thick board.
-      part(w, "Rim", table, eng::makeBox({layout::kTableWidth + 0.2f, 0.22f, layout::kTableLength + 0.2f}),
-           material("TableRim", look::kTableRim, 0.2f), {0, -0.22f, 0});
-      auto legs = material("TableLegs", look::kTableLegs, 0.2f);
+      part(w, table, "Rim", eng::makeBox({layout::kTableWidth + 0.2f, 0.22f, layout::kTableLength + 0.2f}),
+           paint("TableRim", look::kTableRim, 0.2f), {0, -0.22f, 0});
+      auto legs = paint("TableLegs", look::kTableLegs, 0.2f);
       for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
-          part(w, "Leg", table, eng::makeBox({0.45f, top, 0.45f}), legs,
+          part(w, table, "Leg", eng::makeBox({0.45f, top, 0.45f}), legs,
                {x * (layout::kTableWidth / 2 - 0.4f), -top / 2, z * (layout::kTableLength / 2 - 0.5f)});
       return;
     }
     case TablePiece::Candles: {
       auto& group = w.createObject("Candles", &tables);
       group.setLocalPosition({-2.3f, top, 1.5f});
-      auto wax = material("Wax", {0.98f, 0.95f, 0.85f, 1});
-      auto flame = material("Flame", {1, 0.75f, 0.2f, 1}, 0.1f, {1, 0.6f, 0.1f, 1});
+      auto wax = paint("Wax", {0.98f, 0.95f, 0.85f, 1});
+      auto flame = paint("Flame", {1, 0.75f, 0.2f, 1}, 0.1f, {1, 0.6f, 0.1f, 1});
       for (int i = 0; i < 3; ++i) {
         const float h = 0.5f + 0.25f * static_cast<float>(i);
-        auto& candle = part(w, "Candle", group, eng::makeCylinder(0.12f, h, 10), wax,
+        auto& candle = part(w, group, "Candle", eng::makeCylinder(0.12f, h, 10), wax,
                             {0.3f * static_cast<float>(i), h / 2, 0.25f * static_cast<float>(i % 2)});
-        part(w, "Flame", candle, eng::makeSphere(0.09f, 8, 6), flame, {0, h / 2 + 0.1f, 0});
+        part(w, candle, "Flame", eng::makeSphere(0.09f, 8, 6), flame, {0, h / 2 + 0.1f, 0});
       }
       return;
     }
@@ -226,28 +207,27 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
       group.setLocalPosition({2.2f, top, -1.5f});
       const Color covers[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.25f, 0.65f, 0.3f, 1}};
       for (int i = 0; i < 3; ++i)
-        part(w, "Book", group, eng::makeBox({0.9f, 0.22f, 1.2f}), material("Cover", covers[i]),
+        part(w, group, "Book", eng::makeBox({0.9f, 0.22f, 1.2f}), paint("Cover", covers[i]),
              {0, 0.11f + 0.22f * static_cast<float>(i), 0}, {0, 12.0f * static_cast<float>(i - 1), 0});
       return;
     }
     case TablePiece::Goblets: {
       auto& group = w.createObject("Goblets", &tables);
       group.setLocalPosition({2.3f, top, 2});
-      auto gold = material("Gold", {0.95f, 0.75f, 0.25f, 1}, 0.9f);
+      auto gold = paint("Gold", {0.95f, 0.75f, 0.25f, 1}, 0.9f);
       for (int i = 0; i < 2; ++i) {
-        auto& stem = part(w, "Goblet", group, eng::makeCylinder(0.06f, 0.4f, 8), gold,
+        auto& stem = part(w, group, "Goblet", eng::makeCylinder(0.06f, 0.4f, 8), gold,
                           {0.45f * static_cast<float>(i), 0.2f, 0});
-        part(w, "Cup", stem, eng::makeCone(0.1f, 0.25f, 0.35f, 12), gold, {0, 0.35f, 0});
+        part(w, stem, "Cup", eng::makeCone(0.1f, 0.25f, 0.35f, 12), gold, {0, 0.35f, 0});
       }
       return;
     }
     case TablePiece::DiscoBall: {
       // Hangs in the hand's way: touching it turns the stack into bonus bills.
       auto& ball =
-          part(w, "DiscoBall", tables, eng::makeSphere(0.38f, 16, 10),
-               material("DiscoBall", {0.9f, 0.9f, 1, 1}, 1.0f, {0.45f, 0.2f, 0.5f, 1}), {0, 3.0f, -2.5f});
-      part(w, "String", ball, eng::makeCylinder(0.02f, 3.2f, 6), material("String", look::kRope),
-           {0, 1.9f, 0});
+          part(w, tables, "DiscoBall", eng::makeSphere(0.38f, 16, 10),
+               paint("DiscoBall", {0.9f, 0.9f, 1, 1}, 1.0f, {0.45f, 0.2f, 0.5f, 1}), {0, 3.0f, -2.5f});
+      part(w, ball, "String", eng::makeCylinder(0.02f, 3.2f, 6), paint("String", look::kRope), {0, 1.9f, 0});
       auto& trigger = ball.addComponent<eng::BoxCollider>();
       trigger.isTrigger = true;
       trigger.size = {1.2f, 1.2f, 1.2f};
@@ -266,19 +246,19 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
   for (std::size_t i = 1; i < tables.childCount(); ++i) tables.child(i)->setActive(false);
   auto& lines = w.createObject("Lines", &g);
   lines.setLocalPosition({0, 0, 5});
-  auto guide = material("GuideLine", look::kGuideLine, 0.1f);
+  auto guide = paint("GuideLine", look::kGuideLine, 0.1f);
   for (float x : {-1.3f, 1.3f})
-    part(w, "Guide", lines, eng::makeBox({0.12f, 0.02f, 7}), guide, {x, layout::kTableTop + 0.01f, -5});
-  part(w, "Stop", lines, eng::makeBox({2.72f, 0.02f, 0.12f}), guide, {0, layout::kTableTop + 0.01f, -8.5f});
+    part(w, lines, "Guide", eng::makeBox({0.12f, 0.02f, 7}), guide, {x, layout::kTableTop + 0.01f, -5});
+  part(w, lines, "Stop", eng::makeBox({2.72f, 0.02f, 0.12f}), guide, {0, layout::kTableTop + 0.01f, -8.5f});
   // Red stripes across the lane where the blades come down.
-  auto danger = material("DangerStripe", look::kDangerStripe, 0.1f);
+  auto danger = paint("DangerStripe", look::kDangerStripe, 0.1f);
   for (int i = 0; i < 3; ++i)
-    part(w, "Danger", lines, eng::makeBox({2.48f, 0.02f, 0.16f}), danger,
+    part(w, lines, "Danger", eng::makeBox({2.48f, 0.02f, 0.16f}), danger,
          {0, layout::kTableTop + 0.01f, -5.35f + 0.35f * static_cast<float>(i)});
   auto& blood = w.createObject("BloodDown", &g);
   blood.setLocalPosition({0, 1.08f, 0});
   // The pool lies on the table, below the pool object's own height.
-  part(w, "Pool", blood, eng::makeCylinder(0.9f, 0.02f, 16), material("Pool", look::kBlood, 0.7f),
+  part(w, blood, "Pool", eng::makeCylinder(0.9f, 0.02f, 16), paint("Pool", look::kBlood, 0.7f),
        {0, layout::kTableTop - 1.08f + 0.02f, 0});
   blood.setActive(false);
   buildBladeRoot(w, g, d);
@@ -288,17 +268,17 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
 // The boss's hat as the guillotine shows it until the trophy room dresses the hat itself.
 void buildHatModel(eng::World& w, eng::Object& hat, const BossDesign& boss) {
   auto& model = w.createObject(boss.name, &hat);
-  auto main = material("Hat", boss.hat.main, 0.5f);
-  auto band = material("HatBand", boss.hat.trim, 0.6f);
+  auto main = paint("Hat", boss.hat.main, 0.5f);
+  auto band = paint("HatBand", boss.hat.trim, 0.6f);
   switch (boss.hat.shape) {
     case HatShape::Crown:
     case HatShape::Tiara:
-      part(w, "Ring", model, eng::makeCylinder(0.8f, 0.5f, 20), main, {0, 0.25f, 0});
+      part(w, model, "Ring", eng::makeCylinder(0.8f, 0.5f, 20), main, {0, 0.25f, 0});
       for (int i = 0; i < 5; ++i) {
         const float a = eng::kPi * 2 * static_cast<float>(i) / 5;
-        part(w, "Point", model, eng::makeCone(0.18f, 0, 0.5f, 8), main,
+        part(w, model, "Point", eng::makeCone(0.18f, 0, 0.5f, 8), main,
              {0.72f * std::cos(a), 0.75f, 0.72f * std::sin(a)});
-        part(w, "Jewel", model, eng::makeSphere(0.1f, 8, 6), band,
+        part(w, model, "Jewel", eng::makeSphere(0.1f, 8, 6), band,
              {0.8f * std::cos(a), 0.25f, 0.8f * std::sin(a)});
       }
       break;
@@ -306,32 +286,32 @@ void buildHatModel(eng::World& w, eng::Object& hat, const BossDesign& boss) {
     case HatShape::Jester:
     case HatShape::Mitre:
     case HatShape::Hood:
-      part(w, "Brim", model, eng::makeCylinder(1.2f, 0.08f, 20), main);
-      part(w, "Cone", model, eng::makeCone(0.75f, 0.05f, 2.2f, 20), main, {0, 1.1f, 0}, {8, 0, 6});
-      part(w, "Star", model, eng::makeSphere(0.16f, 8, 6), band, {0.3f, 0.9f, -0.55f});
+      part(w, model, "Brim", eng::makeCylinder(1.2f, 0.08f, 20), main);
+      part(w, model, "Cone", eng::makeCone(0.75f, 0.05f, 2.2f, 20), main, {0, 1.1f, 0}, {8, 0, 6});
+      part(w, model, "Star", eng::makeSphere(0.16f, 8, 6), band, {0.3f, 0.9f, -0.55f});
       break;
     case HatShape::Cowboy:
     case HatShape::Sombrero:
-      part(w, "Brim", model, eng::makeCylinder(1.4f, 0.1f, 20), main);
-      part(w, "Crown", model, eng::makeCapsule(0.6f, 1.3f, 16, 6), main, {0, 0.55f, 0});
-      part(w, "Band", model, eng::makeCylinder(0.62f, 0.18f, 20), band, {0, 0.2f, 0});
+      part(w, model, "Brim", eng::makeCylinder(1.4f, 0.1f, 20), main);
+      part(w, model, "Crown", eng::makeCapsule(0.6f, 1.3f, 16, 6), main, {0, 0.55f, 0});
+      part(w, model, "Band", eng::makeCylinder(0.62f, 0.18f, 20), band, {0, 0.2f, 0});
       break;
     case HatShape::Horns:
     case HatShape::Viking:
     case HatShape::Helmet:
-      part(w, "Cap", model, eng::makeSphere(0.8f, 16, 10), main, {0, 0.1f, 0});
+      part(w, model, "Cap", eng::makeSphere(0.8f, 16, 10), main, {0, 0.1f, 0});
       for (float side : {-1.0f, 1.0f})
-        part(w, "Horn", model, eng::makeCone(0.22f, 0, 1.1f, 10), band, {side * 0.75f, 0.7f, 0},
+        part(w, model, "Horn", eng::makeCone(0.22f, 0, 1.1f, 10), band, {side * 0.75f, 0.7f, 0},
              {0, 0, -side * 35});
       break;
     case HatShape::Halo:
-      part(w, "Halo", model, eng::makeTorus(0.8f, 0.12f), main, {0, 0.6f, 0});
+      part(w, model, "Halo", eng::makeTorus(0.8f, 0.12f), main, {0, 0.6f, 0});
       break;
     default:
       // Top hats and every other tall hat: a brim, a crown and a band.
-      part(w, "Brim", model, eng::makeCylinder(1.1f, 0.1f, 20), main);
-      part(w, "Crown", model, eng::makeCylinder(0.7f, 1.3f, 20), main, {0, 0.7f, 0});
-      part(w, "Band", model, eng::makeCylinder(0.72f, 0.25f, 20), band, {0, 0.25f, 0});
+      part(w, model, "Brim", eng::makeCylinder(1.1f, 0.1f, 20), main);
+      part(w, model, "Crown", eng::makeCylinder(0.7f, 1.3f, 20), main, {0, 0.7f, 0});
+      part(w, model, "Band", eng::makeCylinder(0.72f, 0.25f, 20), band, {0, 0.25f, 0});
       break;
   }
 }
@@ -397,15 +377,15 @@ void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineControll
 eng::Object& buildBillTemplate(eng::World& w) {
   auto& bill = w.createTemplate("Buck");
   const Vec3 size = layout::kBillSize;
-  auto plain = material("Bill", look::kBill, 0.2f, look::kBillGlow);
+  auto plain = paint("Bill", look::kBill, 0.2f, look::kBillGlow);
   bill.addComponent<eng::MeshFilter>(eng::makeBox(size));
   bill.addComponent<eng::MeshRenderer>(plain);
   bill.addComponent<eng::BoxCollider>().size = size;
   bill.addComponent<eng::Rigidbody>().setKinematic(true);
-  auto& print = part(w, "Print", bill, eng::makeBox({size.x * 0.68f, 0.02f, size.z * 0.62f}),
-                     material("BillPrint", look::kBillPrint, 0.1f), {0, size.y / 2 + 0.005f, 0});
-  part(w, "Seal", print, eng::makeCylinder(size.z * 0.22f, 0.02f, 12),
-       material("BillSeal", look::kBillSeal, 0.1f), {0, 0.01f, 0});
+  auto& print = part(w, bill, "Print", eng::makeBox({size.x * 0.68f, 0.02f, size.z * 0.62f}),
+                     paint("BillPrint", look::kBillPrint, 0.1f), {0, size.y / 2 + 0.005f, 0});
+  part(w, print, "Seal", eng::makeCylinder(size.z * 0.22f, 0.02f, 12),
+       paint("BillSeal", look::kBillSeal, 0.1f), {0, 0.01f, 0});
   auto& sparkle = effect(w, "Sparkles", bill, {0, 0.1f, 0});
   sparkle.playOnAwake = true;
   sparkle.looping = true;
@@ -421,7 +401,7 @@ eng::Object& buildBillTemplate(eng::World& w) {
   sparkle.object().setActive(false);
   auto& bucks = bill.addComponent<BucksController>();
   bucks.defaultMaterial = plain;
-  bucks.discoMaterial = material("DiscoBill", look::kDisco, 0.8f, {0.35f, 0.1f, 0.3f, 1});
+  bucks.discoMaterial = paint("DiscoBill", look::kDisco, 0.8f, {0.35f, 0.1f, 0.3f, 1});
   bucks.discoParticles = sparkle.object().ref();
   return bill;
 }
@@ -430,11 +410,7 @@ eng::Object& gaugeObject(eng::World& w, const std::string& name, eng::Object& ca
                          StunnedIndicatorType type, Color from, Color to) {
   auto& o = w.createObject(name, &canvas);
   o.addComponent<eng::ui::RectTransform>().sizeDelta = {kGaugeSize, kGaugeSize};
-  auto& face = w.createObject("Face", &o);
-  auto& rect = face.addComponent<eng::ui::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
+  auto& face = makeGroup(w, "Face", o);
   if (type == StunnedIndicatorType::RECHARGE) {
     auto& text = face.addComponent<eng::ui::Text>();
     text.text = "!";
@@ -467,11 +443,7 @@ void buildGaugesAndFlash(eng::World& w, GuillotineController& g) {
                                     palette::kGreen, palette::kRed)
                             .ref();
 
-  auto& flash = w.createObject("HitFlash", &canvas);
-  auto& rect = flash.addComponent<eng::ui::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
+  auto& flash = makeGroup(w, "HitFlash", canvas);
   flash.addComponent<eng::ui::Image>().color = {1, 1, 1, 0};
   flash.addComponent<ImageFade>();
   auto idle = std::make_shared<eng::AnimationClip>("FlashIdle", 0.5f, true);

@@ -1,10 +1,10 @@
 #include "content/menu_content.h"
 
+#include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/grid_layout.h"
@@ -29,23 +29,15 @@ namespace {
 
 using eng::Vec3;
 
-eng::Object& uiElement(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
-  auto& o = w.createObject(name, &parent);
-  auto& rt = o.addComponent<eng::ui::RectTransform>();
-  rt.anchoredPosition = box.center;
-  rt.sizeDelta = box.size;
-  return o;
-}
-
 void addIcon(eng::World& w, const std::string& name, eng::Object& toggle, const IconLook& look) {
-  auto& image = uiElement(w, name, toggle, {look.center, look.size}).addComponent<eng::ui::Image>();
+  auto& image = makeElement(w, name, toggle, {look.center, look.size}).addComponent<eng::ui::Image>();
   image.sprite = look.sprite;
   image.color = look.color;
 }
 
 // A toggle: the button and its background; icon 0 and icon 1 are its first two children, then the label.
 eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& look, eng::ui::Text*& label) {
-  auto& o = uiElement(w, look.name, grid, {{0, 0}, kSettingsCell});
+  auto& o = makeElement(w, look.name, grid, {{0, 0}, kSettingsCell});
   o.addComponent<eng::ui::Image>().color = menu_look::kToggle;
   auto& button = o.addComponent<eng::ui::Button>();
   addIcon(w, "Icon0", o, look.icon0);
@@ -116,7 +108,7 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   makeLabel(w, "Title", panel, {{0, 540}, {800, 100}}, "SETTINGS", 80, menu_look::kLabel);
   auto& settings = panel.addComponent<UI_Settings>();
 
-  auto& grid = uiElement(w, "Toggles", panel, {{0, 20}, {860, 840}});
+  auto& grid = makeElement(w, "Toggles", panel, {{0, 20}, {860, 840}});
   auto& layout = grid.addComponent<eng::ui::GridLayout>();
   layout.cellSize = kSettingsCell;
   layout.spacing = kSettingsSpacing;
@@ -168,18 +160,12 @@ TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
   for (const BundleLook& look : moneyBundles()) {
     auto& bundle = w.createTemplate("Bundle" + std::to_string(look.amount));
     bundle.addComponent<eng::MeshFilter>(eng::makeBox(look.size));
-    auto material = std::make_shared<eng::Material>();
-    material->name = bundle.name();
-    material->color = look.color;
-    bundle.addComponent<eng::MeshRenderer>(material);
+    bundle.addComponent<eng::MeshRenderer>(paint(bundle.name(), look.color));
     bundle.addComponent<AddMeshCollider>();
     auto& band = w.createObject("Band", &bundle);
     band.addComponent<eng::MeshFilter>(
         eng::makeBox({look.size.x * 0.2f, look.size.y * 1.04f, look.size.z * 1.04f}));
-    auto bandMaterial = std::make_shared<eng::Material>();
-    bandMaterial->name = bundle.name() + " band";
-    bandMaterial->color = look.band;
-    band.addComponent<eng::MeshRenderer>(bandMaterial);
+    band.addComponent<eng::MeshRenderer>(paint(bundle.name() + " band", look.band));
     container.amounts.push_back(look.amount);
     container.visuals.push_back(bundle.ref());
   }

@@ -49,20 +49,7 @@ eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& pa
 }
 
 eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
-  auto& o = w.createObject(name, &parent);
-  auto& rect = o.addComponent<eng::ui::RectTransform>();
-  rect.anchoredPosition = box.center;
-  rect.sizeDelta = box.size;
-  auto& slider = o.addComponent<eng::ui::Slider>();
-  auto& fillObject = w.createObject("Fill", &o);
-  auto& fillRect = fillObject.addComponent<eng::ui::RectTransform>();
-  fillRect.anchorMin = {0, 0};
-  fillRect.anchorMax = {0, 1};
-  fillRect.sizeDelta = {0, 0};
-  fillRect.pivot = {0, 0.5f};
-  fillObject.addComponent<eng::ui::Image>().color = fill;
-  slider.fillRect = &fillRect;
-  return slider;
+  return addSliderFill(w, makeElement(w, name, parent, box), fill);
 }
 
 // The level bar at the foot of the screen, standing on the ad banner with a

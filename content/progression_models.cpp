@@ -5,6 +5,7 @@
 #include "content/outfit_parts.h"
 #include "content/progression_content.h"
 #include "content/scenery.h"
+#include "content/shapes.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -18,27 +19,6 @@ namespace {
 
 using eng::Color;
 using eng::Vec3;
-
-eng::MaterialPtr paint(const std::string& name, Color color, float shininess = 0.35f,
-                       Color glow = Color::black()) {
-  auto m = std::make_shared<eng::Material>();
-  m->name = name;
-  m->color = color;
-  m->shininess = shininess;
-  m->emission = glow;
-  return m;
-}
-
-eng::Object& part(eng::World& w, eng::Object& parent, const std::string& name, eng::MeshPtr mesh,
-                  const eng::MaterialPtr& material, Vec3 at = {}, Vec3 euler = {}, Vec3 scale = Vec3::one()) {
-  auto& o = w.createObject(name, &parent);
-  o.setLocalPosition(at);
-  o.setLocalEulerAngles(euler);
-  o.setLocalScale(scale);
-  o.addComponent<eng::MeshFilter>(std::move(mesh));
-  o.addComponent<eng::MeshRenderer>(material);
-  return o;
-}
 
 // How much bigger a hat is modelled than its parts below are written: big
 // enough to read on top of a boss guillotine and on a trophy tile.
@@ -213,7 +193,7 @@ void accessory(eng::World& w, eng::Object& skin, const SkinLook& look) {
   switch (look.accessory) {
     case AccessoryShape::Watch:
       part(w, acc, "Watch", eng::makeTorus(0.55f, 0.1f), metal, {}, {90, 0, 0});
-      part(w, acc, "Face", eng::makeCylinder(0.2f, 0.08f), paint("Face", {0.95f, 0.95f, 0.9f, 1}),
+      part(w, acc, "Face", eng::makeCylinder(0.2f, 0.08f), paint("Face", {0.95f, 0.95f, 0.9f, 1}, 0.35f),
            {0, 0.6f, 0});
       break;
     case AccessoryShape::Bracelet:

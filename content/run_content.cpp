@@ -74,11 +74,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   auto& rect = root.addComponent<eng::ui::RectTransform>();
   rect.anchoredPosition = {0, 150};
   rect.sizeDelta = {1000, 260};
-  auto& text = w.createObject("ShoutText", &root);
-  auto& textRect = text.addComponent<eng::ui::RectTransform>();
-  textRect.anchorMin = {0, 0};
-  textRect.anchorMax = {1, 1};
-  textRect.sizeDelta = {0, 0};
+  auto& text = makeGroup(w, "ShoutText", root);
   auto& label = text.addComponent<eng::ui::Text>();
   label.text = "";
   label.fontSize = 56;
@@ -100,10 +96,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
 
 void buildLoseFlash(eng::World& w, GameController& gc) {
   auto& flash = w.createTemplate("LoseFlash");
-  auto& rect = flash.addComponent<eng::ui::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
+  fillParent(flash);
   flash.addComponent<eng::ui::Image>().color = {0.85f, 0.05f, 0.05f, 0.7f};
   flash.addComponent<UiFade>();
   auto clip = std::make_shared<eng::AnimationClip>("Flash", 0.6f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/outfit_parts.h"
+#include "content/shapes.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -20,27 +21,6 @@ namespace {
 using eng::Color;
 using eng::MaterialPtr;
 using eng::Vec3;
-
-MaterialPtr paint(const std::string& name, Color color, float shininess = 0.3f,
-                  Color emission = Color::black()) {
-  auto m = std::make_shared<eng::Material>();
-  m->name = name;
-  m->color = color;
-  m->shininess = shininess;
-  m->emission = emission;
-  return m;
-}
-
-eng::Object& part(eng::World& w, eng::Object& parent, const std::string& name, eng::MeshPtr mesh,
-                  MaterialPtr material, Vec3 position = {}, Vec3 euler = {}, Vec3 scale = Vec3::one()) {
-  auto& o = w.createObject(name, &parent);
-  o.setLocalPosition(position);
-  o.setLocalEulerAngles(euler);
-  o.setLocalScale(scale);
-  o.addComponent<eng::MeshFilter>(std::move(mesh));
-  o.addComponent<eng::MeshRenderer>(std::move(material));
-  return o;
-}
 
 float f(int i) { return static_cast<float>(i); }
 

@@ -4,53 +4,65 @@
 
 namespace content {
 
-namespace {
-eng::ui::RectTransform& place(eng::Object& o, Box box) {
+eng::ui::RectTransform& fillParent(eng::Object& o) {
+  auto* rt = o.getComponent<eng::ui::RectTransform>();
+  if (!rt) rt = &o.addComponent<eng::ui::RectTransform>();
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 1};
+  rt->sizeDelta = {0, 0};
+  rt->anchoredPosition = {0, 0};
+  return *rt;
+}
+
+eng::Object& makeElement(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
+  auto& o = w.createObject(name, &parent);
   auto& rt = o.addComponent<eng::ui::RectTransform>();
   rt.anchoredPosition = box.center;
   rt.sizeDelta = box.size;
-  return rt;
+  return o;
 }
-}  // namespace
 
 eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent) {
   auto& o = w.createObject(name, parent);
   o.addComponent<eng::ui::Canvas>().sortOrder = sortOrder;
-  auto& rt = o.addComponent<eng::ui::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = {0, 0};
+  fillParent(o);
   return o;
 }
 
 eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent) {
   auto& o = w.createObject(name, &parent);
-  auto& rt = o.addComponent<eng::ui::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = {0, 0};
+  fillParent(o);
   return o;
 }
 
 eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                           eng::Color color) {
-  auto& o = w.createObject(name, &parent);
-  place(o, box);
-  auto& img = o.addComponent<eng::ui::Image>();
+  auto& img = makeElement(w, name, parent, box).addComponent<eng::ui::Image>();
   img.color = color;
   return img;
 }
 
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color, eng::ui::Alignment align) {
-  auto& o = w.createObject(name, &parent);
-  place(o, box);
-  auto& t = o.addComponent<eng::ui::Text>();
+  auto& t = makeElement(w, name, parent, box).addComponent<eng::ui::Text>();
   t.text = text;
   t.fontSize = fontSize;
   t.color = color;
   t.alignment = align;
   return t;
+}
+
+eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill) {
+  auto& slider = bar.addComponent<eng::ui::Slider>();
+  auto& fillObject = w.createObject("Fill", &bar);
+  auto& fillRect = fillObject.addComponent<eng::ui::RectTransform>();
+  fillRect.anchorMin = {0, 0};
+  fillRect.anchorMax = {0, 1};
+  fillRect.sizeDelta = {0, 0};
+  fillRect.pivot = {0, 0.5f};
+  fillObject.addComponent<eng::ui::Image>().color = fill;
+  slider.fillRect = &fillRect;
+  return slider;
 }
 
 eng::ui::Text& withShadow(eng::ui::Text& label) {

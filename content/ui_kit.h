@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace content {
@@ -16,6 +17,10 @@ struct Box {
   eng::Vec2 size;
 };
 
+// Stretches an object's rect (added when it has none) over its parent.
+eng::ui::RectTransform& fillParent(eng::Object& o);
+// An object with a rect at a box under a parent, for a picture, a text or children.
+eng::Object& makeElement(eng::World& w, const std::string& name, eng::Object& parent, Box box);
 // A root canvas covering the screen.
 eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent = nullptr);
 // A full-size group under a parent (a screen), without a picture.
@@ -25,6 +30,8 @@ eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& p
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
+// Makes `bar` a slider: its "Fill" child, in a colour, grows from the bar's left edge.
+eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill);
 // Gives a label the drop shadow that keeps it readable over the busy scene behind.
 eng::ui::Text& withShadow(eng::ui::Text& label);
 // A button with a background and a centred label child named "Label".
