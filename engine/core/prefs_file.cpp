@@ -18,6 +18,7 @@
 #include <cstdlib>
 #endif
 
+#include "engine/core/byte_escape.h"
 #include "engine/core/log.h"
 #include "engine/core/make_dirs.h"
 
@@ -42,57 +43,6 @@ constexpr std::array<std::uint32_t, 256> makeCrcTable() {
 }
 constexpr auto kCrcTable = makeCrcTable();
 
-bool needsEscape(unsigned char c) { return c < 0x21 || c == '%' || c > 0x7e; }
-
-void appendEscaped(std::string& out, std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (char ch : bytes) {
-    auto c = static_cast<unsigned char>(ch);
-    if (needsEscape(c)) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Reverses appendEscaped; rejects malformed escapes and bytes that should have been escaped.
-bool unescape(std::string_view text, std::string* out, std::string* why) {
-  out->clear();
-  out->reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c == '%') {
-      if (i + 2 < text.size()) {
-        int hi = hexDigit(text[i + 1]);
-        int lo = hexDigit(text[i + 2]);
-        if (hi >= 0 && lo >= 0) {
-          *out += static_cast<char>(hi * 16 + lo);
-          i += 2;
-          continue;
-        }
-      }
-      *why = "bad escape";
-      return false;
-    }
-    if (needsEscape(c)) {
-      *why = "unescaped byte " + std::to_string(c);
-      return false;
-    }
-    *out += static_cast<char>(c);
-  }
-  return true;
-}
-
 bool parseInt(std::string_view s, std::int32_t* out) {
   const char* end = s.data() + s.size();
   auto r = std::from_chars(s.data(), end, *out);
@@ -110,7 +60,7 @@ bool parseHex8(std::string_view s, std::uint32_t* out) {
   std::uint32_t v = 0;
   for (char c : s) {
     // The encoder writes lowercase only; anything else is not one of our files.
-    int d = (c >= 'A' && c <= 'F') ? -1 : hexDigit(c);
+    int d = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
     if (d < 0) return false;
     v = v << 4 | static_cast<std::uint32_t>(d);
   }

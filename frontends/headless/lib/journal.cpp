@@ -11,59 +11,13 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "engine/core/byte_escape.h"
 #include "engine/core/prefs_file.h"
 #include "frontends/headless/lib/numbers.h"
 
 namespace headless {
 
 namespace {
-
-bool needsEscape(unsigned char c) { return c < 0x21 || c == '%' || c > 0x7e; }
-
-std::string escape(std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(bytes.size());
-  for (char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (needsEscape(c)) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> unescape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '%') {
-      if (i + 2 >= text.size()) return std::nullopt;
-      const int hi = hexDigit(text[i + 1]);
-      const int lo = hexDigit(text[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      out += static_cast<char>(hi * 16 + lo);
-      i += 2;
-    } else if (needsEscape(c)) {
-      return std::nullopt;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // A file name the journal may carry: one plain name inside the data folder.
 bool plainFileName(std::string_view name) {
@@ -182,12 +136,11 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
       prefs += '\n';
     } else if (what == "@file") {
       const auto sep = rest.find(' ');
-      auto name = unescape(rest.substr(0, sep));
-      auto contents =
-          sep == std::string_view::npos ? std::optional<std::string>("") : unescape(rest.substr(sep + 1));
-      if (!name || !contents || !plainFileName(*name))
-        return fail("@file takes a plain file name and its contents");
-      j.startFiles.emplace_back(*name, *contents);
+      std::string name, contents;
+      const bool read = eng::unescape(rest.substr(0, sep), &name) &&
+                        (sep == std::string_view::npos || eng::unescape(rest.substr(sep + 1), &contents));
+      if (!read || !plainFileName(name)) return fail("@file takes a plain file name and its contents");
+      j.startFiles.emplace_back(std::move(name), std::move(contents));
     } else if (what == "@end") {
       const auto sep = rest.find(' ');
       auto frames = parseInt(rest.substr(0, sep));
@@ -247,7 +200,13 @@ bool JournalWriter::open(const std::string& path, const Journal& start, std::str
     line("@pref " + store.substr(pos, end - pos));
     pos = end + 1;
   }
-  for (auto& [name, contents] : start.startFiles) line("@file " + escape(name) + " " + escape(contents));
+  for (auto& [name, contents] : start.startFiles) {
+    std::string entry = "@file ";
+    eng::appendEscaped(entry, name);
+    entry += ' ';
+    eng::appendEscaped(entry, contents);
+    line(entry);
+  }
   return true;
 }
 
