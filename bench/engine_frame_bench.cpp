@@ -20,16 +20,10 @@ void BM_EngineFrame1000Objects(benchmark::State& state) {
   constexpr int kObjects = 1000;
   for (int i = 0; i < kObjects; ++i) world.createObject("o").addComponent<Spinner>();
   for (int i = 0; i < 120; ++i) world.tick(1.0f / 60);  // settle: starts done, vectors sized
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    world.tick(1.0f / 60);
-    ++frames;
-  }
-  std::uint64_t allocs = bench::allocationCount() - before;
-  state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(frames) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  state.counters["allocs_per_frame"] = bench::allocationsPerIteration(state, [&] { world.tick(1.0f / 60); });
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame1000Objects);
 

@@ -75,14 +75,7 @@ void BM_EngineModulesFrame(benchmark::State& state) {
     buildParticles(w);
   }
   for (int i = 0; i < 600; ++i) w.tick(1.0f / 60);  // the pile settles, the systems fill up
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    w.tick(1.0f / 60);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames) : 0;
+  state.counters["allocs_per_frame"] = bench::allocationsPerIteration(state, [&] { w.tick(1.0f / 60); });
 }
 BENCHMARK(BM_EngineModulesFrame)->Unit(benchmark::kMicrosecond);
 

@@ -34,17 +34,10 @@ void BM_ParticleFrame3x200(benchmark::State& state) {
     s.sizeOverLifetime = {true, 1, 0.2f};
   }
   for (int i = 0; i < 120; ++i) world.tick(1.0f / 60);  // settle: buffers full, starts done
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    world.tick(1.0f / 60);
-    ++frames;
-  }
-  std::uint64_t allocs = bench::allocationCount() - before;
+  state.counters["allocs_per_frame"] = bench::allocationsPerIteration(state, [&] { world.tick(1.0f / 60); });
   state.counters["ns_per_particle"] =
-      benchmark::Counter(static_cast<double>(frames) * kSystems * kParticles,
+      benchmark::Counter(static_cast<double>(state.iterations()) * kSystems * kParticles,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_ParticleFrame3x200);
 

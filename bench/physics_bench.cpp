@@ -32,23 +32,13 @@ eng::Physics& buildPiles(eng::World& world) {
   return physics;
 }
 
-void report(benchmark::State& state, std::uint64_t allocations, std::int64_t iterations) {
-  state.counters["allocs_per_iteration"] =
-      iterations ? static_cast<double>(allocations) / static_cast<double>(iterations) : 0;
-}
-
 void BM_PhysicsStepAtRest(benchmark::State& state) {
   eng::World world;
   eng::Physics& physics = buildPiles(world);
   for (int i = 0; i < 600 && physics.awakeBodyCount() > 0; ++i) world.tick(1.0f / 60);
   state.counters["awake_bodies"] = static_cast<double>(physics.awakeBodyCount());
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t steps = 0;
-  for (auto _ : state) {
-    physics.onFixedStep(world, 0.02f);
-    ++steps;
-  }
-  report(state, bench::allocationCount() - before, steps);
+  state.counters["allocs_per_iteration"] =
+      bench::allocationsPerIteration(state, [&] { physics.onFixedStep(world, 0.02f); });
 }
 BENCHMARK(BM_PhysicsStepAtRest);
 
@@ -57,13 +47,8 @@ void BM_PhysicsFrameAtRest(benchmark::State& state) {
   eng::Physics& physics = buildPiles(world);
   for (int i = 0; i < 600 && physics.awakeBodyCount() > 0; ++i) world.tick(1.0f / 60);
   state.counters["awake_bodies"] = static_cast<double>(physics.awakeBodyCount());
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    world.tick(1.0f / 60);
-    ++frames;
-  }
-  report(state, bench::allocationCount() - before, frames);
+  state.counters["allocs_per_iteration"] =
+      bench::allocationsPerIteration(state, [&] { world.tick(1.0f / 60); });
 }
 BENCHMARK(BM_PhysicsFrameAtRest);
 
@@ -74,13 +59,8 @@ void BM_PhysicsStepAwake(benchmark::State& state) {
   physics.timeToSleep = 1e9f;
   for (int i = 0; i < 300; ++i) world.tick(1.0f / 60);
   state.counters["awake_bodies"] = static_cast<double>(physics.awakeBodyCount());
-  std::uint64_t before = bench::allocationCount();
-  std::int64_t steps = 0;
-  for (auto _ : state) {
-    physics.onFixedStep(world, 0.02f);
-    ++steps;
-  }
-  report(state, bench::allocationCount() - before, steps);
+  state.counters["allocs_per_iteration"] =
+      bench::allocationsPerIteration(state, [&] { physics.onFixedStep(world, 0.02f); });
 }
 BENCHMARK(BM_PhysicsStepAwake);
 
