@@ -19,21 +19,25 @@ constexpr int kUnlockAllTaps = 10;
 constexpr int kIdsPerPage = 20;
 constexpr int kFirstLockedArm = 4;
 
+// Counts a tap on a paying cheat: true on the tap that pays, and the count starts again.
+bool payingTap(int& taps) {
+  taps += 1;
+  if (taps <= kPayingTaps) return false;
+  taps = 0;
+  return true;
+}
+
 }  // namespace
 
 void GameController::CheatLvlUp() {
-  lvlupCheatTaps += 1;
-  if (lvlupCheatTaps <= kPayingTaps) return;
+  if (!payingTap(lvlupCheatTaps)) return;
   run::requestSalute(*this, kCheatSalutes);
-  lvlupCheatTaps = 0;
   if (rewardGiver) rewardGiver->GiveLevel(kCheatLevels);
 }
 
 void GameController::CheatMoney() {
-  moneyCheatTaps += 1;
-  if (moneyCheatTaps <= kPayingTaps) return;
+  if (!payingTap(moneyCheatTaps)) return;
   run::requestSalute(*this, kCheatSalutes);
-  moneyCheatTaps = 0;
   if (rewardGiver) rewardGiver->GiveMoney(kCheatMoney);
 }
 
