@@ -98,32 +98,29 @@ ShopItem item(eng::Object& model, const CatalogueEntry<Look>& entry, ShopItem::T
   return i;
 }
 
+// A page of a kind holding one item a catalogue entry, each with its model template.
+template <class Page, class Look>
+Page& stockedPage(eng::World& w, eng::Object& o, const std::vector<CatalogueEntry<Look>>& entries,
+                  eng::Object& (*build)(eng::World&, const Look&), ShopItem::Type type) {
+  auto& page = o.addComponent<Page>();
+  for (const auto& entry : entries) page.items.push_back(item(build(w, entry.look), entry, type));
+  return page;
+}
+
 ShopBase& addPage(eng::World& w, eng::Object& strip, const PageDesign& design, GameController& gc) {
   auto& o = w.createObject("Shop " + design.subtitle, &strip);
   ShopBase* page = nullptr;
   switch (design.kind) {
-    case PageKind::Arms: {
-      auto& arms = o.addComponent<ShopArms>();
-      for (const auto& entry : shopArms())
-        arms.items.push_back(item(buildArmTemplate(w, entry.look), entry, ShopItem::Type::Arm));
-      page = &arms;
+    case PageKind::Arms:
+      page = &stockedPage<ShopArms>(w, o, shopArms(), buildArmTemplate, ShopItem::Type::Arm);
       break;
-    }
-    case PageKind::Shirts: {
-      auto& shirts = o.addComponent<ShopShirt>();
-      for (const auto& entry : shopShirts())
-        shirts.items.push_back(item(buildShirtTemplate(w, entry.look), entry, ShopItem::Type::Shirt));
-      page = &shirts;
+    case PageKind::Shirts:
+      page = &stockedPage<ShopShirt>(w, o, shopShirts(), buildShirtTemplate, ShopItem::Type::Shirt);
       break;
-    }
-    case PageKind::Accessories: {
-      auto& accessories = o.addComponent<ShopAccessory>();
-      for (const auto& entry : shopAccessories())
-        accessories.items.push_back(
-            item(buildAccessoryTemplate(w, entry.look), entry, ShopItem::Type::Accessory));
-      page = &accessories;
+    case PageKind::Accessories:
+      page = &stockedPage<ShopAccessory>(w, o, shopAccessories(), buildAccessoryTemplate,
+                                         ShopItem::Type::Accessory);
       break;
-    }
     case PageKind::BossSkins: {
       auto& boss = o.addComponent<ShopBoss>();
       boss.trophiesController = gc.trophies;
