@@ -26,7 +26,7 @@ class MixStream {
     // Until this says yes the module stays on its null output (voices advance by the clock,
     // so nothing piles up) and the first pump after it does starts the queue. Empty: the
     // queue starts on opening.
-    std::function<bool()> ready;
+    std::function<bool()> ready = {};
   };
 
   // Null, after one info line, when there is no device.
