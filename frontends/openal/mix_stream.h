@@ -4,7 +4,6 @@
 // (emscripten's OpenAL). Without a device the game runs silently.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +25,7 @@ class MixStream {
     // Until this says yes the module stays on its null output (voices advance by the clock,
     // so nothing piles up) and the first pump after it does starts the queue. Empty: the
     // queue starts on opening.
-    std::function<bool()> ready = {};
+    bool (*ready)() = nullptr;
   };
 
   // Null, after one info line, when there is no device.

@@ -23,11 +23,9 @@ class MixStreamTest : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("ALSOFT_DRIVERS", "null", 1); }  // never a real device: tests stay silent
 
-  std::unique_ptr<MixStream> open(std::function<bool()> ready = {}) {
-    return MixStream::open(audio, {.framesPerBuffer = 512,
-                                   .noDevice = "no device",
-                                   .noContext = "no context",
-                                   .ready = std::move(ready)});
+  std::unique_ptr<MixStream> open(bool (*ready)() = nullptr) {
+    return MixStream::open(
+        audio, {.framesPerBuffer = 512, .noDevice = "no device", .noContext = "no context", .ready = ready});
   }
   // A tenth of a second of (silent) sound.
   void playBeep() {
@@ -75,9 +73,11 @@ TEST_F(MixStreamTest, StreamsTheMixAndSourcesAdvanceByWhatIsPlayed) {
   EXPECT_EQ(audio.output(), eng::Audio::Output::Null) << "closing hands sound back to the game clock";
 }
 
+bool gateOpen = false;
+
 TEST_F(MixStreamTest, StartsOnTheFirstPumpAfterItsGateOpensAndNotWhileSuspended) {
-  bool ready = false;
-  auto stream = open([&] { return ready; });
+  gateOpen = false;
+  auto stream = open([] { return gateOpen; });
   if (!stream) GTEST_SKIP() << "OpenAL Soft's null device is not available";
   stream->pump();
   EXPECT_EQ(audio.output(), eng::Audio::Output::Null);
@@ -88,7 +88,7 @@ TEST_F(MixStreamTest, StartsOnTheFirstPumpAfterItsGateOpensAndNotWhileSuspended)
 
   // Hidden before the gate opened: it waits for the page to show again.
   stream->setSuspended(true);
-  ready = true;
+  gateOpen = true;
   stream->pump();
   EXPECT_EQ(audio.output(), eng::Audio::Output::Null);
   stream->setSuspended(false);
