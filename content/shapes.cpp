@@ -33,6 +33,12 @@ eng::Object& part(eng::World& w, eng::Object& parent, const std::string& name, e
   return placedMesh(w, &parent, name, std::move(mesh), std::move(material), at, eulerDegrees, scale);
 }
 
+eng::Object& part(eng::World& w, eng::Object& parent, const std::string& name, eng::MeshPtr mesh,
+                  eng::MaterialPtr material, eng::Vec3 at, eng::Vec3 eulerDegrees) {
+  return placedMesh(w, &parent, name, std::move(mesh), std::move(material), at, eulerDegrees,
+                    eng::Vec3::one());
+}
+
 eng::Object& makeProp(eng::World& w, const std::string& name, eng::Object* parent, eng::MeshPtr mesh,
                       eng::Color color, eng::Vec3 position, eng::Vec3 eulerDegrees) {
   return placedMesh(w, parent, name, std::move(mesh), paint(name, color), position, eulerDegrees,
