@@ -122,7 +122,7 @@ std::string formatIso8601(std::int64_t utcTicks) {
   const std::int64_t days = utcTicks / kTicksPerDay;
   const std::int64_t secondsOfDay = (utcTicks % kTicksPerDay) / kTicksPerSecond;
   const Civil c = civilFromDays(days - kDaysFrom0001To1970);
-  char text[32];
+  char text[96];  // room for any int fields, so the compiler can prove nothing is cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", static_cast<int>(c.year), c.month, c.day,
                 static_cast<int>(secondsOfDay / 3600), static_cast<int>(secondsOfDay / 60 % 60),
                 static_cast<int>(secondsOfDay % 60));
