@@ -52,14 +52,14 @@ void Log::removeSink(int id) {
   }
 }
 
-LogCapture::LogCapture() {
-  sinkId_ = Log::addSink([this](LogLevel l, std::string_view t) { lines_.push_back({l, std::string(t)}); });
+LogCapture::LogCapture(std::size_t keep) : lines_(keep) {
+  sinkId_ = Log::addSink([this](LogLevel l, std::string_view t) { lines_.push({l, std::string(t)}); });
 }
 
 LogCapture::~LogCapture() { Log::removeSink(sinkId_); }
 
 bool LogCapture::contains(std::string_view needle) const {
-  for (auto& l : lines_)
+  for (auto& l : lines_.items())
     if (l.text.find(needle) != std::string::npos) return true;
   return false;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/recent.h"
+
 namespace eng {
 
 enum class LogLevel { Info, Warning, Error };
@@ -29,19 +31,22 @@ class Log {
   static const char* levelName(LogLevel level);
 };
 
-// Keeps every line written while it lives; used by tests and the headless dump.
+// Keeps the last `keep` lines written while it lives and counts them all; used by tests and the
+// headless dump.
 class LogCapture {
  public:
-  LogCapture();
+  explicit LogCapture(std::size_t keep = 10000);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
-  const std::vector<LogLine>& lines() const { return lines_; }
+  const std::vector<LogLine>& lines() const { return lines_.items(); }
+  std::size_t total() const { return lines_.total(); }
+  // Among the kept lines.
   bool contains(std::string_view needle) const;
   void clear() { lines_.clear(); }
 
  private:
-  std::vector<LogLine> lines_;
+  Recent<LogLine> lines_;
   int sinkId_;
 };
 

@@ -11,12 +11,17 @@
 
 namespace {
 
-std::string runDump(const std::string& dataDir, std::uint64_t seed) {
+headless::Options quietRun(const std::string& dataDir, int frames) {
   headless::Options o;
   o.dataDir = dataDir;
-  o.seed = seed;
-  o.frames = 120;
+  o.frames = frames;
   o.quiet = true;
+  return o;
+}
+
+std::string runDump(const std::string& dataDir, std::uint64_t seed) {
+  headless::Options o = quietRun(dataDir, 120);
+  o.seed = seed;
   headless::Runner r(o);
   r.run();
   return r.dump().dump(true);
@@ -27,6 +32,29 @@ TEST(HeadlessRunner, SameInputsAndSeedGiveIdenticalDumps) {
   std::string first = runDump(a.path(), 7);
   EXPECT_EQ(first, runDump(b.path(), 7));
   EXPECT_NE(first.find("\"frames\": 120"), std::string::npos);
+}
+
+// The dump carries the latest log lines and the count of all; log.txt in the data folder has every one.
+TEST(HeadlessRunner, TheDumpKeepsTheLatestLogLinesAndTheFileKeepsThemAll) {
+  test::TempDir dir;
+  const int extra = static_cast<int>(headless::kDumpedLogLines) + 50;
+  std::size_t total = 0;
+  eng::Json log;
+  {
+    headless::Runner r(quietRun(dir.path(), 2));
+    r.run();
+    for (int i = 0; i < extra; ++i) eng::Log::info("line " + std::to_string(i));
+    const eng::Json d = r.dump();
+    log = d.get("log");
+    total = static_cast<std::size_t>(d.get("logLines").asNumber());
+  }
+  ASSERT_EQ(log.items().size(), headless::kDumpedLogLines);
+  EXPECT_EQ(log.items().back().asString(), "info: line " + std::to_string(extra - 1));
+  EXPECT_GE(total, static_cast<std::size_t>(extra));
+  std::ifstream file(dir.path() + "/log.txt");
+  std::size_t inFile = 0;
+  for (std::string line; std::getline(file, line);) inFile += line.rfind("[info] line ", 0) == 0;
+  EXPECT_EQ(inFile, static_cast<std::size_t>(extra));
 }
 
 TEST(HeadlessRunner, BadScriptLinesNameTheLine) {

@@ -187,6 +187,7 @@ eng::Json Runner::dump() const {
   for (auto& line : capture_.lines())
     log.push(std::string(eng::Log::levelName(line.level)) + ": " + line.text);
   d.set("log", std::move(log));
+  d.set("logLines", static_cast<double>(capture_.total()));
   d.set("state", app_->state());
   d.set("hash", hashText(stateHash()));
   return d;

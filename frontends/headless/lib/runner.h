@@ -17,6 +17,8 @@
 namespace headless {
 
 inline constexpr float kFrameTime = 1.0f / 60.0f;
+// The dump carries the latest log lines (and the count of all); the data folder's log.txt has every one.
+inline constexpr std::size_t kDumpedLogLines = 1000;
 
 class Runner {
  public:
@@ -56,7 +58,7 @@ class Runner {
   void runActionsFor(int frame);
 
   Options options_;
-  eng::LogCapture capture_;
+  eng::LogCapture capture_{kDumpedLogLines};
   int fileSink_ = 0;
   int stderrSink_ = 0;
   std::FILE* logFile_ = nullptr;
