@@ -30,16 +30,16 @@ const char* notificationName(platform::NotificationType type) {
 
 int RecordingHaptics::count(std::string_view call) const {
   int n = 0;
-  for (auto& c : calls_) n += c == call;
+  for (auto& c : calls_.items()) n += c == call;
   return n;
 }
 
-void RecordingHaptics::playImpact(platform::ImpactStyle style) { calls_.push_back(impactName(style)); }
+void RecordingHaptics::playImpact(platform::ImpactStyle style) { calls_.push(impactName(style)); }
 
 void RecordingHaptics::playNotification(platform::NotificationType type) {
-  calls_.push_back(notificationName(type));
+  calls_.push(notificationName(type));
 }
 
-void RecordingHaptics::playSelection() { calls_.push_back("selection"); }
+void RecordingHaptics::playSelection() { calls_.push("selection"); }
 
 }  // namespace services

@@ -1,10 +1,12 @@
-// Haptics on a device without a motor: every pulse that gets past the
-// interface's switch is recorded in order, so tests and the dump can follow it.
+// Haptics on a device without a motor: the pulses that get past the interface's
+// switch are recorded in order (the latest kKept of them), so tests can follow
+// them without a long session growing.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/recent.h"
 #include "platform/haptics.h"
 
 namespace services {
@@ -13,7 +15,9 @@ class RecordingHaptics : public platform::Haptics {
  public:
   // "impact:light", "impact:medium", "impact:heavy", "notification:success",
   // "notification:warning", "notification:failure", "selection".
-  const std::vector<std::string>& calls() const { return calls_; }
+  static constexpr std::size_t kKept = 256;
+  const std::vector<std::string>& calls() const { return calls_.items(); }
+  // Among the kept calls.
   int count(std::string_view call) const;
   void clear() { calls_.clear(); }
 
@@ -23,7 +27,7 @@ class RecordingHaptics : public platform::Haptics {
   void playSelection() override;
 
  private:
-  std::vector<std::string> calls_;
+  eng::Recent<std::string> calls_{kKept};
 };
 
 }  // namespace services
