@@ -52,10 +52,15 @@ void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
     eng::Json list = eng::Json::array();
     for (auto& t : texts) list.push(eng::Json::object().with("path", t.path).with("text", t.text->text));
     state.set("texts", std::move(list));
+    // The latest analytics events, and how many there were in all.
     eng::Json events = eng::Json::array();
-    if (auto* analytics = dynamic_cast<services::LocalAnalytics*>(platform::services(w).analytics.get()))
+    std::size_t eventCount = 0;
+    if (auto* analytics = dynamic_cast<services::LocalAnalytics*>(platform::services(w).analytics.get())) {
       for (auto& e : analytics->events()) events.push(e.describe());
+      eventCount = analytics->eventCount();
+    }
     state.set("events", std::move(events));
+    state.set("eventCount", static_cast<double>(eventCount));
   });
 }
 

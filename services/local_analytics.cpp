@@ -73,10 +73,10 @@ void LocalAnalytics::record(AnalyticsEvent event) {
   }
   if (!dataDir_.empty() && !appendToFile(eventsPath(), event.toJson().dump() + "\n") &&
       !reportedWriteFailure_) {
-    eng::Log::error("analytics: cannot write " + eventsPath() + "; events are kept in memory only");
+    eng::Log::error("analytics: cannot write " + eventsPath() + "; only the latest events are kept");
     reportedWriteFailure_ = true;
   }
-  events_.push_back(std::move(event));
+  events_.push(std::move(event));
 }
 
 void LocalAnalytics::progressionEvent(platform::ProgressionStatus status, std::string_view name1,

@@ -1,6 +1,6 @@
-// Analytics kept on this device: events in memory and as JSON lines in
-// <dataDir>/analytics.jsonl, remote values from <dataDir>/remote_values.json
-// read at initialisation. An empty data folder keeps everything in memory.
+// Analytics kept on this device: every event as a JSON line in <dataDir>/analytics.jsonl
+// and the latest kKeptEvents in memory, remote values from <dataDir>/remote_values.json
+// read at initialisation. An empty data folder keeps only the memory.
 #pragma once
 #include <functional>
 #include <map>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/recent.h"
 #include "platform/analytics.h"
 
 namespace services {
@@ -46,7 +47,11 @@ class LocalAnalytics : public platform::Analytics {
 
   // Sets a remote value; it wins over the file's value for the same key.
   void setRemoteValue(std::string key, std::string value) { remote_[std::move(key)] = std::move(value); }
-  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  static constexpr std::size_t kKeptEvents = 1000;
+  // The latest events, oldest first.
+  const std::vector<AnalyticsEvent>& events() const { return events_.items(); }
+  // Every event recorded since initialisation, kept in memory or not.
+  std::size_t eventCount() const { return events_.total(); }
   std::string eventsPath() const;
 
  private:
@@ -59,7 +64,7 @@ class LocalAnalytics : public platform::Analytics {
   bool initialized_ = false;
   bool reportedEarlyDrop_ = false;
   bool reportedWriteFailure_ = false;
-  std::vector<AnalyticsEvent> events_;
+  eng::Recent<AnalyticsEvent> events_{kKeptEvents};
   std::map<std::string, std::string, std::less<>> remote_;
 };
 

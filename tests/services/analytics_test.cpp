@@ -87,6 +87,25 @@ TEST(LocalAnalytics, WritesOneParseableJsonObjectPerEventInOrder) {
   EXPECT_EQ(lines[3], again.events()[0].toJson().dump());
 }
 
+// A long session: the file keeps every event, memory only the latest.
+TEST(LocalAnalytics, MemoryKeepsTheLatestEventsWhileTheFileKeepsThemAll) {
+  test::TempDir dir;
+  LocalAnalytics a(dir.path());
+  a.initialize();
+  const int n = static_cast<int>(LocalAnalytics::kKeptEvents) * 3 + 7;
+  for (int i = 0; i < n; ++i) a.designEvent("Tap:" + std::to_string(i));
+  EXPECT_EQ(a.eventCount(), static_cast<std::size_t>(n));
+  const auto kept = a.events();
+  ASSERT_EQ(kept.size(), LocalAnalytics::kKeptEvents);
+  EXPECT_EQ(kept.front().describe(), "design:Tap:" + std::to_string(n - static_cast<int>(kept.size())));
+  EXPECT_EQ(kept.back().describe(), "design:Tap:" + std::to_string(n - 1));
+  const auto lines = readLines(a.eventsPath());
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(n));
+  auto first = eng::Json::parse(lines.front());
+  ASSERT_TRUE(first) << lines.front();
+  EXPECT_EQ(first->get("id").asString(), "Tap:0");
+}
+
 TEST(LocalAnalytics, NoDataFolderKeepsEventsInMemoryOnly) {
   LocalAnalytics a("");
   a.initialize();
