@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/prefs_file.h"
 #include "frontends/headless/lib/journal.h"
@@ -141,6 +142,41 @@ TEST(Replay, ActionsQueuedByAToolAreRecordedAndReplayed) {
   const std::string journal = readAll(path);
   EXPECT_NE(journal.find("131 click PlayButton"), std::string::npos) << journal.substr(0, 400);
   EXPECT_EQ(replayRun(journal, "").hash, hash);
+}
+
+// A tool that queues for a long time: every action runs once, in order, and is recorded, however
+// many came before it, and script lines far ahead still come in their frame.
+TEST(Replay, ThousandsOfQueuedActionsAllRunInOrder) {
+  test::TempDir out;
+  const std::string path = out.path() + "/long.journal";
+  constexpr int kFrames = 1500, kPerFrame = 3;
+  std::string script;
+  std::vector<std::string> expected;
+  for (int f = 1; f <= kFrames; ++f) {
+    if (f % 250 == 0) {
+      script += std::to_string(f) + " move 9 " + std::to_string(f) + "\n";
+      expected.push_back(std::to_string(f) + " move 9 " + std::to_string(f));
+    }
+    for (int k = 0; k < kPerFrame; ++k)
+      expected.push_back(std::to_string(f) + " move " + std::to_string(k) + " " + std::to_string(f));
+  }
+  {
+    headless::Runner runner(options("", 5));
+    std::string error;
+    ASSERT_TRUE(runner.loadScript(script, &error)) << error;
+    ASSERT_TRUE(runner.record(path, &error)) << error;
+    for (int f = 1; f <= kFrames; ++f) {
+      for (int k = 0; k < kPerFrame; ++k)
+        ASSERT_TRUE(runner.queue({0, 0, "move", {std::to_string(k), std::to_string(f)}}, &error)) << error;
+      runner.step();
+    }
+    runner.finishRecording();
+  }
+  std::ifstream in(path);
+  std::vector<std::string> moves;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" move ") != std::string::npos) moves.push_back(line);
+  EXPECT_EQ(moves, expected);
 }
 
 TEST(Replay, BadJournalsAreRejectedNamingTheLine) {

@@ -12,6 +12,11 @@
 
 namespace headless {
 
+namespace {
+// How many run actions may pile up before they are let go.
+constexpr std::size_t kRunActionsKept = 1024;
+}  // namespace
+
 VerbTable& Runner::verbs() {
   static VerbTable table = [] {
     VerbTable t;
@@ -155,6 +160,11 @@ void Runner::runActionsFor(int frame) {
     const ScriptAction a = actions_[nextAction_++];  // a copy: the verb may queue more actions
     journal_.event(frame, a);
     verbs().find(a.verb)->run(*this, a);
+  }
+  // Actions already run are not needed again: a tool that queues for hours keeps only what is to come.
+  if (nextAction_ >= kRunActionsKept && nextAction_ * 2 >= actions_.size()) {
+    actions_.erase(actions_.begin(), actions_.begin() + static_cast<std::ptrdiff_t>(nextAction_));
+    nextAction_ = 0;
   }
 }
 
