@@ -44,6 +44,28 @@ std::string shortNumber(double v) {
   return format("%.0f", v);
 }
 
+// One memory measure sampled after each run: after the first run, at the start proper once the
+// caches are warm (after the first tenth of the runs), halfway, at the end and at its largest, and
+// the growth from that start to the end, which a flat session keeps near zero.
+std::string memoryLine(const char* what, const std::vector<long>& kb) {
+  if (kb.size() < 2) return "";
+  const std::size_t warm = std::min(kb.size() - 1, std::max<std::size_t>(1, kb.size() / 10));
+  const std::size_t half = std::max(warm, kb.size() / 2);
+  const long start = kb[warm], end = kb.back();
+  const long peak = *std::max_element(kb.begin(), kb.end());
+  auto mib = [](long k) { return static_cast<double>(k) / 1024.0; };
+  // A growth that rounds to nothing shows as +0.0, not -0.0.
+  auto tenth = [](double v) { return std::round(v * 10) / 10 + 0.0; };
+  char buf[320];
+  std::snprintf(buf, sizeof buf,
+                "  %s: after run 1 %.1f MiB, start (after run %zu) %.1f MiB, halfway %.1f MiB, end %.1f MiB, "
+                "max %.1f MiB; growth from start to end %+.1f MiB (%+.1f%%)\n",
+                what, mib(kb.front()), warm + 1, mib(start), mib(kb[half]), mib(end), mib(peak),
+                tenth(mib(end - start)),
+                tenth(start > 0 ? 100.0 * static_cast<double>(end - start) / static_cast<double>(start) : 0));
+  return buf;
+}
+
 }  // namespace
 
 Spread stepsOf(const Session& s) {
@@ -106,26 +128,9 @@ std::string soakSummary(const Session& s) {
                   most.listeners);
     out += buf;
   }
-  if (s.rssKb.size() >= 2) {
-    // Memory after the first tenth of the runs (caches warm) against the end.
-    const std::size_t warm = std::min(s.rssKb.size() - 1, std::max<std::size_t>(1, s.rssKb.size() / 10));
-    const long peak = *std::max_element(s.rssKb.begin(), s.rssKb.end());
-    std::snprintf(
-        buf, sizeof buf,
-        "  resident memory: after run 1 %ld KiB, after run %zu %ld KiB, at the end %ld KiB, peak %ld KiB "
-        "(growth after warm-up %+ld KiB)\n",
-        s.rssKb.front(), warm + 1, s.rssKb[warm], s.rssKb.back(), peak, s.rssKb.back() - s.rssKb[warm]);
-    out += buf;
-  }
-  if (s.heapKb.size() >= 2 && s.heapKb.back() > 0) {  // 0 where the allocator cannot tell (sanitizers)
-    const std::size_t warm = std::min(s.heapKb.size() - 1, std::max<std::size_t>(1, s.heapKb.size() / 10));
-    std::snprintf(
-        buf, sizeof buf,
-        "  heap in use: after run 1 %ld KiB, after run %zu %ld KiB, at the end %ld KiB (growth after warm-up "
-        "%+ld KiB)\n",
-        s.heapKb.front(), warm + 1, s.heapKb[warm], s.heapKb.back(), s.heapKb.back() - s.heapKb[warm]);
-    out += buf;
-  }
+  out += memoryLine("resident memory", s.rssKb);
+  if (!s.heapKb.empty() && s.heapKb.back() > 0)  // 0 where the allocator cannot tell (sanitizers)
+    out += memoryLine("heap in use", s.heapKb);
   return out;
 }
 
