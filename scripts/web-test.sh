@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web build's checks: builds the page and the node programs (web preset, Release,
-# once), runs the test suite under node, checks that the native and the web headless
-# runners play one scripted run to the same end state, prints the page's sizes and runs
+# once), runs the test suite under node, checks that a journal the native headless runner
+# records replays to the same end state natively and in the web runner, prints the page's sizes and runs
 # the browser test once. NATIVE_HEADLESS names the native runner (default: the release
 # preset's).
 set -euo pipefail
