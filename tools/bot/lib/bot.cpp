@@ -300,6 +300,10 @@ void Bot::decideScreen(const Seen& now, Session& session) {
   if (screen == "gameover") {
     if (!answeredPayout_) {
       if (payoutChoice_ < 0) payoutChoice_ = chance(skill_.doubleChance) ? 1 : 0;
+      // A run that earned nothing has nothing to double: once the screen has settled without the
+      // offer, the player collects.
+      if (payoutChoice_ == 1 && frame_ - screenSince_ > 3 * kFramesPerSecond && !clickable(w, "claimDouble"))
+        payoutChoice_ = 0;
       if (clickIfShown(payoutChoice_ ? "claimDouble" : "CollectButton")) {
         answeredPayout_ = true;
         run_.doubled = payoutChoice_ == 1;
