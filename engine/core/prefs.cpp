@@ -65,8 +65,11 @@ void Prefs::save() {
   if (!dirty_) return;
   if (backend_->commit(values_)) {
     dirty_ = false;
-  } else {
-    Log::error("preferences: commit failed; the change stays in memory and is retried at the next flush");
+    if (failedCommits_ > 0)
+      Log::info("preferences: saved again after " + std::to_string(failedCommits_) + " failed attempts");
+    failedCommits_ = 0;
+  } else if (failedCommits_++ == 0) {
+    Log::error("preferences: commit failed; the change stays in memory and is retried at every flush");
   }
 }
 

@@ -77,6 +77,7 @@ class Prefs {
   std::shared_ptr<PrefsBackend> backend_;
   PrefMap values_;
   bool dirty_ = false;
+  int failedCommits_ = 0;  // in a row; the first is logged, the recovery too
 };
 
 }  // namespace eng

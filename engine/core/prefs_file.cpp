@@ -301,7 +301,10 @@ FilePrefsBackend::FilePrefsBackend(std::string dataDir) : dir_(std::move(dataDir
 }
 
 bool FilePrefsBackend::fail(const char* step, const std::string& path, int err) {
-  Log::error(std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err));
+  // A commit is retried every frame until it works: the same failure is logged once.
+  std::string message = std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err);
+  if (message != lastFailure_) Log::error(message);
+  lastFailure_ = std::move(message);
   ::unlink(temp_.c_str());
   return false;
 }
@@ -367,7 +370,9 @@ bool FilePrefsBackend::commit(const PrefMap& state) {
   if (::rename(temp_.c_str(), current_.c_str()) != 0) return fail("renaming into", current_, errno);
   if (!reached(CommitStep::AfterRename)) return false;
 
-  return syncDir();
+  if (!syncDir()) return false;
+  lastFailure_.clear();
+  return true;
 }
 
 std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool moveAsideIfDamaged,

@@ -62,6 +62,7 @@ class FilePrefsBackend : public PrefsBackend {
   std::string backup_;
   std::string temp_;
   std::string damaged_;
+  std::string lastFailure_;  // the failure logged last, until a commit works
   FaultHook faultHook_;
 };
 

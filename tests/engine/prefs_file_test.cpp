@@ -436,5 +436,26 @@ TEST(FilePrefsBackend, FailedCommitLogsTheStepAndKeepsTheOldState) {
   }
 }
 
+TEST(FilePrefsBackend, AFailureRetriedEveryFrameIsLoggedOnceAndTheRecoveryToo) {
+  TempDir dir;
+  auto backend = std::make_shared<FilePrefsBackend>(dir / "data");
+  ASSERT_TRUE(backend->commit(kOld));
+  ASSERT_EQ(::mkdir(backend->tempPath().c_str(), 0755), 0);  // every commit fails to open it
+  Prefs prefs(backend);
+  LogCapture log;
+  prefs.setInt("score", 11);
+  for (int frame = 0; frame < 30; ++frame) prefs.save();
+  const auto errors = std::count_if(log.lines().begin(), log.lines().end(),
+                                    [](const LogLine& line) { return line.level == LogLevel::Error; });
+  EXPECT_EQ(errors, 2) << "the step that failed and the change kept in memory, once each";
+  EXPECT_TRUE(prefs.dirty());
+
+  ASSERT_EQ(::rmdir(backend->tempPath().c_str()), 0);
+  prefs.save();
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_NE(log.lines().back().text.find("saved again after 30 failed attempts"), std::string::npos);
+  EXPECT_EQ(FilePrefsBackend(dir / "data").load().at("score"), PrefValue(11));
+}
+
 }  // namespace
 }  // namespace eng
