@@ -3,7 +3,9 @@
 // of the very first build at start-up (a fresh app each time).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "app/app.h"
 #include "bench/alloc_counter.h"
@@ -42,5 +44,27 @@ void BM_GameSceneReload(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_GameSceneReload)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The first build at start-up, on a fresh app: what the loader's last frame costs.
+void BM_GameSceneFirstBuild(benchmark::State& state) {
+  double worstMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::AppConfig cfg;
+    cfg.seed = 7;
+    auto app = std::make_unique<app::App>(cfg);
+    state.ResumeTiming();
+    for (int i = 0; i < 600 && app->world().scenes().activeIndex() != kGameScene; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      app->frame(kFrame);
+      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+  state.counters["longest_frame_ms"] = worstMs;
+}
+BENCHMARK(BM_GameSceneFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

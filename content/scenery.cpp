@@ -97,7 +97,7 @@ eng::MeshPtr mergeParts(const std::vector<MeshPart>& parts, const char* name) {
   return eng::mesh_cache::get(key, [&] { return mergeNow(parts, name); });
 }
 
-eng::Object& buildCrowd(eng::World& w, Vec3 position) {
+eng::MeshPtr crowdMesh() {
   std::vector<MeshPart> parts;
   const float left = -layout::kLeftReach;
   const float width = layout::kLeftReach * 2 + layout::kSpan * static_cast<float>(layout::kSpans);
@@ -146,9 +146,13 @@ eng::Object& buildCrowd(eng::World& w, Vec3 position) {
   parts.push_back(
       {eng::makeBox({width, 14, 0.4f}), {centreX, 7, back + 0.2f}, {}, Vec3::one(), look::kBackWall});
 
+  return mergeParts(parts, "Crowd");
+}
+
+eng::Object& buildCrowd(eng::World& w, Vec3 position) {
   auto& crowd = w.createObject("Background");
   crowd.setLocalPosition(position);
-  crowd.addComponent<eng::MeshFilter>(mergeParts(parts, "Crowd"));
+  crowd.addComponent<eng::MeshFilter>(crowdMesh());
   auto material = std::make_shared<eng::Material>();
   material->name = "Crowd";
   material->shininess = 0.1f;
