@@ -104,6 +104,8 @@ class World {
   void activate(Object& object);
   void deactivate(Object& object);
   void createAndEnable(Component& component);
+  // Puts an enabled component that has not started on the list started next frame.
+  void queueStart(Component& component);
   void disableComponent(Component& component);
   void endBatch();
   void destroyNow(Object& object);
