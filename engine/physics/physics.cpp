@@ -55,6 +55,7 @@ void Physics::reserveStepLists() {
   const std::size_t n = colliders_.size();
   reserveAtLeast(proxies_, n);
   reserveAtLeast(proxyBounds_, n);
+  reserveAtLeast(proxyWanted_, n);
   broadphase_.reserve(n);
   reserveAtLeast(pairs_, n * kPairsPerCollider);
   for (auto* list : {&contacts_, &nextContacts_}) reserveAtLeast(*list, n * kContactsPerCollider);

@@ -141,6 +141,7 @@ class Physics final : public Module {
   std::vector<SolverBody> solverBodies_;  // 0 is the static world; body i is i + 1
   std::vector<Proxy> proxies_;
   std::vector<Aabb> proxyBounds_;
+  std::vector<std::uint8_t> proxyWanted_;  // per proxy: it may pair with a fixed one
   std::vector<SweepAndPrune::Pair> pairs_;
   SweepAndPrune broadphase_;
   std::vector<Manifold> contacts_, nextContacts_;
