@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -97,5 +98,32 @@ void BM_PhysicsOverlappingRefill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsOverlappingRefill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A stack of N resting bills destroyed in one frame (a scene unload, a stack cleared).
+void BM_PhysicsRemoveStack(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<eng::World>();
+    world->addModule(std::make_unique<eng::Physics>());
+    addScenery(*world);
+    std::vector<eng::Object*> bills;
+    for (int i = 0; i < n; ++i) {
+      eng::Object& bill = world->createObject("bill");
+      bill.setPosition({static_cast<float>(i % 10) * 2 - 9, 0.1f + 0.2f * static_cast<float>(i / 10), 8});
+      bill.addComponent<eng::BoxCollider>().size = {1.6f, 0.2f, 0.8f};
+      bill.addComponent<eng::Rigidbody>();
+      bills.push_back(&bill);
+    }
+    for (int i = 0; i < 30; ++i) world->tick(kFrame);
+    for (eng::Object* bill : bills) world->destroy(*bill);
+    state.ResumeTiming();
+    world->tick(kFrame);
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PhysicsRemoveStack)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

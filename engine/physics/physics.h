@@ -110,6 +110,10 @@ class Physics final : public Module {
 
   // The step, in order.
   void wakeAllOnWorldChange();
+  // Wakes what rested on bodies and colliders removed since the last step, and
+  // drops the removed bodies from last step's contacts: one pass over the
+  // contacts however many went (a scene unload removes hundreds).
+  void settleRemovals();
   void readBodies();
   void readColliders();
   void computeMassProperties();
@@ -145,6 +149,9 @@ class Physics final : public Module {
   std::vector<SweepAndPrune::Pair> pairs_;
   SweepAndPrune broadphase_;
   std::vector<Manifold> contacts_, nextContacts_;
+  // Removed since the last step; compared by address and id only, never followed.
+  std::vector<const Rigidbody*> removedBodies_;
+  std::vector<std::uint32_t> removedColliders_;
   std::vector<KeyIndex> contactIndex_, nextContactIndex_;
   std::vector<int> islandParent_;
   std::vector<float> islandSleepTime_;
