@@ -361,6 +361,15 @@ void World::moduleMissing(const char* name) {
   std::abort();
 }
 
+void World::stepComponents(std::uint8_t which, void (Component::*step)()) {
+  // Components that join during the loop wait for the next frame; ones destroyed leave holes.
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && (c->steps_ & which) && c->started_ && c->enabledNotified_) (c->*step)();
+  }
+}
+
 void World::tick(float dt) {
   if (dt < 0) dt = 0;
   time_.frameCount += 1;
@@ -395,31 +404,19 @@ void World::tick(float dt) {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && (c->steps_ & Component::kFixedStep) && c->started_ && c->enabledNotified_) c->onFixedUpdate();
-    }
+    stepComponents(Component::kFixedStep, &Component::onFixedUpdate);
     for (auto& m : modules_) m->onFixedStep(*this, step);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
 
-  std::size_t n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c && (c->steps_ & Component::kUpdateStep) && c->started_ && c->enabledNotified_) c->onUpdate();
-  }
+  stepComponents(Component::kUpdateStep, &Component::onUpdate);
 
   delayedCalls_.runDue(time_.time);
   routines_.resumeDue(frame, time_.time);
   for (auto& m : modules_) m->onAfterUpdate(*this, time_.deltaTime);
 
-  n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c && (c->steps_ & Component::kLateStep) && c->started_ && c->enabledNotified_) c->onLateUpdate();
-  }
+  stepComponents(Component::kLateStep, &Component::onLateUpdate);
 
   routines_.resumeEndOfFrame(frame);
   runDeferredDestroys();

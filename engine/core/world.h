@@ -112,6 +112,8 @@ class World {
   void destroyComponentNow(Component& component);
   void runDeferredDestroys();
   void compactLive();
+  // Calls step on every started, enabled live component that has the step `which`.
+  void stepComponents(std::uint8_t which, void (Component::*step)());
   Object* copyTree(const Object& original, Object* parent);
   static Object* findIn(Object* object, std::string_view name);
   [[noreturn]] static void moduleMissing(const char* name);
