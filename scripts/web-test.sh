@@ -25,4 +25,4 @@ bash scripts/web-size.sh build/web/page
 # playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
 # never downloads a browser. The page is served by the same server as scripts/serve-web.sh.
 bash scripts/node-modules.sh
-node frontends/web/test/browser_test.js build/web/page
+node --no-deprecation frontends/web/test/browser_test.js build/web/page

@@ -7,7 +7,8 @@
 'use strict';
 const {createServer} = require('http-server');
 
-// Resolves to {url, close()} once listening; port 0 picks a free one.
+// Resolves to {url, http, close()} once listening (http: node's server, for a test to watch the
+// requests); port 0 picks a free one.
 function servePage(root, address = '127.0.0.1', port = 0) {
   const server = createServer({
     root,
@@ -24,6 +25,7 @@ function servePage(root, address = '127.0.0.1', port = 0) {
       const bound = server.server.address();
       resolve({
         url: `http://${bound.family === 'IPv6' ? `[${bound.address}]` : bound.address}:${bound.port}/`,
+        http: server.server,
         close: () => new Promise((done) => server.server.close(done)),
       });
     });
