@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+// The bot is a native tool: the web build's suite has no bot library.
+#if defined(TALVERIN_HAVE_BOT)
+
 #include "tools/bot/lib/frame_times.h"
 
 namespace {
@@ -20,3 +23,5 @@ TEST(FrameTimes, PercentilesLongestAndSlowFramesFromTheHistogram) {
 }
 
 }  // namespace
+
+#endif

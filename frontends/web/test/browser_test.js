@@ -603,6 +603,21 @@ async function main() {
           `${fullState.screenName}, failing ${fullState.web.storageFailing}, ${fullState.web.frames} frames`);
     await full.close();
 
+    // A 3x phone draws two pixels per CSS pixel, not three, and says so in the state.
+    const dense = await browser.newContext({...PHONE, viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    const densePage = (await openPage(dense, server.url)).page;
+    await waitFor(densePage, () => window.talverinFirstFrameMs);
+    const denseWeb = (await state(densePage)).web;
+    const denseCss = await densePage.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.width, r.height];
+    });
+    check('a 3x phone draws at 2x', denseWeb.devicePixelRatio === 3 &&
+          Math.abs(denseWeb.drawingBuffer[0] - 2 * denseCss[0]) <= 1 &&
+          Math.abs(denseWeb.drawingBuffer[1] - 2 * denseCss[1]) <= 1,
+          JSON.stringify({buffer: denseWeb.drawingBuffer, css: denseCss}));
+    await dense.close();
+
     // No WebGL: a clear message instead of the game.
     const noGl = await browser.newContext(PHONE);
     await noGl.addInitScript(() => {
