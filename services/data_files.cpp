@@ -1,5 +1,7 @@
 #include "services/data_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -45,7 +47,8 @@ bool appendToFile(const std::string& path, std::string_view text) {
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view text) {
-  std::string temp = path + ".tmp";
+  // One temporary name per process: two writers never truncate each other's half-written file.
+  const std::string temp = path + ".tmp." + std::to_string(::getpid());
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
   if (!writeAll(f, text) || std::rename(temp.c_str(), path.c_str()) != 0) {

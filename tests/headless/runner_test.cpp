@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "engine/core/data_dir_lock.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -85,6 +88,28 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwo) {
     int status = std::system((std::string(exe) + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
   }
+}
+
+// One session per data folder: a second one on the same folder says so and exits with 3, touching nothing.
+TEST(HeadlessRunner, ASecondSessionOnTheSameDataFolderRefusesToStart) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  test::TempDir dir, out;
+  const std::string run = std::string(exe) + " --quiet --frames 5 --data-dir " + dir.path() + " 2>" + out.path() + "/err";
+  eng::DataDirLock first;
+  std::string why;
+  ASSERT_EQ(first.acquire(dir.path(), &why), eng::DataDirLock::Result::Held) << why;
+  eng::DataDirLock again;
+  EXPECT_EQ(again.acquire(dir.path(), &why), eng::DataDirLock::Result::InUse) << "even from the same process";
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 3);
+  std::ifstream err(out.path() + "/err");
+  const std::string said((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_NE(said.find("is in use by another session"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/prefs.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/log.txt"));
+  first.release();
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/prefs.dat"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST(LocalGameServices, KeepsTheBestScorePerBoardAcrossReopen) {
     EXPECT_EQ(games.best("score"), 1500);
     EXPECT_EQ(games.best("stage"), 4);
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/leaderboards.json.tmp"))
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/leaderboards.json.tmp." + std::to_string(::getpid())))
       << "the temporary file is renamed";
   auto saved = eng::Json::parse(readFile(dir.path() + "/leaderboards.json"));
   ASSERT_TRUE(saved);

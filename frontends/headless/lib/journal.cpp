@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "engine/core/byte_escape.h"
+#include "engine/core/data_dir_lock.h"
 #include "engine/core/prefs_file.h"
 #include "frontends/headless/lib/numbers.h"
 
@@ -29,7 +30,8 @@ bool plainFileName(std::string_view name) {
 
 // Files the run writes itself, which a replay must not be handed.
 bool writtenByTheRun(std::string_view name) {
-  return name.rfind("prefs.dat", 0) == 0 || name == "log.txt" || name == "analytics.jsonl";
+  return name.rfind("prefs.dat", 0) == 0 || name == "log.txt" || name == "analytics.jsonl" ||
+         name == eng::DataDirLock::kFileName;
 }
 
 constexpr std::size_t kMaxSettingsFile = 1u << 20;

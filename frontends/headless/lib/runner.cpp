@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/data_dir_lock.h"
+
 namespace headless {
 
 namespace {
@@ -258,6 +260,8 @@ int runMain(const std::vector<std::string>& args) {
     if (!journal->endFrames)
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
+  eng::DataDirLock lock;
+  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {
