@@ -1,37 +1,31 @@
 #include "frontends/headless/lib/journal.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "app/app.h"
 #include "engine/core/byte_escape.h"
-#include "engine/core/data_dir_lock.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs_file.h"
+#include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
 
 namespace headless {
 
 namespace {
 
-// A file name the journal may carry: one plain name inside the data folder.
-bool plainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
-  for (char c : name)
-    if (c == '/' || c == '\0') return false;
-  return true;
-}
+// The settings files the local services read from the data folder: the only files a journal carries.
+constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
+                                               "remote_values.json"};
 
-// Files the run writes itself, which a replay must not be handed.
-bool writtenByTheRun(std::string_view name) {
-  return name.rfind("prefs.dat", 0) == 0 || name == "log.txt" || name == "analytics.jsonl" ||
-         name == eng::DataDirLock::kFileName;
+// A name the journal may carry; any other (the store, a path) is refused.
+bool isSettingsFile(std::string_view name) {
+  for (std::string_view known : kSettingsFiles)
+    if (name == known) return true;
+  return false;
 }
 
 constexpr std::size_t kMaxSettingsFile = 1u << 20;
@@ -62,21 +56,27 @@ std::uint64_t endStateHash(app::App& app) { return fnv1a64(canonicalEndState(app
 std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir) {
   std::vector<std::pair<std::string, std::string>> files;
   if (dataDir.empty()) return files;
-  DIR* dir = ::opendir(dataDir.c_str());
-  if (!dir) return files;
-  while (dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (!plainFileName(name) || writtenByTheRun(name)) continue;
-    const std::string path = dataDir + "/" + name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (static_cast<std::size_t>(st.st_size) > kMaxSettingsFile) continue;
-    std::ifstream in(path, std::ios::binary);
-    files.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
+  for (std::string_view name : kSettingsFiles) {
+    const std::string path = dataDir + "/" + std::string(name);
+    std::string contents;
+    int err = 0;
+    const eng::ReadStatus status = eng::readRegularFile(path, kMaxSettingsFile, &contents, &err);
+    if (status == eng::ReadStatus::Ok)
+      files.emplace_back(name, std::move(contents));
+    else if (status != eng::ReadStatus::Missing)
+      eng::Log::warning("journal: " + path + " left out (" + eng::readRefusal(status, kMaxSettingsFile, err) + ")");
   }
-  ::closedir(dir);
-  std::sort(files.begin(), files.end());
   return files;
+}
+
+bool holdsAStore(const std::string& dataDir) {
+  if (dataDir.empty()) return false;
+  DIR* dir = ::opendir(dataDir.c_str());
+  if (!dir) return false;
+  bool found = false;
+  while (dirent* e = ::readdir(dir)) found = found || std::string_view(e->d_name).rfind("prefs.dat", 0) == 0;
+  ::closedir(dir);
+  return found;
 }
 
 std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verbs, std::string* error) {
@@ -141,7 +141,12 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
       std::string name, contents;
       const bool read = eng::unescape(rest.substr(0, sep), &name) &&
                         (sep == std::string_view::npos || eng::unescape(rest.substr(sep + 1), &contents));
-      if (!read || !plainFileName(name)) return fail("@file takes a plain file name and its contents");
+      if (!read) return fail("@file takes a file name and its contents");
+      if (!isSettingsFile(name)) {
+        std::string known;
+        for (std::string_view k : kSettingsFiles) known += (known.empty() ? "" : ", ") + std::string(k);
+        return fail("@file names a settings file (" + known + "), not \"" + name + "\"");
+      }
       j.startFiles.emplace_back(std::move(name), std::move(contents));
     } else if (what == "@end") {
       const auto sep = rest.find(' ');

@@ -245,6 +245,13 @@ int runMain(const std::vector<std::string>& args) {
       std::cerr << "talverin-headless: " << options->replayPath << ": " << error << "\n";
       return 2;
     }
+    // A replay plays a recorded store: it never writes over a player's.
+    if (holdsAStore(options->dataDir)) {
+      std::cerr << "talverin-headless: " << options->dataDir
+                << " holds a player's store (prefs.dat); a replay never writes into it: replay into an empty "
+                   "folder, or give no --data-dir\n";
+      return 2;
+    }
     // A replay finds only what the recorded run found in its data folder.
     for (auto& [name, contents] : settingsFilesOf(options->dataDir)) {
       bool recorded = false;
