@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/core/read_file.h"
 
 namespace services {
 
@@ -15,21 +16,19 @@ bool writeAll(std::FILE* f, std::string_view text) {
 }
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+std::optional<std::string> readTextFile(const std::string& path, std::string_view owner) {
   std::string text;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return text;
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxDataFileBytes, &text, &err);
+  if (status == eng::ReadStatus::Ok) return text;
+  if (status != eng::ReadStatus::Missing)
+    eng::Log::error(std::string(owner) + ": " + path + " is not read (" +
+                    eng::readRefusal(status, kMaxDataFileBytes, err) + ")");
+  return std::nullopt;
 }
 
 std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner) {
-  auto text = readTextFile(path);
+  auto text = readTextFile(path, owner);
   if (!text) return std::nullopt;
   std::string error;
   auto json = eng::Json::parse(*text, &error);

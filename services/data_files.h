@@ -1,6 +1,7 @@
 // Small files of the local services in their data folder: whole-file reads,
 // JSON objects, appended lines and atomic rewrites. Failures are logged, never thrown.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,12 @@
 
 namespace services {
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<std::string> readTextFile(const std::string& path);
+// Far above any real settings file; a bigger one is refused rather than read.
+inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
+
+// The whole file, or nothing: silently when it is absent, with an error line naming `owner` when
+// it is not a regular file, is larger than kMaxDataFileBytes or cannot be read. Never blocks.
+std::optional<std::string> readTextFile(const std::string& path, std::string_view owner);
 
 // A JSON object read from path. Nothing, silently, when the file is absent;
 // nothing with an error line naming `owner` when it is not a JSON object.

@@ -12,6 +12,7 @@
 #include "engine/core/prefs_file.h"
 #include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
+#include "services/data_files.h"
 
 namespace headless {
 
@@ -27,8 +28,6 @@ bool isSettingsFile(std::string_view name) {
     if (name == known) return true;
   return false;
 }
-
-constexpr std::size_t kMaxSettingsFile = 1u << 20;
 
 }  // namespace
 
@@ -60,11 +59,11 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
     const std::string path = dataDir + "/" + std::string(name);
     std::string contents;
     int err = 0;
-    const eng::ReadStatus status = eng::readRegularFile(path, kMaxSettingsFile, &contents, &err);
+    const eng::ReadStatus status = eng::readRegularFile(path, services::kMaxDataFileBytes, &contents, &err);
     if (status == eng::ReadStatus::Ok)
       files.emplace_back(name, std::move(contents));
     else if (status != eng::ReadStatus::Missing)
-      eng::Log::warning("journal: " + path + " left out (" + eng::readRefusal(status, kMaxSettingsFile, err) + ")");
+      eng::Log::warning("journal: " + path + " left out (" + eng::readRefusal(status, services::kMaxDataFileBytes, err) + ")");
   }
   return files;
 }

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/data_dir_lock.h"
 
@@ -205,17 +204,6 @@ eng::Json Runner::dump() const {
   return d;
 }
 
-namespace {
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-}  // namespace
-
 int runMain(const std::vector<std::string>& args) {
   std::string error;
   auto options = parseOptions(args, &error);
@@ -224,8 +212,8 @@ int runMain(const std::vector<std::string>& args) {
     return 2;
   }
   std::string script;
-  if (!options->scriptPath.empty() && !readFile(options->scriptPath, script)) {
-    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\"\n";
+  if (!options->scriptPath.empty() && !readScriptFile(options->scriptPath, &script, &error)) {
+    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\" (" << error << ")\n";
     return 2;
   }
   // Check the script before anything runs, so a bad line changes nothing on disk.
@@ -236,8 +224,9 @@ int runMain(const std::vector<std::string>& args) {
   std::optional<Journal> journal;
   if (!options->replayPath.empty()) {
     std::string text;
-    if (!readFile(options->replayPath, text)) {
-      std::cerr << "talverin-headless: cannot read the journal \"" << options->replayPath << "\"\n";
+    if (!readScriptFile(options->replayPath, &text, &error)) {
+      std::cerr << "talverin-headless: cannot read the journal \"" << options->replayPath << "\" (" << error
+                << ")\n";
       return 2;
     }
     journal = parseJournal(text, Runner::verbs(), &error);

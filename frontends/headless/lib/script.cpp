@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
 
 namespace headless {
+
+bool readScriptFile(const std::string& path, std::string* text, std::string* why) {
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxScriptBytes, text, &err);
+  if (status == eng::ReadStatus::Ok) return true;
+  *why = eng::readRefusal(status, kMaxScriptBytes, err);
+  return false;
+}
 
 const VerbSpec* VerbTable::find(std::string_view name) const {
   auto it = verbs_.find(name);
