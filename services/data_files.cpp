@@ -40,11 +40,6 @@ std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string
   return json;
 }
 
-bool appendToFile(const std::string& path, std::string_view text) {
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  return f && writeAll(f, text);
-}
-
 bool writeFileAtomically(const std::string& path, std::string_view text) {
   // One temporary name per process: two writers never truncate each other's half-written file.
   const std::string temp = path + ".tmp." + std::to_string(::getpid());

@@ -21,9 +21,6 @@ std::optional<std::string> readTextFile(const std::string& path, std::string_vie
 // nothing with an error line naming `owner` when it is not a JSON object.
 std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner);
 
-// Appends text at the end of the file, creating it. Returns false when it cannot.
-bool appendToFile(const std::string& path, std::string_view text);
-
 // Replaces the file's contents through a temporary file renamed over it, so a
 // reader sees either the old or the new contents, never half of them.
 bool writeFileAtomically(const std::string& path, std::string_view text);

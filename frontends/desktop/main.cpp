@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "engine/core/data_dir_lock.h"
+#include "engine/core/file_size_signal.h"
 
 #include "frontends/desktop/lib/options.h"
 #include "frontends/desktop/lib/play_window.h"
 #include "frontends/desktop/lib/screenshot.h"
 
 int main(int argc, char** argv) {
+  eng::ignoreFileSizeSignal();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = desktop::parseOptions(args, &error);

@@ -37,7 +37,8 @@ TEST(HeadlessRunner, SameInputsAndSeedGiveIdenticalDumps) {
   EXPECT_NE(first.find("\"frames\": 120"), std::string::npos);
 }
 
-// The dump carries the latest log lines and the count of all; log.txt in the data folder has every one.
+// The dump carries the latest log lines and the count of all; log.txt in the data folder has every one
+// (while they fit under its cap).
 TEST(HeadlessRunner, TheDumpKeepsTheLatestLogLinesAndTheFileKeepsThemAll) {
   test::TempDir dir;
   const int extra = static_cast<int>(headless::kDumpedLogLines) + 50;
@@ -88,6 +89,43 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwo) {
     int status = std::system((std::string(exe) + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
   }
+}
+
+// Under a file size limit, a year's log and events are rotated instead of grown past it (which would
+// end the process with SIGXFSZ), and the session runs to its end.
+TEST(HeadlessRunner, UnderAFileSizeLimitTheLogsRotateAndTheSessionRuns) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  test::TempDir dir;
+  const std::string year(2u << 20, 'y');
+  std::ofstream(dir.path() + "/log.txt") << year;
+  std::ofstream(dir.path() + "/analytics.jsonl") << year;
+  const std::string run = "ulimit -f 1024; exec " + std::string(exe) + " --quiet --frames 30 --data-dir " + dir.path();
+  const int status = std::system(("sh -c '" + run + "' >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const char* name : {"log.txt", "analytics.jsonl"}) {
+    const std::string path = dir.path() + "/" + name;
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), year.size()) << name << ": the old lines are the older file";
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << name;
+    EXPECT_LE(std::filesystem::file_size(path), headless::kLogFileBytes) << name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/prefs.dat"));
+}
+
+// A log file that cannot be written is said once, and the session plays on.
+TEST(HeadlessRunner, ALogFileThatCannotBeWrittenIsReportedOnce) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() + "/log.txt");
+  eng::LogCapture log;
+  {
+    headless::Runner r(quietRun(dir.path(), 30));
+    EXPECT_EQ(r.run(), 0);
+    eng::Log::info("one more line");
+  }
+  std::size_t said = 0;
+  for (const auto& line : log.lines()) said += line.text.rfind("log: cannot write " + dir.path() + "/log.txt", 0) == 0;
+  EXPECT_EQ(said, 1u);
 }
 
 // One session per data folder: a second one on the same folder says so and exits with 3, touching nothing.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/data_dir_lock.h"
+#include "engine/core/file_size_signal.h"
 
 #include "ui/consent_screen.h"
 
@@ -41,14 +42,18 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   }
   if (!options_.dataDir.empty()) {
     ::mkdir(options_.dataDir.c_str(), 0755);
-    std::string path = options_.dataDir + "/log.txt";
-    logFile_ = std::fopen(path.c_str(), "a");
-    if (logFile_) {
-      fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
-        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
-      });
-    }
+    logFile_ = std::make_unique<eng::CappedLogFile>(options_.dataDir + "/log.txt", kLogFileBytes);
+    fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
+      std::string why;
+      const bool written =
+          logFile_->append("[" + std::string(eng::Log::levelName(l)) + "] " + std::string(text) + "\n", &why);
+      if (written || logFileFailing_) {
+        logFileFailing_ = !written;
+        return;
+      }
+      logFileFailing_ = true;  // first, so this line's own append does not report again
+      eng::Log::error("log: cannot write " + logFile_->path() + " (" + why + "); lines are kept in the dump only");
+    });
   }
   if (!options_.quiet) {
     // Keep showing lines on stderr while they are captured.
@@ -107,7 +112,6 @@ Runner::~Runner() {
   app_.reset();  // flushes preferences and logs the shutdown before the sinks go
   if (fileSink_) eng::Log::removeSink(fileSink_);
   if (stderrSink_) eng::Log::removeSink(stderrSink_);
-  if (logFile_) std::fclose(logFile_);
   if (!tempDataDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempDataDir_, ec);
@@ -216,6 +220,7 @@ eng::Json Runner::dump() const {
 }
 
 int runMain(const std::vector<std::string>& args) {
+  eng::ignoreFileSizeSignal();
   std::string error;
   auto options = parseOptions(args, &error);
   if (!options) {
