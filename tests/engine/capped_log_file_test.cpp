@@ -46,6 +46,7 @@ TEST(CappedLogFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   std::filesystem::create_directory(folder);
   for (const std::string& path : {fifo, folder}) {
+    if (path == fifo && !test::kPipesArePipes) continue;
     eng::CappedLogFile file(path, 1000);
     std::string why;
     EXPECT_FALSE(file.append("x\n", &why)) << path;

@@ -19,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace eng {
 namespace {
@@ -433,7 +434,7 @@ TEST(FilePrefsBackend, AFolderOrPipeWhereAStoreFileGoesIsMovedAsideAndSavingGoes
       [](const FilePrefsBackend& b) { return b.tempPath(); },
   };
   for (const auto& spot : spots) {
-    for (bool pipe : {false, true}) {
+    for (bool pipe : {false, test::kPipesArePipes}) {
       TempDir dir;
       auto backend = std::make_shared<FilePrefsBackend>(dir.path());
       const std::string path = spot(*backend);
@@ -482,21 +483,15 @@ TEST(FilePrefsBackend, EveryDamagedCopyIsKeptAndOneThatCannotMoveIsNeverMadeTheB
   ASSERT_TRUE(writer.commit(kOld));
   ASSERT_TRUE(writer.commit(kNew));
   writeBytes(writer.currentPath(), "damage 4");
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-  const bool rootIgnoresModes = ::access(dir.path().c_str(), W_OK) == 0;
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-  if (!rootIgnoresModes) {
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-    LogCapture log;
-    FilePrefsBackend stuck(dir.path());
-    EXPECT_TRUE(sameState(kOld, stuck.load()));
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    EXPECT_TRUE(log.contains("stays in place"));
-    EXPECT_FALSE(log.contains("removed"));
-    EXPECT_EQ(readBytes(stuck.currentPath()), "damage 4");
-    ASSERT_TRUE(stuck.commit(kThird));
-    EXPECT_TRUE(sameState(kOld, decodePrefs(readBytes(stuck.backupPath()), nullptr)));
-  }
+  for (int n = 4; n <= 1000; ++n) writeBytes(writer.damagedPath() + "-" + std::to_string(n), "taken");
+  LogCapture log;
+  FilePrefsBackend stuck(dir.path());
+  EXPECT_TRUE(sameState(kOld, stuck.load()));
+  EXPECT_TRUE(log.contains("stays in place"));
+  EXPECT_FALSE(log.contains("removed"));
+  EXPECT_EQ(readBytes(stuck.currentPath()), "damage 4");
+  ASSERT_TRUE(stuck.commit(kThird));
+  EXPECT_TRUE(sameState(kOld, decodePrefs(readBytes(stuck.backupPath()), nullptr)));
 }
 
 TEST(FilePrefsBackend, AFailureRetriedEveryFrameIsLoggedOnceAndTheRecoveryToo) {

@@ -31,9 +31,10 @@ TEST(DataFiles, APipeADeviceAFolderOrAHugeFileIsRefusedWithoutWaiting) {
   for (const char* file : files) {
     for (const auto& kind : kinds) {
       SCOPED_TRACE(std::string(file) + " is a " + kind.name);
+      const std::string k = kind.name;
+      if (k == "pipe" && !test::kPipesArePipes) continue;
       test::TempDir dir;
       const std::string path = dir.path() + "/" + file;
-      const std::string k = kind.name;
       bool made = true;
       if (k == "pipe") made = ::mkfifo(path.c_str(), 0644) == 0;
       if (k == "endless device") made = ::symlink("/dev/zero", path.c_str()) == 0;

@@ -6,6 +6,13 @@
 
 namespace test {
 
+// Node's file layer under emscripten does not report a pipe as one: tests of pipes run natively only.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kPipesArePipes = false;
+#else
+inline constexpr bool kPipesArePipes = true;
+#endif
+
 class TempDir {
  public:
   TempDir() {
