@@ -1,10 +1,14 @@
 #include "services/data_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/move_aside.h"
 #include "engine/core/read_file.h"
 
 namespace services {
@@ -38,6 +42,20 @@ std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string
     return std::nullopt;
   }
   return json;
+}
+
+bool keepAsideIfPresent(const std::string& path, std::string_view owner) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+  int err = 0;
+  const std::string aside = eng::moveAside(path, ".damaged", &err);
+  if (!aside.empty()) {
+    eng::Log::warning(std::string(owner) + ": " + path + " is kept as " + aside);
+    return true;
+  }
+  eng::Log::error(std::string(owner) + ": " + path + " could not be kept aside (" + std::strerror(err) +
+                  "); it is not saved over");
+  return false;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view text) {

@@ -21,6 +21,10 @@ std::optional<std::string> readTextFile(const std::string& path, std::string_vie
 // nothing with an error line naming `owner` when it is not a JSON object.
 std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner);
 
+// Moves whatever is at path (a file that could not be used) aside as path.damaged, -2, ...,
+// so that saving over path loses nothing; logged. True when nothing is left at path.
+bool keepAsideIfPresent(const std::string& path, std::string_view owner);
+
 // Replaces the file's contents through a temporary file renamed over it, so a
 // reader sees either the old or the new contents, never half of them.
 bool writeFileAtomically(const std::string& path, std::string_view text);
