@@ -191,6 +191,13 @@ Json& Json::set(std::string_view key, Json value) {
   return obj.back().second;
 }
 
+Json& Json::append(std::string key, Json value) {
+  if (!isObject()) value_ = Object{};
+  auto& obj = std::get<Object>(value_);
+  obj.emplace_back(std::move(key), std::move(value));
+  return obj.back().second;
+}
+
 Json& Json::push(Json value) {
   if (!isArray()) value_ = Array{};
   auto& arr = std::get<Array>(value_);

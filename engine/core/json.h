@@ -51,6 +51,9 @@ class Json {
   const Json& get(std::string_view key) const;
   bool has(std::string_view key) const;
   Json& set(std::string_view key, Json value);
+  // Adds a member without looking for one of the same key, for callers whose keys are all
+  // different (a map's): a big object is then built in linear time.
+  Json& append(std::string key, Json value);
   // Sets a member and returns this object, for building objects in one expression.
   Json& with(std::string_view key, Json value) {
     set(key, std::move(value));

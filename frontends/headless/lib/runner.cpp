@@ -202,11 +202,11 @@ eng::Json Runner::dump() const {
   eng::Json prefs = eng::Json::object();
   for (auto& [key, value] : app_->world().prefs().values()) {
     if (auto* i = std::get_if<std::int32_t>(&value))
-      prefs.set(key, *i);
+      prefs.append(key, *i);
     else if (auto* f = std::get_if<float>(&value))
-      prefs.set(key, *f);
+      prefs.append(key, *f);
     else
-      prefs.set(key, std::get<std::string>(value));
+      prefs.append(key, std::get<std::string>(value));
   }
   d.set("prefs", std::move(prefs));
   eng::Json log = eng::Json::array();
