@@ -68,7 +68,7 @@ TEST(HeadlessRunner, BadScriptLinesNameTheLine) {
   } cases[] = {
       {"# ok\nabc tap 1 2\n", "script line 2: expected a frame number"},
       {"5 fly 1 2\n", "script line 1: unknown verb \"fly\""},
-      {"0 fly\n", "script line 1: expected a frame number >= 1"},
+      {"0 fly\n", "script line 1: expected a frame number from 1 to"},
       {"3\n", "script line 1: a verb must follow"},
   };
   for (auto& c : cases) {
@@ -85,10 +85,22 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwo) {
   std::string bad = dir.path() + "/bad.script";
   std::ofstream(bad) << "10 nonsense\n";
   for (const std::string& args :
-       std::vector<std::string>{"--frames -3", "--screen 10", "--bogus", "--script " + bad}) {
+       std::vector<std::string>{"--frames -3", "--screen 10", "--bogus", "--script " + bad,
+                                "--script " + dir.path(), "--replay " + dir.path()}) {
     int status = std::system((std::string(exe) + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
   }
+}
+
+// A data folder where nothing behaves as files do (the process's own /proc entry): the session
+// says what it cannot do and runs to its end instead of aborting.
+TEST(HeadlessRunner, ADataFolderInsideProcRunsToItsEnd) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  if (!std::filesystem::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
+  const int status = std::system((std::string(exe) + " --quiet --frames 30 --data-dir /proc/self >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Under a file size limit, a year's log and events are rotated instead of grown past it (which would

@@ -199,6 +199,11 @@ TEST(Replay, BadJournalsAreRejectedNamingTheLine) {
       {head + "10 tap 1 2\n@end 100 0123456789abcdef\n20 tap 1 2\n", "journal line 6: input after the end"},
       {head + "10 tap 1 2\n11 fly\n", "journal line 5: unknown verb \"fly\""},
       {head + "200 tap 1 2\n@end 100 0123456789abcdef\n", "an input after the end frame"},
+      // Numbers at the top of their range, which would overflow or run practically forever.
+      {head + "2147483647 drag 1 2 3 4\n", "journal line 4: expected a frame number from 1 to 5184000"},
+      {head + "@end 2147483647 0123456789abcdef\n", "journal line 4: @end takes FRAMES HASH, with at most"},
+      {head + "@now 9223372036854775807\n", "journal line 4: @now takes the clock's start in ticks, 0 to"},
+      {head + "@now -1\n", "journal line 4: @now takes"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -12,6 +12,7 @@
 #include "engine/core/prefs_file.h"
 #include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
+#include "platform/clock.h"
 #include "services/data_files.h"
 
 namespace headless {
@@ -129,8 +130,9 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
     } else if (what == "@now") {
       std::int64_t ticks = 0;
       const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
-      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size())
-        return fail("@now takes the clock's start in ticks");
+      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size() || ticks < 0 ||
+          ticks > platform::kMaxUtcTicks)
+        return fail("@now takes the clock's start in ticks, 0 to " + std::to_string(platform::kMaxUtcTicks));
       j.clockStartUtcTicks = ticks;
     } else if (what == "@pref") {
       prefs.append(rest);
@@ -150,7 +152,8 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
     } else if (what == "@end") {
       const auto sep = rest.find(' ');
       auto frames = parseInt(rest.substr(0, sep));
-      if (!frames || *frames < 0 || sep == std::string_view::npos) return fail("@end takes FRAMES HASH");
+      if (!frames || *frames < 0 || *frames > kMostFrames || sep == std::string_view::npos)
+        return fail("@end takes FRAMES HASH, with at most " + std::to_string(kMostFrames) + " frames");
       const std::string_view hex = rest.substr(sep + 1);
       if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string_view::npos)
         return fail("@end takes a hash of 16 lowercase hex digits");

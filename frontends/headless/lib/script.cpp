@@ -58,7 +58,9 @@ std::optional<std::vector<ScriptAction>> parseScript(std::string_view text, cons
       return std::nullopt;
     };
     auto frame = parseInt(words[0]);
-    if (!frame || *frame < 1) return fail("expected a frame number >= 1 first, found \"" + words[0] + "\"");
+    if (!frame || *frame < 1 || *frame > kMostFrames)
+      return fail("expected a frame number from 1 to " + std::to_string(kMostFrames) + " first, found \"" +
+                  words[0] + "\"");
     if (words.size() < 2) return fail("a verb must follow the frame number");
     const VerbSpec* spec = verbs.find(words[1]);
     if (!spec) {

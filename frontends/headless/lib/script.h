@@ -12,6 +12,8 @@ namespace headless {
 
 class Runner;
 
+// The latest frame a script or journal may name: a day of play at 60 frames a second.
+inline constexpr int kMostFrames = 24 * 60 * 60 * 60;
 // Scripts and journals are read whole: regular files of at most this many bytes.
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 // Reads a script or journal; false with *why ("not a regular file", ...) when it cannot.
