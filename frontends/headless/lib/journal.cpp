@@ -23,14 +23,13 @@ namespace {
 constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
                                                "remote_values.json"};
 
-// A name the journal may carry; any other (the store, a path) is refused.
+}  // namespace
+
 bool isSettingsFile(std::string_view name) {
   for (std::string_view known : kSettingsFiles)
     if (name == known) return true;
   return false;
 }
-
-}  // namespace
 
 std::uint64_t fnv1a64(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ull;

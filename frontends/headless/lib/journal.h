@@ -63,6 +63,8 @@ class JournalWriter {
   std::FILE* file_ = nullptr;
 };
 
+// A name a journal may carry (one of the settings files); any other (the store, a path) is refused.
+bool isSettingsFile(std::string_view name);
 // The settings files of a data folder a replay must find again: those the local services read
 // (ads.json, game_services.json, leaderboards.json, remote_values.json), in that order.
 std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir);
