@@ -58,6 +58,7 @@ std::string readRefusal(ReadStatus status, std::size_t maxBytes, int err) {
     case ReadStatus::Failed:
       return std::strerror(err);
     case ReadStatus::Ok:
+      return "empty";
     case ReadStatus::Missing:
       break;
   }

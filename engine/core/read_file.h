@@ -12,7 +12,8 @@ enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
 // Reads path into *out. Missing when nothing is there; Failed with *err an errno value.
 ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* out, int* err);
 
-// A short reason for a status other than Ok and Missing, for a log line ("not a regular file").
+// A short reason for a status, for a log line ("not a regular file"; "empty" for Ok, for a reader
+// that needs some bytes).
 std::string readRefusal(ReadStatus status, std::size_t maxBytes, int err);
 
 }  // namespace eng
