@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/utf8.h"
@@ -21,26 +22,6 @@ const Json::Object kEmptyObject;
 const Json kNull;
 constexpr std::size_t kMaxDepth = 64;
 
-// The text as a RapidJSON input stream; it need not end in a NUL.
-class TextStream {
- public:
-  using Ch = char;
-  explicit TextStream(std::string_view text) : at_(text.data()), begin_(text.data()), end_(at_ + text.size()) {}
-  Ch Peek() const { return at_ < end_ ? *at_ : '\0'; }
-  Ch Take() { return at_ < end_ ? *at_++ : '\0'; }
-  std::size_t Tell() const { return static_cast<std::size_t>(at_ - begin_); }
-  // Read only: the parser never writes back into its input.
-  Ch* PutBegin() { return nullptr; }
-  void Put(Ch) {}
-  void Flush() {}
-  std::size_t PutEnd(Ch*) { return 0; }
-
- private:
-  const char* at_;
-  const char* begin_;
-  const char* end_;
-};
-
 // RapidJSON's writers put their output here.
 struct StringOut {
   using Ch = char;
@@ -49,19 +30,43 @@ struct StringOut {
   void Flush() {}
 };
 
+// Where the text escapes a low surrogate with no high one before it ("\udc00"): no character,
+// though RapidJSON takes it for one. An escape outside a string fails the parse anyway.
+std::optional<std::size_t> loneLowSurrogate(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    if (text[i + 1] != 'u' || i + 6 > text.size()) {
+      ++i;  // a one-character escape
+      continue;
+    }
+    char* end = nullptr;
+    const std::string hex(text.substr(i + 2, 4));
+    const unsigned long cp = std::strtoul(hex.c_str(), &end, 16);
+    if (end != hex.c_str() + 4) continue;  // not four hex digits: the parser refuses it
+    if (cp >= 0xDC00 && cp < 0xE000) return i;
+    i += cp >= 0xD800 && cp < 0xDC00 ? 11 : 5;  // a high half's low half follows it
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-// Builds a Json from the parser's events, with its own stack: no recursion, depth bounded.
+// Builds a Json from the parser's events, with its own stack of open values, depth bounded.
 class JsonBuilder {
  public:
   bool Null() { return add(Json()); }
   bool Bool(bool b) { return add(Json(b)); }
-  bool Int(int v) { return add(Json(v)); }
-  bool Uint(unsigned v) { return add(Json(static_cast<double>(v))); }
-  bool Int64(std::int64_t v) { return add(Json(v)); }
-  bool Uint64(std::uint64_t v) { return add(Json(v)); }
-  bool Double(double v) { return std::isfinite(v) ? add(Json(v)) : refuse("number out of range"); }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return refuse("unexpected raw number"); }
+  // Numbers come as their text (the grammar already checked) and are read with strtod, which
+  // rounds every text to the nearest double.
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    const double v = std::strtod(std::string(s, n).c_str(), nullptr);
+    return std::isfinite(v) ? add(Json(v)) : refuse("number out of range");
+  }
+  bool Int(int) { return unexpectedNumber(); }
+  bool Uint(unsigned) { return unexpectedNumber(); }
+  bool Int64(std::int64_t) { return unexpectedNumber(); }
+  bool Uint64(std::uint64_t) { return unexpectedNumber(); }
+  bool Double(double) { return unexpectedNumber(); }
   bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json(std::string(s, n))); }
   bool StartObject() { return open(true); }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -84,6 +89,7 @@ class JsonBuilder {
     std::string key;                                   // the key of the next member
   };
 
+  bool unexpectedNumber() { return refuse("number not read as text"); }
   bool refuse(const char* why) {
     refusal_ = why;
     return false;
@@ -232,11 +238,15 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
   };
   // The stream reads a NUL as the end of the text; a real one is never valid JSON.
   if (const auto nul = text.find('\0'); nul != std::string_view::npos) return fail("NUL byte", nul);
-  TextStream in(text);
+  if (const auto at = loneLowSurrogate(text)) return fail("lone surrogate", *at);
+  // Parsed in place in a copy, with numbers as text: the reader then never uses its own stack
+  // (whose first growth does pointer arithmetic on null). Nesting is bounded by the builder, so
+  // the recursion is too.
+  std::string copy(text);
+  rapidjson::InsituStringStream in(copy.data());
   JsonBuilder builder;
   rapidjson::Reader reader;
-  const auto result =
-      reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(in, builder);
+  const auto result = reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(in, builder);
   if (result.IsError()) {
     const bool refused = result.Code() == rapidjson::kParseErrorTermination && !builder.refusal().empty();
     return fail(refused ? builder.refusal() : rapidjson::GetParseError_En(result.Code()), result.Offset());

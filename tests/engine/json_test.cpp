@@ -20,6 +20,7 @@ TEST(Json, TextsReadBackAndWriteInTheGamesOwnForm) {
       {"\"\\u00e9\\ud83d\\ude00\\n\\t\\\\\\\"/\\/\"", "\"\xc3\xa9\xf0\x9f\x98\x80\\n\\t\\\\\\\"//\""},
       {"{\"k\": 1, \"k\": 2, \"j\": 3}", "{\"k\":2,\"j\":3}"},  // a repeated key: first place, last value
       {"\"caf\xc3\xa9\"", "\"caf\xc3\xa9\""},
+      {"\"\\\\udc00\"", "\"\\\\udc00\""},  // an escaped backslash, then plain letters
   };
   for (const auto& c : cases) {
     std::string error;
@@ -40,6 +41,7 @@ TEST(Json, BadTextsAreRefusedWithTheirOffset) {
   const std::string cases[] = {
       "",      "{",         "[1,]",         "{\"a\" 1}",      "01",        "1.",        "-",
       "nul",   "\"\\x\"",   "\"\\ud800\"",  "\"a\nb\"",       "1e999",     "[1] [2]",   deep,
+      "\"\\udc00\"",  "[\"\\ud83d\\ude00\", \"\\udc01\"]",  // a low surrogate on its own
       "NaN",   "{1: 2}",    "\"abc",        std::string("{}\0x", 4),      std::string("\"a\0\"", 4),
   };
   for (const auto& text : cases) {
