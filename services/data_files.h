@@ -1,5 +1,5 @@
-// Small files of the local services in their data folder: whole-file reads,
-// JSON objects, appended lines and atomic rewrites. Failures are logged, never thrown.
+// Small files of the local services in their data folder: bounded whole-file reads, JSON
+// objects, unusable files kept aside and atomic rewrites. Failures are logged, never thrown.
 #pragma once
 #include <cstddef>
 #include <optional>

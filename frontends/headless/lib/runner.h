@@ -1,7 +1,6 @@
 // The headless runner: the app at a fixed 1/60 s step with a seed, a data
 // folder and a scripted input, ending in a JSON dump of what happened.
 #pragma once
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
