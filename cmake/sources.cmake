@@ -1,5 +1,10 @@
 # The project's libraries and executables, lowest layer first.
 talverin_library(talverin_engine DIRS engine)
+# RapidJSON (header-only, Debian's rapidjson-dev) reads and writes the engine's JSON.
+find_path(TALVERIN_RAPIDJSON_DIR rapidjson/reader.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TALVERIN_RAPIDJSON_DIR)
+  message(FATAL_ERROR "RapidJSON is missing: scripts/setup.sh installs rapidjson-dev")
+endif()
 talverin_library(talverin_game
   DIRS platform services core run hazards progression shop daily publisher ui content app
   DEPS talverin_engine)

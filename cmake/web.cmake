@@ -28,6 +28,10 @@ endforeach()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/stb-root)
 file(CREATE_LINK ${TALVERIN_STB_DIR} ${CMAKE_BINARY_DIR}/stb-root/stb SYMBOLIC)
 target_include_directories(talverin_engine SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/stb-root)
+# RapidJSON likewise, through a folder holding only a link to its headers.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/rapidjson-root)
+file(CREATE_LINK ${TALVERIN_RAPIDJSON_DIR}/rapidjson ${CMAKE_BINARY_DIR}/rapidjson-root/rapidjson SYMBOLIC)
+target_include_directories(talverin_engine SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/rapidjson-root)
 
 # fuzz/entries/prefs_entry.cpp and tests/engine/prefs_file_test.cpp use std::bit_cast,
 # which libc++ 13 lacks.

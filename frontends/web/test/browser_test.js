@@ -1,7 +1,7 @@
 // The web page in Debian's chromium, headless, as a phone: touch only, 540x960.
 // It loads the page, taps play, taps until the hand brings back the first bill,
 // checks the picture and the game's state, plays the run out, collects the
-// money and reloads, shares from the trophy room, hides the page and widens
+// money and reloads, reloads with the store damaged, shares from the trophy room, hides the page and widens
 // the window; then a phone that shares files, the page with storage that
 // refuses writes, and with no WebGL; then what the server sends for each file
 // (type, compression, cache headers), and the page as an installed app: its
@@ -495,6 +495,27 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName !== 'loading');
     const again = await state(page);
     check('a reload keeps the money', balance !== null && again.money === balance, `balance ${again.money}`);
+
+    // A store damaged between two visits comes back from its backup, and the damaged text is kept.
+    await page.addInitScript((key) => {
+      if (sessionStorage.getItem('damagedOnce')) return;
+      sessionStorage.setItem('damagedOnce', '1');
+      const text = localStorage.getItem(key);
+      const damaged = text.slice(0, -2) + (text.slice(-2, -1) === '0' ? '1' : '0') + text.slice(-1);
+      localStorage.setItem(key, damaged);
+      window.__damagedStore = damaged;
+    }, STORE_KEY);
+    await page.reload();
+    await waitFor(page, () => window.talverinState && window.talverinState().screenName !== 'loading');
+    const restored = await page.evaluate((key) => ({
+      money: window.talverinState().money,
+      damaged: window.__damagedStore,
+      kept: localStorage.getItem(key + '.damaged'),
+      log: window.talverinLog().map((l) => l.text).filter((t) => /preferences/.test(t)),
+    }), STORE_KEY);
+    check('a damaged store comes back from its backup', restored.money === balance &&
+          restored.log.some((t) => t.includes('using the backup')), `money ${restored.money}; ${restored.log.join('; ')}`);
+    check('and the damaged text is kept aside', !!restored.damaged && restored.kept === restored.damaged);
 
     // The trophy room's share: this browser cannot share files, so the PNG is downloaded.
     await waitFor(page, () => window.talverinState().screenName === 'menu');
