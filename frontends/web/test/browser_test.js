@@ -186,13 +186,15 @@ async function playFirstRun(page) {
   }
   check('the Return key sends the hand', s.score > firstScore || s.isDead, `score ${s.score}, dead ${s.isDead}`);
 
-  // Plays on until a blade cuts the hand, declines the revive and collects the run's money.
+  // Plays on until a blade cuts the hand, declines the revive and collects the run's money. A
+  // boss beaten on the way waits on its reward panel, which the player leaves by CONTINUE.
   for (let i = 0; i < 400 && !s.isDead; i++) {
-    await page.touchscreen.tap(270, 600);
+    if (s.screenName === 'bossreward') await tapWhenShown(page, /\/ContinueButton$/, 5000);
+    else await page.touchscreen.tap(270, 600);
     await page.waitForTimeout(120);
     s = await state(page);
   }
-  if (!check('the run ends under a blade', s.isDead)) return null;
+  if (!check('the run ends under a blade', s.isDead, `${s.screenName}, step ${s.roundStep}, score ${s.score}`)) return null;
   const earned = s.score;
   check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
   check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
