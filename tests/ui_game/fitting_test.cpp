@@ -64,6 +64,9 @@ TEST(FitButtonCellSize, ShrinksTheCellsAsTheScreenGetsTaller) {
     EXPECT_NEAR(grid.cellSize.x, c.cell.x, 5e-3f) << c.height;
     EXPECT_NEAR(grid.cellSize.y, c.cell.y, 5e-3f) << c.height;
   }
+  fx.world.screen().setSize(768, 1024);
+  fx.world.tick(1.0f / 60);
+  EXPECT_NEAR(grid.cellSize.x, kScreens[0].cell.x, 5e-3f) << "a screen wider than 9:16 keeps the reference cells";
   grid.cellSize = {1, 1};
   fx.world.tick(1.0f / 60);
   EXPECT_EQ(grid.cellSize, (eng::Vec2{1, 1})) << "an unchanged size applies nothing again";
