@@ -1,7 +1,5 @@
 #include "ui/button_cell_size.h"
 
-#include <algorithm>
-
 #include "engine/ui/grid_layout.h"
 #include "ui/screen_ratio.h"
 
@@ -19,9 +17,6 @@ void ButtonCellSize::Apply() {
   const eng::Screen& screen = world().screen();
   _screenWidth = screen.width;
   _screenHeight = screen.height;
-  // Screens wider than the reference keep the whole layout at the reference size (the canvas
-  // gives them room at the sides), so the cells grow no further than there.
-  const float ratio = std::max(ui_fit::heightToWidth(screen), ui_fit::kReferenceRatio);
-  const float shrink = ratio * ui_fit::kCameraSizePerRatio / 10;
+  const float shrink = ui_fit::layoutRatio(screen) * ui_fit::kCameraSizePerRatio / 10;
   if (_grid) _grid->cellSize = {_cellSize1080P.x / shrink, _cellSize1080P.y / shrink};
 }

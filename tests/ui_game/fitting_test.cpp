@@ -27,6 +27,8 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {1080, 1920, 9.9911f, 0, 3, {140.12f, 135.12f}},
     {1080, 2340, 12.1767f, -1.5556f, 1.8333f, {114.97f, 110.87f}},
+    // Wider than 9:16: the layout keeps its reference size, and so do the camera and the cells.
+    {768, 1024, 9.9911f, 0, 3, {140.12f, 135.12f}},
 };
 
 TEST(FitCameraSize, FollowsTheScreensRatioAtStartAndWhenTheSizeChanges) {
@@ -64,9 +66,6 @@ TEST(FitButtonCellSize, ShrinksTheCellsAsTheScreenGetsTaller) {
     EXPECT_NEAR(grid.cellSize.x, c.cell.x, 5e-3f) << c.height;
     EXPECT_NEAR(grid.cellSize.y, c.cell.y, 5e-3f) << c.height;
   }
-  fx.world.screen().setSize(768, 1024);
-  fx.world.tick(1.0f / 60);
-  EXPECT_NEAR(grid.cellSize.x, kScreens[0].cell.x, 5e-3f) << "a screen wider than 9:16 keeps the reference cells";
   grid.cellSize = {1, 1};
   fx.world.tick(1.0f / 60);
   EXPECT_EQ(grid.cellSize, (eng::Vec2{1, 1})) << "an unchanged size applies nothing again";
