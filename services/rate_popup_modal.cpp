@@ -50,7 +50,7 @@ eng::ui::Text& text(eng::World& w, const std::string& name, eng::Object& parent,
 
 void RatePopupModal::build() {
   if (root_) return;
-  auto& root = world_.createObject("RatePopupCanvas");
+  auto& root = world_.createObject(kRatePopupName);
   root.addComponent<eng::ui::Canvas>().sortOrder = kRatePopupCanvasOrder;
   world_.dontDestroyOnLoad(root);
   root_ = root.ref();
