@@ -24,7 +24,9 @@
 #include "run/game_controller.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
+#include "run/run_tuning.h"
 #include "ui/camera_shake_view.h"
+#include "ui/countdown_bar.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -168,10 +170,19 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
+  // The offer stands in the screen's upper part, away from where a run's taps land, with the
+  // time it has left and the mark of the video it plays.
   auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks",
+  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
+  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
+    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
+  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
+  auto& countdown = revive.addComponent<CountdownBar>();
+  countdown.seconds = run_tuning::kReviveTimeout;
+  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
+  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
                           {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();

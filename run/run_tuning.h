@@ -133,6 +133,7 @@ inline constexpr float kArmRisePerBill = 0.075f;
 inline constexpr float kCutToReviveDelay = 1.5f;
 inline constexpr float kReviveTimeout = 5;
 inline constexpr float kReviveSkipDelay = 2;
+inline constexpr float kReviveTapGuard = 0.5f;  // the offer ignores presses this long after it shows
 inline constexpr float kSeveredPartLifetime = 1.5f;
 inline constexpr float kAccessoryLifetime = 1;
 inline constexpr float kLoseFlashLifetime = 1;
