@@ -281,7 +281,10 @@ void buildWorld(eng::World& w, GameController& gc) {
 
   gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
   gc.targetStackPosition->setLocalPosition(scene_layout::kStackBottom);
-  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot").ref();
+  // Taken bills pile up under the spot's grandparent, so the pile can be kept out of the panels as one.
+  auto& takenPile = w.createObject("TakenPile");
+  auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
+  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot", &spotHolder).ref();
   gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
   gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
   gc.collectedMoneySpot->setLocalPosition({0, 12, -2});

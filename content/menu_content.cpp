@@ -189,6 +189,11 @@ void clipModelsToTheirRoom(GameController& gc) {
   if (gc.shopManager && !gc.shopManager->shopBullets.empty())
     arm.rules.push_back({gc.shopUI, gc.shopManager->getRandomBtn, gc.shopManager->shopBullets.front()});
   arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
+  // Under the boss reward panel, the hand and the run's pile of taken bills stay below it.
+  arm.rules.push_back({gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
+  if (eng::Object* spot = gc.grabbedMoneySpot.get(); spot && spot->parent() && spot->parent()->parent())
+    spot->parent()->parent()->addComponent<ClipBetweenUi>().rules.push_back(
+        {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
   for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
                                   gc.showOffHolder.get()})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
