@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,8 @@ std::vector<Case> cases() {
     for (const Shape& shape : shapes) out.push_back({s, shape});
   return out;
 }
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.screen << " at " << c.shape.width << "x" << c.shape.height; }
 
 class ScreenFit : public ::testing::TestWithParam<Case> {};
 
