@@ -170,7 +170,7 @@ void GameController::ShowBossName() {
 void GameController::BossShout() {
   if (bossBladeAnimator) bossBladeAnimator->setTrigger("PlayAnim");
   if (eng::Object* shout = NewShout(true, 0, run_tuning::kBossY)) {
-    run::anchorToTop(*shout->parent());
+    run::anchorToTop(*this, *shout->parent());
     run::applyShout(*shout, run_tuning::kBossText, run_tuning::kBossLook);
   }
   if (sm && source && sm->bossEncounter) sm->PlaySingleClip(*source, sm->bossEncounter, false, false);
@@ -180,7 +180,7 @@ void GameController::BossShout() {
 void GameController::BossDescShout() {
   const std::optional<run::BossRecord> boss = run::currentBoss(*this);
   if (eng::Object* name = NewShout(true, 0, run_tuning::kBossNameY)) {
-    run::anchorToTop(*name->parent());
+    run::anchorToTop(*this, *name->parent());
     run::applyShout(*name, boss ? boss->name : std::string(), run_tuning::kBossNameLook);
     // The bar's own name makes way for the announcement's.
     if (gameUI_BossName) {
@@ -190,7 +190,7 @@ void GameController::BossDescShout() {
   }
   eng::Object* rarity = NewShout(true, 0, run_tuning::kRarityY);
   if (!rarity) return;
-  run::anchorToTop(*rarity->parent());
+  run::anchorToTop(*this, *rarity->parent());
   // A rarity outside the table gets no text: the shout keeps the template's.
   if (boss && boss->rarity >= 0 && static_cast<std::size_t>(boss->rarity) < run_tuning::kRarityCount) {
     const auto& r = run_tuning::kRarities[boss->rarity];

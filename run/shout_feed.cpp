@@ -54,6 +54,10 @@ void ShoutFeed::onLateUpdate() {
   const bool wait = panels.anyShown(world());
   for (auto& shout : shouts_) shout->setActive(!wait);
   if (wait) return;
+  // An announcement holds still under the bars: its rise (animated before the late steps) is undone.
+  for (auto& shout : shouts_)
+    if (announcement(*shout) && shout->childCount() > 0)
+      if (auto* rise = shout->child(0)->getComponent<eng::ui::RectTransform>()) rise->anchoredPosition.y = 0;
   const float top = ceilingY();
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;

@@ -1,7 +1,7 @@
 // Keeps the run's shouts apart and out of the way: each shout keeps a lane of
 // its own above the shouts made before it, up to the play screen's top bars
 // (one with no lane left there ends; an announcement placed against the top
-// keeps its place and ends what it lands on), and none shows over an open panel:
+// keeps its place, without the rise, and ends what it lands on), and none shows over an open panel:
 // shouts wait, paused, until every panel has closed.
 #pragma once
 #include <vector>

@@ -39,7 +39,8 @@ void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning:
       shadow->effectColor = eng::ui::multiply(shadow->effectColor, label->color);
 }
 
-void anchorToTop(eng::Object& shoutRoot) {
+void anchorToTop(GameController& gc, eng::Object& shoutRoot) {
+  if (gc.gameUI) shoutRoot.setParent(gc.gameUI.get(), false);
   if (auto* rect = shoutRoot.getComponent<eng::ui::RectTransform>()) rect->anchorMin.y = rect->anchorMax.y = 1;
 }
 
