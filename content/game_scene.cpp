@@ -75,9 +75,24 @@ using palette::kPanel;
 using palette::kRed;
 using palette::kWhite;
 
+// The game's sounds, synthesised once per process, part by part as the loader asks.
+struct PreparedSounds {
+  eng::SoundBank bank;
+  int partsMade = 0;
+  void makeNextPart() {
+    if (partsMade < eng::kSoundBankParts) eng::buildSoundBankPart(bank, partsMade++);
+  }
+};
+
+PreparedSounds& preparedSounds() {
+  static PreparedSounds sounds;
+  return sounds;
+}
+
 const eng::SoundBank& soundBank() {
-  static const eng::SoundBank bank = eng::buildSoundBank();
-  return bank;
+  PreparedSounds& sounds = preparedSounds();
+  while (sounds.partsMade < eng::kSoundBankParts) sounds.makeNextPart();
+  return sounds.bank;
 }
 
 SoundManager& addSoundManager(eng::World& w) {
@@ -309,6 +324,14 @@ void buildWorld(eng::World& w, GameController& gc) {
 }
 
 }  // namespace
+
+eng::ScenePreparation gameScenePreparation() {
+  auto sounds = [] { preparedSounds().makeNextPart(); };
+  return {sounds, sounds, [sounds] {
+            sounds();
+            crowdMesh();
+          }};
+}
 
 void buildGameScene(eng::World& w, const MoneyAssets& money) {
   addGlobalManager(w, money);
