@@ -49,6 +49,28 @@ float ShoutFeed::ceilingY() const {
 
 void ShoutFeed::add(eng::Object& root) { shouts_.push_back(root.ref()); }
 
+void ShoutFeed::bladeFalls(float bottom, float top) {
+  bladeBottom_ = bottom;
+  bladeTop_ = top;
+  bladeClearAt_ = world().time().time + kBladeClearSeconds;
+}
+
+void ShoutFeed::keepOffTheBlade(float roof) {
+  if (world().time().time >= bladeClearAt_) return;
+  const Lane blade{bladeBottom_, bladeTop_};
+  for (auto& shout : shouts_) {
+    Lane lane;
+    if (!shout || announcement(*shout) || !laneOf(*shout, lane) || !overlapping(lane, blade, 0)) continue;
+    const float lift = blade.top + laneGap - lane.bottom;
+    if (lane.top + lift > roof) {
+      world().destroy(*shout);
+      shout = {};
+    } else if (auto* rect = shout->getComponent<eng::ui::RectTransform>()) {
+      rect->anchoredPosition.y += lift;
+    }
+  }
+}
+
 void ShoutFeed::onLateUpdate() {
   std::erase_if(shouts_, [](const eng::Ref<eng::Object>& s) { return !s; });
   const bool wait = panels.anyShown(world());
@@ -59,6 +81,7 @@ void ShoutFeed::onLateUpdate() {
     if (announcement(*shout) && shout->childCount() > 0)
       if (auto* rise = shout->child(0)->getComponent<eng::ui::RectTransform>()) rise->anchoredPosition.y = 0;
   const float top = ceilingY();
+  keepOffTheBlade(top);
   for (int pass = 0; pass < kPasses; ++pass) {
     bool moved = false;
     for (std::size_t i = 1; i < shouts_.size(); ++i) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/run/run_fixture.h"
 
@@ -71,6 +73,36 @@ TEST(ShoutFeed, NoLanePastThePlayScreensBarsAndAnnouncementsKeepTheirPlace) {
   EXPECT_TRUE(game.showsText("BOSS!"));
   EXPECT_TRUE(game.showsText("(rare)") || game.showsText("(common)") || game.showsText("(uncommon)") ||
               game.showsText("(epic)"));
+}
+
+// A bare feed, so no blade of a running game tells it anything.
+TEST(ShoutFeed, NoShoutLiesOverABladesFallInItsFirstHalfSecond) {
+  eng::World w;
+  w.screen().setSize(1080, 1920);
+  auto& canvas = w.createObject("Canvas");
+  canvas.addComponent<eng::ui::Canvas>();
+  auto& feed = w.createObject("Feed").addComponent<ShoutFeed>();
+  auto bareShout = [&](float y) -> eng::Object& {
+    auto& root = w.createObject("Shout", &canvas);
+    root.addComponent<eng::ui::RectTransform>().anchoredPosition = {0, y};
+    auto& text = w.createObject("ShoutText", &root);
+    text.addComponent<eng::ui::RectTransform>();
+    auto& label = text.addComponent<eng::ui::Text>();
+    label.text = "+$ 100";
+    label.fontSize = 60;
+    feed.add(root);
+    return text;
+  };
+  eng::Object& first = bareShout(-100);
+  w.tick(1.0f / 60);
+  const Band at = bandOf(first);
+  feed.bladeFalls(at.bottom - 50, at.top + 50);
+  w.tick(1.0f / 60);
+  EXPECT_GE(bandOf(first).bottom, at.top + 50) << "lifted above the falling blade";
+  for (int i = 0; i < static_cast<int>(ShoutFeed::kBladeClearSeconds * 60); ++i) w.tick(1.0f / 60);
+  eng::Object& later = bareShout(-100);
+  w.tick(1.0f / 60);
+  EXPECT_LT(bandOf(later).bottom, at.top + 50) << "after the first half second the path is free again";
 }
 
 TEST(ShoutFeed, ShoutsWaitWhileAPanelIsOpen) {
