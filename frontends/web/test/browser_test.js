@@ -692,6 +692,25 @@ async function main() {
             `score ${run.score}, dead ${run.isDead}`);
       await shaped.close();
     }
+    // A phone held sideways: the page asks to turn it upright and the game waits, then plays on upright.
+    const sideways = await browser.newContext({...PHONE, viewport: {width: 844, height: 390}});
+    const sidewaysPage = (await openPage(sideways, server.url)).page;
+    await waitFor(sidewaysPage, () => window.talverinState && window.talverinState().web.sideways);
+    const turnShown = await sidewaysPage.evaluate(() => {
+      const t = document.getElementById('turn');
+      return getComputedStyle(t).display !== 'none' ? t.textContent.trim() : '';
+    });
+    const framesBefore = (await state(sidewaysPage)).web.frames;
+    await sidewaysPage.waitForTimeout(600);
+    const framesAfter = (await state(sidewaysPage)).web.frames;
+    check('sideways: the page asks to turn the phone upright and the game waits',
+          turnShown === 'Turn your phone upright to play' && framesAfter === framesBefore,
+          `"${turnShown}", frames ${framesBefore} then ${framesAfter}`);
+    await sidewaysPage.setViewportSize({width: 390, height: 844});
+    const resumed = await waitFor(sidewaysPage, () => !window.talverinState().web.sideways) &&
+        await waitFor(sidewaysPage, (n) => window.talverinState().web.frames > n + 30, framesAfter);
+    check('upright again, the game goes on', resumed);
+    await sideways.close();
     // ---- end of phone and tablet shapes
     bodyBytes = await checkServedFiles(server, site);
     await checkInstalledApp(server, site, pageFolder, scratch);
