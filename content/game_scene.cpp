@@ -22,8 +22,11 @@
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
+#include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
+#include "run/run_tuning.h"
 #include "ui/camera_shake_view.h"
+#include "ui/countdown_bar.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -123,18 +126,18 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   s.menu = &menu;
   withShadow(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
   buildMenuLabels(w, menu, gc);
-  bindClick(makeButton(w, "PlayButton", menu, {{0, -420}, {620, 170}}, "PLAY", kGreen, 84), gc,
+  bindClick(makeButton(w, "PlayButton", menu, {{0, -395}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
-  auto& shop = makeButton(w, "ShopButton", menu, {{-330, -640}, {280, 150}}, "SHOP", kBlue);
+  auto& shop = makeButton(w, "ShopButton", menu, {{-330, -590}, {280, 150}}, "SHOP", kBlue);
   bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
   auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
   gc.shopUiTag = shopTag.object().ref();
-  auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -640}, {280, 150}}, "TROPHIES", kBlue, 48);
+  auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -590}, {280, 150}}, "TROPHIES", kBlue, 48);
   bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
   auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
   trophyTag.object().setActive(false);
   gc.trophiesUiTag = trophyTag.object().ref();
-  bindClick(makeButton(w, "SettingsButton", menu, {{330, -640}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
+  bindClick(makeButton(w, "SettingsButton", menu, {{330, -590}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
   buildDailyMenuButtons(w, menu, gc);
 }
@@ -182,10 +185,19 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
+  // The offer stands in the screen's upper part, away from where a run's taps land, with the
+  // time it has left and the mark of the video it plays.
   auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks",
+  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
+  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
+    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
+  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
+  auto& countdown = revive.addComponent<CountdownBar>();
+  countdown.seconds = run_tuning::kReviveTimeout;
+  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
+  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
                           {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
@@ -284,7 +296,10 @@ void buildWorld(eng::World& w, GameController& gc) {
 
   gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
   gc.targetStackPosition->setLocalPosition(scene_layout::kStackBottom);
-  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot").ref();
+  // Taken bills pile up under the spot's grandparent, so the pile can be kept out of the panels as one.
+  auto& takenPile = w.createObject("TakenPile");
+  auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
+  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot", &spotHolder).ref();
   gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
   gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
   gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
@@ -348,7 +363,11 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
-  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen));
+  // The balance keeps to the safe area's top, over the titles of the screens it shows on.
+  auto& topSafe = makeGroup(w, "SafeArea", top);
+  topSafe.addComponent<services::SafeAreaFitter>();
+  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);
   // Last: the menus and effects take their references from everything built above.

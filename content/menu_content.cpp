@@ -9,12 +9,15 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
+#include "progression/progress_controller.h"
 #include "run/game_controller.h"
+#include "shop/shop_manager.h"
 #include "services/safe_area_fitter.h"
 #include "ui/add_mesh_collider.h"
 #include "ui/button_cell_size.h"
 #include "ui/camera_shake.h"
 #include "ui/camera_size.h"
+#include "ui/clip_between_ui.h"
 #include "ui/notch_preview.h"
 #include "ui/particle_attractor.h"
 #include "ui/salute_particles_controller.h"
@@ -175,13 +178,43 @@ TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
   return container;
 }
 
+namespace {
+// Models shown beside a screen's UI stay out of its controls and titles: the
+// hand between the shop's page dots and its bottom buttons and out of the
+// settings panel, the menu's money pile and tier decoration under the balance.
+void clipModelsToTheirRoom(GameController& gc) {
+  eng::Ref<eng::Object> menuMoney;
+  if (auto* menu = gc.menuUI ? gc.menuUI->getComponent<UI_MainMenu>() : nullptr; menu && menu->main_moneyText)
+    menuMoney = menu->main_moneyText->object().ref();
+  auto& arm = gc.object().addComponent<ClipBetweenUi>();
+  // The money video button shows on every page (the random one not on the last).
+  eng::Object* video = gc.shopUI ? gc.shopUI->findChild("MoneyVideoButton") : nullptr;
+  if (gc.shopManager && !gc.shopManager->shopBullets.empty() && video)
+    arm.rules.push_back({gc.shopUI, video->ref(), gc.shopManager->shopBullets.front()});
+  arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
+  // Under the boss reward panel, the hand and the run's pile of taken bills stay below it.
+  arm.rules.push_back({gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
+  if (eng::Object* spot = gc.grabbedMoneySpot.get(); spot && spot->parent() && spot->parent()->parent())
+    spot->parent()->parent()->addComponent<ClipBetweenUi>().rules = {
+        {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel},
+        // On the game-over screen the pile stands above the level bar.
+        {gc.gameoverUI, gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(), {}}};
+  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
+                                  gc.showOffHolder.get()})
+    if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
+}
+}  // namespace
+
 void buildScreenEffects(eng::World& w, GameController& gc) {
   wireMainMenu(gc);
 
   // Safe-area fitting of every full-screen group, and the notch it simulates.
+  // Top elements keep to the safe area's top and bottom controls to its foot.
   for (const auto* group : {&gc.menuUI, &gc.gameUI, &gc.gameoverUI, &gc.gameoverUI_Revive, &gc.overlayUI,
-                            &gc.shopUI, &gc.trophiesUI})
+                            &gc.shopUI, &gc.trophiesUI}) {
     fitToSafeArea(*group);
+    if (*group) anchorToNearEdges(**group);
+  }
   w.createObject("NotchPreview").addComponent<NotchPreview>();
 
   auto& holder = w.createObject("ParticleHolder");
@@ -203,6 +236,7 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
   }
 
   w.createObject("SavedSoundSetting").addComponent<SavedSoundSetting>();
+  clipModelsToTheirRoom(gc);
 }
 
 }  // namespace content

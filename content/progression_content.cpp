@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/ad_screens.h"
+#include "content/daily_content.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "daily/daily_missions.h"
@@ -21,6 +22,11 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/game_controller.h"
+#include "run/run_helpers.h"
+#include "run/shout_feed.h"
+#include "services/rate_popup_modal.h"
+#include "services/safe_area_fitter.h"
+#include "ui/level_bar_band.h"
 
 namespace content {
 
@@ -52,18 +58,30 @@ eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& pa
   return addSliderFill(w, makeElement(w, name, parent, box), fill);
 }
 
-// The level bar at the foot of the screen, standing on the ad banner with a
-// little air between, on its own canvas so it shows over every screen.
-constexpr float kLevelBarGap = 18;
-constexpr float kLevelBarHeight = 96;
+// The level bar in its band at the foot of the safe area, standing on the ad
+// banner with a little air between, on its own canvas so it shows over the
+// screens that leave it room (ui/level_bar_band).
 constexpr float kLevelBarWidth = 960;
 
 void buildLevelBar(eng::World& w, GameController& gc) {
   ProgressController* pc = gc.progressController.get();
   if (!pc) return;
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
+  auto& band = canvas.addComponent<LevelBarBand>();
+  band.canvas = canvas.getComponent<eng::ui::Canvas>();
+  band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
+  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, gc.bossRewardUI_panel},
+                   {kMissionsPanelName, kRewardsPanelName}};
+  auto& feed = gc.object().addComponent<ShoutFeed>();
+  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel},
+                 {kMissionsPanelName, kRewardsPanelName, services::kRatePopupName}};
+  if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
+  for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
+    if (bar) feed.ceiling.push_back(bar->ref());
+  auto& safe = makeGroup(w, "SafeArea", canvas);
+  safe.addComponent<services::SafeAreaFitter>();
   eng::Object& bar = pc->object();
-  bar.setParent(&canvas, false);
+  bar.setParent(&safe, false);
   auto& rect = bar.getComponent<eng::ui::RectTransform>() ? *bar.getComponent<eng::ui::RectTransform>()
                                                           : bar.addComponent<eng::ui::RectTransform>();
   rect.anchorMin = {0.5f, 0};

@@ -15,6 +15,7 @@
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
 #include "run/game_controller.h"
+#include "run/run_helpers.h"
 
 namespace {
 
@@ -324,6 +325,8 @@ void GuillotineController::onFixedUpdate() {
 
 void GuillotineController::BladeStarted() {
   _timeSinceLastHit = 0;
+  // Shouts keep off the falling blade's path while it starts.
+  if (arm) run::keepShoutsOffTheBlade(*arm, object().position() + eng::Vec3{0, BladeController::kLineTop, 0});
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeWooshs, true);
 }
 

@@ -18,7 +18,8 @@ TEST(MeshCache, TheSameRecipeIsBuiltOnceAndADifferentOneIsItsOwnMesh) {
 
 TEST(MeshCache, AMergeIsSharedOnlyWhenEveryPartComesFromTheCache) {
   const eng::MeshPtr box = eng::makeBox();
-  const std::vector<content::MeshPart> parts{{box, {1, 0, 0}}, {box, {-1, 0, 0}, {0, 45, 0}}};
+  const std::vector<content::MeshPart> parts{{box, {1, 0, 0}, {}, Vec3::one(), eng::Color::white()},
+                                             {box, {-1, 0, 0}, {0, 45, 0}, Vec3::one(), eng::Color::white()}};
   const eng::MeshPtr merged = content::mergeParts(parts, "Pair");
   EXPECT_EQ(content::mergeParts(parts, "Pair"), merged);
   EXPECT_NE(content::mergeParts(parts, "Other"), merged);
@@ -29,7 +30,8 @@ TEST(MeshCache, AMergeIsSharedOnlyWhenEveryPartComesFromTheCache) {
   // A part built outside the cache may be freed and its address reused by another
   // mesh, so a merge holding one is always built anew.
   auto own = std::make_shared<eng::Mesh>(*box);
-  const std::vector<content::MeshPart> withOwn{{own, {}}, {box, {1, 0, 0}}};
+  const std::vector<content::MeshPart> withOwn{{own, {}, {}, Vec3::one(), eng::Color::white()},
+                                               {box, {1, 0, 0}, {}, Vec3::one(), eng::Color::white()}};
   EXPECT_NE(content::mergeParts(withOwn, "Own"), content::mergeParts(withOwn, "Own"));
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(SimulatedClock, StartsAndJumpsPastEitherEndStayOnTheScale) {
-  eng::World world({.seed = 1});
+  eng::World world;
   constexpr std::int64_t kMax = platform::kMaxUtcTicks;
   constexpr std::int64_t kHundredYears = 100LL * 366 * 86400;
   services::SimulatedClock top(world, kMax);

@@ -47,7 +47,13 @@ std::string hashText(std::uint64_t hash) {
 }
 
 std::string canonicalEndState(app::App& app) {
-  return eng::encodePrefs(app.world().prefs().values()) + app.state().dump(false);
+  // The layout of what is drawn (its rects, and ink boxes measured only where the front end has
+  // the renderer's font) describes the picture, not the run: it stays out of the end state.
+  const eng::Json full = app.state();
+  eng::Json state = eng::Json::object();
+  for (const auto& [key, value] : full.members())
+    if (key != "ui" && key != "bands") state.set(key, value);
+  return eng::encodePrefs(app.world().prefs().values()) + state.dump(false);
 }
 
 std::uint64_t endStateHash(app::App& app) { return fnv1a64(canonicalEndState(app)); }

@@ -118,6 +118,8 @@ EM_JS(void, tv_canvas_rect, (double* out), {
 
 EM_JS(double, tv_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
+EM_JS(int, tv_turned_sideways, (), { return document.body.classList.contains("sideways") ? 1 : 0; });
+
 // -1 when the address has no usable seed.
 EM_JS(double, tv_seed_from_address, (), {
   try {
@@ -193,6 +195,8 @@ CssRect canvasRect() {
 }
 
 double devicePixelRatio() { return tv_device_pixel_ratio(); }
+
+bool turnedSideways() { return tv_turned_sideways() != 0; }
 
 std::optional<std::uint64_t> seedFromAddress() {
   const double s = tv_seed_from_address();

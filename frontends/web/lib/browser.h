@@ -36,6 +36,8 @@ void printToConsole(eng::LogLevel level, std::string_view text);
 // The canvas's place on the page (getBoundingClientRect), in CSS pixels.
 CssRect canvasRect();
 double devicePixelRatio();
+// The page shows its "turn your phone upright" notice (a phone held sideways).
+bool turnedSideways();
 // ?seed=N in the page's address, for a run that repeats.
 std::optional<std::uint64_t> seedFromAddress();
 

@@ -141,6 +141,7 @@ bool Page::start(std::string* error) {
     state.set("web", eng::Json::object()
                          .with("frames", static_cast<double>(w.time().frameCount))
                          .with("hidden", hidden_)
+                         .with("sideways", sideways_)
                          .with("audio", audio_ && audio_->playing())
                          .with("pointerHeld", w.module<eng::Input>().pointerHeld())
                          .with("stepMs", stepMs_)
@@ -167,7 +168,7 @@ bool Page::start(std::string* error) {
   input_.onGesture = [] {
     if (!browser::audioRunning()) browser::resumeAudio();
   };
-  input_.ignore = [this] { return hidden_; };
+  input_.ignore = [this] { return paused_; };
   listenForInput(input_);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
   EmscriptenVisibilityChangeEvent visibility;
@@ -177,15 +178,25 @@ bool Page::start(std::string* error) {
 }
 
 void Page::setHidden(bool hidden) {
-  if (hidden == hidden_ || !app_) return;
   hidden_ = hidden;
-  app_->setPaused(hidden);
-  if (audio_) audio_->setSuspended(hidden);
+  applyPause();
+}
+
+void Page::applyPause() {
+  const bool paused = hidden_ || sideways_;
+  if (paused == paused_ || !app_) return;
+  paused_ = paused;
+  app_->setPaused(paused);
+  if (audio_) audio_->setSuspended(paused);
   pacer_.reset();
 }
 
 void Page::refresh() {
-  if (hidden_ || !app_) return;
+  if (!app_) return;
+  // Checked every frame the browser offers: turning the phone has no event every browser sends.
+  sideways_ = browser::turnedSideways();
+  applyPause();
+  if (paused_) return;
   eng::World& world = app_->world();
   const int fps = world.time().targetFrameRate;
   const auto step = pacer_.next(emscripten_get_now() / 1000.0, fps > 0 ? fps : 60);

@@ -41,6 +41,8 @@ class Page {
 
  private:
   bool fitCanvas();
+  // Pauses the game (and its sound) while the page is hidden or turned sideways.
+  void applyPause();
   // The drawing buffer's size in pixels, as [width, height] for the state.
   eng::Json drawingBufferJson() const;
 
@@ -56,7 +58,9 @@ class Page {
   FramePacer pacer_;
   // Milliseconds a game step and a draw take, averaged over the last frames (for the report).
   double stepMs_ = 0, drawMs_ = 0;
-  bool hidden_ = false;
+  bool hidden_ = false;    // the page is not on screen
+  bool sideways_ = false;  // a phone held sideways: the page asks to turn it upright
+  bool paused_ = false;    // either of the two: the game waits
   bool drewFirstFrame_ = false;
 };
 
