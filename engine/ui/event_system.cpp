@@ -33,16 +33,23 @@ std::size_t indexAmong(const Object& object, const World& world) {
   return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &object) - roots.begin());
 }
 
+std::size_t depthOf(const Object& object) {
+  std::size_t depth = 0;
+  for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
+  return depth;
+}
+
 // Whether a comes before b in drawing order: parents before children, earlier siblings first.
 bool drawnBefore(const Object& a, const Object& b, const World& world) {
-  std::vector<const Object*> pathA, pathB;
-  for (const Object* o = &a; o; o = o->parent()) pathA.push_back(o);
-  for (const Object* o = &b; o; o = o->parent()) pathB.push_back(o);
-  auto ia = pathA.rbegin(), ib = pathB.rbegin();
-  while (ia != pathA.rend() && ib != pathB.rend() && *ia == *ib) ++ia, ++ib;
-  if (ia == pathA.rend()) return ib != pathB.rend();  // a is b's ancestor (or b itself)
-  if (ib == pathB.rend()) return false;                // b is a's ancestor
-  return indexAmong(**ia, world) < indexAmong(**ib, world);
+  const Object* x = &a;
+  const Object* y = &b;
+  std::size_t dx = depthOf(a), dy = depthOf(b);
+  // An ancestor is drawn before what is under it.
+  while (dx > dy) x = x->parent(), --dx;
+  while (dy > dx) y = y->parent(), --dy;
+  if (x == y) return depthOf(a) < depthOf(b);
+  while (x->parent() != y->parent()) x = x->parent(), y = y->parent();
+  return indexAmong(*x, world) < indexAmong(*y, world);
 }
 
 }  // namespace
