@@ -2,7 +2,8 @@
 // canvases by sort order (ties in hierarchy order), and inside each, parents
 // before children and earlier siblings first. Each object draws its drop
 // shadow, then its image (colour, tint and partial fill; round when its sprite
-// is eng::ui::kRoundSprite), then its text.
+// is eng::ui::kRoundSprite; the icon font's picture when its sprite names an
+// icon), then its text, all turned with the element's rotation.
 #pragma once
 #include <vector>
 
@@ -43,6 +44,10 @@ class UiPass {
   void addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color,
                std::vector<char32_t>* missing);
   void addSolidRect(eng::ui::Rect r, Rgba8 color);
+  void addIcon(char32_t icon, eng::ui::Rect r, Rgba8 color);
+  float softnessAt(float pixelsPerEm) const;
+  // Turns the vertices added since `first` by `angle` (radians, counter-clockwise) about `pivot`.
+  void turnSince(std::size_t first, eng::Vec2 pivot, float angle);
 
   const FontAtlas& atlas_;
   TextLayout layout_;

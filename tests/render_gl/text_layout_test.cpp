@@ -86,7 +86,7 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
   // Capitals stand on the baseline, above the descender's room; their quads
   // reach an eighth of an em (the distance field's padding) past the outline.
   const Rect ink = inked();
-  const float baseline = r.bounds.y - atlas.descent() * 40;
+  const float baseline = r.bounds.y - atlas.metrics(Face::Body).descent * 40;
   EXPECT_NEAR(ink.y + 40 / 8.0f, baseline, 1.5f);
   EXPECT_LE(ink.y + ink.height, r.bounds.y + r.bounds.height + 40 / 8.0f + 1);
   EXPECT_EQ(quads.size(), 5u);
@@ -110,7 +110,7 @@ TEST_F(TextLayoutTest, WordsWrapAtTheBoxWidthAndNewlinesBreak) {
 
   r = lay("NEAR MISS!\n+$ 1000", {0, 0, 2000, 1000}, Alignment::UpperCenter);
   EXPECT_EQ(r.lines, 2);
-  EXPECT_NEAR(r.bounds.height, 2 * atlas.lineHeight() * 40, 1);
+  EXPECT_NEAR(r.bounds.height, 2 * atlas.metrics(Face::Body).lineHeight() * 40, 1);
 
   r = lay("Unbreakablewordthatislong", box, Alignment::UpperLeft);
   EXPECT_EQ(r.lines, 1) << "a word longer than the box stays whole";
