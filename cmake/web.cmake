@@ -4,7 +4,7 @@
 # The fonts the page's atlas is baked from: the desktop's own (render_gl/font_file.h).
 set(TALVERIN_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf
   CACHE STRING "The body, display and icon fonts the page's atlas is baked from")
 

@@ -47,6 +47,7 @@ eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& pa
   auto& t = makeElement(w, name, parent, box).addComponent<eng::ui::Text>();
   t.text = text;
   t.fontSize = fontSize;
+  if (fontSize >= palette::kDisplayFontFrom) t.font = eng::ui::TextFont::Display;
   t.color = color;
   t.alignment = align;
   return t;
@@ -77,7 +78,8 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
                             const std::string& label, eng::Color color, int fontSize) {
   auto& img = makePanel(w, name, parent, box, color);
   auto& button = img.object().addComponent<eng::ui::Button>();
-  makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite);
+  makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite).font =
+      eng::ui::TextFont::Display;
   return button;
 }
 

@@ -60,6 +60,8 @@ inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
 // The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
 inline constexpr eng::Color kTextShadow{0.05f, 0.04f, 0.1f, 0.55f};
 inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
+// Labels this size and up (titles, shouts, counters) and every button's label use the display font.
+inline constexpr int kDisplayFontFrom = 64;
 }  // namespace palette
 
 }  // namespace content

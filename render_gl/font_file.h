@@ -1,6 +1,6 @@
 // The game's fonts, from Debian's font packages: the body font (DejaVu Sans
-// Bold), the display font of titles, buttons and shouts (League Spartan Bold,
-// a bold geometric family) and the icon font (Material Design Icons). The
+// Bold), the display font of titles, buttons and shouts (Comfortaa Bold, a
+// bold rounded geometric family) and the icon font (Material Design Icons). The
 // desktop bakes them at start; the web build bakes the same files at build
 // time and ships only the atlas.
 #pragma once
@@ -16,7 +16,7 @@ namespace render_gl {
 
 // Bold: labels over the busy scene read at a glance on a phone.
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-inline constexpr const char* kDisplayFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+inline constexpr const char* kDisplayFontPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 inline constexpr const char* kIconFontPath =
     "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf";
 
