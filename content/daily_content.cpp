@@ -133,6 +133,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
 
   auto& fresh =
       makeButton(w, "NewMissionsButton", panel, {{0, -455}, {620, 130}}, "NEW MISSIONS", kGreen, 56);
+  addButtonIcon(w, fresh, "icon_video", IconPlace::BeforeLabel);
   bindClick(fresh, gc, &GameController::AcceptNewMissions, "GameController.AcceptNewMissions");
   fresh.object().setActive(false);
   missions.newMissionsBtn = fresh.object().ref();

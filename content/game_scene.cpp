@@ -156,6 +156,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_moneyEarnedText =
       &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
+  addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
   auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
   gc.gameoverCollectBtn = &collect;
@@ -170,6 +171,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& feature = makeGroup(w, "Feature", revive);
   makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
   gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
+  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
   auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks",
                           {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
@@ -189,7 +191,9 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.shop = &shop;
   gc.shopUI = shop.ref();
   makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
-  bindClick(makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+  auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
+  addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
+  bindClick(shopBack, gc,
             &GameController::ShopToMenu, "GameController.ShopToMenu");
 
   auto& trophies = makeGroup(w, "TrophiesUI", canvas);
@@ -197,7 +201,9 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
   withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
-  bindClick(makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+  auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
+  addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
+  bindClick(trophiesBack, gc,
             &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
   fortune.setActive(false);
@@ -213,10 +219,9 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
-  gc.bossRewardUI_replayBtn =
-      makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold)
-          .object()
-          .ref();
+  auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
+  addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
+  gc.bossRewardUI_replayBtn = replay.object().ref();
   gc.bossRewardUI_continueBtn =
       makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
           .object()

@@ -128,20 +128,30 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   makeDisk(w, "Rim", root, {{0, 0}, {390, 390}}, kGold);
   auto& disk = makeDisk(w, "Disk", root, {{0, 0}, {360, 360}}, {0.16f, 0.17f, 0.23f, 1});
   wheel.wheel = disk.object().ref();
+  // The coloured sectors turn with the disk: sector k spans [60k, 60k + 60) degrees clockwise
+  // from the disk's top, a sixth of the round picture turned clockwise by 60k.
+  const float sectorShare = 1.0f / static_cast<float>(wheelSectors().size());
+  for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
+    auto& slice = makeDisk(w, "Slice" + std::to_string(i), disk.object(), {{0, 0}, {350, 350}},
+                           eng::lerp(wheelSectors()[i].color, kWhite, 0.15f));
+    slice.fillAmount = sectorShare;
+    slice.object().setLocalEulerAngles({0, 0, -360.0f * sectorShare * static_cast<float>(i)});
+  }
   auto& face = root.addComponent<WheelFace>();
   face.wheel = &wheel;
   face.radius = 122;
   for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
     const WheelSector& sector = wheelSectors()[i];
     auto& badge = makeDisk(w, "Sector" + std::to_string(i), root, {{0, 0}, {92, 92}}, sector.color);
-    makeLabel(w, "Prize", badge.object(), {{0, 0}, {92, 92}}, sector.label, 22, kWhite);
+    makeIcon(w, "Kind", badge.object(), {{0, 18}, {42, 42}}, sector.icon);
+    makeLabel(w, "Prize", badge.object(), {{0, -20}, {86, 44}}, sector.label, 22, kWhite);
     wheel.sectors.push_back(&badge);
     wheel.defaultColors.push_back(sector.color);
     face.badges.push_back(badge.object().ref());
   }
   makeDisk(w, "Hub", root, {{0, 0}, {70, 70}}, kGold);
-  auto& pointer =
-      makePanel(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {36, 60}}, palette::kRed);
+  auto& pointer = makeIcon(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {90, 90}}, "icon_pointer",
+                           palette::kRed);
   wheel.pointer = pointer.object().ref();
   return wheel;
 }
@@ -250,6 +260,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   bindClick(spin, gc, &GameController::ShowTrophyFortune, "GameController.ShowTrophyFortune");
   trophies->spinWheelBtn = &spin;
   auto& share = makeButton(w, "ShareButton", interfaceParts, {{-300, -600}, {300, 130}}, "SHARE", kBlue, 52);
+  addButtonIcon(w, share, "icon_share", IconPlace::BeforeLabel);
   bindClick(share, *trophies, &TrophiesController::OnShareClicked, "TrophiesController.OnShareClicked");
   trophies->shareBtnObj = share.object().ref();
 

@@ -206,9 +206,11 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.subtitleText = &makeLabel(w, "ShopSubtitle", ui, {kSubtitleAt, {700, 90}}, "", 64, palette::kWhite);
   m.subtitleIconHolder = makePanel(w, "ShopIcon", ui, {kIconAt, {80, 80}}, palette::kWhite).object().ref();
   auto& prev = makeButton(w, "PrevShopButton", ui, {kPrevAt, {110, 170}}, "<", palette::kBlue, 80);
+  addButtonIcon(w, prev, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(prev, m, &ShopManager::OnPrevShopClicked, "ShopManager.OnPrevShopClicked");
   m.prevBtn = prev.object().ref();
   auto& next = makeButton(w, "NextShopButton", ui, {kNextAt, {110, 170}}, ">", palette::kBlue, 80);
+  addButtonIcon(w, next, "icon_next", IconPlace::InsteadOfLabel);
   bindClick(next, m, &ShopManager::OnNextShopClicked, "ShopManager.OnNextShopClicked");
   m.nextBtn = next.object().ref();
 
@@ -239,6 +241,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.getRandomBtn = random.object().ref();
   auto& video =
       makeButton(w, "MoneyVideoButton", ui, {kVideoAt, {460, 110}}, kVideoLabel, palette::kGold, 44);
+  addButtonIcon(w, video, "icon_video", IconPlace::BeforeLabel);
   bindClick(video, gc, &GameController::AcceptGetMoney, "GameController.AcceptGetMoney");
 }
 

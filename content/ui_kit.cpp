@@ -74,6 +74,33 @@ eng::ui::Text& withShadow(eng::ui::Text& label) {
   return label;
 }
 
+eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
+                         eng::Color color) {
+  auto& image = makeElement(w, name, parent, box).addComponent<eng::ui::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  return image;
+}
+
+eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char* sprite, IconPlace place) {
+  eng::Object& o = button.object();
+  const eng::Vec2 size = o.getComponent<eng::ui::RectTransform>()->sizeDelta;
+  eng::ui::Text* label = o.getComponentInChildren<eng::ui::Text>(true);
+  if (place == IconPlace::InsteadOfLabel) {
+    if (label) label->text.clear();
+    const float side = std::min(size.x, size.y) * 0.7f;
+    return makeIcon(w, "Icon", o, {{0, 0}, {side, side}}, sprite);
+  }
+  const float side = size.y * 0.5f;
+  const float left = -size.x * 0.5f + side * 0.5f + size.y * 0.2f;
+  if (label) {
+    auto* rect = label->object().getComponent<eng::ui::RectTransform>();
+    rect->anchoredPosition.x += (side + size.y * 0.2f) * 0.5f;
+    rect->sizeDelta.x -= side + size.y * 0.2f;
+  }
+  return makeIcon(w, "VideoMark", o, {{left, 0}, {side, side}}, sprite);
+}
+
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize) {
   auto& img = makePanel(w, name, parent, box, color);
