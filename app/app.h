@@ -20,6 +20,9 @@ struct AppConfig {
   // Headless and tests run on a simulated wall clock that starts at this moment (2026-01-01 00:00 UTC).
   bool simulatedClock = true;
   std::int64_t clockStartUtcTicks = 639028224000000000LL;
+  // A first launch shows the game's consent page and waits for the player's answer (the window and
+  // the web page); otherwise it starts with consent given, and a script may still answer the page.
+  bool askConsentAtFirstLaunch = false;
   // Runs after the engine and services are installed, before the first scene starts (tests, tools).
   std::function<void(eng::World&)> beforeStart;
 };

@@ -1,4 +1,5 @@
 // Build index 0: the loading screen and the persistent global manager.
+#include "content/consent_page.h"
 #include "content/scenes.h"
 #include "content/ui_kit.h"
 #include "core/global_manager.h"
@@ -21,10 +22,11 @@ void addGlobalManager(eng::World& w, const MoneyAssets& money) {
   o.addComponent<IS_RewardedVideo>();
 }
 
-void buildLoaderScene(eng::World& w, const MoneyAssets& money) {
+void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAtFirstLaunch) {
   // The global manager comes first: it starts the services everything else uses.
   addGlobalManager(w, money);
   UPM::ZentropeStarterKit::addKitToScene(w);
+  buildConsentPage(w, askConsentAtFirstLaunch);
 
   auto& canvas = makeCanvas(w, "LoaderCanvas", 100);
   auto& screen = makePanel(w, "LoadingScreen", canvas, {{0, 0}, {1080, 1920}}, palette::kInk);

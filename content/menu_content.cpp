@@ -164,7 +164,10 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
     rect.sizeDelta = {kSettingsCell.x - 20, 80};
   }
 
-  bindClick(makeButton(w, "BackButton", panel, {{0, -520}, {420, 130}}, "BACK", menu_look::kBack), gc,
+  bindClick(makeButton(w, "PrivacyButton", panel, {{-215, -520}, {400, 130}}, kPrivacyLabel,
+                       menu_look::kPrivacy, 48),
+            settings, &UI_Settings::ShowConsent, "UI_Settings.ShowConsent");
+  bindClick(makeButton(w, "BackButton", panel, {{215, -520}, {400, 130}}, "BACK", menu_look::kBack), gc,
             &GameController::SettingsToMenu, "GameController.SettingsToMenu");
 }
 

@@ -22,6 +22,7 @@ inline constexpr eng::Color kMoney{0.27f, 0.74f, 0.38f, 1};
 inline constexpr eng::Color kToggle{0.2f, 0.24f, 0.34f, 1};
 inline constexpr eng::Color kLeaderboard{0.98f, 0.77f, 0.2f, 1};
 inline constexpr eng::Color kBack{0.25f, 0.55f, 0.95f, 1};
+inline constexpr eng::Color kPrivacy{0.3f, 0.32f, 0.38f, 1};
 inline constexpr eng::Color kLabel{1, 1, 1, 1};
 }  // namespace menu_look
 
@@ -66,6 +67,7 @@ inline constexpr const char* kLeaderboardLabel = "LEADERBOARD";
 namespace menu_look {
 inline const IconLook kLeaderboardIcon{"icon_leaderboard", {1, 1, 1, 1}, {0, 45}, {110, 110}};
 }  // namespace menu_look
+inline constexpr const char* kPrivacyLabel = "PRIVACY";
 // The settings grid's cell on a 1080 x 1920 screen, and the grid's block.
 inline constexpr eng::Vec2 kSettingsCell{400, 250};
 inline constexpr eng::Vec2 kSettingsSpacing{24, 24};

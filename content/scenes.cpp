@@ -17,8 +17,9 @@ void registerContent(App& app) {
   app.world().module<eng::Resources>().add<UPM::ZentropeStarterKit::ZentropeSettings>(
       std::string(UPM::ZentropeStarterKit::ZentropeSettings::AssetName), kitSettings);
   auto& scenes = app.world().scenes();
+  const bool askConsent = app.config().askConsentAtFirstLaunch;
   scenes.add(content::kLoaderScene, "Loader",
-             [money](eng::World& w) { content::buildLoaderScene(w, *money); });
+             [money, askConsent](eng::World& w) { content::buildLoaderScene(w, *money, askConsent); });
   scenes.add(content::kGameScene, "Game", [money](eng::World& w) { content::buildGameScene(w, *money); });
   content::addStateProbes(app, money);
 }

@@ -8,7 +8,8 @@ namespace content {
 inline constexpr int kLoaderScene = 0;
 inline constexpr int kGameScene = 1;
 
-void buildLoaderScene(eng::World& w, const MoneyAssets& money);
+// askConsentAtFirstLaunch: a first launch waits for the player's answer on the game's consent page.
+void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAtFirstLaunch);
 void buildGameScene(eng::World& w, const MoneyAssets& money);
 // The persistent global manager with its ad placements (both scenes hold one).
 void addGlobalManager(eng::World& w, const MoneyAssets& money);

@@ -171,7 +171,8 @@ void buildBuyButton(eng::World& w, eng::Object& ui, ShopManager& m) {
   holderRect->sizeDelta = shop_tuning::kFollowSize;
   holder.setLocalScale({kBuyHolderScale, kBuyHolderScale, 1});
   auto& image = makePanel(w, "BuyButton", holder, {{0, 0}, shop_tuning::kBuySize}, kBuyGreen);
-  image.object().addComponent<eng::ui::Button>();
+  // Bound when the shop opens; named now so the tools can list it.
+  image.object().addComponent<eng::ui::Button>().operationName = ShopManager::kBuyOperation;
   image.object().addComponent<eng::Animator>(pulse());
   m.buyText = &makeLabel(w, "BuyText", image.object(), {{0, 17}, {200, 26}}, ShopManager::kBuyText, 14,
                          palette::kWhite);
@@ -188,7 +189,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.buttons.clear();
   for (int i = 0; i < shop::kMaxItemsPerPage; ++i) {
     auto& image = makePanel(w, "ShopTile" + std::to_string(i), tiles, {{0, 0}, kTileButtonSize}, kClear);
-    image.object().addComponent<eng::ui::Button>();
+    image.object().addComponent<eng::ui::Button>().operationName = ShopManager::itemClickOperation(i);
     auto& overlay = image.object().addComponent<ShopTileOverlay>();
     overlay.manager = &m;
     overlay.index = i;

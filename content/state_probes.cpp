@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "run/game_controller.h"
 #include "services/local_analytics.h"
+#include "ui/consent_screen.h"
 
 namespace content {
 
@@ -37,6 +38,8 @@ void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
   app.addStateProbe([money](eng::World& w, eng::Json& state) {
     GameController* gc = findGameController(w);
     state.set("screenName", screenName(w));
+    const ConsentScreen* consent = w.findComponent<ConsentScreen>();
+    state.set("consentPageOpen", consent && consent->isOpen());
     state.set("roundStep", gc ? gc->roundStep() : 0);
     state.set("score", gc ? gc->score() : 0);
     state.set("isPlaying", gc && gc->isPlaying);

@@ -102,10 +102,19 @@ void GlobalManager::StartAttribution(bool userOptIn) {
   eng::Log::info(std::string("attribution: the player ") + (userOptIn ? "opted in" : "opted out"));
   auto* attribution = platform::services(world()).attribution.get();
   if (!attribution) return;
+  if (attributionStarted_) {
+    // A later decision in the same run: a refusal stops attribution at once; a consent given
+    // after a refusal starts it from the next launch.
+    if (userOptIn)
+      eng::Log::info("attribution: the consent takes effect from the next launch");
+    else
+      attribution->optOut();
+    return;
+  }
+  // A refusal starts nothing: no instance, no connection.
+  if (!userOptIn) return;
   attribution->useApiKey(attributionApiKey);
-  if (userOptIn)
-    attribution->optIn();
-  else
-    attribution->optOut();
+  attribution->optIn();
   attribution->connect();
+  attributionStarted_ = true;
 }

@@ -36,10 +36,13 @@ class GlobalManager : public eng::ComponentOf<GlobalManager> {
   void onCreate() override;
   void onDestroy() override;
   void Init();
+  // The first consent of a run starts attribution (instance, opt in, connect); a refusal starts
+  // nothing. Later in the run a refusal opts out at once and a consent waits for the next launch.
   void StartAttribution(bool userOptIn);
 
  private:
   void readSettings();
   static eng::Ref<GlobalManager> _instance;
   std::uint64_t consentToken_ = 0;
+  bool attributionStarted_ = false;  // connected in this run
 };

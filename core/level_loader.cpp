@@ -7,7 +7,8 @@
 
 std::string formatPercent(float value) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f %%", static_cast<double>(value) * 100.0);
+  // The English form of a percent: two decimals and the sign right after the number ("45.00%").
+  std::snprintf(buf, sizeof buf, "%.2f%%", static_cast<double>(value) * 100.0);
   return buf;
 }
 

@@ -103,11 +103,13 @@ void ProgressController::LevelUp() {
   // create components that read the stored level (this bar's own creation
   // among them, when the scene's first set-up runs before it).
   keys::level.write(prefs, _level);
-  if (tierOf(_level) > tier) {
+  // A celebration only for a tier really reached: before the first title is shown (levels taken
+  // at launch) `tier` is still -1, so a level inside tier 0 is no new tier.
+  if (tierOf(_level) > tierOf(_level - 1)) {
     keys::newTier.write(prefs, 1);
     eng::Log::info("Level up : New tier !");
-    SetPlayerTitle();
   }
+  if (tierOf(_level) > tier) SetPlayerTitle();
   showLevel();
   if (dailyMissions) dailyMissions->ProgressByType(QuestCondition::Type::Level, 1);
 }

@@ -131,7 +131,8 @@ void GameController::onUpdate() {
     }
   }
 
-  const bool away = guillotine && guillotine->hide;
+  // A guillotine sliding away or put aside (behind the boss wheel's panel) gives no bill.
+  const bool away = guillotine && (guillotine->hide || !guillotine->object().activeSelf());
   if (!isPlaying || away || isStun)
     offPlayArm(*this, dt);
   else

@@ -32,6 +32,7 @@ constexpr float kPanelDelay = 1;
 constexpr float kSkinCloseDelay = 1;
 constexpr float kSkinFreeDelay = 0.5f;
 constexpr float kContinueDelay = 0.3f;
+constexpr float kChoiceFreeDelay = 0.3f;
 constexpr float kReplayFreeDelay = 0.75f;
 constexpr int kReplaySalutes = 5;
 constexpr float kNewTierSeconds = 1;
@@ -104,6 +105,11 @@ void giveThroughRewards(GameController& gc) {
   if (gc.rewardGiver) gc.rewardGiver->GiveMoney(kWheelMoney);
 }
 
+eng::Routine freeHandAfter(GameController& gc, float seconds) {
+  co_await eng::wait(seconds);
+  gc.isStun = false;
+}
+
 eng::Routine newTierCelebration(GameController& gc) {
   gc.SetMainMenuUI(false, false, false);
   // Shown afresh, so a second celebration in the same visit plays them again.
@@ -127,6 +133,8 @@ void GameController::ShowBossWheel() {
     };
   }
   isStun = true;
+  // Every panel starts with its one replay on offer.
+  if (bossForuneWheel) bossForuneWheel->playedTime = 0;
   startRoutine(DelayBossWheel());
 }
 
@@ -156,11 +164,11 @@ eng::Routine GameController::ProcessBossWheel() {
   }
   wheel->setEnabled(false);
   if (wheel->playedTime < 2) {
-    // The panel's first spin: the player may spin once more for a video.
+    // The panel's first spin: the player may spin once more for a video. The hand stays stopped
+    // until the panel closes: the next step is already laid out behind it.
     run::show(bossRewardUI_replayBtn, true);
     co_await eng::wait(kContinueDelay);
     run::show(bossRewardUI_continueBtn, true);
-    isStun = false;
   } else {
     run::requestSalute(*this, kReplaySalutes);
     BossWheel_Dismiss();
@@ -180,9 +188,13 @@ void GameController::BossWheel_Replay() {
 }
 
 void GameController::BossWheel_Dismiss() {
+  // Closed from the player's choice (continue, or a replay video without reward) the panel frees
+  // the hand here; the other ways out free it after their own pause.
+  const bool fromChoice = run::shown(bossRewardUI_panel) && run::shown(bossRewardUI_continueBtn);
   run::show(bossRewardUI_panel, false);
   if (guillotine) guillotine->object().setActive(true);
   if (bossForuneWheel) bossForuneWheel->playedTime = 0;
+  if (fromChoice) startRoutine(freeHandAfter(*this, kChoiceFreeDelay));
 }
 
 void GameController::ShowTrophyFortune() {

@@ -170,7 +170,7 @@ void ShopManager::showBuyMode(const ShopBase& shopPage, int item) {
       [self] {
         if (ShopManager* m = self.get()) m->OnBuyClicked(false);
       },
-      "ShopManager.OnBuyClicked");
+      kBuyOperation);
   if (priceText) priceText->text = formatMoney(shopPage.items[static_cast<std::size_t>(item)].price);
   RefreshBuyButton();
 }

@@ -128,7 +128,7 @@ void ShopManager::SetupButtonsCallbacks(bool reset) {
       button->operationName.clear();
       continue;
     }
-    button->operationName = "ShopManager.OnItemClicked(" + std::to_string(index) + ")";
+    button->operationName = itemClickOperation(index);
     tileHandlers_[b] = button->addOnClick([self, index] {
       if (ShopManager* m = self.get()) m->OnItemClicked(index);
     });

@@ -31,6 +31,12 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   // The item that following a social network unlocks, on its page.
   static constexpr int kFollowItem = 16;
   static constexpr const char* kFollowText = "Follow Zentrope on";
+  // What a tile and the buy button call, as the tools list them (the buy button's changes with the
+  // selected item; buying is what it starts with).
+  static std::string itemClickOperation(int index) {
+    return "ShopManager.OnItemClicked(" + std::to_string(index) + ")";
+  }
+  static constexpr const char* kBuyOperation = "ShopManager.OnBuyClicked";
   static constexpr const char* kBuyText = "unlock now";
   static constexpr const char* kCannotBuyText = "unlock for";
 

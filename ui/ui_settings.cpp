@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "publisher/promo/zentrope_promo.h"
 
 namespace {
 
@@ -127,6 +128,13 @@ void UI_Settings::ToggleSound() {
   setSoundIcon();
   setLabel(text_sound, settings_texts::kSound, isSound);
   save(keys::isSound.name, isSound);
+}
+
+void UI_Settings::ShowConsent() {
+  selectionTick();
+  // The promotion library's consent window (the game's own page where there is no library); the
+  // answer goes the way of every consent decision: stored, and heard by the ad service at once.
+  UPM::ZentropeStarterKit::ZentropePromo::ShowGDPR(world());
 }
 
 void UI_Settings::ShowLeaderboard() {

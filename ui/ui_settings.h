@@ -1,5 +1,5 @@
 // The settings panel: five on/off settings, each with a label, icons and a
-// saved key, and the leaderboard button. Each setting's object holds its
+// saved key, the leaderboard button and the consent (privacy) button. Each setting's object holds its
 // icons as its first two children.
 //
 // Icons shown (child index: when): control scheme 0 off, 1 on; vibrations
@@ -42,6 +42,8 @@ class UI_Settings : public eng::ComponentOf<UI_Settings> {
   void ToggleScreenShake();
   void ToggleSound();
   void ShowLeaderboard();
+  // Reopens the consent decision: the player may change it at any time.
+  void ShowConsent();
   void SetSettingsUI();
 
  private:

@@ -72,6 +72,12 @@ std::shared_ptr<ZentropeSettings> ZentropeSettings::FromJson(const eng::Json& js
   return settings;
 }
 
+void Log::Info(std::string_view message) {
+  std::shared_ptr<ZentropeSettings> settings = ZentropeSettings::Instance();
+  if (settings && settings->logLevel == LogLevel::NONE) return;
+  eng::Log::info(std::string(PREFIX).append(message));
+}
+
 void Log::LogMessage(std::string_view message, LogLevel logLevel) {
   if (logLevel == LogLevel::NONE) return;
   std::shared_ptr<ZentropeSettings> settings = ZentropeSettings::Instance();

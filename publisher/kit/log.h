@@ -49,6 +49,8 @@ class Log {
   static void Debug(std::string_view message) { LogMessage(message, LogLevel::DEBUG); }
   static void Warning(std::string_view message) { LogMessage(message, LogLevel::WARNING); }
   static void Error(std::string_view message) { LogMessage(message, LogLevel::ERROR); }
+  // An information line that only the NONE threshold silences (the kit's version line).
+  static void Info(std::string_view message);
 
   // Writes PREFIX + message unless the settings' threshold is above level:
   // an information line for VERBOSE and DEBUG, a warning, or an error.

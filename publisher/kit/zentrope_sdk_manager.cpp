@@ -15,6 +15,11 @@ bool ZentropeSdkManager::isGdprConsent(eng::World& world) {
   return world.prefs().getInt(GDPR_CONSENT_KEY, 0) == 1;
 }
 
+GDPROptInStatus ZentropeSdkManager::storedStatus(eng::World& world) {
+  if (!world.prefs().hasKey(GDPR_CONSENT_KEY)) return GDPROptInStatus::GDPR_FIRST_LAUNCH;
+  return isGdprConsent(world) ? GDPROptInStatus::GDPR_ACCEPTED : GDPROptInStatus::GDPR_REFUSED;
+}
+
 void ZentropeSdkManager::OnFirstInit() {
   ZentropeMessageHandler::Create(world());
   // The handler's events are static and outlive any one manager: each relay
@@ -58,6 +63,11 @@ void ZentropeSdkManager::seedConsentKeys() {
 
 eng::Routine ZentropeSdkManager::StartRoutine() {
   if (delay > 0) co_await eng::wait(delay);
+  // Where the game shows its own consent page, a first launch waits for the player's answer: nothing
+  // is announced, so no ad consent and no attribution, until then.
+  if (!world().prefs().hasKey(GDPR_CONSENT_KEY) && ZentropePromo::AsksConsentAtFirstLaunch() &&
+      ZentropePromo::ShowGDPR(world()))
+    co_await eng::until([this] { return announced_.has_value(); });
   seedConsentKeys();
   // Without a promotion library for this platform the routine ends here
   // (the facade has logged why): no consent is announced in this run.
@@ -70,6 +80,8 @@ void ZentropeSdkManager::GdprOptin(bool optin) {
   eng::Prefs& prefs = world().prefs();
   prefs.setInt(GDPR_CONSENT_KEY, optin ? 1 : 0);
   prefs.save();
+  if (announced_ == optin) return;
+  announced_ = optin;
   onGdprConsent.raise(optin);
 }
 

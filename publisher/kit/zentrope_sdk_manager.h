@@ -8,11 +8,13 @@
 // frame, and hear every later decision (nothing is replayed).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/routine.h"
 #include "publisher/kit/event.h"
 #include "publisher/kit/singleton_component.h"
+#include "publisher/promo/promotion_interface.h"
 
 namespace eng {
 class World;
@@ -43,8 +45,11 @@ class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
 
   // The stored consent: gdpr_consent is 1 (a missing key reads as 0).
   static bool isGdprConsent(eng::World& world);
+  // The player's stored decision as the library reports its status: first launch while none is stored.
+  static GDPROptInStatus storedStatus(eng::World& world);
 
-  // Records a consent decision, saves it at once and announces it.
+  // Records a consent decision and saves it at once; announces it unless it repeats the decision
+  // already announced in this run, so the ad service and attribution hear each decision once.
   void GdprOptin(bool optin);
   void OnCrossPromoLoaded(bool success);
   void OnCrossPromoClosed();
@@ -63,6 +68,7 @@ class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
   void seedConsentKeys();
 
   std::uint64_t gdprToken_ = 0, loadedToken_ = 0, closedToken_ = 0;
+  std::optional<bool> announced_;  // the last decision raised in this run
 };
 
 }  // namespace UPM::ZentropeStarterKit

@@ -17,11 +17,20 @@ void EditorPromotion::RequestZentropePromo(std::function<void(int)> callback,
 }
 
 void EditorPromotion::ShowGDPR(std::function<void(bool)> callback) {
+  if (consent_.ask && consent_.ask(callback)) {
+    Log::Debug("GDPR window shown: the game's consent page.");
+    return;
+  }
   Log::Debug("GDPR Shown and accepted. GDPR Optin will always return true in the editor.");
   if (callback) callback(true);
 }
 
 GDPROptInStatus EditorPromotion::IsGDPROptIn() {
+  if (consent_.storedStatus) {
+    const GDPROptInStatus status = consent_.storedStatus();
+    Log::Debug("GDPR OptIn is the player's stored decision: " + GDPROptInStatusName(status));
+    return status;
+  }
   Log::Debug("GDPR OptIn will always return GDPR_ACCEPTED in the editor.");
   return GDPROptInStatus::GDPR_ACCEPTED;
 }

@@ -1,5 +1,8 @@
 // A stand-in for the promotion library on machines without it (desktop, web,
-// headless): every request succeeds at once and consent is always given.
+// headless): every request succeeds at once. Its opt-in status is the
+// player's stored decision and its consent window is the game's own page;
+// without a page (bare tests) it answers as a development machine would:
+// consent always given.
 #pragma once
 #include <string>
 
@@ -12,7 +15,8 @@ class EditorPromotion : public ZentropePromotionInterface {
   static constexpr std::string_view CrossPromoPage =
       "https://www.zentrope.com/crosspromo/interstitiel_android.php";
 
-  explicit EditorPromotion(std::string appId = "talverin") : appId_(std::move(appId)) {}
+  explicit EditorPromotion(LocalConsent consent = {}, std::string appId = "talverin")
+      : consent_(std::move(consent)), appId_(std::move(appId)) {}
 
   void Initialize() override {}
   void RegisterErrorCallback(std::function<void(std::string)> callback) override;
@@ -26,6 +30,7 @@ class EditorPromotion : public ZentropePromotionInterface {
   std::string GetCrossPromoURL() override;
 
  private:
+  LocalConsent consent_;
   std::string appId_;
 };
 

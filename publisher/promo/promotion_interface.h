@@ -13,6 +13,17 @@ enum class GDPROptInStatus : int { GDPR_ACCEPTED = 0, GDPR_REFUSED = 1, GDPR_FIR
 // "GDPR_ACCEPTED", ...; a value outside the enumeration gives its number.
 std::string GDPROptInStatusName(GDPROptInStatus status);
 
+// The game's own consent page and the decision the player stored, where no
+// promotion library asks for consent (desktop, web, the tools).
+struct LocalConsent {
+  // The stored decision, or GDPR_FIRST_LAUNCH when the player has none.
+  std::function<GDPROptInStatus()> storedStatus;
+  // Opens the page; answered(accepted) runs once when the player picks. False when there is no page.
+  std::function<bool(std::function<void(bool accepted)> answered)> ask;
+  // Whether a first launch waits for the player's answer instead of starting with consent given.
+  std::function<bool()> askAtFirstLaunch;
+};
+
 class ZentropePromotionInterface {
  public:
   virtual ~ZentropePromotionInterface() = default;

@@ -19,6 +19,7 @@ struct FacadeState {
   std::unique_ptr<ZentropePromotionInterface> supplied;
   std::shared_ptr<JavaBridge> javaBridge;
   std::optional<RuntimePlatform> platform;
+  LocalConsent localConsent;
   // Made once and reused for every request.
   std::function<void(int)> resultHandler;
   std::function<void()> closeHandler;
@@ -74,7 +75,7 @@ Status platformImplementation(std::unique_ptr<ZentropePromotionInterface>& out) 
       return Status::Ok();
     case RuntimePlatform::Desktop:
     case RuntimePlatform::Web:
-      out = std::make_unique<EditorPromotion>();
+      out = std::make_unique<EditorPromotion>(state().localConsent);
       return Status::Ok();
     case RuntimePlatform::IPhonePlayer:
     case RuntimePlatform::Other:
@@ -100,7 +101,7 @@ std::string GDPROptInStatusName(GDPROptInStatus status) {
 Status ZentropePromo::Initialize(eng::World& world) {
   FacadeState& s = state();
   if (s.promotion) return Status::Ok();
-  Log::Debug("Zentrope runtime SDK version : " + std::string(Version));
+  Log::Info("Zentrope runtime SDK version : " + std::string(Version));
   std::unique_ptr<ZentropePromotionInterface> chosen = std::move(s.supplied);
   if (!chosen) {
     Status status = platformImplementation(chosen);
@@ -174,6 +175,15 @@ void ZentropePromo::UseImplementation(std::unique_ptr<ZentropePromotionInterface
 
 void ZentropePromo::SetJavaBridge(std::shared_ptr<JavaBridge> bridge) {
   state().javaBridge = std::move(bridge);
+}
+
+void ZentropePromo::UseLocalConsent(LocalConsent consent) { state().localConsent = std::move(consent); }
+
+bool ZentropePromo::AsksConsentAtFirstLaunch() {
+  const RuntimePlatform platform = CurrentPlatform();
+  const bool standIn = platform == RuntimePlatform::Desktop || platform == RuntimePlatform::Web;
+  const LocalConsent& consent = state().localConsent;
+  return standIn && consent.ask && consent.askAtFirstLaunch && consent.askAtFirstLaunch();
 }
 
 void ZentropePromo::SetPlatform(std::optional<RuntimePlatform> platform) { state().platform = platform; }

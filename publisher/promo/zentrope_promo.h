@@ -88,6 +88,11 @@ class ZentropePromo {
   static void SetPlatform(std::optional<RuntimePlatform> platform);
   static RuntimePlatform CurrentPlatform();
 
+  // The game's consent page for the stand-in on machines without the library.
+  static void UseLocalConsent(LocalConsent consent);
+  // Whether this platform's first launch asks the player on the game's own page.
+  static bool AsksConsentAtFirstLaunch();
+
   // Supplies the implementation instead of the platform's choice (a port with
   // a library of its own, tests). Takes effect at the next initialisation.
   static void UseImplementation(std::unique_ptr<ZentropePromotionInterface> promotion);

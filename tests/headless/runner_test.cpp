@@ -88,3 +88,24 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRunner, ListedControlsNameWhatTheyCallOnceTheSceneHasStarted) {
+  headless::Runner r(quietRun("", 0));
+  auto& scenes = r.app().world().scenes();
+  for (int i = 0; i < 600 && scenes.loadsCompleted() < 2; ++i) r.app().frame(headless::kFrameTime);
+  int unbound = 0;
+  bool tile = false, buy = false, day = false;
+  for (const std::string& line : headless::listControls(r.app())) {
+    unbound += line.find("(unbound)") != std::string::npos;
+    tile |= line == "Canvas/ShopUI/TileButtons/ShopTile3 -> ShopManager.OnItemClicked(3)";
+    buy |= line == "Canvas/ShopUI/BuyButtonHolder/BuyButton -> ShopManager.OnBuyClicked";
+    day |= line == "Canvas/DailyRewardsPanel/Days/Day1 -> (calls nothing)";
+  }
+  EXPECT_EQ(unbound, 0);
+  EXPECT_TRUE(tile && buy) << "bound when the shop opens, listed before";
+  EXPECT_TRUE(day) << "the daily calendar only shows";
+}
+
+}  // namespace

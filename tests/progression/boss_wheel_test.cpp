@@ -56,7 +56,7 @@ TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
   EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn)) << "continue comes 0.3 s later";
   app.frames(20);
   EXPECT_TRUE(shown(gc->bossRewardUI_continueBtn));
-  EXPECT_FALSE(gc->isStun);
+  EXPECT_TRUE(gc->isStun) << "the hand waits for the panel";
   EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
   gc->currentMoney->setValue(money() + 100);
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
@@ -125,6 +125,8 @@ TEST_F(WheelBoss, AReplayWithoutAVideoClosesThePanel) {
   app.frames(2);
   EXPECT_FALSE(shown(gc->bossRewardUI_panel));
   EXPECT_EQ(money(), 5000);
+  app.frames(20);
+  EXPECT_FALSE(gc->isStun) << "the hand is free once the panel has closed";
 }
 
 TEST_F(WheelBoss, ContinueClosesThePanel) {
@@ -135,6 +137,9 @@ TEST_F(WheelBoss, ContinueClosesThePanel) {
   EXPECT_FALSE(shown(gc->bossRewardUI_panel));
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
+  EXPECT_TRUE(gc->isStun) << "a short pause before the hand is free";
+  app.frames(20);
+  EXPECT_FALSE(gc->isStun);
 }
 
 TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
@@ -169,10 +174,13 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
       break;
   }
   game.frames(120);
-  EXPECT_FALSE(gc.isStun) << "the hand is free again";
+  // A skin closes the panel by itself; otherwise the hand waits for the player's choice.
+  EXPECT_EQ(gc.isStun, result != 0);
   if (result != 0) game.app().click("ContinueButton");
   EXPECT_FALSE(shown(gc.bossRewardUI_panel));
   EXPECT_TRUE(gc.guillotine->object().activeSelf());
+  game.frames(20);
+  EXPECT_FALSE(gc.isStun) << "the hand is free again";
 }
 
 }  // namespace

@@ -100,12 +100,21 @@ TEST(ProgressLevels, LevelNineToTenStartsATier) {
   EXPECT_FLOAT_EQ(bar.target(), 0.05f) << "the bar starts over with the money toward level 11";
 }
 
-TEST(ProgressLevels, TheFirstLevelTakenBeforeAnyTitleCountsAsANewTier) {
-  LevelBar bar(1, 100000);
-  ASSERT_EQ(bar.pc->tier, -1);
-  bar.pc->Setup(false);
-  EXPECT_TRUE(bar.newTier());
-  EXPECT_EQ(bar.pc->tier, 0);
+TEST(ProgressLevels, LevelsTakenBeforeAnyTitleCelebrateOnlyATierReallyReached) {
+  struct Case {
+    int level, total;
+    bool newTier;
+    int tier;
+  };
+  for (const Case& c : {Case{1, 100000, false, 0},
+                        Case{9, static_cast<int>(ProgressController::thresholdOf(10)), true, 1}}) {
+    SCOPED_TRACE(c.level);
+    LevelBar bar(c.level, c.total);
+    ASSERT_EQ(bar.pc->tier, -1);
+    bar.pc->Setup(false);
+    EXPECT_EQ(bar.newTier(), c.newTier);
+    EXPECT_EQ(bar.pc->tier, c.tier) << "the title is shown either way";
+  }
 }
 
 TEST(ProgressLevels, ATotalBelowTheThresholdIsLoggedAndShowsTheLevelsTenth) {

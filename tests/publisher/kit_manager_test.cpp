@@ -101,8 +101,9 @@ TEST_F(KitManager, FetchesTheSquareAfterAnnouncingWhenAsked) {
   journalKitEvents();
   zsk::ZentropePromo::onSquareReady.subscribe([&] { note("square"); });
   frames();
-  // The editor answers at once: its promotion, its consent, then the stored consent, then the square.
-  EXPECT_EQ(journal, (Journal{"loaded:true", "consent:true", "closed", "consent:true", "square"}));
+  // The editor answers at once: its promotion, its consent, then the square. The stored consent that
+  // follows repeats the decision just announced, so it is stored and not raised again.
+  EXPECT_EQ(journal, (Journal{"loaded:true", "consent:true", "closed", "square"}));
 }
 
 TEST_F(KitManager, UnsupportedPlatformEndsTheStartRoutineWithoutConsent) {

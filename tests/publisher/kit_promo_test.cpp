@@ -45,7 +45,10 @@ TEST_F(KitPromo, ConsentResultsGiveConsentThenLoadedThenClosedInTheNextFrame) {
     library->sendPromotionResult(c.result);
     EXPECT_TRUE(journal.empty());  // waits for the main thread
     frames();
-    EXPECT_EQ(journal, (Journal{c.consent ? "consent:true" : "consent:false", "loaded:true", "closed"}));
+    // The start announced consent; an answer that repeats it is stored and not raised again.
+    const Journal expected = c.consent ? Journal{"loaded:true", "closed"}
+                                       : Journal{"consent:false", "loaded:true", "closed"};
+    EXPECT_EQ(journal, expected);
     EXPECT_EQ(storedConsent(), c.consent ? 1 : 0);
   }
 }
@@ -80,8 +83,9 @@ TEST_F(KitPromo, CloseNoticeAsksTheLibraryForItsOptInStatus) {
     int stored;
     const char* line;
   };
+  // The start announced consent: an accepted status repeats it and raises nothing new.
   const Case cases[] = {
-      {zsk::GDPROptInStatus::GDPR_ACCEPTED, "consent:true", 1,
+      {zsk::GDPROptInStatus::GDPR_ACCEPTED, nullptr, 1,
        "ZentropeSDK > Android IsGDPR Optin : GDPR_ACCEPTED"},
       {zsk::GDPROptInStatus::GDPR_REFUSED, "consent:false", 0,
        "ZentropeSDK > Android IsGDPR Optin : GDPR_REFUSED"},
@@ -97,7 +101,7 @@ TEST_F(KitPromo, CloseNoticeAsksTheLibraryForItsOptInStatus) {
     library->sendPromotionClosed();
     eng::LogCapture capture;
     frames();
-    EXPECT_EQ(journal, (Journal{c.consent, "closed"}));
+    EXPECT_EQ(journal, (c.consent ? Journal{c.consent, "closed"} : Journal{"closed"}));
     EXPECT_EQ(storedConsent(), c.stored);
     EXPECT_TRUE(capture.contains(c.line));
   }

@@ -105,6 +105,7 @@ int playInWindow(const Options& options) {
   config.screenWidth = space.area.width;
   config.screenHeight = space.area.height;
   config.simulatedClock = false;
+  config.askConsentAtFirstLaunch = true;  // no promotion library here: the game asks the player
   app::App app(config);
   eng::World& world = app.world();
   auto view = render_gl::WorldView::create(world, &error);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "ui/consent_screen.h"
+
 namespace headless {
 
 namespace {
@@ -89,6 +91,14 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     start_.startPrefs = world.prefs().values();
   };
   app_ = std::make_unique<app::App>(cfg);
+  askConsentWhenScripted();
+}
+
+void Runner::askConsentWhenScripted() {
+  const bool answers = std::any_of(actions_.begin(), actions_.end(), [](const ScriptAction& a) {
+    return a.verb == "click" && !a.args.empty() && a.args[0].find(kConsentPageName) != std::string::npos;
+  });
+  if (auto* page = app_->world().findComponent<ConsentScreen>()) page->askAtFirstLaunch = answers;
 }
 
 Runner::~Runner() {
@@ -141,6 +151,7 @@ bool Runner::loadScript(const std::string& text, std::string* error) {
   if (!parsed) return false;
   actions_ = std::move(*parsed);
   nextAction_ = 0;
+  askConsentWhenScripted();
   return true;
 }
 

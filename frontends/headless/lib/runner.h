@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -19,6 +20,9 @@ namespace headless {
 inline constexpr float kFrameTime = 1.0f / 60.0f;
 // The dump carries the latest log lines (and the count of all); the data folder's log.txt has every one.
 inline constexpr std::size_t kDumpedLogLines = 1000;
+// A script or journal that clicks a control of the consent page starts as a player's first launch does
+// on the window: the page opens and the kit waits for the answer. Others keep the first-launch default.
+inline constexpr std::string_view kConsentPageName = "ConsentScreen";
 
 class Runner {
  public:
@@ -56,6 +60,7 @@ class Runner {
 
  private:
   void runActionsFor(int frame);
+  void askConsentWhenScripted();
 
   Options options_;
   eng::LogCapture capture_{kDumpedLogLines};

@@ -64,13 +64,22 @@ void registerBuiltinVerbs(VerbTable& table) {
              }});
 }
 
+namespace {
+// A control's operation; one without a name either shows only (no handler: page bullets, the daily
+// calendar) or is bound by code the listing cannot name.
+std::string describeOperation(const eng::ui::Button& b) {
+  if (!b.operationName.empty()) return b.operationName;
+  return b.clickHandlerCount() == 0 ? "(calls nothing)" : "(unbound)";
+}
+}  // namespace
+
 std::vector<std::string> listControls(app::App& app) {
   // Every control of every screen, shown or not: a hidden screen's buttons are bound too.
   std::vector<eng::ui::Button*> buttons;
   for (eng::Object* root : app.world().roots()) root->getComponentsInChildren(buttons, true);
   std::vector<std::string> lines;
   for (auto* b : buttons)
-    lines.push_back(b->object().path() + " -> " + (b->operationName.empty() ? "(unbound)" : b->operationName));
+    lines.push_back(b->object().path() + " -> " + describeOperation(*b));
   return lines;
 }
 

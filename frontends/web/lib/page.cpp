@@ -114,6 +114,7 @@ bool Page::start(std::string* error) {
   config.screenWidth = pixels_.width;
   config.screenHeight = pixels_.height;
   config.simulatedClock = false;
+  config.askConsentAtFirstLaunch = true;  // no promotion library here: the game asks the player
   config.beforeStart = [this](eng::World& world) {
     // The store from the browser, before the loader scene reads any setting.
     world.prefs() = eng::Prefs(prefs_);

@@ -99,6 +99,13 @@ function lookAt(png) {
   return {green, colours: colours.size};
 }
 
+// Answers the consent page that a first load shows (where the store holds no decision yet).
+async function answerConsent(page, answer = 'Accept') {
+  const asked = await waitFor(page, () => window.talverinState().consentPageOpen, null, 15000);
+  return asked && await tapWhenShown(page, new RegExp(`/ConsentScreen/Panel/${answer}Button$`)) &&
+      await waitFor(page, () => !window.talverinState().consentPageOpen, null, 5000);
+}
+
 async function playFirstRun(page) {
   check('the menu shows first', await waitFor(page, () => window.talverinState().screenName === 'menu'));
   const atStart = await storedText(page);
@@ -234,6 +241,18 @@ async function main() {
     check('the page loads only its own four files',
           asked.join() === '/,/talverin.data,/talverin.js,/talverin.wasm', asked.join());
 
+    // A first load asks for consent before any ad or attribution hears of one.
+    const consentAsked = await waitFor(page, () => window.talverinState().consentPageOpen, null, 15000);
+    const heardEarly = (await page.evaluate(() => window.talverinLog())).filter((l) => /ads: consent|attribution: connected/.test(l.text));
+    check('a first load asks for consent and nothing hears of one before the answer',
+          consentAsked && heardEarly.length === 0,
+          JSON.stringify(heardEarly));
+    const answered = await answerConsent(page, 'Accept');
+    const consentLines = (await page.evaluate(() => window.talverinLog())).filter((l) => /ads: consent/.test(l.text));
+    check('the answer is stored and the ad service hears it once',
+          answered && storedInt(await storedText(page), 'gdpr_consent') === 1 && consentLines.length === 1,
+          JSON.stringify(consentLines));
+
     const balance = await playFirstRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
@@ -325,6 +344,8 @@ async function main() {
       };
     });
     const sharePage = (await openPage(sharing, server.url)).page;
+    await waitFor(sharePage, () => window.talverinState && window.talverinState().screenName !== 'loading');
+    await answerConsent(sharePage, 'Refuse');
     const downloads = [];
     sharePage.on('download', (d) => downloads.push(d.suggestedFilename()));
     await waitFor(sharePage, () => window.talverinState && window.talverinState().screenName === 'menu');
