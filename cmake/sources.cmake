@@ -36,6 +36,11 @@ if(TALVERIN_STB_DIR AND (EMSCRIPTEN OR TALVERIN_GLESV2_FOUND))
   endif()
   target_link_libraries(talverin_test_deps INTERFACE talverin_render_gl)
   target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_RENDER_GL=1)
+  # The headless dump measures texts with the renderer's font (no GL context is made).
+  if(NOT EMSCRIPTEN)
+    target_link_libraries(talverin-headless PRIVATE talverin_render_gl)
+    target_compile_definitions(talverin-headless PRIVATE TALVERIN_HEADLESS_TEXT_MEASURE=1)
+  endif()
 endif()
 # The game's mix streamed through OpenAL: the desktop's sound device, the page's Web Audio.
 if(EMSCRIPTEN)

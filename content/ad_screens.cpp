@@ -8,6 +8,7 @@
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "services/safe_area_fitter.h"
 
 namespace content {
 
@@ -126,7 +127,10 @@ class AdScreens : public services::AdView {
     world_.dontDestroyOnLoad(root);
     root_ = root.ref();
 
-    auto& strip = makePanel(world_, "AdBanner", root, {{0, 0}, {0, kBannerHeight}}, kStrip);
+    // The banner keeps to the safe area's foot, clear of a phone's home bar.
+    auto& safe = makeGroup(world_, "SafeArea", root);
+    safe.addComponent<services::SafeAreaFitter>();
+    auto& strip = makePanel(world_, "AdBanner", safe, {{0, 0}, {0, kBannerHeight}}, kStrip);
     auto* rt = strip.object().getComponent<eng::ui::RectTransform>();
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 0};

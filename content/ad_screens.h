@@ -7,6 +7,7 @@
 #pragma once
 #include <memory>
 
+#include "content/layout_bands.h"
 #include "services/ad_view.h"
 
 namespace eng {
@@ -17,8 +18,6 @@ namespace content {
 
 // Sort order of the ad canvas: in front of every screen of the game.
 inline constexpr int kAdCanvasOrder = 1000;
-// Height of the banner strip in canvas units.
-inline constexpr float kBannerHeight = 150;
 
 std::unique_ptr<services::AdView> makeAdScreens(eng::World& world);
 

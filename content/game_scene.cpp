@@ -108,18 +108,18 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   s.menu = &menu;
   withShadow(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
   buildMenuLabels(w, menu, gc);
-  bindClick(makeButton(w, "PlayButton", menu, {{0, -420}, {620, 170}}, "PLAY", kGreen, 84), gc,
+  bindClick(makeButton(w, "PlayButton", menu, {{0, -395}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
-  auto& shop = makeButton(w, "ShopButton", menu, {{-330, -640}, {280, 150}}, "SHOP", kBlue);
+  auto& shop = makeButton(w, "ShopButton", menu, {{-330, -590}, {280, 150}}, "SHOP", kBlue);
   bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
   auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
   gc.shopUiTag = shopTag.object().ref();
-  auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -640}, {280, 150}}, "TROPHIES", kBlue, 48);
+  auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -590}, {280, 150}}, "TROPHIES", kBlue, 48);
   bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
   auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
   trophyTag.object().setActive(false);
   gc.trophiesUiTag = trophyTag.object().ref();
-  bindClick(makeButton(w, "SettingsButton", menu, {{330, -640}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
+  bindClick(makeButton(w, "SettingsButton", menu, {{330, -590}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
   buildDailyMenuButtons(w, menu, gc);
 }

@@ -199,9 +199,12 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
   wireMainMenu(gc);
 
   // Safe-area fitting of every full-screen group, and the notch it simulates.
+  // Top elements keep to the safe area's top and bottom controls to its foot.
   for (const auto* group : {&gc.menuUI, &gc.gameUI, &gc.gameoverUI, &gc.gameoverUI_Revive, &gc.overlayUI,
-                            &gc.shopUI, &gc.trophiesUI})
+                            &gc.shopUI, &gc.trophiesUI}) {
     fitToSafeArea(*group);
+    if (*group) anchorToNearEdges(**group);
+  }
   w.createObject("NotchPreview").addComponent<NotchPreview>();
 
   auto& holder = w.createObject("ParticleHolder");

@@ -21,6 +21,8 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/game_controller.h"
+#include "services/safe_area_fitter.h"
+#include "ui/level_bar_band.h"
 
 namespace content {
 
@@ -52,18 +54,25 @@ eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& pa
   return addSliderFill(w, makeElement(w, name, parent, box), fill);
 }
 
-// The level bar at the foot of the screen, standing on the ad banner with a
-// little air between, on its own canvas so it shows over every screen.
-constexpr float kLevelBarGap = 18;
-constexpr float kLevelBarHeight = 96;
+// The level bar in its band at the foot of the safe area, standing on the ad
+// banner with a little air between, on its own canvas so it shows over the
+// screens that leave it room (ui/level_bar_band).
 constexpr float kLevelBarWidth = 960;
 
 void buildLevelBar(eng::World& w, GameController& gc) {
   ProgressController* pc = gc.progressController.get();
   if (!pc) return;
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
+  auto& band = canvas.addComponent<LevelBarBand>();
+  band.canvas = canvas.getComponent<eng::ui::Canvas>();
+  band.roomFor = {gc.menuUI, gc.gameoverUI};
+  band.covering = {gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
+                   gc.bossRewardUI_panel};
+  band.coveringPanels = {"DailyMissionsPanel", "DailyRewardsPanel"};
+  auto& safe = makeGroup(w, "SafeArea", canvas);
+  safe.addComponent<services::SafeAreaFitter>();
   eng::Object& bar = pc->object();
-  bar.setParent(&canvas, false);
+  bar.setParent(&safe, false);
   auto& rect = bar.getComponent<eng::ui::RectTransform>() ? *bar.getComponent<eng::ui::RectTransform>()
                                                           : bar.addComponent<eng::ui::RectTransform>();
   rect.anchorMin = {0.5f, 0};

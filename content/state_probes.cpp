@@ -1,7 +1,9 @@
 #include "content/state_probes.h"
 
+#include "content/layout_bands.h"
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_queries.h"
 #include "platform/services.h"
 #include "run/game_controller.h"
@@ -12,6 +14,27 @@ namespace content {
 
 namespace {
 bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+
+eng::Json rectJson(const eng::ui::Rect& r) {
+  return eng::Json(eng::Json::Array{r.x, r.y, r.width, r.height});
+}
+
+// Every UI element drawn this frame with its screen rect (see engine/ui/ui_elements.h).
+eng::Json describeUi(eng::World& w) {
+  std::vector<eng::ui::UiElement> elements;
+  eng::ui::drawnElements(w, elements);
+  eng::Json list = eng::Json::array();
+  for (const auto& e : elements) {
+    eng::Json entry =
+        eng::Json::object().with("path", e.path).with("kind", eng::ui::kindName(e.kind)).with("rect", rectJson(e.rect));
+    if (e.kind == eng::ui::ElementKind::Button) entry.set("interactable", e.interactable);
+    if (e.hidden) entry.set("hidden", true);
+    if (e.inkRect) entry.set("inkRect", rectJson(*e.inkRect));
+    if (!e.art.empty()) entry.set("art", e.art);
+    list.push(std::move(entry));
+  }
+  return list;
+}
 }  // namespace
 
 std::string screenName(eng::World& world) {
@@ -55,6 +78,12 @@ void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
     eng::Json list = eng::Json::array();
     for (auto& t : texts) list.push(eng::Json::object().with("path", t.path).with("text", t.text->text));
     state.set("texts", std::move(list));
+    state.set("ui", describeUi(w));
+    const LayoutBands bands = layoutBands(w);
+    state.set("bands", eng::Json::object()
+                           .with("levelBar", rectJson(bands.levelBar))
+                           .with("banner", rectJson(bands.banner))
+                           .with("safeArea", rectJson(bands.safeArea)));
     // The latest analytics events, and how many there were in all.
     eng::Json events = eng::Json::array();
     std::size_t eventCount = 0;

@@ -22,11 +22,46 @@ eng::Object& makeElement(eng::World& w, const std::string& name, eng::Object& pa
   return o;
 }
 
+void useLayoutScaling(eng::ui::Canvas& canvas) { canvas.expand = true; }
+
 eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent) {
   auto& o = w.createObject(name, parent);
-  o.addComponent<eng::ui::Canvas>().sortOrder = sortOrder;
+  auto& canvas = o.addComponent<eng::ui::Canvas>();
+  canvas.sortOrder = sortOrder;
+  useLayoutScaling(canvas);
   fillParent(o);
   return o;
+}
+
+namespace {
+// Half the reference height, and how far from the centre an element counts as near an edge.
+constexpr float kHalfReferenceHeight = 960;
+constexpr float kEdgeZone = 250;
+
+bool fillsParent(const eng::ui::RectTransform& rt) {
+  return rt.anchorMin == eng::Vec2{0, 0} && rt.anchorMax == eng::Vec2{1, 1} && rt.sizeDelta == eng::Vec2{0, 0};
+}
+}  // namespace
+
+void anchorToNearEdges(eng::Object& screen) {
+  for (std::size_t i = 0; i < screen.childCount(); ++i) {
+    eng::Object& child = *screen.child(i);
+    auto* rt = child.getComponent<eng::ui::RectTransform>();
+    if (!rt) continue;
+    if (fillsParent(*rt) && !child.getComponent<eng::ui::Image>()) {
+      anchorToNearEdges(child);
+      continue;
+    }
+    if (rt->anchorMin.y != 0.5f || rt->anchorMax.y != 0.5f) continue;
+    const float y = rt->anchoredPosition.y;
+    if (y > kEdgeZone) {
+      rt->anchorMin.y = rt->anchorMax.y = 1;
+      rt->anchoredPosition.y = y - kHalfReferenceHeight;
+    } else if (y < -kEdgeZone) {
+      rt->anchorMin.y = rt->anchorMax.y = 0;
+      rt->anchoredPosition.y = y + kHalfReferenceHeight;
+    }
+  }
 }
 
 eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent) {

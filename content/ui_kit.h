@@ -37,8 +37,16 @@ struct Box {
 eng::ui::RectTransform& fillParent(eng::Object& o);
 // An object with a rect at a box under a parent, for a picture, a text or children.
 eng::Object& makeElement(eng::World& w, const std::string& name, eng::Object& parent, Box box);
+// Gives a canvas the game's scaling: the whole 1080 x 1920 layout stays on every
+// shape, and extra room goes to the edges.
+void useLayoutScaling(eng::ui::Canvas& canvas);
 // A root canvas covering the screen.
 eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, eng::Object* parent = nullptr);
+// Re-anchors a screen laid out about its centre on the 1080 x 1920 reference:
+// elements in its upper part keep their distance to its top edge, those in its
+// lower part to its bottom edge, and the middle stays centred; groups that fill
+// the screen are walked too. A taller screen thus gains room in the middle.
+void anchorToNearEdges(eng::Object& screen);
 // A full-size group under a parent (a screen), without a picture.
 eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent);
 eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box,

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -11,6 +12,7 @@ float Canvas::scaleFactor(const Screen& screen) const {
     return 1;
   const float byWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
   const float byHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+  if (expand) return std::exp2(std::min(byWidth, byHeight));
   return std::exp2(lerp(byWidth, byHeight, clamp01(matchWidthOrHeight)));
 }
 

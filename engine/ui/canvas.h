@@ -21,6 +21,10 @@ class Canvas : public ComponentOf<Canvas> {
   // 0 scales the reference width to the screen width, 1 the height to the
   // height; values between blend the two scales geometrically.
   float matchWidthOrHeight = 0;
+  // When set, the scale instead keeps the whole reference resolution on
+  // screen: the narrower fit of width and height, so a wider screen gains
+  // canvas width and a taller one canvas height.
+  bool expand = false;
 
   // Screen pixels per canvas unit.
   float scaleFactor(const Screen& screen) const;

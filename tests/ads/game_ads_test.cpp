@@ -302,7 +302,7 @@ TEST(AdsGame, AdScreensStayAcrossSceneLoads) {
   gc.Restart();
   game.frames(3);
   EXPECT_TRUE(before) << "the ad canvas survived the reload";
-  EXPECT_TRUE(game.world().find("AdsCanvas/AdBanner")) << "and the banner with it";
+  EXPECT_TRUE(game.world().find("AdsCanvas/SafeArea/AdBanner")) << "and the banner with it";
 }
 
 }  // namespace

@@ -285,8 +285,8 @@ TEST(AdsLocalService, BannerStripAtTheBottom) {
     w.seconds(1.1f);
     Heard heard = w.take();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "banner.loaded"), heard.end());
-    ASSERT_TRUE(shown(w.world, "AdsCanvas/AdBanner"));
-    eng::ui::Rect strip = eng::ui::screenRect(*w.world.find("AdsCanvas/AdBanner"));
+    ASSERT_TRUE(shown(w.world, "AdsCanvas/SafeArea/AdBanner"));
+    eng::ui::Rect strip = eng::ui::screenRect(*w.world.find("AdsCanvas/SafeArea/AdBanner"));
     EXPECT_FLOAT_EQ(strip.y, 0) << "the strip sits on the bottom edge";
     EXPECT_FLOAT_EQ(strip.width, static_cast<float>(w.world.screen().width));
     EXPECT_FLOAT_EQ(strip.height, content::kBannerHeight);
@@ -300,7 +300,7 @@ TEST(AdsLocalService, BannerStripAtTheBottom) {
   w.seconds(1.1f);
   Heard heard = w.take();
   EXPECT_NE(std::find(heard.begin(), heard.end(), "banner.loadFailed 606"), heard.end());
-  EXPECT_FALSE(shown(w.world, "AdsCanvas/AdBanner"));
+  EXPECT_FALSE(shown(w.world, "AdsCanvas/SafeArea/AdBanner"));
 }
 
 TEST(AdsLocalService, NothingLoadsWithoutAValidInitialisation) {

@@ -1,4 +1,4 @@
-// A window wider than a portrait phone shows the game in a centred 9:16 column: the
+// A window wider than 3:4 shows the game in a centred 3:4 column: the
 // column's size and place for window shapes, and the renderer drawing only there
 // with the bars around it black.
 #ifdef TALVERIN_HAVE_DESKTOP
@@ -10,16 +10,17 @@
 namespace render_gl::testing {
 namespace {
 
-TEST(GameColumn, WiderThanNineBySixteenIsCentredNarrowerKeepsTheWindow) {
+TEST(GameColumn, WiderThanThreeByFourIsCentredNarrowerKeepsTheWindow) {
   struct Case {
     int w, h;
     desktop::GameArea area;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},     // exactly 9:16
+      {540, 960, {0, 0, 540, 960}},     // 9:16: the whole window
       {400, 960, {0, 0, 400, 960}},     // narrower: the whole window
-      {1280, 720, {437, 0, 405, 720}},  // landscape
-      {960, 1280, {120, 0, 720, 1280}}, // 3:4
+      {960, 1280, {0, 0, 960, 1280}},   // exactly 3:4
+      {1280, 720, {280, 0, 540, 720}},  // landscape
+      {1280, 1280, {160, 0, 960, 1280}}, // square
       {0, 0, {0, 0, 1, 1}},             // minimised: never an empty area
   };
   for (const Case& c : cases) {

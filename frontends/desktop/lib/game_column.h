@@ -1,6 +1,6 @@
-// The part of a window the game draws in. The screens are laid out for portrait phones,
-// so a window wider than 9:16 shows the game in a centred 9:16 column (as the web page
-// does) instead of stretching the menu's buttons under the banner.
+// The part of a window the game draws in. The screens hold on every portrait shape up to
+// 3:4 (a tablet held upright), so such a window is used whole; a wider one (landscape, a
+// desktop) shows the game in a centred 3:4 column, as the web page does.
 #pragma once
 
 namespace desktop {

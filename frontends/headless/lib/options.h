@@ -1,9 +1,14 @@
 // Command-line options of the headless runner.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 namespace headless {
 
@@ -20,6 +25,9 @@ struct Options {
   std::string recordPath;  // journal of every input, for --replay
   std::string replayPath;  // journal to replay; its seed, screen and frame count are used
   bool listControls = false;
+  // Not from the command line: what a front end adds to the world before the game starts
+  // (the renderer's text measure, so the dump reports where texts' glyphs fall).
+  std::function<void(eng::World&)> prepareWorld;
   bool quiet = false;
 };
 

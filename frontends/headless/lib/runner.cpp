@@ -75,6 +75,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   if (replay && replay->clockStartUtcTicks) cfg.clockStartUtcTicks = *replay->clockStartUtcTicks;
   start_.clockStartUtcTicks = cfg.clockStartUtcTicks;
   cfg.beforeStart = [this, replay](eng::World& world) {
+    if (options_.prepareWorld) options_.prepareWorld(world);
     // The store as the game is about to read it: the recorded one on a replay.
     if (replay) {
       eng::Prefs& prefs = world.prefs();
@@ -225,13 +226,14 @@ bool readFile(const std::string& path, std::string& out) {
 }
 }  // namespace
 
-int runMain(const std::vector<std::string>& args) {
+int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld) {
   std::string error;
   auto options = parseOptions(args, &error);
   if (!options) {
     std::cerr << "talverin-headless: " << error << "\n" << usage();
     return 2;
   }
+  options->prepareWorld = std::move(prepareWorld);
   std::string script;
   if (!options->scriptPath.empty() && !readFile(options->scriptPath, script)) {
     std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\"\n";

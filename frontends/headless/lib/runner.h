@@ -83,6 +83,7 @@ void registerBuiltinVerbs(VerbTable& table);
 std::vector<std::string> listControls(app::App& app);
 
 // The whole program: parse arguments, run, write the dump. Returns the exit code.
-int runMain(const std::vector<std::string>& args);
+// prepareWorld, when given, runs before the game starts (see Options::prepareWorld).
+int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld = {});
 
 }  // namespace headless

@@ -321,16 +321,16 @@ async function main() {
     check('a touch lifted while hidden is not held after', !shown.web.pointerHeld);
     check('and it clicks nothing there', shown.screenName === 'trophies', shown.screenName);
 
-    // A wider screen (a desktop window): the game keeps its 9:16 column, centred, and draws at its size.
+    // A wider screen (a desktop window): the game keeps its 3:4 column, centred, and draws at its size.
     await page.setViewportSize({width: 1280, height: 720});
-    const column = await waitFor(page, () => document.getElementById('canvas').width === 405, null, 5000);
+    const column = await waitFor(page, () => document.getElementById('canvas').width === 540, null, 5000);
     const wide = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const r = c.getBoundingClientRect();
       return {rect: [r.left, r.top, r.width, r.height].join(), drawing: [c.width, c.height].join()};
     });
-    check('a wide screen shows a centred 9:16 column', column && wide.rect === '437.5,0,405,720' &&
-          wide.drawing === '405,720', JSON.stringify(wide));
+    check('a wide screen shows a centred 3:4 column', column && wide.rect === '370,0,540,720' &&
+          wide.drawing === '540,720', JSON.stringify(wide));
     await context.close();
 
     // A phone that shares files: the trophy room's PNG goes to the share sheet, not to a download.
@@ -392,6 +392,40 @@ async function main() {
     });
     check('without WebGL the page says so', /WebGL/.test(message), message);
     await noGl.close();
+
+    // ---- Phone and tablet shapes (layout): a tall phone and an upright tablet use the whole
+    // screen, every control of the menu lies on it, and a run plays there.
+    for (const viewport of [{width: 390, height: 844}, {width: 768, height: 1024}]) {
+      const shape = `${viewport.width}x${viewport.height}`;
+      const shaped = await browser.newContext({...PHONE, viewport});
+      const shapedPage = (await openPage(shaped, server.url)).page;
+      await waitFor(shapedPage, () => window.talverinState && window.talverinState().screenName === 'menu');
+      const canvasRect = await shapedPage.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height].join();
+      });
+      check(`${shape}: the game fills the screen`, canvasRect === `0,0,${viewport.width},${viewport.height}`,
+            canvasRect);
+      const offScreen = (await controls(shapedPage)).filter((c) => c.x < 0 || c.y < 0 ||
+          c.x + c.width > viewport.width + 0.5 || c.y + c.height > viewport.height + 0.5);
+      check(`${shape}: every menu control is on screen`, offScreen.length === 0,
+            offScreen.map((c) => c.path).join(', '));
+      await tapControl(shapedPage, /\/PlayButton$/);
+      const playing = await waitFor(shapedPage, () => {
+        const t = window.talverinState();
+        return t.isPlaying && t.stackCount > 0;
+      });
+      let run = await state(shapedPage);
+      for (let i = 0; i < 120 && run.score === 0 && !run.isDead; i++) {
+        await shapedPage.touchscreen.tap(viewport.width / 2, viewport.height * 0.6);
+        await shapedPage.waitForTimeout(150);
+        run = await state(shapedPage);
+      }
+      check(`${shape}: a run plays (a bill is grabbed or a blade cuts)`, playing && (run.score >= 100 || run.isDead),
+            `score ${run.score}, dead ${run.isDead}`);
+      await shaped.close();
+    }
+    // ---- end of phone and tablet shapes
   } finally {
     await browser.close();
     await server.close();
