@@ -14,6 +14,11 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 constexpr float kFitStep = 0.94f;
 }  // namespace
 
+TextOptions textOptions(const eng::ui::Text& text, float pixelsPerEm) {
+  return {text.font == eng::ui::TextFont::Display ? Face::Display : Face::Body,
+          pixelsPerEm * std::clamp(text.minSizeShare, 0.0f, 1.0f)};
+}
+
 void TextLayout::decode(std::string_view text, Face face, std::vector<char32_t>* missing) {
   items_.clear();
   const Glyph* fallback = atlas_.find(face, kFallbackGlyph);

@@ -9,6 +9,7 @@
 
 #include "engine/ui/alignment.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "render_gl/font_atlas.h"
 
 namespace render_gl {
@@ -29,6 +30,9 @@ struct TextOptions {
   // Best fit: the least size a text may shrink to so it fits its box; 0 keeps the size asked.
   float minPixelsPerEm = 0;
 };
+
+// A UI text's face and least best-fit size when drawn at pixelsPerEm.
+TextOptions textOptions(const eng::ui::Text& text, float pixelsPerEm);
 
 // Lays texts out, keeping its working memory between texts so a frame of
 // texts allocates nothing once warm.
