@@ -41,14 +41,6 @@ constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBarBack{0.12f, 0.13f, 0.18f, 0.9f};
 constexpr Color kBarTarget{0.6f, 0.9f, 0.65f, 1};
 
-// A full disk (a radial fill of the whole round picture).
-eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color color) {
-  auto& disk = makePanel(w, name, parent, box, color);
-  disk.sprite = eng::ui::kRoundSprite;
-  disk.fillMethod = eng::ui::FillMethod::Radial;
-  disk.fillAmount = 1;
-  return disk;
-}
 
 eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
   return addSliderFill(w, makeElement(w, name, parent, box), fill);

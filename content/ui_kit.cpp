@@ -109,6 +109,14 @@ eng::ui::Text& withShadow(eng::ui::Text& label) {
   return label;
 }
 
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color) {
+  auto& disk = makePanel(w, name, parent, box, color);
+  disk.sprite = eng::ui::kRoundSprite;
+  disk.fillMethod = eng::ui::FillMethod::Radial;
+  disk.fillAmount = 1;
+  return disk;
+}
+
 eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
                          eng::Color color) {
   auto& image = makeElement(w, name, parent, box).addComponent<eng::ui::Image>();

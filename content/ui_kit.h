@@ -62,6 +62,8 @@ eng::ui::Text& withShadow(eng::ui::Text& label);
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);
 
+// A full disk (a radial fill of the whole round picture).
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
 // A picture of the icon set (engine/ui/icon_art.h), in a colour, at a box under a parent.
 eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
                          eng::Color color = palette::kWhite);
