@@ -24,6 +24,7 @@
 #include "run/game_controller.h"
 #include "shop/shop_manager.h"
 #include "ui/camera_shake_view.h"
+#include "ui/light_rays.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -326,6 +327,9 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
   buildDailyPanels(w, canvas, gc);
+  auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
+  rays.setActive(false);
+  gc.newTierRays = rays.getComponent<LightRays>();
   screens.missions = gc.getComponent<DailyMissions>()->panel.get();
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);

@@ -122,6 +122,7 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   mountRect.anchoredPosition = at;
   mountRect.sizeDelta = {400, 400};
   mount.setLocalScale(Vec3{size, size, 1});
+  makeLightRays(w, "Rays", mount, {{0, 0}, {560, 560}}, palette::kRays);
   auto& root = w.createObject(name, &mount);
   root.addComponent<eng::ui::RectTransform>().sizeDelta = {400, 400};
   auto& wheel = root.addComponent<FortuneWheelController>();

@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include "engine/ui/shadow.h"
+#include "ui/light_rays.h"
 
 namespace content {
 
@@ -115,6 +116,20 @@ eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& pa
   disk.fillMethod = eng::ui::FillMethod::Radial;
   disk.fillAmount = 1;
   return disk;
+}
+
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
+                           int count) {
+  auto& rays = makeElement(w, name, parent, box);
+  rays.addComponent<LightRays>();
+  // Each ray is a slice of the round picture: a third of its share of the turn, the rest is gap.
+  const float share = 1.0f / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    auto& ray = makeDisk(w, "Ray" + std::to_string(i), rays, {{0, 0}, box.size}, color);
+    ray.fillAmount = share / 3;
+    ray.object().setLocalEulerAngles({0, 0, -360.0f * share * static_cast<float>(i)});
+  }
+  return rays;
 }
 
 eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,

@@ -21,6 +21,8 @@ inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
 inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
 inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+// Light rays behind prizes.
+inline constexpr eng::Color kRays{1, 0.93f, 0.6f, 0.28f};
 // The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
 inline constexpr eng::Color kTextShadow{0.05f, 0.04f, 0.1f, 0.55f};
 inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
@@ -64,6 +66,10 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
 
 // A full disk (a radial fill of the whole round picture).
 eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
+// Rays of light turning behind a prize: `count` thin wedges round the box's centre, in a
+// see-through colour; the object carries the LightRays component (ui/light_rays.h).
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
+                           int count = 12);
 // A picture of the icon set (engine/ui/icon_art.h), in a colour, at a box under a parent.
 eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
                          eng::Color color = palette::kWhite);

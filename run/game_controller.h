@@ -28,6 +28,7 @@ class Text;
 }  // namespace eng
 
 class BucksController;
+class LightRays;
 class DailyMissions;
 class FortuneWheelController;
 class GlobalManager;
@@ -133,6 +134,7 @@ class GameController : public eng::ComponentOf<GameController> {
   bool reviveUsed = false;
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
+  eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
   bool grabbed = false;
   bool grabProcessStarted = false;
   bool isStun = false;

@@ -40,7 +40,7 @@ inline constexpr IconArt kIconArt[] = {
     {"icon_share", U'\uF497'},            // share-variant
     {"icon_lock", U'\uF33E'},
     {"icon_trophy", U'\uF538'},
-    {"icon_pointer", U'\uF35D'},          // menu-down: a wheel's pointer, a triangle
+    {"icon_pointer", U'\uF35F'},          // menu-right: a wheel's pointer, turned to point down
     // Shop pages and the owned count.
     {"icon_arms", U'\uF2C8'},             // hanger
     {"icon_shirts", U'\uF53F'},           // tshirt-crew
