@@ -2,6 +2,7 @@
 // of the scene is wired here.
 #include "content/daily_content.h"
 #include "content/hazards_content.h"
+#include "content/leaderboard_content.h"
 #include "content/menu_content.h"
 #include "content/progression_content.h"
 #include "content/run_content.h"
@@ -327,6 +328,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
   buildDailyPanels(w, canvas, gc);
+  buildLeaderboardScreen(w, canvas);
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();

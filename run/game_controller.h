@@ -309,6 +309,8 @@ class GameController : public eng::ComponentOf<GameController> {
   void askForVideo(RewardedAdsRequest request);
 };
 
+// A whole number with thousands separators ("1,234", "-56").
+std::string groupDigits(long long amount);
 // "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").
 std::string formatMoney(long long amount);
 // The controller of the loaded game scene, found by its object name.
