@@ -1,5 +1,7 @@
 #include "content/progression_content.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/game_controller.h"
+#include "run/run_tuning.h"
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
 
@@ -40,6 +43,21 @@ using palette::kWhite;
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBarBack{0.12f, 0.13f, 0.18f, 0.9f};
 constexpr Color kBarTarget{0.6f, 0.9f, 0.65f, 1};
+// A light room: beaten hats in colour and locked silhouettes both stand out on it.
+constexpr Color kRoomFloor{0.62f, 0.66f, 0.76f, 1};
+constexpr Color kPlinth{0.8f, 0.81f, 0.86f, 1};
+// A beaten boss's plinth glows warm.
+constexpr Color kLitPlinth{1, 0.9f, 0.62f, 1};
+constexpr Color kLitPlinthGlow{0.45f, 0.32f, 0.08f, 1};
+constexpr Color kSilhouette{0.09f, 0.1f, 0.15f, 1};
+
+// "(rare)", as the boss step shouts it, becomes "RARE" in the trophy room.
+std::string rarityName(std::string_view shout) {
+  std::string name;
+  for (char c : shout)
+    if (c != '(' && c != ')') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
 
 
 eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
@@ -186,7 +204,7 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& holder = w.createObject("HatHolder", &tile);
   holder.setLocalPosition({0, 1.2f, 0});
   holder.addComponent<BossHatController>();
-  makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), {0.3f, 0.3f, 0.38f, 1}, {0, 0.15f, 0});
+  makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
   makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});
   makeProp(w, "Ring", &frame, eng::makeTorus(0.95f, 0.08f), {1, 0.9f, 0.4f, 1}, {0, 0.32f, 0});
@@ -199,7 +217,6 @@ constexpr float kRoomYaw = 63.435f;  // atan(2): the column step along +x
 constexpr float kRoomScale = 0.95f;
 // How far beyond the camera's aim the grid's centre lies, so the last row clears the room's buttons.
 constexpr float kRoomLift = 2.4f;
-constexpr Color kRoomFloor{0.16f, 0.18f, 0.26f, 1};
 // The room's floor reaches past the edges of the trophy camera's view.
 constexpr Vec2 kRoomFloorSize{22, 90};
 
@@ -243,9 +260,16 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   auto locked = std::make_shared<eng::Material>();
   locked->name = "Locked";
   locked->locked = true;
-  locked->color = {0.12f, 0.13f, 0.18f, 1};
+  locked->color = kSilhouette;
   locked->rimColor = {0.6f, 0.7f, 1, 0.6f};
   trophies->lockedMaterial = locked;
+  auto lit = std::make_shared<eng::Material>();
+  lit->name = "LitPlinth";
+  lit->color = kLitPlinth;
+  lit->emission = kLitPlinthGlow;
+  trophies->litPlinthMaterial = lit;
+  trophies->rarityLooks.clear();
+  for (const run_tuning::Rarity& r : run_tuning::kRarities) trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;
   trophies->currentMoney = gc.currentMoney;
@@ -254,8 +278,14 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   eng::Object& ui = *gc.trophiesUI;
   auto& interfaceParts = makeGroup(w, "NotInScreenshot", ui);
   trophies->notInScreenshot = interfaceParts.ref();
-  trophies->progressText = &makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
-                                      "bosses defeated: 0/0", 48, kWhite);
+  trophies->progressText = &withShadow(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
+                                                  "bosses defeated: 0/0", 48, kWhite));
+  makePanel(w, "PickedPlate", interfaceParts, {{0, -450}, {760, 140}}, kPanel);
+  auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -420}, {900, 70}}, "", 60, kWhite);
+  picked.font = eng::ui::TextFont::Display;
+  trophies->selectedName = &withShadow(picked);
+  trophies->selectedDetail =
+      &withShadow(makeLabel(w, "PickedDetail", interfaceParts, {{0, -480}, {900, 50}}, "", 38, kWhite));
   auto& spin =
       makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
   spin.setInteractable(false);

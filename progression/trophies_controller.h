@@ -46,6 +46,16 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
 
   std::vector<Boss> bosses;  // index = boss id
   std::shared_ptr<eng::Material> lockedMaterial;
+  // The plinth of a beaten boss's tile (child 1 of the tile), lit; unset leaves the template's.
+  std::shared_ptr<eng::Material> litPlinthMaterial;
+  // The picked tile's boss: its name, and its rarity with whether its skin is won.
+  eng::Ref<eng::ui::Text> selectedName;
+  eng::Ref<eng::ui::Text> selectedDetail;
+  struct RarityLook {
+    std::string text;
+    eng::Color color;
+  };
+  std::vector<RarityLook> rarityLooks;  // index = rarity
   eng::Ref<eng::ui::Text> progressText;
   int selectedRandomBossId = 0;
   eng::Ref<ProgressController> pc;
@@ -77,6 +87,9 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
   eng::Routine TakeSSAndShare();
 
   static eng::Vec3 tilePosition(int i);
+  static constexpr const char* kSkinWon = "skin won";
+  static constexpr const char* kSkinToWin = "skin to win";
+  static constexpr const char* kNotBeaten = "not beaten yet";
   // Bosses stored as defeated.
   int defeatedCount() const;
   // The PNG written by the latest share, in the cache folder.
@@ -84,5 +97,6 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
 
  private:
   void buildTiles();
+  void showPicked(int i);
   std::vector<eng::ui::Button::HandlerId> handlerIds_;
 };
