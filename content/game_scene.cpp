@@ -26,6 +26,7 @@
 #include "shop/shop_manager.h"
 #include "ui/camera_shake_view.h"
 #include "ui/light_rays.h"
+#include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -300,6 +301,19 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.reviveParticles = revive.getComponent<eng::ParticleSystem>();
 }
 
+// The notice over every screen, on a canvas of its own: the trophy share hides the top canvas
+// while it takes its picture.
+Toast& buildToast(eng::World& w) {
+  auto& canvas = makeCanvas(w, "ToastCanvas", 6);
+  auto& toast = canvas.addComponent<Toast>();
+  auto& plate = makePanel(w, "Toast", canvas, {{0, -260}, {520, 120}}, {0.08f, 0.09f, 0.13f, 0.92f});
+  toast.label = &makeLabel(w, "Label", plate.object(), {{0, 0}, {500, 110}}, "", 56, kWhite);
+  toast.label->font = eng::ui::TextFont::Display;
+  plate.object().setActive(false);
+  toast.plate = plate.object().ref();
+  return toast;
+}
+
 }  // namespace
 
 void buildGameScene(eng::World& w, const MoneyAssets& money) {
@@ -339,6 +353,9 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen));
   buildProgression(w, gc);
   buildShop(w, gc);
+  Toast& toast = buildToast(w);
+  if (gc.trophies) gc.trophies->toast = &toast;
+  if (gc.shopManager) gc.shopManager->toast = &toast;
   // Last: the menus and effects take their references from everything built above.
   buildScreenEffects(w, gc);
 }

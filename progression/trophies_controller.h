@@ -22,6 +22,7 @@ class Text;
 }  // namespace eng
 
 class ProgressController;
+class Toast;
 
 class TrophiesController : public eng::ComponentOf<TrophiesController> {
  public:
@@ -68,6 +69,7 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
   eng::Ref<eng::ui::Text> titleText;
   eng::Ref<eng::ui::Text> moneyScreenshotText;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
+  eng::Ref<Toast> toast;  // tells the player the share happened
   int currentSelection = 0;
   std::shared_ptr<IntVariable> currentMoney;
 
