@@ -45,7 +45,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas) {
   auto& holder = makeGroup(w, "LeaderboardScreen", canvas);
   auto& screen = holder.addComponent<LeaderboardScreen>();
   auto& shown = makeGroup(w, "Boards", holder);
-  makePanel(w, "Shade", shown, {{0, 0}, {1080, 1920}}, palette::kShade);
+  fillParent(makePanel(w, "Shade", shown, {{0, 0}, {1080, 1920}}, palette::kShade).object());
   auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1150}}, kOpaquePanel).object();
   makeLabel(w, "Title", panel, {{0, 470}, {860, 110}}, "LEADERBOARDS", 76, palette::kGold).font =
       eng::ui::TextFont::Display;

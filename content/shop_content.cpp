@@ -215,13 +215,13 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   bindClick(next, m, &ShopManager::OnNextShopClicked, "ShopManager.OnNextShopClicked");
   m.nextBtn = next.object().ref();
 
-  // Page dots: the one of the page on show is the bright one.
+  // Page dots, round: the one of the page on show is the bright one.
   const float count = static_cast<float>(shopPages().size());
   m.shopBullets.clear();
   for (std::size_t i = 0; i < shopPages().size(); ++i) {
     const float x = (static_cast<float>(i) - (count - 1) / 2) * 60;
     auto& dot =
-        makePanel(w, "PageBullet" + std::to_string(i), ui, {{x, kBulletsY}, {34, 34}}, palette::kWhite);
+        makeDisk(w, "PageBullet" + std::to_string(i), ui, {{x, kBulletsY}, {34, 34}}, palette::kWhite);
     auto& bullet = dot.object().addComponent<eng::ui::Button>();
     bullet.setInteractable(i == 0);
     m.shopBullets.push_back(dot.object().ref());
