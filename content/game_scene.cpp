@@ -23,6 +23,7 @@
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
+#include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/camera_shake_view.h"
 #include "ui/light_rays.h"
@@ -350,7 +351,11 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
-  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", top, {{0, 880}, {800, 90}}, "$0", 64, kGreen));
+  // The balance keeps to the safe area's top, over the titles of the screens it shows on.
+  auto& topSafe = makeGroup(w, "SafeArea", top);
+  topSafe.addComponent<services::SafeAreaFitter>();
+  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);
   Toast& toast = buildToast(w);

@@ -12,11 +12,13 @@
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
 #include "run/game_controller.h"
+#include "shop/shop_manager.h"
 #include "services/safe_area_fitter.h"
 #include "ui/add_mesh_collider.h"
 #include "ui/button_cell_size.h"
 #include "ui/camera_shake.h"
 #include "ui/camera_size.h"
+#include "ui/clip_between_ui.h"
 #include "ui/notch_preview.h"
 #include "ui/particle_attractor.h"
 #include "ui/salute_particles_controller.h"
@@ -195,6 +197,24 @@ TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
   return container;
 }
 
+namespace {
+// Models shown beside a screen's UI stay out of its controls and titles: the
+// hand between the shop's page dots and its bottom buttons and out of the
+// settings panel, the menu's money pile and tier decoration under the balance.
+void clipModelsToTheirRoom(GameController& gc) {
+  eng::Ref<eng::Object> menuMoney;
+  if (auto* menu = gc.menuUI ? gc.menuUI->getComponent<UI_MainMenu>() : nullptr; menu && menu->main_moneyText)
+    menuMoney = menu->main_moneyText->object().ref();
+  auto& arm = gc.object().addComponent<ClipBetweenUi>();
+  if (gc.shopManager && !gc.shopManager->shopBullets.empty())
+    arm.rules.push_back({gc.shopUI, gc.shopManager->getRandomBtn, gc.shopManager->shopBullets.front()});
+  arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
+  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
+                                  gc.showOffHolder.get()})
+    if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
+}
+}  // namespace
+
 void buildScreenEffects(eng::World& w, GameController& gc) {
   wireMainMenu(gc);
 
@@ -226,6 +246,7 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
   }
 
   w.createObject("SavedSoundSetting").addComponent<SavedSoundSetting>();
+  clipModelsToTheirRoom(gc);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_clip.h"
 
 namespace render_gl {
 
@@ -48,9 +49,27 @@ eng::Color times(eng::Color a, eng::Color b) { return {a.r * b.r, a.g * b.g, a.b
 
 }  // namespace
 
+std::size_t MeshPass::groupFor(const eng::ui::Rect* clip) {
+  for (std::size_t g = 0; g < used_; ++g)
+    if (groups_[g].clipped == (clip != nullptr) && (!clip || groups_[g].clip == *clip)) return g;
+  if (used_ == groups_.size()) groups_.emplace_back();
+  Group& group = groups_[used_];
+  group.clipped = clip != nullptr;
+  group.clip = clip ? *clip : eng::ui::Rect{};
+  group.opaque.clear();
+  group.transparent.clear();
+  return used_++;
+}
+
+std::size_t MeshPass::triangleCount() const {
+  std::size_t n = 0;
+  for (std::size_t g = 0; g < used_; ++g) n += groups_[g].opaque.triangleCount() + groups_[g].transparent.triangleCount();
+  return n;
+}
+
 void MeshPass::build(const eng::World& world, const View& view) {
-  opaque_.clear();
-  transparent_.clear();
+  used_ = 0;
+  groupFor(nullptr);
   opaqueItems_.clear();
   transparentItems_.clear();
   renderers_.clear();
@@ -63,14 +82,16 @@ void MeshPass::build(const eng::World& world, const View& view) {
     const eng::Material& material = *r->sharedMaterial();
     const eng::Mat4 model = r->object().localToWorld();
     const float depth = view.depthOf(model.transformPoint(mesh.bounds.center()));
-    (material.color.a < 1 ? transparentItems_ : opaqueItems_).push_back({&mesh, &material, model, depth});
+    const eng::ScreenClip* clip = eng::ScreenClip::of(r->object());
+    const std::size_t group = groupFor(clip ? &clip->rect : nullptr);
+    (material.color.a < 1 ? transparentItems_ : opaqueItems_).push_back({&mesh, &material, model, depth, group});
   }
   std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
                    [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
-  for (const Item& item : opaqueItems_) append(item, opaque_);
-  for (const Item& item : transparentItems_) append(item, transparent_);
+  for (const Item& item : opaqueItems_) append(item, groups_[item.group].opaque);
+  for (const Item& item : transparentItems_) append(item, groups_[item.group].transparent);
 }
 
 void MeshPass::append(const Item& item, Batch<LitVertex>& batch) {

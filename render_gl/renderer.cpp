@@ -1,5 +1,7 @@
 #include "render_gl/renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -104,20 +106,47 @@ void Renderer::drawScene(const eng::World& world, const eng::Camera& camera, int
   setVec3(u.lightColor, lighting::kLightColor);
   setVec3(u.skyAmbient, lighting::kSkyAmbient);
   setVec3(u.groundAmbient, lighting::kGroundAmbient);
-  stats_.drawCalls += opaqueBuffer_.draw(meshPass_.opaque(), kLitLayout);
+  const auto& groups = meshPass_.groups();
+  for (std::size_t g = 0; g < meshPass_.groupCount(); ++g) {
+    clipTo(groups[g], width, height);
+    stats_.drawCalls += opaqueBuffer_.draw(groups[g].opaque, kLitLayout);
+  }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  stats_.drawCalls += transparentBuffer_.draw(meshPass_.transparent(), kLitLayout);
+  for (std::size_t g = 0; g < meshPass_.groupCount(); ++g) {
+    clipTo(groups[g], width, height);
+    stats_.drawCalls += transparentBuffer_.draw(groups[g].transparent, kLitLayout);
+  }
+  clipTo(groups.front(), width, height);
 
   glDisable(GL_CULL_FACE);
   effects_.use();
   glUniformMatrix4fv(effectsViewProjection_, 1, GL_FALSE, view.viewProjection.m);
   stats_.drawCalls += effectsBuffer_.draw(effectsPass_.batch(), kEffectLayout);
   glDepthMask(GL_TRUE);
-  stats_.triangles += meshPass_.opaque().triangleCount() + meshPass_.transparent().triangleCount() +
-                      effectsPass_.batch().triangleCount();
+  stats_.triangles += meshPass_.triangleCount() + effectsPass_.batch().triangleCount();
+}
+
+// The scissor of a group: its clip inside the game's area, or the whole area.
+void Renderer::clipTo(const MeshPass::Group& group, int width, int height) {
+  const bool column = originX_ != 0 || originY_ != 0;
+  if (!group.clipped) {
+    if (column) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(originX_, originY_, width, height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    return;
+  }
+  const auto clampTo = [](float v, int hi) { return std::clamp(static_cast<int>(std::lround(v)), 0, hi); };
+  const int x0 = clampTo(group.clip.x, width), y0 = clampTo(group.clip.y, height);
+  const int x1 = clampTo(group.clip.x + group.clip.width, width);
+  const int y1 = clampTo(group.clip.y + group.clip.height, height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(originX_ + x0, originY_ + y0, x1 - x0, y1 - y0);
 }
 
 void Renderer::drawUi(const eng::World& world, int width, int height) {

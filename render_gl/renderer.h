@@ -60,6 +60,7 @@ class Renderer {
   void uploadAtlas();
   void drawScene(const eng::World& world, const eng::Camera& camera, int width, int height);
   void drawUi(const eng::World& world, int width, int height);
+  void clipTo(const MeshPass::Group& group, int width, int height);
   void reportMissingGlyphs();
 
   FontAtlas atlas_;

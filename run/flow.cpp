@@ -149,6 +149,7 @@ void GameController::ReturnToMain() {
   if (guillotine) guillotine->object().setActive(true);
   show(background, true);
   show(glowing, true);
+  if (totalMoneyContainer) totalMoneyContainer->object().setActive(true);
   bool changed =
       totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
   DisplayMainMenu(changed);
@@ -207,6 +208,8 @@ void GameController::MenuToShop() {
   show(shopUI, true);
   SetMainMenuUI(false, true, false);
   moveCamera(mainCam, ShopCameraPosition);
+  // The menu's money pile stays off the shop's page.
+  if (totalMoneyContainer) totalMoneyContainer->object().setActive(false);
   keys::newShop.write(world().prefs(), 0);
   ShowShop(true);
   if (shopManager) shopManager->SetupShop();

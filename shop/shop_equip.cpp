@@ -25,13 +25,25 @@ void ShopManager::OnItemClicked(int i) {
   if (i == shown->selectedItem) {
     SetEquipedItem(std::string(shop::kDefaultId), type, false, false);
     shown->selectedItem = -1;
+    ShowItemNumber();
     return;
   }
   shown->selectedItem = i;
   SetEquipedItem(id, type, !unlocked, false);
   SetSelection(i, true);
-  if (itemText) itemText->text = std::to_string(i + 1) + "/" + std::to_string(shown->itemCount());
-  if (itemIcon) applySprite(*itemIcon, shown->subtitleIcon);
+  ShowItemNumber();
+}
+
+void ShopManager::ShowItemNumber() {
+  const ShopBase* shown = currentShop.get();
+  const bool picked = shown && shown->selectedItem >= 0;
+  if (itemText)
+    itemText->text =
+        picked ? std::to_string(shown->selectedItem + 1) + "/" + std::to_string(shown->itemCount()) : "";
+  if (itemIcon) {
+    itemIcon->setActive(picked);
+    if (picked) applySprite(*itemIcon, shown->subtitleIcon);
+  }
 }
 
 void ShopManager::UnEquipPieces() {

@@ -101,9 +101,13 @@ void ShopManager::SetupShop() {
     pageObject->setActive(true);
     p->Display();
   }
+  // Only the page on show is in sight; its neighbours come in with a slide.
+  for (std::size_t i = 0; i < shops.size(); ++i)
+    if (shops[i] && i > 0) shops[i]->setActive(false);
   skin = findSkin();
   SetupButtonsCallbacks(false);
   PreselectEquippedItem(0, true);
+  ShowItemNumber();
   SetShopSubTile();
   SetRandomBtn();
   SetFollowImage();

@@ -132,6 +132,8 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   void SetFollowImage();
   eng::Routine MoveShops(eng::Ref<eng::Object> page, bool toLeft);
   void PreselectEquippedItem(int shopId, bool first);
+  // The selected tile's number and the page's item count beside the page icon; empty with none picked.
+  void ShowItemNumber();
 
   // Helpers the pages, the controller and the tools share.
   ShopBase* page(int index) const;

@@ -29,6 +29,7 @@ void ShopManager::SwitchShop(const eng::Ref<eng::Object>& target, bool toLeft) {
   if (!next || !currentShop || isShopMoving > 0) return;
   const eng::Vec3 here = currentShop->object().localPosition();
   target->setLocalPosition(toLeft ? here - tuning::kPageStep : here + tuning::kPageStep);
+  target->setActive(true);
   for (auto& p : shops)
     if (p) startRoutine(MoveShops(p, toLeft));
   SetSelection(currentShop->selectedItem, false);
@@ -42,6 +43,7 @@ void ShopManager::SwitchShop(const eng::Ref<eng::Object>& target, bool toLeft) {
   for (std::size_t b = 0; b < shopBullets.size(); ++b)
     shop::setInteractable(shopBullets[b], static_cast<int>(b) == shopId);
   PreselectEquippedItem(shopId, false);
+  ShowItemNumber();
   SetRandomBtn();
 }
 
@@ -60,7 +62,11 @@ eng::Routine ShopManager::MoveShops(eng::Ref<eng::Object> pageObject, bool toLef
     t += world().time().deltaTime * speed;
     speed = std::max(tuning::kSlideMinSpeed, speed - tuning::kSlideSlowdown);
   }
-  if (pageObject) pageObject->setLocalPosition(destination);
+  if (pageObject) {
+    pageObject->setLocalPosition(destination);
+    // The page slid out of sight is put away.
+    if (!currentShop || &currentShop->object() != pageObject.get()) pageObject->setActive(false);
+  }
   isShopMoving -= 1;
 }
 

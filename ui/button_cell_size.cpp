@@ -17,6 +17,6 @@ void ButtonCellSize::Apply() {
   const eng::Screen& screen = world().screen();
   _screenWidth = screen.width;
   _screenHeight = screen.height;
-  const float shrink = ui_fit::heightToWidth(screen) * ui_fit::kCameraSizePerRatio / 10;
+  const float shrink = ui_fit::layoutRatio(screen) * ui_fit::kCameraSizePerRatio / 10;
   if (_grid) _grid->cellSize = {_cellSize1080P.x / shrink, _cellSize1080P.y / shrink};
 }

@@ -18,7 +18,7 @@ void CameraSize::Apply() {
   const eng::Screen& screen = world().screen();
   _screenWidth = screen.width;
   _screenHeight = screen.height;
-  const float r = ui_fit::heightToWidth(screen);
+  const float r = ui_fit::layoutRatio(screen);
   const float belowReference = ui_fit::kReferenceRatio - r;
   if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
   if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});

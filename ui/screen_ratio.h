@@ -16,4 +16,12 @@ inline float heightToWidth(const eng::Screen& screen) {
   return static_cast<float>(screen.height) / static_cast<float>(screen.width);
 }
 
+// The ratio the fitting follows: a screen wider than the reference keeps the whole
+// layout at the reference size (the canvas gives it room at the sides), so it fits
+// as the reference does.
+inline float layoutRatio(const eng::Screen& screen) {
+  const float r = heightToWidth(screen);
+  return r > kReferenceRatio ? r : kReferenceRatio;
+}
+
 }  // namespace ui_fit

@@ -19,7 +19,7 @@ TEST(GameColumn, WiderThanThreeByFourIsCentredNarrowerKeepsTheWindow) {
       {540, 960, {0, 0, 540, 960}},     // 9:16: the whole window
       {400, 960, {0, 0, 400, 960}},     // narrower: the whole window
       {960, 1280, {0, 0, 960, 1280}},   // exactly 3:4
-      {1280, 720, {280, 0, 540, 720}},  // landscape
+      {1280, 720, {370, 0, 540, 720}},  // landscape
       {1280, 1280, {160, 0, 960, 1280}}, // square
       {0, 0, {0, 0, 1, 1}},             // minimised: never an empty area
   };

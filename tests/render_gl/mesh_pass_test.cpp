@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/screen_clip.h"
 
 namespace render_gl {
 namespace {
@@ -38,6 +39,28 @@ class MeshPassTest : public ::testing::Test {
   }
   void build() { pass.build(world, View::of(camera, 0.5625f)); }
 };
+
+// Meshes under a screen clip (the nearest enabled one up the hierarchy) are batched per clip.
+TEST_F(MeshPassTest, ClippedMeshesGoToABatchOfTheirClip) {
+  prop(eng::makeBox(), {1, 0, 0, 1}, {});
+  eng::Object& holder = world.createObject("Holder");
+  holder.addComponent<eng::ScreenClip>().rect = {0, 100, 1080, 500};
+  prop(eng::makeBox(), {0, 1, 0, 1}, {}).setParent(&holder);
+  prop(eng::makeBox(), {0, 1, 0, 0.5f}, {}).setParent(&holder);
+  eng::Object& off = world.createObject("Unclipped");
+  off.setParent(&holder);
+  off.addComponent<eng::ScreenClip>().setEnabled(false);
+  prop(eng::makeBox(), {0, 0, 1, 1}, {}).setParent(&off);
+  build();
+  ASSERT_EQ(pass.groupCount(), 2u);
+  EXPECT_EQ(pass.opaque().triangleCount(), 12u);
+  const MeshPass::Group& clipped = pass.groups()[1];
+  EXPECT_TRUE(clipped.clipped);
+  EXPECT_EQ(clipped.clip, (eng::ui::Rect{0, 100, 1080, 500}));
+  EXPECT_EQ(clipped.opaque.triangleCount(), 24u) << "the one under a disabled clip takes its parent's";
+  EXPECT_EQ(clipped.transparent.triangleCount(), 12u);
+  EXPECT_EQ(pass.triangleCount(), 48u);
+}
 
 // Every triangle's cross(b - a, c - a) points into the mesh, against the
 // vertex normals (the engine's winding, which the view turns counter-clockwise on screen).

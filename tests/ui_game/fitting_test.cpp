@@ -27,6 +27,8 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {1080, 1920, 9.9911f, 0, 3, {140.12f, 135.12f}},
     {1080, 2340, 12.1767f, -1.5556f, 1.8333f, {114.97f, 110.87f}},
+    // Wider than 9:16: the layout keeps its reference size, and so do the camera and the cells.
+    {768, 1024, 9.9911f, 0, 3, {140.12f, 135.12f}},
 };
 
 TEST(FitCameraSize, FollowsTheScreensRatioAtStartAndWhenTheSizeChanges) {
