@@ -343,7 +343,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
   buildDailyPanels(w, canvas, gc);
-  buildLeaderboardScreen(w, canvas);
+  buildLeaderboardScreen(w, canvas, gc.settingsUI.get());
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();

@@ -39,7 +39,7 @@ LeaderboardScreen::Board buildBoard(eng::World& w, eng::Object& panel, const Boa
 
 }  // namespace
 
-void buildLeaderboardScreen(eng::World& w, eng::Object& canvas) {
+void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* covered) {
   // The component stays on an active holder, so it hears the services from the start; it shows
   // and hides the boards under it.
   auto& holder = makeGroup(w, "LeaderboardScreen", canvas);
@@ -60,6 +60,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas) {
             &LeaderboardScreen::Close, "LeaderboardScreen.Close");
   shown.setActive(false);
   screen.panel = shown.ref();
+  if (covered) screen.covered = covered->ref();
 }
 
 }  // namespace content

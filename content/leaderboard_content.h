@@ -5,7 +5,8 @@
 
 namespace content {
 
-// Builds the screen on a canvas; it opens when the game services show their boards.
-void buildLeaderboardScreen(eng::World& w, eng::Object& canvas);
+// Builds the screen on a canvas; it opens when the game services show their boards, over
+// `covered` (the settings), which it hides meanwhile.
+void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* covered);
 
 }  // namespace content

@@ -38,11 +38,17 @@ void LeaderboardScreen::Open(std::string_view) {
   }
   if (status) status->object().setActive(!games || !games->isSignedIn());
   setText(status, kSignedOut);
+  if (covered && covered->activeSelf()) {
+    covered->setActive(false);
+    coveredHidden_ = true;
+  }
   if (panel) panel->setActive(true);
 }
 
 void LeaderboardScreen::Close() {
   if (panel) panel->setActive(false);
+  if (coveredHidden_ && covered) covered->setActive(true);
+  coveredHidden_ = false;
 }
 
 bool LeaderboardScreen::isOpen() const { return panel && panel->activeInHierarchy(); }

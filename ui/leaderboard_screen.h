@@ -25,6 +25,8 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   eng::Ref<eng::Object> panel;
   std::vector<Board> boards;
   eng::Ref<eng::ui::Text> status;  // shown while signed out
+  // A screen the boards open over (the settings): hidden while they show, so no tap reaches it.
+  eng::Ref<eng::Object> covered;
 
   void onCreate() override;
   void onDestroy() override;
@@ -33,4 +35,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   void Open(std::string_view boardId);
   void Close();
   bool isOpen() const;
+
+ private:
+  bool coveredHidden_ = false;
 };

@@ -273,6 +273,7 @@ TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
     game.click("SettingsUI/Toggles/LeaderboardButton");
     game.frames(1);
     ASSERT_TRUE(screen->isOpen()) << "signed in " << signedIn;
+    EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "no tap reaches the settings under the boards";
     const auto text = [&](const char* path) -> std::string {
       eng::Object* o = game.world().find(std::string("Canvas/LeaderboardScreen/Boards/Panel/") + path);
       auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
@@ -286,6 +287,7 @@ TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
     game.click("Canvas/LeaderboardScreen/Boards/Panel/CloseButton");
     game.frames(1);
     EXPECT_FALSE(screen->isOpen());
+    EXPECT_TRUE(game.gc().settingsUI->activeSelf()) << "the settings come back";
   }
 }
 
