@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web build's checks: builds the page and the node programs (web preset, Release,
 # once), runs the test suite under node, checks that a journal the native headless runner
-# records replays to the same end state natively and in the web runner, prints the page's sizes and runs
+# records replays to the same end state natively and in the web runner, checks the page's sizes and runs
 # the browser test once. NATIVE_HEADLESS names the native runner (default: the release
 # preset's).
 set -euo pipefail
@@ -20,7 +20,9 @@ else
   echo "web: $native is not built; the same-run check is left out"
 fi
 
-bash scripts/web-size.sh build/web/page
+# The size check's verdict waits for the browser test, so one run reports both.
+size_ok=true
+bash scripts/web-size.sh build/web/page || size_ok=false
 
 # playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
 # never downloads a browser.
@@ -29,3 +31,4 @@ if ! [ -f node_modules/playwright-core/package.json ] ||
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts
 fi
 node frontends/web/test/browser_test.js build/web/page
+$size_ok

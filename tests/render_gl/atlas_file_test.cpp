@@ -84,7 +84,9 @@ TEST(AtlasFile, DamagedHeadersSizesMetricsAndGlyphsAreRefused) {
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, 4, 1); })) << "the single-font form";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt, 0); }));
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt, 1u << 20); })) << "no huge allocation";
-  EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt + 4, 256); })) << "height no longer matches the texels";
+  const std::uint32_t height = static_cast<std::uint32_t>(sharedAtlas().height());
+  EXPECT_TRUE(damaged([&](auto& b) { putU32(b, kWidthAt + 4, 2 * height); }))
+      << "height no longer matches the texels";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kMetricsAt, 0x7fc00000u); })) << "a NaN sharpness";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kFaceMetricsAt + 12, 0x7f800000u); })) << "an infinite ascent";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kCountAt, 0xffffffffu); })) << "more glyphs than bytes";
