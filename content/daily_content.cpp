@@ -115,6 +115,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   missions.panel = panel.ref();
+  easeInOnOpen(panel);
   makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
   missions.remainingTimerPanel =
       &makeLabel(w, "RemainingTimer", panel, {{0, 515}, {900, 60}}, "", 40, kWhite);
@@ -145,6 +146,7 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   rewards.panel = panel.ref();
+  easeInOnOpen(panel);
   makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY REWARDS", 72, kGold);
   auto& days = makeElement(w, "Days", panel, {{0, 170}, {900, 600}});
   auto& grid = days.addComponent<eng::ui::GridLayout>();

@@ -25,7 +25,9 @@
 #include "run/game_controller.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
+#include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
+#include "ui/counter_tick.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
@@ -75,10 +77,20 @@ using palette::kGreen;
 using palette::kPanel;
 using palette::kRed;
 using palette::kWhite;
+// The shop and the trophy room open over the 3D scene, so they grow less than a panel.
+constexpr float kScreenEaseScale = 0.96f;
 
 const eng::SoundBank& soundBank() {
   static const eng::SoundBank bank = eng::buildSoundBank();
   return bank;
+}
+
+// A money counter ticks softly while it counts (ui/counter_tick.h).
+void tickWhileCounting(eng::ui::Text& counter) {
+  auto& tick = counter.object().addComponent<CounterTick>();
+  tick.text = &counter;
+  tick.source = &counter.object().addComponent<eng::AudioSource>();
+  tick.clip = soundBank().counterTick;
 }
 
 SoundManager& addSoundManager(eng::World& w) {
@@ -150,6 +162,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gameover.setActive(false);
   s.gameover = &gameover;
   gc.gameoverUI = gameover.ref();
+  easeInOnOpen(gameover, 1);
   makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
   auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
   record.object().setActive(false);
@@ -171,6 +184,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   revive.setActive(false);
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
+  easeInOnOpen(revive, 1);
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
   auto& feature = makeGroup(w, "Feature", revive);
   makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
@@ -194,6 +208,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   shop.setActive(false);
   s.shop = &shop;
   gc.shopUI = shop.ref();
+  easeInOnOpen(shop, kScreenEaseScale);
   makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
   auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
@@ -204,6 +219,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   trophies.setActive(false);
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
+  easeInOnOpen(trophies, kScreenEaseScale);
   withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
   auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
@@ -217,12 +233,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
+  easeInOnOpen(settings.object());
   buildSettingsPanel(w, settings.object(), gc);
 
   auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
+  easeInOnOpen(boss.object());
   auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
   addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
   gc.bossRewardUI_replayBtn = replay.object().ref();
@@ -335,6 +353,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
+  canvas.addComponent<ButtonPressLook>();
   Screens screens{};
   buildMenu(w, canvas, gc, screens);
   gc.menuUI = screens.menu->ref();
@@ -355,6 +374,8 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
   gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  tickWhileCounting(*gc.topMoneyText);
+  if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
   anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);

@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include "engine/ui/shadow.h"
+#include "ui/ease_in.h"
 #include "ui/light_rays.h"
 
 namespace content {
@@ -166,6 +167,11 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
   makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite).font =
       eng::ui::TextFont::Display;
   return button;
+}
+
+void easeInOnOpen(eng::Object& panel, float fromScale) {
+  if (!panel.getComponent<eng::ui::Presentation>()) panel.addComponent<eng::ui::Presentation>();
+  panel.addComponent<EaseIn>().fromScale = fromScale;
 }
 
 }  // namespace content

@@ -77,6 +77,9 @@ eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& pa
 // moving right to make room (the video mark of a control that plays a rewarded video).
 enum class IconPlace { InsteadOfLabel, BeforeLabel };
 eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char* sprite, IconPlace place);
+// A panel or screen that eases in each time it opens (ui/ease_in.h), drawn from `fromScale`;
+// 1 fades in only, for a screen whose shade covers the whole screen.
+void easeInOnOpen(eng::Object& panel, float fromScale = 0.9f);
 // Binds a click to an operation of a component and names it for the tools.
 template <class T>
 void bindClick(eng::ui::Button& button, T& target, void (T::*operation)(), const std::string& operationName) {

@@ -6,6 +6,7 @@
 #include "engine/ui/icon_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/presentation.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/shown_objects.h"
 #include "engine/ui/text.h"
@@ -57,6 +58,23 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
     if (drawImage) addImage(*image, place, {0, 0}, toRgba8(image->displayColor()));
     if (drawText) addText(*text, place, {0, 0}, toRgba8(text->color), missing);
     if (place.rotation != 0) turnSince(first, place.screenPivot(), place.rotation);
+    presentSince(first, *s.object);
+  }
+}
+
+// Each Presentation from the object up to its root, the nearest first: an outer
+// one scales everything under it, inner scalings included.
+void UiPass::presentSince(std::size_t first, const eng::Object& object) {
+  for (const eng::Object* o = &object; o; o = o->parent()) {
+    const auto* look = o->getComponent<eng::ui::Presentation>();
+    if (!look || !look->isActiveAndEnabled() || !look->changesLook()) continue;
+    const eng::Vec2 c = eng::ui::screenRect(*o).center();
+    const float k = look->scale, alpha = std::clamp(look->alpha, 0.0f, 1.0f);
+    batch_.changeVerticesFrom(first, [&](UiVertex& v) {
+      v.x = c.x + k * (v.x - c.x);
+      v.y = c.y + k * (v.y - c.y);
+      v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * alpha));
+    });
   }
 }
 

@@ -24,6 +24,7 @@ SoundBank buildSoundBank() {
   bank.guillotineExplosions = variants(makeExplosion, 2);
   bank.bossEncounter = makeBossSting();
   bank.wheelSpin = makeWheelTick();
+  bank.counterTick = makeCounterTick();
   return bank;
 }
 

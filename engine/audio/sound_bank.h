@@ -15,6 +15,7 @@ struct SoundBank {
   std::vector<AudioClipPtr> guillotineExplosions;
   AudioClipPtr bossEncounter;
   AudioClipPtr wheelSpin;
+  AudioClipPtr counterTick;
 };
 
 // Synthesises the whole bank: some 30 ms of work in an optimised build, so do it once at start-up.
