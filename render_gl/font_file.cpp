@@ -36,7 +36,7 @@ std::optional<FontAtlas> bakeGameAtlas(const FontPaths& paths, std::string* erro
   for (std::size_t i = 0; i < kFaceCount; ++i)
     if (!readFontFile(paths[i], bytes[i], error)) return std::nullopt;
   const FaceSource faces[] = {{Face::Body, bytes[0], glyphSet()},
-                              {Face::Display, bytes[1], glyphSet()},
+                              {Face::Display, bytes[1], displayGlyphSet()},
                               {Face::Icons, bytes[2], iconGlyphSet()}};
   std::optional<FontAtlas> atlas = FontAtlas::bake(faces, error);
   if (!atlas && error) *error += " (" + paths[0] + ", " + paths[1] + ", " + paths[2] + ")";

@@ -17,6 +17,14 @@ std::vector<char32_t> glyphSet() {
   return set;
 }
 
+std::vector<char32_t> displayGlyphSet() {
+  std::vector<char32_t> set(kDisplayPunctuation.begin(), kDisplayPunctuation.end());
+  for (char32_t c = U'0'; c <= U'9'; ++c) set.push_back(c);
+  for (char32_t c = U'A'; c <= U'Z'; ++c) set.push_back(c);
+  for (char32_t c = U'a'; c <= U'z'; ++c) set.push_back(c);
+  return set;
+}
+
 std::vector<char32_t> iconGlyphSet() {
   std::vector<char32_t> set;
   for (const eng::ui::IconArt& art : eng::ui::kIconArt) set.push_back(art.glyph);

@@ -19,6 +19,15 @@ TextOptions textOptions(const eng::ui::Text& text, float pixelsPerEm) {
           pixelsPerEm * std::clamp(text.minSizeShare, 0.0f, 1.0f)};
 }
 
+Face TextLayout::faceFor(std::string_view text, Face face) const {
+  if (face != Face::Display) return face;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = nextCodepoint(text, i);
+    if (c != U'\r' && c != U'\n' && !atlas_.find(face, isSpace(c) ? U' ' : c)) return Face::Body;
+  }
+  return face;
+}
+
 void TextLayout::decode(std::string_view text, Face face, std::vector<char32_t>* missing) {
   items_.clear();
   const Glyph* fallback = atlas_.find(face, kFallbackGlyph);
@@ -107,8 +116,9 @@ TextLayoutResult TextLayout::layout(std::string_view text, float pixelsPerEm, en
                                     std::vector<char32_t>* missing, TextOptions options) {
   TextLayoutResult result;
   if (text.empty() || pixelsPerEm <= 0) return result;
-  decode(text, options.face, missing);
-  const FaceMetrics& metrics = atlas_.metrics(options.face);
+  const Face face = faceFor(text, options.face);
+  decode(text, face, missing);
+  const FaceMetrics& metrics = atlas_.metrics(face);
   pixelsPerEm = fit(pixelsPerEm, std::min(options.minPixelsPerEm, pixelsPerEm), box, metrics.lineHeight());
   const float lineHeight = metrics.lineHeight() * pixelsPerEm;
   const float blockHeight = lineHeight * static_cast<float>(lines_.size());

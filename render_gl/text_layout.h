@@ -55,6 +55,9 @@ class TextLayout {
     std::size_t begin, end;  // items, trailing spaces excluded
     float width;
   };
+  // The face asked for, or the body face for a display text with a character the
+  // display face leaves out, so no text mixes two faces.
+  Face faceFor(std::string_view text, Face face) const;
   void decode(std::string_view text, Face face, std::vector<char32_t>* missing);
   // The size at which the broken lines fit the box, shrinking from px (lines_ left broken at it).
   float fit(float px, float minPx, eng::ui::Rect box, float lineHeightEm);

@@ -129,6 +129,23 @@ TEST_F(TextLayoutTest, MissingCharactersAreReportedAndDrawnAsTheFallback) {
   EXPECT_EQ(missing.size(), 1u) << "the game's symbols are in the set";
 }
 
+// A display text draws in the display face unless it has a character that face leaves
+// out: then the whole text draws in the body face, unmixed and with nothing missing.
+TEST_F(TextLayoutTest, ADisplayTextOutsideTheDisplaySetIsDrawnWholeInTheBodyFace) {
+  const Rect box{0, 0, 2000, 100};
+  auto firstU = [&](std::string_view text, Face face) {
+    quads.clear();
+    std::vector<char32_t> missing;
+    layout.layout(text, 40, box, Alignment::UpperLeft, quads, &missing, {face, 0});
+    EXPECT_TRUE(missing.empty()) << text;
+    return quads.empty() ? -1.0f : quads[0].u0;
+  };
+  for (char32_t c : displayGlyphSet()) EXPECT_NE(atlas.find(Face::Display, c), nullptr) << char(c);
+  EXPECT_EQ(firstU("Boss rewards: $5,000!", Face::Display), atlas.find(Face::Display, U'B')->u0);
+  EXPECT_EQ(firstU("Best #1", Face::Display), atlas.find(Face::Body, U'B')->u0);
+  EXPECT_EQ(firstU("Best 5\u20AC", Face::Display), atlas.find(Face::Body, U'B')->u0);
+}
+
 TEST(Utf8, DecodesMultiByteCharactersAndSkipsMalformedBytes) {
   const std::string_view text =
       "$\xE2\x82\xAC\xF0\x9F\x92\xB0\xC3";  // $, euro, a four-byte one, a cut sequence
