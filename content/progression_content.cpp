@@ -280,12 +280,13 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   trophies->notInScreenshot = interfaceParts.ref();
   trophies->progressText = &withShadow(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
                                                   "bosses defeated: 0/0", 48, kWhite));
-  makePanel(w, "PickedPlate", interfaceParts, {{0, -450}, {760, 140}}, kPanel);
-  auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -420}, {900, 70}}, "", 60, kWhite);
+  // A slim plate whose top keeps below the bottom row of tiles on a squat screen too.
+  makePanel(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}}, kPanel);
+  auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -436}, {900, 62}}, "", 56, kWhite);
   picked.font = eng::ui::TextFont::Display;
   trophies->selectedName = &withShadow(picked);
   trophies->selectedDetail =
-      &withShadow(makeLabel(w, "PickedDetail", interfaceParts, {{0, -480}, {900, 50}}, "", 38, kWhite));
+      &withShadow(makeLabel(w, "PickedDetail", interfaceParts, {{0, -490}, {900, 44}}, "", 36, kWhite));
   auto& spin =
       makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
   spin.setInteractable(false);

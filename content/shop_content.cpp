@@ -39,8 +39,9 @@ constexpr Vec2 kIconAt{-250, 735};
 constexpr Vec2 kPrevAt{-470, 330};
 constexpr Vec2 kNextAt{470, 330};
 constexpr float kBulletsY = -25;
-constexpr Vec2 kItemIconAt{-400, -200};
-constexpr Vec2 kItemTextAt{-290, -200};
+// The count starts a little right of its icon's box, so the two never touch.
+constexpr Vec2 kItemIconAt{-405, -200};
+constexpr Vec2 kItemTextAt{-276, -200};
 constexpr Vec2 kBannerAt{300, -200};
 constexpr Vec2 kBuyAt{0, -440};
 constexpr float kBuyHolderScale =
