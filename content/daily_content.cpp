@@ -111,7 +111,7 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
 }
 
 void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, DailyMissions& missions) {
-  auto& panelImage = makePanel(w, "DailyMissionsPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makePanel(w, kMissionsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   missions.panel = panel.ref();
@@ -142,7 +142,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
 }
 
 void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards) {
-  auto& panelImage = makePanel(w, "DailyRewardsPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makePanel(w, kRewardsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   rewards.panel = panel.ref();

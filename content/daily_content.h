@@ -13,6 +13,10 @@ class GameController;
 
 namespace content {
 
+// The daily panels exist only while they show; they are found by these names.
+inline constexpr const char* kMissionsPanelName = "DailyMissionsPanel";
+inline constexpr const char* kRewardsPanelName = "DailyRewardsPanel";
+
 // What a mission or a day pays: money, levels and a shop item id (0 or "" for none).
 struct Prize {
   int money;

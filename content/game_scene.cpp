@@ -23,10 +23,12 @@
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
+#include "run/run_tuning.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
+#include "ui/countdown_bar.h"
 #include "ui/counter_tick.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
@@ -186,11 +188,20 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
+  // The offer stands in the screen's upper part, away from where a run's taps land, with the
+  // time it has left and the mark of the video it plays.
   auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 400}, {900, 120}}, "CONTINUE?", 96, kWhite);
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 0}, {620, 180}}, "REVIVE", kGreen, 80);
+  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
+  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
+    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
   addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, -300}, {420, 110}}, "No, thanks",
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
+  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
+  auto& countdown = revive.addComponent<CountdownBar>();
+  countdown.seconds = run_tuning::kReviveTimeout;
+  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
+  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
                           {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
@@ -296,7 +307,10 @@ void buildWorld(eng::World& w, GameController& gc) {
 
   gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
   gc.targetStackPosition->setLocalPosition(scene_layout::kStackBottom);
-  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot").ref();
+  // Taken bills pile up under the spot's grandparent, so the pile can be kept out of the panels as one.
+  auto& takenPile = w.createObject("TakenPile");
+  auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
+  gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot", &spotHolder).ref();
   gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
   gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
   gc.collectedMoneySpot->setLocalPosition({0, 12, -2});

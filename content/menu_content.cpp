@@ -11,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
+#include "progression/progress_controller.h"
 #include "run/game_controller.h"
 #include "shop/shop_manager.h"
 #include "services/safe_area_fitter.h"
@@ -206,9 +207,18 @@ void clipModelsToTheirRoom(GameController& gc) {
   if (auto* menu = gc.menuUI ? gc.menuUI->getComponent<UI_MainMenu>() : nullptr; menu && menu->main_moneyText)
     menuMoney = menu->main_moneyText->object().ref();
   auto& arm = gc.object().addComponent<ClipBetweenUi>();
-  if (gc.shopManager && !gc.shopManager->shopBullets.empty())
-    arm.rules.push_back({gc.shopUI, gc.shopManager->getRandomBtn, gc.shopManager->shopBullets.front()});
+  // The money video button shows on every page (the random one not on the last).
+  eng::Object* video = gc.shopUI ? gc.shopUI->findChild("MoneyVideoButton") : nullptr;
+  if (gc.shopManager && !gc.shopManager->shopBullets.empty() && video)
+    arm.rules.push_back({gc.shopUI, video->ref(), gc.shopManager->shopBullets.front()});
   arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
+  // Under the boss reward panel, the hand and the run's pile of taken bills stay below it.
+  arm.rules.push_back({gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
+  if (eng::Object* spot = gc.grabbedMoneySpot.get(); spot && spot->parent() && spot->parent()->parent())
+    spot->parent()->parent()->addComponent<ClipBetweenUi>().rules = {
+        {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel},
+        // On the game-over screen the pile stands above the level bar.
+        {gc.gameoverUI, gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(), {}}};
   for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
                                   gc.showOffHolder.get()})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/ad_screens.h"
+#include "content/daily_content.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "daily/daily_missions.h"
@@ -23,7 +24,10 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/game_controller.h"
+#include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/shout_feed.h"
+#include "services/rate_popup_modal.h"
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
 
@@ -75,10 +79,15 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
   auto& band = canvas.addComponent<LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
-  band.roomFor = {gc.menuUI, gc.gameoverUI};
-  band.covering = {gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
-                   gc.bossRewardUI_panel};
-  band.coveringPanels = {"DailyMissionsPanel", "DailyRewardsPanel"};
+  band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
+  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, gc.bossRewardUI_panel},
+                   {kMissionsPanelName, kRewardsPanelName}};
+  auto& feed = gc.object().addComponent<ShoutFeed>();
+  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel},
+                 {kMissionsPanelName, kRewardsPanelName, services::kRatePopupName}};
+  if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
+  for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
+    if (bar) feed.ceiling.push_back(bar->ref());
   auto& safe = makeGroup(w, "SafeArea", canvas);
   safe.addComponent<services::SafeAreaFitter>();
   eng::Object& bar = pc->object();

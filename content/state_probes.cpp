@@ -1,5 +1,6 @@
 #include "content/state_probes.h"
 
+#include "content/daily_content.h"
 #include "content/layout_bands.h"
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
@@ -40,8 +41,8 @@ eng::Json describeUi(eng::World& w) {
 std::string screenName(eng::World& world) {
   GameController* gc = findGameController(world);
   if (!gc) return "loading";
-  if (eng::Object* missions = world.find("DailyMissionsPanel"); missions) return "missions";
-  if (world.find("DailyRewardsPanel")) return "dailyrewards";
+  if (eng::Object* missions = world.find(kMissionsPanelName); missions) return "missions";
+  if (world.find(kRewardsPanelName)) return "dailyrewards";
   if (shown(gc->bossRewardUI_panel)) return "bossreward";
   if (shown(gc->settingsUI)) return "settings";
   if (shown(gc->shopUI)) return "shop";

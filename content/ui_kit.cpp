@@ -157,7 +157,7 @@ eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char
     rect->anchoredPosition.x += (side + size.y * 0.2f) * 0.5f;
     rect->sizeDelta.x -= side + size.y * 0.2f;
   }
-  return makeIcon(w, "VideoMark", o, {{left, 0}, {side, side}}, sprite);
+  return makeIcon(w, "Icon", o, {{left, 0}, {side, side}}, sprite);
 }
 
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,

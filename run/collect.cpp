@@ -17,6 +17,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/shout_feed.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ eng::Object* chainShout(GameController& gc, int billsLeft) {
   if (!gc.shoutTemplate) return nullptr;
   eng::Object& root = gc.world().instantiate(*gc.shoutTemplate, gc.gameUI.get(), false);
   setAnchoredY(&root, tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kChainShoutY);
+  if (auto* feed = gc.getComponent<ShoutFeed>()) feed->add(root);
   eng::Object* text = root.child(0);
   if (!text) return &root;
   const int links = std::min(gc._fastCombo, gc.MaxCombo);

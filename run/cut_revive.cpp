@@ -127,6 +127,11 @@ void GameController::SetupRevive() {
       if (auto* animator = feature->getComponent<eng::Animator>()) animator->play("Feature");
   _canGrabAgain = false;
   StopAutograb();
+  // A tap meant for the last bill must not land on the offer: it takes presses after a short guard.
+  if (reviveReviveBtn) reviveReviveBtn->setInteractable(false);
+  invoke("ReviveGuard", tuning::kReviveTapGuard, [this] {
+    if (reviveReviveBtn) reviveReviveBtn->setInteractable(true);
+  });
   invoke("ReviveToGameover", tuning::kReviveTimeout, [this] { ReviveToGameover(); });
   invoke("ReviveSkipSuggest", tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
 }
@@ -134,6 +139,7 @@ void GameController::SetupRevive() {
 void GameController::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip, true); }
 
 void GameController::AcceptRevive() {
+  cancelInvoke("ReviveGuard");
   cancelInvoke("ReviveToGameover");
   askForVideo(RewardedAdsRequest::REVIVE);
   DisableReviveButtons();
@@ -150,6 +156,7 @@ void GameController::SkipRevive() {
 }
 
 void GameController::ReviveToGameover() {
+  cancelInvoke("ReviveGuard");
   DisableReviveButtons();
   SkipRevive();
   GameToGameover();

@@ -201,6 +201,8 @@ class GameController : public eng::ComponentOf<GameController> {
   void RefreshBg();
   void BossShout();
   void BossDescShout();
+  // The boss bar's name: shown on boss steps only.
+  void ShowBossName();
   eng::Object* NewShout(bool setShould2, float x, float y);
   static void SetupShout(eng::Object& shoutText, const std::string& text, eng::Color color, int fontSize,
                          float speed);

@@ -99,6 +99,8 @@ void GameController::InitRoundStep() {
   RefreshScoreField();
   if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(keys::round.read(prefs) + 1);
 
+  // The bar's boss name belongs to boss steps only.
+  ShowBossName();
   if (boss) {
     BossShout();
     if (bossProgressBar) {
@@ -161,20 +163,34 @@ void GameController::RefreshBg() {
   if (_roundStep >= 2) _startFloorColor = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
 }
 
+void GameController::ShowBossName() {
+  if (gameUI_BossName) gameUI_BossName->object().setActive(run::isBossStep(_roundStep, _stepsInRound));
+}
+
 void GameController::BossShout() {
   if (bossBladeAnimator) bossBladeAnimator->setTrigger("PlayAnim");
-  if (eng::Object* shout = NewShout(true, 0, run_tuning::kBossY))
+  if (eng::Object* shout = NewShout(true, 0, run_tuning::kBossY)) {
+    run::anchorToTop(*this, *shout->parent());
     run::applyShout(*shout, run_tuning::kBossText, run_tuning::kBossLook);
+  }
   if (sm && source && sm->bossEncounter) sm->PlaySingleClip(*source, sm->bossEncounter, false, false);
   BossDescShout();
 }
 
 void GameController::BossDescShout() {
   const std::optional<run::BossRecord> boss = run::currentBoss(*this);
-  if (eng::Object* name = NewShout(true, 0, run_tuning::kBossNameY))
+  if (eng::Object* name = NewShout(true, 0, run_tuning::kBossNameY)) {
+    run::anchorToTop(*this, *name->parent());
     run::applyShout(*name, boss ? boss->name : std::string(), run_tuning::kBossNameLook);
+    // The bar's own name makes way for the announcement's.
+    if (gameUI_BossName) {
+      gameUI_BossName->object().setActive(false);
+      invoke("ShowBossName", run_tuning::kBossIntroSeconds, [this] { ShowBossName(); });
+    }
+  }
   eng::Object* rarity = NewShout(true, 0, run_tuning::kRarityY);
   if (!rarity) return;
+  run::anchorToTop(*this, *rarity->parent());
   // A rarity outside the table gets no text: the shout keeps the template's.
   if (boss && boss->rarity >= 0 && static_cast<std::size_t>(boss->rarity) < run_tuning::kRarityCount) {
     const auto& r = run_tuning::kRarities[boss->rarity];

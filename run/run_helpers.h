@@ -54,6 +54,9 @@ void runPayoutCounters(GameController& gc);
 void runComboFeedback(GameController& gc);
 
 // Applies a look to a shout's text object: the text always, the rest where the look sets it.
+// Puts a shout on the play screen at its anchored height from the top of the screen's safe area
+// (where the play screen's bars are) instead of the screen's middle.
+void anchorToTop(GameController& gc, eng::Object& shoutRoot);
 void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning::ShoutLook& look);
 
 // Sets a label's text only when it differs, so an unchanged text costs nothing.

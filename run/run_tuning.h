@@ -86,13 +86,16 @@ inline constexpr float kLevelUpSpeed = 0.4f;
 inline constexpr float kCheerY = 75;
 inline constexpr float kLevelUpY = 50;
 
-// The boss announcement.
+// The boss announcement, under the boss bar and over the guillotine's beam, so the blade stays in
+// sight (canvas units from the screen's top); its name stands where the boss bar's name does, which
+// makes way while the announcement shows.
 inline constexpr std::string_view kBossText = "BOSS!";
 inline constexpr ShoutLook kBossLook = setupLook(90, 0.5f, kRed);
-inline constexpr float kBossY = 80;
+inline constexpr float kBossY = -335;
 inline constexpr ShoutLook kBossNameLook = setupLook(80, 0.5f, kWhite);
-inline constexpr float kBossNameY = -20;
-inline constexpr float kRarityY = -100;
+inline constexpr float kBossNameY = -455;
+inline constexpr float kRarityY = -560;
+inline constexpr float kBossIntroSeconds = 2;  // the announcement's life at its speed
 inline constexpr int kRarityFontSize = 70;
 inline constexpr float kRaritySpeed = 0.5f;
 struct Rarity {
@@ -130,6 +133,7 @@ inline constexpr float kArmRisePerBill = 0.075f;
 inline constexpr float kCutToReviveDelay = 1.5f;
 inline constexpr float kReviveTimeout = 5;
 inline constexpr float kReviveSkipDelay = 2;
+inline constexpr float kReviveTapGuard = 0.5f;  // the offer ignores presses this long after it shows
 inline constexpr float kSeveredPartLifetime = 1.5f;
 inline constexpr float kAccessoryLifetime = 1;
 inline constexpr float kLoseFlashLifetime = 1;

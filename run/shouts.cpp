@@ -8,12 +8,14 @@
 #include "engine/ui/text.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
+#include "run/shout_feed.h"
 
 eng::Object* GameController::NewShout(bool setShould2, float x, float y) {
   if (!shoutTemplate) return nullptr;
   eng::Object& root = world().instantiate(*shoutTemplate, run::rootCanvas(*this), false);
   if (setShould2)
     if (auto* rect = root.getComponent<eng::ui::RectTransform>()) rect->anchoredPosition = {x, y};
+  if (auto* feed = getComponent<ShoutFeed>()) feed->add(root);
   return root.child(0);
 }
 
@@ -35,6 +37,11 @@ void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning:
   if (look.tintShadow)
     if (auto* shadow = shoutText.getComponent<eng::ui::Shadow>())
       shadow->effectColor = eng::ui::multiply(shadow->effectColor, label->color);
+}
+
+void anchorToTop(GameController& gc, eng::Object& shoutRoot) {
+  if (gc.gameUI) shoutRoot.setParent(gc.gameUI.get(), false);
+  if (auto* rect = shoutRoot.getComponent<eng::ui::RectTransform>()) rect->anchorMin.y = rect->anchorMax.y = 1;
 }
 
 }  // namespace run

@@ -50,8 +50,11 @@ eng::ui::Text& text(eng::World& w, const std::string& name, eng::Object& parent,
 
 void RatePopupModal::build() {
   if (root_) return;
-  auto& root = world_.createObject("RatePopupCanvas");
-  root.addComponent<eng::ui::Canvas>().sortOrder = kRatePopupCanvasOrder;
+  auto& root = world_.createObject(kRatePopupName);
+  auto& canvas = root.addComponent<eng::ui::Canvas>();
+  canvas.sortOrder = kRatePopupCanvasOrder;
+  // The whole dialog stays on screen at every shape, as the game's own screens do.
+  canvas.expand = true;
   world_.dontDestroyOnLoad(root);
   root_ = root.ref();
 

@@ -21,6 +21,8 @@ namespace services {
 
 // Sort order of the popup's canvas: over the game, under the ads.
 inline constexpr int kRatePopupCanvasOrder = 900;
+// The popup's canvas exists only while it shows; it is found by this name.
+inline constexpr const char* kRatePopupName = "RatePopupCanvas";
 
 class RatePopupModal {
  public:

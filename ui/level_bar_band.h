@@ -7,14 +7,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shown_watch.h"
 
 class LevelBarBand : public eng::ComponentOf<LevelBarBand> {
  public:
   eng::Ref<eng::ui::Canvas> canvas;
-  std::vector<eng::Ref<eng::Object>> roomFor;
-  std::vector<eng::Ref<eng::Object>> covering;
-  // Panels made while they show, found by name.
-  std::vector<std::string> coveringPanels;
+  eng::ui::ShownWatch roomFor;
+  eng::ui::ShownWatch covering;
 
   void onLateUpdate() override;
   bool bandFree() const;

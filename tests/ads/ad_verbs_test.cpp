@@ -66,22 +66,22 @@ bool logged(const eng::Json& dump, const std::string& needle) {
 }
 
 TEST(AdsHeadless, ScriptedRevives) {
-  // Frames: play at 100, the cut at 400, the offer at 490, the revive accepted at 500.
+  // Frames: play at 100, the cut at 400, the offer at 490 (taking presses from 520), the revive accepted at 530.
   const std::string play = "100 click PlayButton\n";
   struct Case {
     const char* name;
     std::string script;
     const char* screen;
   } cases[] = {
-      {"watched", play + "500 click ReviveButton\n520 ads watch\n", "play"},
-      {"closed early", play + "500 click ReviveButton\n520 ads close\n", "gameover"},
-      {"no video", play + "450 ads rewarded off\n500 click ReviveButton\n", "gameover"},
-      {"failed show", play + "450 ads fail\n500 click ReviveButton\n", "gameover"},
-      {"left to play out", play + "500 click ReviveButton\n", "play"},
+      {"watched", play + "530 click ReviveButton\n550 ads watch\n", "play"},
+      {"closed early", play + "530 click ReviveButton\n550 ads close\n", "gameover"},
+      {"no video", play + "450 ads rewarded off\n530 click ReviveButton\n", "gameover"},
+      {"failed show", play + "450 ads fail\n530 click ReviveButton\n", "gameover"},
+      {"left to play out", play + "530 click ReviveButton\n", "play"},
   };
   for (auto& c : cases) {
     // 15 s of video after the accept, and a little more.
-    eng::Json dump = runScript(c.script, 500 + 15 * 60 + 30, 400);
+    eng::Json dump = runScript(c.script, 530 + 15 * 60 + 30, 400);
     const eng::Json& state = dump.get("state");
     EXPECT_EQ(state.get("screenName").asString(), c.screen) << c.name;
     if (std::string(c.screen) == "play") {

@@ -35,8 +35,8 @@ struct PlayedRun {
   // The blade's cut, then the 1.5 s to the revive offer.
   void cut() {
     gc.Cut(0);
-    game.frames(framesFor(1.6f));
-    ASSERT_TRUE(shown(gc.gameoverUI_Revive)) << "the revive offer is up";
+    game.frames(framesFor(2.2f));
+    ASSERT_TRUE(shown(gc.gameoverUI_Revive)) << "the revive offer is up and past its tap guard";
   }
   // Declines the revive once its decline control shows: the game-over screen.
   void toGameOver() {

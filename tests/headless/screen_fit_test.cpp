@@ -1,5 +1,5 @@
 // Every screen of the gallery walk (scripts/gallery/*.script) at every phone
-// shape, checked from the dump's ui list and bands alone: no control off
+// shape (and a tall one with a simulated notch), checked from the dump's ui list and bands alone: no control off
 // screen or over another, nothing under the banner or the level bar, no text
 // spilling out of its box, no two shouts on each other.
 #if defined(TALVERIN_HAVE_RENDER_GL) && defined(TALVERIN_GALLERY_DIR)
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "frontends/headless/lib/runner.h"
 #include "render_gl/text_ink.h"
 #include "tests/support/temp_dir.h"
+#include "ui/notch_preview.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ std::vector<Element> elementsOf(const eng::Json& ui, const Box& whole) {
 
 struct Shape {
   int width, height;
+  bool notch = false;  // the safe area of a notched phone (its notch and home bar)
 };
 
 std::string readFile(const std::filesystem::path& p) {
@@ -145,11 +148,15 @@ std::vector<Case> cases() {
   for (const auto& f : std::filesystem::directory_iterator(TALVERIN_GALLERY_DIR))
     if (f.path().extension() == ".script") screens.push_back(f.path().stem().string());
   std::sort(screens.begin(), screens.end());
-  const Shape shapes[] = {{1080, 1920}, {720, 1560}, {1170, 2532}, {720, 1280}, {768, 1024}};
+  const Shape shapes[] = {{1080, 1920}, {720, 1560}, {1170, 2532}, {720, 1280}, {768, 1024}, {1170, 2532, true}};
   std::vector<Case> out;
   for (const auto& s : screens)
     for (const Shape& shape : shapes) out.push_back({s, shape});
   return out;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.screen << " at " << c.shape.width << "x" << c.shape.height << (c.shape.notch ? " with a notch" : "");
 }
 
 class ScreenFit : public ::testing::TestWithParam<Case> {};
@@ -174,16 +181,22 @@ TEST_P(ScreenFit, EveryControlAndTextFitsItsPlace) {
   headless::Runner runner(o);
   std::string error;
   ASSERT_TRUE(runner.loadScript(text, &error)) << error;
-  runner.run();
+  while (runner.frame() < frames) {
+    runner.step();
+    // Every scene load brings a fresh preview; each is told the phone to simulate.
+    if (c.shape.notch)
+      if (auto* preview = runner.app().world().findComponent<NotchPreview>())
+        preview->device = NotchPreview::Device::iPhoneX;
+  }
   const std::vector<std::string> faults = faultsOf(runner.dump().get("state"));
   std::string all;
   for (const auto& f : faults) all += "\n  " + f;
-  EXPECT_TRUE(faults.empty()) << c.screen << " at " << c.shape.width << "x" << c.shape.height << ":" << all;
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(c) << ":" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, ScreenFit, ::testing::ValuesIn(cases()), [](const ::testing::TestParamInfo<Case>& param) {
   std::string name = param.param.screen + "_" + std::to_string(param.param.shape.width) + "x" +
-                     std::to_string(param.param.shape.height);
+                     std::to_string(param.param.shape.height) + (param.param.shape.notch ? "_notch" : "");
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
 });

@@ -11,12 +11,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "tests/run/run_fixture.h"
+#include "ui/countdown_bar.h"
 
 namespace {
 
 using test::RunGame;
 
 constexpr int kCutToOffer = 91;  // 1.5 s and a frame
+constexpr int kOfferTakesPresses = 31;  // its tap guard of 0.5 s and a frame
 
 TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {
   struct Case {
@@ -86,13 +88,32 @@ TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {
   EXPECT_FALSE(gc.reviveReviveBtn->interactable());
 }
 
+// A tap meant for the last bill never lands on the offer: it takes presses only after a short guard.
+TEST(ReviveOffer, IgnoresPressesJustAfterItShows) {
+  RunGame game;
+  game.play();
+  auto& gc = game.gc();
+  gc.Cut(0);
+  game.frames(kCutToOffer);
+  ASSERT_TRUE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.reviveReviveBtn->interactable());
+  game.frames(kOfferTakesPresses);
+  EXPECT_TRUE(gc.reviveReviveBtn->interactable());
+  const auto* countdown = gc.gameoverUI_Revive->getComponent<CountdownBar>();
+  ASSERT_NE(countdown, nullptr);
+  ASSERT_TRUE(countdown->bar);
+  EXPECT_NEAR(countdown->bar->value(), 1 - (kOfferTakesPresses - 1) / 300.0f, 0.01f) << "it empties in 5 s";
+  game.frames(150);
+  EXPECT_NEAR(countdown->bar->value(), 1 - (kOfferTakesPresses + 149) / 300.0f, 0.01f);
+}
+
 TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
   game.noVideos();
   gc.Cut(0);
-  game.frames(kCutToOffer);
+  game.frames(kCutToOffer + kOfferTakesPresses);
   game.app().click("ReviveButton");
   EXPECT_TRUE(gc.gameoverUI->activeSelf());
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "progression/trophies_controller.h"
+#include "run/run_tuning.h"
 #include "tests/run/run_fixture.h"
 
 namespace {
@@ -28,6 +29,29 @@ TEST(RoundStepBoss, TheBossIsAnnouncedWithTheSlashItsNameAndItsRarity) {
   EXPECT_TRUE(gc.bossBladeAnimator->object().activeInHierarchy()) << "the slash is on the play screen";
   game.frames(60);
   EXPECT_TRUE(gc.bossBladeAnimator->isInState("Rest")) << "the slash plays once";
+}
+
+}  // namespace
+
+namespace {
+
+// The boss bar's name shows on boss steps only; the announcement's own name stands in its place meanwhile.
+TEST(RoundStepBoss, TheBarsBossNameShowsOnBossStepsOnly) {
+  RunGame game;
+  game.play();
+  GameController& gc = game.gc();
+  ASSERT_TRUE(gc.gameUI_BossName);
+  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "an ordinary step";
+  gc._roundStep = gc._stepsInRound;
+  gc.InitRoundStep();
+  game.frames(2);
+  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "the announcement's name stands there";
+  game.frames(static_cast<int>(run_tuning::kBossIntroSeconds * 60) + 2);
+  EXPECT_TRUE(gc.gameUI_BossName->object().activeInHierarchy());
+  gc._roundStep += 1;
+  gc.InitRoundStep();
+  game.frames(1);
+  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "gone with the next ordinary guillotine";
 }
 
 }  // namespace

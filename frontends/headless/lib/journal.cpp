@@ -51,36 +51,14 @@ std::string hashText(std::uint64_t hash) {
   return buf;
 }
 
-namespace {
-// The state without the UI's measured ink boxes: they come from the fonts a runner has (the
-// native runner measures with the renderer's atlas, the node one has none), not from the run.
-eng::Json withoutInk(const eng::Json& state) {
-  if (!state.isObject()) return state;
-  eng::Json out = eng::Json::object();
-  for (const auto& [key, value] : state.members()) {
-    if (key != "ui" || !value.isArray()) {
-      out.set(key, value);
-      continue;
-    }
-    eng::Json ui = eng::Json::array();
-    for (const eng::Json& element : value.items()) {
-      if (!element.isObject()) {
-        ui.push(element);
-        continue;
-      }
-      eng::Json kept = eng::Json::object();
-      for (const auto& [field, v] : element.members())
-        if (field != "inkRect") kept.set(field, v);
-      ui.push(std::move(kept));
-    }
-    out.set(key, std::move(ui));
-  }
-  return out;
-}
-}  // namespace
-
 std::string canonicalEndState(app::App& app) {
-  return eng::encodePrefs(app.world().prefs().values()) + withoutInk(app.state()).dump(false);
+  // The layout of what is drawn (its rects, and ink boxes measured only where the front end has
+  // the renderer's font) describes the picture, not the run: it stays out of the end state.
+  const eng::Json full = app.state();
+  eng::Json state = eng::Json::object();
+  for (const auto& [key, value] : full.members())
+    if (key != "ui" && key != "bands") state.set(key, value);
+  return eng::encodePrefs(app.world().prefs().values()) + state.dump(false);
 }
 
 std::uint64_t endStateHash(app::App& app) { return fnv1a64(canonicalEndState(app)); }

@@ -400,6 +400,8 @@ async function main() {
       const shaped = await browser.newContext({...PHONE, viewport});
       const shapedPage = (await openPage(shaped, server.url)).page;
       await waitFor(shapedPage, () => window.talverinState && window.talverinState().screenName === 'menu');
+      // A fresh context is a first load: it asks for consent before the menu takes taps.
+      check(`${shape}: the consent page is answered`, await answerConsent(shapedPage));
       const canvasRect = await shapedPage.evaluate(() => {
         const r = document.getElementById('canvas').getBoundingClientRect();
         return [r.left, r.top, r.width, r.height].join();

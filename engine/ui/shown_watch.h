@@ -1,0 +1,24 @@
+// A set of screens or panels watched for being on show: ones held by
+// reference, and ones made only while they show, found by name.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace eng::ui {
+
+struct ShownWatch {
+  std::vector<Ref<Object>> objects;
+  std::vector<std::string> names;
+
+  bool anyShown(const World& world) const {
+    for (const auto& o : objects)
+      if (o && o->activeInHierarchy()) return true;
+    for (const auto& name : names)
+      if (const Object* o = world.find(name); o && o->activeInHierarchy()) return true;
+    return false;
+  }
+};
+
+}  // namespace eng::ui
