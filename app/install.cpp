@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_module.h"
 #include "engine/physics/physics.h"
+#include "engine/render/cameras.h"
 #include "engine/platform_hooks/url_opener.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/event_system.h"
@@ -35,6 +36,7 @@ void installEngineModules(App& app) {
   else
     capture.setDataDir(app.config().dataDir);
   world.addModule(std::make_unique<eng::Resources>());
+  world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
   services::installLocalServices(world, app.config().dataDir);
   services::installLocalAds(world, app.config().dataDir, content::makeAdScreens(world));

@@ -1,4 +1,4 @@
-// Per-frame cost of the engine core with 1000 active objects, each with one
+// Per-frame cost of the engine core with 1,000 to 100,000 active objects, each with one
 // per-frame component, and the heap allocations of a steady frame.
 #include <benchmark/benchmark.h>
 
@@ -15,9 +15,9 @@ struct Spinner : eng::ComponentOf<Spinner> {
   }
 };
 
-void BM_EngineFrame1000Objects(benchmark::State& state) {
+void BM_EngineFrameObjects(benchmark::State& state) {
   eng::World world;
-  constexpr int kObjects = 1000;
+  const auto kObjects = static_cast<int>(state.range(0));
   for (int i = 0; i < kObjects; ++i) world.createObject("o").addComponent<Spinner>();
   for (int i = 0; i < 120; ++i) world.tick(1.0f / 60);  // settle: starts done, vectors sized
   state.counters["allocs_per_frame"] = bench::allocationsPerIteration(state, [&] { world.tick(1.0f / 60); });
@@ -25,7 +25,7 @@ void BM_EngineFrame1000Objects(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFrame1000Objects);
+BENCHMARK(BM_EngineFrameObjects)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 

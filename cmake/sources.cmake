@@ -1,5 +1,10 @@
 # The project's libraries and executables, lowest layer first.
 talverin_library(talverin_engine DIRS engine)
+# RapidJSON (header-only, Debian's rapidjson-dev) reads and writes the engine's JSON.
+find_path(TALVERIN_RAPIDJSON_DIR rapidjson/reader.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TALVERIN_RAPIDJSON_DIR)
+  message(FATAL_ERROR "RapidJSON is missing: scripts/setup.sh installs rapidjson-dev")
+endif()
 talverin_library(talverin_game
   DIRS platform services core run hazards progression shop daily publisher ui content app
   DEPS talverin_engine)
@@ -56,6 +61,9 @@ if(TARGET talverin_render_gl AND TALVERIN_SDL2_FOUND AND TARGET talverin_openal)
     DEPS talverin_render_gl talverin_headless_lib talverin_openal PkgConfig::TALVERIN_SDL2)
   add_executable(talverin frontends/desktop/main.cpp)
   target_link_libraries(talverin PRIVATE talverin_desktop_lib)
+  # The web page's app icons, drawn offscreen (scripts/make-icons.sh).
+  add_executable(talverin-icon frontends/desktop/icon_main.cpp)
+  target_link_libraries(talverin-icon PRIVATE talverin_desktop_lib)
   target_link_libraries(talverin_test_deps INTERFACE talverin_desktop_lib)
   target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_DESKTOP=1)
 elseif(TALVERIN_DESKTOP)

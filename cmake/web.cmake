@@ -32,6 +32,10 @@ endforeach()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/stb-root)
 file(CREATE_LINK ${TALVERIN_STB_DIR} ${CMAKE_BINARY_DIR}/stb-root/stb SYMBOLIC)
 target_include_directories(talverin_engine SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/stb-root)
+# RapidJSON likewise, through a folder holding only a link to its headers.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/rapidjson-root)
+file(CREATE_LINK ${TALVERIN_RAPIDJSON_DIR}/rapidjson ${CMAKE_BINARY_DIR}/rapidjson-root/rapidjson SYMBOLIC)
+target_include_directories(talverin_engine SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/rapidjson-root)
 
 # fuzz/entries/prefs_entry.cpp and tests/engine/prefs_file_test.cpp use std::bit_cast,
 # which libc++ 13 lacks.
@@ -63,7 +67,7 @@ add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
   COMMENT "Baking the font atlas for the page")
 add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 
-# The page: build/web/page/ holds index.html, talverin.js and talverin.wasm.
+# The page: build/web/page/ holds index.html, talverin.js, talverin.wasm and talverin.data.
 talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl talverin_openal)
 target_compile_options(talverin_web_lib PRIVATE -O2)
 target_compile_options(talverin_openal PRIVATE -O2)
@@ -93,11 +97,30 @@ add_custom_command(TARGET talverin-web POST_BUILD
   COMMENT "Shrinking talverin.wasm")
 add_dependencies(talverin-web talverin-web-atlas)
 set_property(TARGET talverin-web APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
-set(TALVERIN_WEB_PAGE ${CMAKE_BINARY_DIR}/page/index.html)
-add_custom_command(OUTPUT ${TALVERIN_WEB_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/index.html ${TALVERIN_WEB_PAGE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/index.html)
-add_custom_target(talverin-web-page ALL DEPENDS ${TALVERIN_WEB_PAGE} talverin-web)
+# The page's own files beside the program: the page, its manifest and its icons.
+set(TALVERIN_WEB_ASSETS index.html manifest.webmanifest
+    icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+set(TALVERIN_WEB_COPIED)
+foreach(asset ${TALVERIN_WEB_ASSETS})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page/${asset}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/${asset} ${CMAKE_BINARY_DIR}/page/${asset}
+    DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/${asset})
+  list(APPEND TALVERIN_WEB_COPIED ${CMAKE_BINARY_DIR}/page/${asset})
+endforeach()
+# Then the service worker, stamped with this build's files, and every file compressed beside
+# itself (.gz and .br) for the server to send as it is.
+find_program(TALVERIN_NODE node REQUIRED)
+find_program(TALVERIN_GZIP gzip REQUIRED)
+find_program(TALVERIN_BROTLI brotli REQUIRED)
+set(TALVERIN_WEB_WORKER ${CMAKE_BINARY_DIR}/page/sw.js)
+add_custom_command(OUTPUT ${TALVERIN_WEB_WORKER}
+  COMMAND ${TALVERIN_NODE} ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js
+          ${CMAKE_SOURCE_DIR}/frontends/web/sw.js ${CMAKE_BINARY_DIR}/page
+  COMMAND bash ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh ${CMAKE_BINARY_DIR}/page
+  DEPENDS ${TALVERIN_WEB_COPIED} $<TARGET_FILE:talverin-web> ${CMAKE_SOURCE_DIR}/frontends/web/sw.js
+          ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh
+  COMMENT "Stamping the service worker and compressing the page")
+add_custom_target(talverin-web-page ALL DEPENDS ${TALVERIN_WEB_WORKER} talverin-web)
 
 # The test suite, compiled by em++ and run by node: the same sources as the native
 # suite, with googletest built from Debian's sources. What node leaves out, and why:

@@ -82,9 +82,24 @@ using palette::kWhite;
 // The shop and the trophy room open over the 3D scene, so they grow less than a panel.
 constexpr float kScreenEaseScale = 0.96f;
 
+// The game's sounds, synthesised once per process, part by part as the loader asks.
+struct PreparedSounds {
+  eng::SoundBank bank;
+  int partsMade = 0;
+  void makeNextPart() {
+    if (partsMade < eng::kSoundBankParts) eng::buildSoundBankPart(bank, partsMade++);
+  }
+};
+
+PreparedSounds& preparedSounds() {
+  static PreparedSounds sounds;
+  return sounds;
+}
+
 const eng::SoundBank& soundBank() {
-  static const eng::SoundBank bank = eng::buildSoundBank();
-  return bank;
+  PreparedSounds& sounds = preparedSounds();
+  while (sounds.partsMade < eng::kSoundBankParts) sounds.makeNextPart();
+  return sounds.bank;
 }
 
 // A money counter ticks softly while it counts (ui/counter_tick.h).
@@ -348,6 +363,14 @@ Toast& buildToast(eng::World& w) {
 }
 
 }  // namespace
+
+eng::ScenePreparation gameScenePreparation() {
+  auto sounds = [] { preparedSounds().makeNextPart(); };
+  return {sounds, sounds, [sounds] {
+            sounds();
+            crowdMesh();
+          }};
+}
 
 void buildGameScene(eng::World& w, const MoneyAssets& money) {
   addGlobalManager(w, money);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 
@@ -55,7 +56,9 @@ void addSpectator(std::vector<MeshPart>& parts, Vec3 feet, unsigned h) {
 
 }  // namespace
 
-eng::MeshPtr mergeParts(const std::vector<MeshPart>& parts, const char* name) {
+namespace {
+
+eng::MeshPtr mergeNow(const std::vector<MeshPart>& parts, const char* name) {
   auto merged = std::make_shared<eng::Mesh>();
   merged->name = name;
   for (const MeshPart& part : parts) {
@@ -80,7 +83,21 @@ eng::MeshPtr mergeParts(const std::vector<MeshPart>& parts, const char* name) {
   return merged;
 }
 
-eng::Object& buildCrowd(eng::World& w, Vec3 position) {
+}  // namespace
+
+eng::MeshPtr mergeParts(const std::vector<MeshPart>& parts, const char* name) {
+  // Parts made by the mesh cache are named for good by their address, so the same
+  // placement of them is the same mesh; any other part makes the merge a new one.
+  eng::MeshKey key("merge");
+  key.addText(name);
+  for (const MeshPart& part : parts) {
+    if (part.mesh && !eng::mesh_cache::holds(part.mesh.get())) return mergeNow(parts, name);
+    key.add(part.mesh.get()).add(part.at).add(part.euler).add(part.scale).add(part.color);
+  }
+  return eng::mesh_cache::get(key, [&] { return mergeNow(parts, name); });
+}
+
+eng::MeshPtr crowdMesh() {
   std::vector<MeshPart> parts;
   const float left = -layout::kLeftReach;
   const float width = layout::kLeftReach * 2 + layout::kSpan * static_cast<float>(layout::kSpans);
@@ -129,9 +146,13 @@ eng::Object& buildCrowd(eng::World& w, Vec3 position) {
   parts.push_back(
       {eng::makeBox({width, 14, 0.4f}), {centreX, 7, back + 0.2f}, {}, Vec3::one(), look::kBackWall});
 
+  return mergeParts(parts, "Crowd");
+}
+
+eng::Object& buildCrowd(eng::World& w, Vec3 position) {
   auto& crowd = w.createObject("Background");
   crowd.setLocalPosition(position);
-  crowd.addComponent<eng::MeshFilter>(mergeParts(parts, "Crowd"));
+  crowd.addComponent<eng::MeshFilter>(crowdMesh());
   auto material = std::make_shared<eng::Material>();
   material->name = "Crowd";
   material->shininess = 0.1f;

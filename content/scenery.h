@@ -77,6 +77,8 @@ inline constexpr int kSpans = 3;
 
 // The crowd backdrop: stands, barrier and spectators, with its origin at the
 // foot of the barrier, the stands rising toward +z.
+// The stands and everyone in them as one mesh (made once per process).
+eng::MeshPtr crowdMesh();
 eng::Object& buildCrowd(eng::World& w, eng::Vec3 position);
 
 }  // namespace content

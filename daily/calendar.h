@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace daily {
 
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
-// 9999-12-31 23:59:59.9999999, the last moment the scale holds.
-inline constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999LL;
+inline constexpr std::int64_t kMaxTicks = platform::kMaxUtcTicks;
 
 // The ticks of a UTC date and time; nothing when a field is out of its range.
 std::optional<std::int64_t> ticksFromCivil(int year, int month, int day, int hour = 0, int minute = 0,

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(prefs_decode script_parse json_parse blade_pattern boss_pattern item_id time_stamp); fi
+if ((${#targets[@]} == 0)); then targets=(prefs_decode script_parse json_parse blade_pattern boss_pattern item_id time_stamp journal_parse
+  command_line settings_files); fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -6,6 +6,8 @@
 namespace platform {
 
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
+// 9999-12-31 23:59:59.9999999, the last moment the scale holds.
+inline constexpr std::int64_t kMaxUtcTicks = 3'155'378'975'999'999'999LL;
 
 class Clock {
  public:

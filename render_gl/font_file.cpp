@@ -1,11 +1,16 @@
 #include "render_gl/font_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/read_file.h"
 #include "render_gl/glyph_set.h"
 
 namespace render_gl {
+
+namespace {
+// Far above any UI font (DejaVu Sans Bold is 700 KB); a bigger file is refused rather than read.
+constexpr std::size_t kMaxFontBytes = 32u << 20;
+}  // namespace
 
 FontPaths gameFontPaths() {
   const char* env = std::getenv("TALVERIN_FONT");
@@ -13,21 +18,14 @@ FontPaths gameFontPaths() {
 }
 
 bool readFontFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (error) *error = "cannot open the font \"" + path + "\"";
+  std::string text;
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxFontBytes, &text, &err);
+  if (status != eng::ReadStatus::Ok || text.empty()) {
+    if (error) *error = "cannot read the font \"" + path + "\" (" + eng::readRefusal(status, kMaxFontBytes, err) + ")";
     return false;
   }
-  bytes.clear();
-  std::uint8_t chunk[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed || bytes.empty()) {
-    if (error) *error = "cannot read the font \"" + path + "\"";
-    return false;
-  }
+  bytes.assign(text.begin(), text.end());
   return true;
 }
 

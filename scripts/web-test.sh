@@ -25,10 +25,7 @@ size_ok=true
 bash scripts/web-size.sh build/web/page || size_ok=false
 
 # playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
-# never downloads a browser.
-if ! [ -f node_modules/playwright-core/package.json ] ||
-   [ package-lock.json -nt node_modules/playwright-core/package.json ]; then
-  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts
-fi
-node frontends/web/test/browser_test.js build/web/page
+# never downloads a browser. The page is served by the same server as scripts/serve-web.sh.
+bash scripts/node-modules.sh
+node --no-deprecation frontends/web/test/browser_test.js build/web/page
 $size_ok

@@ -1,5 +1,6 @@
 #include "services/clocks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -23,10 +24,27 @@ std::int64_t SystemClock::localOffsetTicks() const {
          platform::kTicksPerSecond;
 }
 
-std::int64_t SimulatedClock::utcTicks() const {
-  return start_ + jumped_ + static_cast<std::int64_t>(world_.time().unscaledTime * platform::kTicksPerSecond);
+namespace {
+std::int64_t onScale(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, platform::kMaxUtcTicks); }
+}  // namespace
+
+// Each part stays within the scale's length (the jumps as the distance from the start to a
+// moment on the scale), so their sum cannot overflow before it is put back on the scale.
+SimulatedClock::SimulatedClock(const eng::World& world, std::int64_t startUtcTicks, std::int64_t localOffsetTicks)
+    : world_(world), start_(onScale(startUtcTicks)), offset_(localOffsetTicks) {}
+
+std::int64_t SimulatedClock::elapsedTicks() const {
+  return static_cast<std::int64_t>(std::min<double>(world_.time().unscaledTime * platform::kTicksPerSecond,
+                                                    static_cast<double>(platform::kMaxUtcTicks)));
 }
 
-void SimulatedClock::setNow(std::int64_t utcTicks) { jumped_ += utcTicks - this->utcTicks(); }
+std::int64_t SimulatedClock::utcTicks() const { return onScale(start_ + jumped_ + elapsedTicks()); }
+
+void SimulatedClock::jump(std::int64_t seconds) {
+  const std::int64_t most = platform::kMaxUtcTicks / platform::kTicksPerSecond;
+  setNow(utcTicks() + std::clamp(seconds, -most, most) * platform::kTicksPerSecond);
+}
+
+void SimulatedClock::setNow(std::int64_t utcTicks) { jumped_ = onScale(utcTicks) - start_ - elapsedTicks(); }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 // Wall clocks: the system's, and a simulated one that starts at a set moment
 // and moves with the engine clock plus explicit jumps (tests, headless runs).
+// The simulated one stays on the tick scale (years 1 to 9999) whatever it is told.
 #pragma once
 #include <cstdint>
 
@@ -19,15 +20,15 @@ class SystemClock : public platform::Clock {
 
 class SimulatedClock : public platform::Clock {
  public:
-  SimulatedClock(const eng::World& world, std::int64_t startUtcTicks, std::int64_t localOffsetTicks = 0)
-      : world_(world), start_(startUtcTicks), offset_(localOffsetTicks) {}
+  SimulatedClock(const eng::World& world, std::int64_t startUtcTicks, std::int64_t localOffsetTicks = 0);
   std::int64_t utcTicks() const override;
   std::int64_t localOffsetTicks() const override { return offset_; }
-  // Moves the clock by whole seconds (negative sets it back).
-  void jump(std::int64_t seconds) { jumped_ += seconds * platform::kTicksPerSecond; }
+  // Moves the clock by whole seconds (negative sets it back), from the moment it shows.
+  void jump(std::int64_t seconds);
   void setNow(std::int64_t utcTicks);
 
  private:
+  std::int64_t elapsedTicks() const;
   const eng::World& world_;
   std::int64_t start_;
   std::int64_t offset_;

@@ -1,8 +1,15 @@
 #include "services/data_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/move_aside.h"
+#include "engine/core/read_file.h"
 
 namespace services {
 
@@ -13,21 +20,19 @@ bool writeAll(std::FILE* f, std::string_view text) {
 }
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+std::optional<std::string> readTextFile(const std::string& path, std::string_view owner) {
   std::string text;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return text;
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxDataFileBytes, &text, &err);
+  if (status == eng::ReadStatus::Ok) return text;
+  if (status != eng::ReadStatus::Missing)
+    eng::Log::error(std::string(owner) + ": " + path + " is not read (" +
+                    eng::readRefusal(status, kMaxDataFileBytes, err) + ")");
+  return std::nullopt;
 }
 
 std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string_view owner) {
-  auto text = readTextFile(path);
+  auto text = readTextFile(path, owner);
   if (!text) return std::nullopt;
   std::string error;
   auto json = eng::Json::parse(*text, &error);
@@ -39,13 +44,23 @@ std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string
   return json;
 }
 
-bool appendToFile(const std::string& path, std::string_view text) {
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  return f && writeAll(f, text);
+bool keepAsideIfPresent(const std::string& path, std::string_view owner) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+  int err = 0;
+  const std::string aside = eng::moveAside(path, ".damaged", &err);
+  if (!aside.empty()) {
+    eng::Log::warning(std::string(owner) + ": " + path + " is kept as " + aside);
+    return true;
+  }
+  eng::Log::error(std::string(owner) + ": " + path + " could not be kept aside (" + std::strerror(err) +
+                  "); it is not saved over");
+  return false;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view text) {
-  std::string temp = path + ".tmp";
+  // One temporary name per process: two writers never truncate each other's half-written file.
+  const std::string temp = path + ".tmp." + std::to_string(::getpid());
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
   if (!writeAll(f, text) || std::rename(temp.c_str(), path.c_str()) != 0) {

@@ -80,7 +80,7 @@ LocalAdsConfig LocalAdsConfig::parse(std::string_view text) {
 
 LocalAdsConfig LocalAdsConfig::load(const std::string& dataDir) {
   if (dataDir.empty()) return {};
-  auto text = readTextFile(dataDir + "/ads.json");
+  auto text = readTextFile(dataDir + "/ads.json", "ads");
   return text ? parse(*text) : LocalAdsConfig{};
 }
 

@@ -35,7 +35,9 @@ eng::Json AnalyticsEvent::toJson() const {
   return json;
 }
 
-LocalAnalytics::LocalAnalytics(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+LocalAnalytics::LocalAnalytics(std::string dataDir) : dataDir_(std::move(dataDir)) {
+  if (!dataDir_.empty()) eventsFile_ = std::make_unique<eng::CappedLogFile>(eventsPath(), kEventsFileBytes);
+}
 
 std::string LocalAnalytics::eventsPath() const {
   return dataDir_.empty() ? "" : dataDir_ + "/analytics.jsonl";
@@ -71,9 +73,9 @@ void LocalAnalytics::record(AnalyticsEvent event) {
     reportedEarlyDrop_ = true;
     return;
   }
-  if (!dataDir_.empty() && !appendToFile(eventsPath(), event.toJson().dump() + "\n") &&
-      !reportedWriteFailure_) {
-    eng::Log::error("analytics: cannot write " + eventsPath() + "; only the latest events are kept");
+  std::string why;
+  if (eventsFile_ && !eventsFile_->append(event.toJson().dump() + "\n", &why) && !reportedWriteFailure_) {
+    eng::Log::error("analytics: cannot write " + eventsPath() + " (" + why + "); only the latest events are kept");
     reportedWriteFailure_ = true;
   }
   events_.push(std::move(event));

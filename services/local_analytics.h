@@ -1,13 +1,16 @@
-// Analytics kept on this device: every event as a JSON line in <dataDir>/analytics.jsonl
-// and the latest kKeptEvents in memory, remote values from <dataDir>/remote_values.json
+// Analytics kept on this device: every event as a JSON line in <dataDir>/analytics.jsonl (the
+// latest kEventsFileBytes of them, the ones before in analytics.jsonl.1) and the latest
+// kKeptEvents in memory, remote values from <dataDir>/remote_values.json
 // read at initialisation. An empty data folder keeps only the memory.
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/capped_log_file.h"
 #include "engine/core/json.h"
 #include "engine/core/recent.h"
 #include "platform/analytics.h"
@@ -48,6 +51,7 @@ class LocalAnalytics : public platform::Analytics {
   // Sets a remote value; it wins over the file's value for the same key.
   void setRemoteValue(std::string key, std::string value) { remote_[std::move(key)] = std::move(value); }
   static constexpr std::size_t kKeptEvents = 1000;
+  static constexpr std::size_t kEventsFileBytes = 256u << 10;
   // The latest events, oldest first.
   const std::vector<AnalyticsEvent>& events() const { return events_.items(); }
   // Every event recorded since initialisation, kept in memory or not.
@@ -61,6 +65,7 @@ class LocalAnalytics : public platform::Analytics {
   void loadRemoteValues();
 
   std::string dataDir_;
+  std::unique_ptr<eng::CappedLogFile> eventsFile_;  // none without a data folder
   bool initialized_ = false;
   bool reportedEarlyDrop_ = false;
   bool reportedWriteFailure_ = false;

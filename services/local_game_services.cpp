@@ -107,7 +107,10 @@ void LocalGameServices::showLeaderboard(std::string_view boardId) {
 
 void LocalGameServices::loadBoards() {
   auto json = readJsonObjectFile(boardsPath(), kOwner);
-  if (!json) return;
+  if (!json) {
+    boardsClear_ = keepAsideIfPresent(boardsPath(), kOwner);
+    return;
+  }
   for (auto& [board, value] : json->members()) {
     long long score = 0;
     if (toScore(value, score))
@@ -117,10 +120,11 @@ void LocalGameServices::loadBoards() {
   }
 }
 
-void LocalGameServices::saveBoards() const {
+void LocalGameServices::saveBoards() {
   if (dataDir_.empty()) return;
+  if (!boardsClear_ && !(boardsClear_ = keepAsideIfPresent(boardsPath(), kOwner))) return;
   eng::Json json = eng::Json::object();
-  for (auto& [board, score] : best_) json.set(board, static_cast<double>(score));
+  for (auto& [board, score] : best_) json.append(board, static_cast<double>(score));
   if (!writeFileAtomically(boardsPath(), json.dump(true) + "\n"))
     eng::Log::error("game services: cannot save " + boardsPath());
 }

@@ -55,7 +55,7 @@ class LocalGameServices : public platform::GameServices {
  private:
   void readConfig();
   void loadBoards();
-  void saveBoards() const;
+  void saveBoards();
   void debug(const std::string& text) const;
 
   std::string dataDir_;
@@ -69,6 +69,9 @@ class LocalGameServices : public platform::GameServices {
   bool signInWorks_ = true;
   bool signedIn_ = false;
   bool debugLog_ = false;
+  // False while leaderboards.json holds something unreadable that could not be moved aside:
+  // it is then never saved over.
+  bool boardsClear_ = true;
 };
 
 }  // namespace services

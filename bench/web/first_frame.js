@@ -1,4 +1,5 @@
-// How fast the web page starts and draws in Debian's chromium, headless, on loopback:
+// How fast the web page starts and draws in Debian's chromium, headless, on loopback (served
+// compressed, as scripts/serve-web.sh serves it):
 // the time from navigation to the first frame over several fresh loads (median, min, max),
 // and the menu's frame rate with the game step and draw times the page exports.
 //
@@ -8,7 +9,7 @@
 'use strict';
 const path = require('path');
 const {launchChromium, PHONE} = require('../../frontends/web/test/chromium');
-const {serveFolder} = require('../../frontends/web/test/static_server');
+const {servePage} = require('../../frontends/web/tools/page_server');
 
 const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web/page'));
 const loads = Number(process.argv[3] || 7);
@@ -16,7 +17,7 @@ const loads = Number(process.argv[3] || 7);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
-  const server = await serveFolder(pageFolder);
+  const server = await servePage(pageFolder);
   const browser = await launchChromium();
   const firstFrames = [], scripts = [];
   let menu = null;

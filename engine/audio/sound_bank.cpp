@@ -15,16 +15,30 @@ std::vector<AudioClipPtr> variants(AudioClipPtr (*make)(int), int count) {
 
 }  // namespace
 
+void buildSoundBankPart(SoundBank& bank, int part) {
+  switch (part) {
+    case 0:
+      bank.bladeHits = variants(makeBladeHit, 3);
+      bank.bladeWooshs = variants(makeWoosh, 3);
+      break;
+    case 1:
+      bank.guillotineExplosions = variants(makeExplosion, 2);
+      break;
+    case 2:
+      bank.handCuts = variants(makeCut, 3);
+      bank.handGrabs = variants(makeGrab, 3);
+      bank.bossEncounter = makeBossSting();
+      bank.wheelSpin = makeWheelTick();
+      bank.counterTick = makeCounterTick();
+      break;
+    default:
+      break;
+  }
+}
+
 SoundBank buildSoundBank() {
   SoundBank bank;
-  bank.bladeHits = variants(makeBladeHit, 3);
-  bank.bladeWooshs = variants(makeWoosh, 3);
-  bank.handCuts = variants(makeCut, 3);
-  bank.handGrabs = variants(makeGrab, 3);
-  bank.guillotineExplosions = variants(makeExplosion, 2);
-  bank.bossEncounter = makeBossSting();
-  bank.wheelSpin = makeWheelTick();
-  bank.counterTick = makeCounterTick();
+  for (int part = 0; part < kSoundBankParts; ++part) buildSoundBankPart(bank, part);
   return bank;
 }
 

@@ -18,7 +18,10 @@ struct SoundBank {
   AudioClipPtr counterTick;
 };
 
-// Synthesises the whole bank: some 30 ms of work in an optimised build, so do it once at start-up.
+// The bank is synthesised in parts so a loader can spread the work over frames.
+inline constexpr int kSoundBankParts = 3;
+void buildSoundBankPart(SoundBank& bank, int part);
+// Synthesises the whole bank: some 12 ms of work in an optimised build, so do it once per process.
 SoundBank buildSoundBank();
 
 }  // namespace eng

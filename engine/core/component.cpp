@@ -24,6 +24,7 @@ void Component::setEnabled(bool enabled) {
   if (!object_ || !created_ || destroyPending_) return;
   if (enabled && object_->activeInHierarchy() && !enabledNotified_) {
     enabledNotified_ = true;
+    world().queueStart(*this);
     onEnable();
   } else if (!enabled && enabledNotified_) {
     enabledNotified_ = false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -60,6 +61,10 @@ class Component {
   void stopAllRoutines();
 
   virtual std::unique_ptr<Component> clone() const = 0;
+  // Which per-frame steps the component has (kFixedStep | kUpdateStep | kLateStep):
+  // the world calls only those, and keeps a component with none out of its frame.
+  enum Steps : std::uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kAllSteps = 7 };
+  virtual std::uint8_t steps() const { return kAllSteps; }
   const std::shared_ptr<LifeBlock>& lifeBlock() const { return life_; }
   bool started() const { return started_; }
 
@@ -75,7 +80,10 @@ class Component {
   Object* object_ = nullptr;
   std::shared_ptr<LifeBlock> life_;
   std::uint64_t bornFrame_ = 0;
-  std::int32_t liveIndex_ = -1;
+  std::int32_t liveIndex_ = -1;  // in the world's list of components with a step
+  std::uint8_t steps_ = 0;
+  bool countedLive_ = false;  // counted in the world's live components
+  bool startQueued_ = false;  // on the world's list of components to start
   bool enabled_ = true;
   bool created_ = false;
   bool enabledNotified_ = false;
@@ -90,6 +98,13 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A step the class (or a base between it and Component) declares is one it has.
+  std::uint8_t steps() const override {
+    using Step = void (Component::*)();
+    return (std::is_same_v<decltype(&Derived::onFixedUpdate), Step> ? 0 : Component::kFixedStep) |
+           (std::is_same_v<decltype(&Derived::onUpdate), Step> ? 0 : Component::kUpdateStep) |
+           (std::is_same_v<decltype(&Derived::onLateUpdate), Step> ? 0 : Component::kLateStep);
   }
 };
 

@@ -1,8 +1,17 @@
 #include "engine/core/json.h"
 
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/writer.h>
+#include <rapidjson/error/en.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/core/utf8.h"
 
 namespace eng {
 
@@ -11,223 +20,156 @@ const std::string kEmptyString;
 const Json::Array kEmptyArray;
 const Json::Object kEmptyObject;
 const Json kNull;
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 64;
 
-class Parser {
- public:
-  explicit Parser(std::string_view t) : text_(t) {}
-
-  std::optional<Json> run(std::string* error) {
-    Json v;
-    bool ok = value(v, 0);
-    skipSpace();
-    if (ok && pos_ != text_.size()) ok = fail("trailing characters");
-    if (!ok) {
-      if (error) *error = why_ + " at offset " + std::to_string(pos_);
-      return std::nullopt;
-    }
-    return v;
-  }
-
- private:
-  bool fail(const char* why) {
-    if (why_.empty()) why_ = why;
-    return false;
-  }
-  void skipSpace() {
-    while (pos_ < text_.size() &&
-           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
-      ++pos_;
-  }
-  bool literal(std::string_view word) {
-    if (text_.substr(pos_, word.size()) != word) return fail("unknown literal");
-    pos_ += word.size();
-    return true;
-  }
-  bool value(Json& out, int depth) {
-    if (depth > kMaxDepth) return fail("nesting too deep");
-    skipSpace();
-    if (pos_ >= text_.size()) return fail("unexpected end");
-    char c = text_[pos_];
-    if (c == '{') return object(out, depth);
-    if (c == '[') return array(out, depth);
-    if (c == '"') {
-      std::string s;
-      if (!string(s)) return false;
-      out = Json(std::move(s));
-      return true;
-    }
-    if (c == 't') return literal("true") && (out = Json(true), true);
-    if (c == 'f') return literal("false") && (out = Json(false), true);
-    if (c == 'n') return literal("null") && (out = Json(), true);
-    return number(out);
-  }
-  bool number(Json& out) {
-    std::size_t start = pos_;
-    if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
-    auto digits = [&] {
-      std::size_t s = pos_;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-      return pos_ > s;
-    };
-    if (!digits()) return fail("bad number");
-    if (pos_ < text_.size() && text_[pos_] == '.') {
-      ++pos_;
-      if (!digits()) return fail("bad number");
-    }
-    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-      ++pos_;
-      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-      if (!digits()) return fail("bad number");
-    }
-    std::string copy(text_.substr(start, pos_ - start));
-    double v = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(v)) return fail("number out of range");
-    out = Json(v);
-    return true;
-  }
-  static void appendUtf8(std::string& s, std::uint32_t cp) {
-    if (cp < 0x80) {
-      s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      s += static_cast<char>(0xC0 | (cp >> 6));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      s += static_cast<char>(0xE0 | (cp >> 12));
-      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      s += static_cast<char>(0xF0 | (cp >> 18));
-      s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  bool hex4(std::uint32_t& v) {
-    if (pos_ + 4 > text_.size()) return fail("bad escape");
-    v = 0;
-    for (int i = 0; i < 4; ++i) {
-      char h = text_[pos_++];
-      v <<= 4;
-      if (h >= '0' && h <= '9') v |= static_cast<std::uint32_t>(h - '0');
-      else if (h >= 'a' && h <= 'f') v |= static_cast<std::uint32_t>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') v |= static_cast<std::uint32_t>(h - 'A' + 10);
-      else return fail("bad escape");
-    }
-    return true;
-  }
-  bool string(std::string& s) {
-    ++pos_;  // opening quote
-    while (pos_ < text_.size()) {
-      char c = text_[pos_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return fail("control character in string");
-      if (c != '\\') {
-        s += c;
-        continue;
-      }
-      if (pos_ >= text_.size()) break;
-      char e = text_[pos_++];
-      switch (e) {
-        case '"': s += '"'; break;
-        case '\\': s += '\\'; break;
-        case '/': s += '/'; break;
-        case 'b': s += '\b'; break;
-        case 'f': s += '\f'; break;
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        case 't': s += '\t'; break;
-        case 'u': {
-          std::uint32_t cp;
-          if (!hex4(cp)) return false;
-          if (cp >= 0xD800 && cp < 0xDC00) {
-            std::uint32_t lo;
-            if (text_.substr(pos_, 2) != "\\u") return fail("lone surrogate");
-            pos_ += 2;
-            if (!hex4(lo) || lo < 0xDC00 || lo >= 0xE000) return fail("lone surrogate");
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-          } else if (cp >= 0xDC00 && cp < 0xE000) {
-            return fail("lone surrogate");
-          }
-          appendUtf8(s, cp);
-          break;
-        }
-        default: return fail("bad escape");
-      }
-    }
-    return fail("unterminated string");
-  }
-  bool array(Json& out, int depth) {
-    ++pos_;
-    Json arr = Json::array();
-    skipSpace();
-    if (pos_ < text_.size() && text_[pos_] == ']') {
-      ++pos_;
-      out = std::move(arr);
-      return true;
-    }
-    for (;;) {
-      Json item;
-      if (!value(item, depth + 1)) return false;
-      arr.push(std::move(item));
-      skipSpace();
-      if (pos_ >= text_.size()) return fail("unterminated array");
-      char c = text_[pos_++];
-      if (c == ']') break;
-      if (c != ',') return fail("expected , or ]");
-    }
-    out = std::move(arr);
-    return true;
-  }
-  bool object(Json& out, int depth) {
-    ++pos_;
-    Json obj = Json::object();
-    skipSpace();
-    if (pos_ < text_.size() && text_[pos_] == '}') {
-      ++pos_;
-      out = std::move(obj);
-      return true;
-    }
-    for (;;) {
-      skipSpace();
-      if (pos_ >= text_.size() || text_[pos_] != '"') return fail("expected a key");
-      std::string key;
-      if (!string(key)) return false;
-      skipSpace();
-      if (pos_ >= text_.size() || text_[pos_++] != ':') return fail("expected :");
-      Json v;
-      if (!value(v, depth + 1)) return false;
-      obj.set(key, std::move(v));
-      skipSpace();
-      if (pos_ >= text_.size()) return fail("unterminated object");
-      char c = text_[pos_++];
-      if (c == '}') break;
-      if (c != ',') return fail("expected , or }");
-    }
-    out = std::move(obj);
-    return true;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  std::string why_;
+// RapidJSON's writers put their output here.
+struct StringOut {
+  using Ch = char;
+  std::string& text;
+  void Put(Ch c) { text += c; }
+  void Flush() {}
 };
 
-void appendNumber(std::string& out, double v) {
-  if (!std::isfinite(v)) {
-    out += "null";
-    return;
+// Where the text escapes a low surrogate with no high one before it ("\udc00"): no character,
+// though RapidJSON takes it for one. An escape outside a string fails the parse anyway.
+std::optional<std::size_t> loneLowSurrogate(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    if (text[i + 1] != 'u' || i + 6 > text.size()) {
+      ++i;  // a one-character escape
+      continue;
+    }
+    char* end = nullptr;
+    const std::string hex(text.substr(i + 2, 4));
+    const unsigned long cp = std::strtoul(hex.c_str(), &end, 16);
+    if (end != hex.c_str() + 4) continue;  // not four hex digits: the parser refuses it
+    if (cp >= 0xDC00 && cp < 0xE000) return i;
+    i += cp >= 0xD800 && cp < 0xDC00 ? 11 : 5;  // a high half's low half follows it
   }
-  if (std::floor(v) == v && std::fabs(v) < 9.007199254740992e15) {
-    out += std::to_string(static_cast<long long>(v));
-    return;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Builds a Json from the parser's events, with its own stack of open values, depth bounded.
+class JsonBuilder {
+ public:
+  bool Null() { return add(Json()); }
+  bool Bool(bool b) { return add(Json(b)); }
+  // Numbers come as their text (the grammar already checked) and are read with strtod, which
+  // rounds every text to the nearest double.
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    const double v = std::strtod(std::string(s, n).c_str(), nullptr);
+    return std::isfinite(v) ? add(Json(v)) : refuse("number out of range");
   }
+  bool Int(int) { return unexpectedNumber(); }
+  bool Uint(unsigned) { return unexpectedNumber(); }
+  bool Int64(std::int64_t) { return unexpectedNumber(); }
+  bool Uint64(std::uint64_t) { return unexpectedNumber(); }
+  bool Double(double) { return unexpectedNumber(); }
+  bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json(std::string(s, n))); }
+  bool StartObject() { return open(true); }
+  bool Key(const char* s, rapidjson::SizeType n, bool) {
+    open_.back().key.assign(s, n);
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType) { return close(); }
+  bool StartArray() { return open(false); }
+  bool EndArray(rapidjson::SizeType) { return close(); }
+
+  Json& root() { return root_; }
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  struct Open {
+    bool isObject;
+    Json::Array items;
+    Json::Object members;
+    std::unordered_map<std::string, std::size_t> at;  // where each key of members is
+    std::string key;                                   // the key of the next member
+  };
+
+  bool unexpectedNumber() { return refuse("number not read as text"); }
+  bool refuse(const char* why) {
+    refusal_ = why;
+    return false;
+  }
+  bool open(bool isObject) {
+    if (open_.size() >= kMaxDepth) return refuse("nesting too deep");
+    open_.push_back(Open{isObject, {}, {}, {}, {}});
+    return true;
+  }
+  bool close() {
+    Open top = std::move(open_.back());
+    open_.pop_back();
+    return add(top.isObject ? Json(std::move(top.members)) : Json(std::move(top.items)));
+  }
+  bool add(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return true;
+    }
+    Open& top = open_.back();
+    if (!top.isObject) {
+      top.items.push_back(std::move(value));
+      return true;
+    }
+    auto [it, added] = top.at.try_emplace(top.key, top.members.size());
+    if (added)
+      top.members.emplace_back(std::move(top.key), std::move(value));
+    else
+      top.members[it->second].second = std::move(value);
+    return true;
+  }
+
+  std::vector<Open> open_;
+  Json root_;
+  std::string refusal_;
+};
+
+namespace {
+
+// The game's number text: whole numbers as integers, others in nine digits when those read back
+// (every float), else seventeen; not-finite values (never parsed, but computed) as null.
+std::string numberText(double v) {
+  if (!std::isfinite(v)) return "null";
+  if (std::floor(v) == v && std::fabs(v) < 9.007199254740992e15) return std::to_string(static_cast<long long>(v));
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", v);
-  // Nine digits keep every float; a double that needs more gets all seventeen, so text reads back exactly.
   if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
-  out += buf;
+  return buf;
 }
+
+template <class Writer>
+void writeValue(Writer& w, const Json& v) {
+  if (v.isNull()) {
+    w.Null();
+  } else if (v.isBool()) {
+    w.Bool(v.asBool());
+  } else if (v.isNumber()) {
+    const std::string text = numberText(v.asNumber());
+    if (text == "null")
+      w.Null();
+    else
+      w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+  } else if (v.isString()) {
+    const std::string s = validUtf8(v.asString());
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+  } else if (v.isArray()) {
+    w.StartArray();
+    for (const Json& item : v.items()) writeValue(w, item);
+    w.EndArray();
+  } else {
+    w.StartObject();
+    for (const auto& [key, member] : v.members()) {
+      const std::string k = validUtf8(key);
+      w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
+      writeValue(w, member);
+    }
+    w.EndObject();
+  }
+}
+
 }  // namespace
 
 const std::string& Json::asString() const { return isString() ? std::get<std::string>(value_) : kEmptyString; }
@@ -255,6 +197,13 @@ Json& Json::set(std::string_view key, Json value) {
   return obj.back().second;
 }
 
+Json& Json::append(std::string key, Json value) {
+  if (!isObject()) value_ = Object{};
+  auto& obj = std::get<Object>(value_);
+  obj.emplace_back(std::move(key), std::move(value));
+  return obj.back().second;
+}
+
 Json& Json::push(Json value) {
   if (!isArray()) value_ = Array{};
   auto& arr = std::get<Array>(value_);
@@ -268,71 +217,41 @@ std::size_t Json::size() const {
   return 0;
 }
 
-void appendJsonString(std::string& out, std::string_view s) {
-  out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-void Json::write(std::string& out, bool pretty, int indent) const {
-  auto newline = [&](int level) {
-    if (!pretty) return;
-    out += '\n';
-    out.append(static_cast<std::size_t>(level) * 2, ' ');
-  };
-  if (isNull()) out += "null";
-  else if (isBool()) out += asBool() ? "true" : "false";
-  else if (isNumber()) appendNumber(out, asNumber());
-  else if (isString()) appendJsonString(out, asString());
-  else if (isArray()) {
-    out += '[';
-    bool first = true;
-    for (auto& item : items()) {
-      if (!first) out += ',';
-      first = false;
-      newline(indent + 1);
-      item.write(out, pretty, indent + 1);
-    }
-    if (!items().empty()) newline(indent);
-    out += ']';
-  } else {
-    out += '{';
-    bool first = true;
-    for (auto& [k, v] : members()) {
-      if (!first) out += ',';
-      first = false;
-      newline(indent + 1);
-      appendJsonString(out, k);
-      out += pretty ? ": " : ":";
-      v.write(out, pretty, indent + 1);
-    }
-    if (!members().empty()) newline(indent);
-    out += '}';
-  }
-}
-
 std::string Json::dump(bool pretty) const {
-  std::string out;
-  write(out, pretty, 0);
-  return out;
+  std::string text;
+  StringOut out{text};
+  if (pretty) {
+    rapidjson::PrettyWriter<StringOut> w(out);
+    w.SetIndent(' ', 2);
+    writeValue(w, *this);
+  } else {
+    rapidjson::Writer<StringOut> w(out);
+    writeValue(w, *this);
+  }
+  return text;
 }
 
-std::optional<Json> Json::parse(std::string_view text, std::string* error) { return Parser(text).run(error); }
+std::optional<Json> Json::parse(std::string_view text, std::string* error) {
+  auto fail = [error](const std::string& why, std::size_t offset) -> std::optional<Json> {
+    if (error) *error = why + " at offset " + std::to_string(offset);
+    return std::nullopt;
+  };
+  // The stream reads a NUL as the end of the text; a real one is never valid JSON.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) return fail("NUL byte", nul);
+  if (const auto at = loneLowSurrogate(text)) return fail("lone surrogate", *at);
+  // Parsed in place in a copy, with numbers as text: the reader then never uses its own stack
+  // (whose first growth does pointer arithmetic on null). Nesting is bounded by the builder, so
+  // the recursion is too.
+  std::string copy(text);
+  rapidjson::InsituStringStream in(copy.data());
+  JsonBuilder builder;
+  rapidjson::Reader reader;
+  const auto result = reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(in, builder);
+  if (result.IsError()) {
+    const bool refused = result.Code() == rapidjson::kParseErrorTermination && !builder.refusal().empty();
+    return fail(refused ? builder.refusal() : rapidjson::GetParseError_En(result.Code()), result.Offset());
+  }
+  return std::move(builder.root());
+}
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 // A small JSON value with a strict, depth-limited parser and a deterministic
 // writer (object keys keep insertion order), for dumps, logs and settings files.
+// Reading and writing are RapidJSON's; numbers keep the game's own text form
+// (whole numbers without a fraction, others in the fewest digits that read back).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -49,6 +51,9 @@ class Json {
   const Json& get(std::string_view key) const;
   bool has(std::string_view key) const;
   Json& set(std::string_view key, Json value);
+  // Adds a member without looking for one of the same key, for callers whose keys are all
+  // different (a map's): a big object is then built in linear time.
+  Json& append(std::string key, Json value);
   // Sets a member and returns this object, for building objects in one expression.
   Json& with(std::string_view key, Json value) {
     set(key, std::move(value));
@@ -58,17 +63,16 @@ class Json {
   Json& push(Json value);
   std::size_t size() const;
 
+  // Text that is always valid UTF-8: a byte of a string that is not is written as U+FFFD.
   std::string dump(bool pretty = false) const;
-  // Strict parse; returns nothing and sets *error (with the offset) on bad input.
+  // Strict parse; returns nothing and sets *error (with the offset) on bad input. Nesting deeper
+  // than 64 is refused; a key given twice keeps its first place and its last value.
   static std::optional<Json> parse(std::string_view text, std::string* error = nullptr);
 
  private:
+  friend class JsonBuilder;
   explicit Json(Object o) : value_(std::move(o)) {}
-  void write(std::string& out, bool pretty, int indent) const;
   std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };
-
-// Appends s to out as a quoted JSON string.
-void appendJsonString(std::string& out, std::string_view s);
 
 }  // namespace eng

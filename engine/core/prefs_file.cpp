@@ -1,5 +1,6 @@
 #include "engine/core/prefs_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,8 @@
 #include "engine/core/byte_escape.h"
 #include "engine/core/log.h"
 #include "engine/core/make_dirs.h"
+#include "engine/core/move_aside.h"
+#include "engine/core/read_file.h"
 
 namespace eng {
 
@@ -141,40 +144,36 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-enum class ReadStatus { Ok, Missing, Failed, TooLarge };
-
-ReadStatus readFile(const std::string& path, std::string* out, int* err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *err = errno;
-    return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-  }
-  out->clear();
-  char buf[8192];
-  ReadStatus status = ReadStatus::Ok;
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *err = errno;
-      status = ReadStatus::Failed;
-      break;
-    }
-    if (n == 0) break;
-    if (out->size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
-      status = ReadStatus::TooLarge;
-      break;
-    }
-    out->append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return status;
-}
-
 // Errors meaning the file system has no hard links (rather than that linking went wrong).
 bool linkUnsupported(int err) {
   return err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP || err == EXDEV ||
          err == EMLINK;
+}
+
+// What stands at path: nothing, a file the store can use (a regular file or a link to one), or
+// something else (a folder, a pipe, a device, a dangling link).
+enum class Occupant { None, File, Other };
+
+Occupant occupantOf(const std::string& path, int* err) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    *err = errno;
+    return errno == ENOENT ? Occupant::None : Occupant::Other;
+  }
+  if (S_ISREG(st.st_mode)) return Occupant::File;
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return Occupant::File;
+  return Occupant::Other;
+}
+
+const char* kindOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "something unreadable";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISFIFO(st.st_mode)) return "a pipe";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISLNK(st.st_mode)) return "a link to no file";
+  return "not a regular file";
 }
 
 }  // namespace
@@ -296,7 +295,8 @@ FilePrefsBackend::FilePrefsBackend(std::string dataDir) : dir_(std::move(dataDir
   const std::string base = (dir_ == "/" ? "" : dir_) + "/prefs.dat";
   current_ = base;
   backup_ = base + ".bak";
-  temp_ = base + ".tmp";
+  // One temporary name per process, so two writers never write into each other's file.
+  temp_ = base + ".tmp." + std::to_string(::getpid());
   damaged_ = base + ".damaged";
 }
 
@@ -309,6 +309,32 @@ bool FilePrefsBackend::fail(const char* step, const std::string& path, int err) 
   return false;
 }
 
+bool FilePrefsBackend::clearWay(const std::string& path) {
+  int err = 0;
+  const Occupant occupant = occupantOf(path, &err);
+  if (occupant != Occupant::Other) return true;
+  const char* kind = kindOf(path);
+  const std::string aside = moveAside(path, ".not-a-file", &err);
+  if (aside.empty()) return fail(("moving " + std::string(kind) + " out of the way of").c_str(), path, err);
+  Log::warning("preferences: " + path + " was " + kind + ", not a file; moved aside to " + aside);
+  return true;
+}
+
+void FilePrefsBackend::removeStaleTemps() {
+  DIR* dir = ::opendir(dir_.c_str());
+  if (!dir) return;
+  const std::string prefix = current_.substr(current_.rfind('/') + 1) + ".tmp";
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string path = dir_ + "/" + name;
+    struct stat st {};
+    // Half-written commits of sessions that ended before renaming them; only plain files go.
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 // Turns the current file, if any, into the backup.
 bool FilePrefsBackend::keepBackup() {
   struct stat st {};
@@ -318,6 +344,8 @@ bool FilePrefsBackend::keepBackup() {
     if (errno == ENOENT) return true;
     return fail("checking", current_, errno);
   }
+  // A damaged file that could not be kept aside is never made the backup: the good backup stays.
+  if (currentDamaged_) return true;
   if (::unlink(backup_.c_str()) != 0 && errno != ENOENT)
     return fail("removing the old backup", backup_, errno);
   if (::link(current_.c_str(), backup_.c_str()) == 0) return true;
@@ -347,7 +375,11 @@ bool FilePrefsBackend::commit(const PrefMap& state) {
   int err = 0;
   if (!makeDirs(dir_, &err)) return fail("creating the directory", dir_, err);
 
-  const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Anything that is not a file where the store's files go is moved aside first, so saving works
+  // again in this session; a leftover temp file of this process is removed.
+  if (!clearWay(current_) || !clearWay(backup_) || !clearWay(temp_)) return false;
+  if (::unlink(temp_.c_str()) != 0 && errno != ENOENT) return fail("removing", temp_, errno);
+  const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return fail("opening", temp_, errno);
   const char* step = nullptr;
   if (!writeAll(fd, text)) {
@@ -370,6 +402,7 @@ bool FilePrefsBackend::commit(const PrefMap& state) {
   if (::rename(temp_.c_str(), current_.c_str()) != 0) return fail("renaming into", current_, errno);
   if (!reached(CommitStep::AfterRename)) return false;
 
+  currentDamaged_ = false;
   if (!syncDir()) return false;
   lastFailure_.clear();
   return true;
@@ -380,15 +413,19 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
   std::string text;
   int err = 0;
   std::string why;
-  switch (readFile(path, &text, &err)) {
+  switch (const ReadStatus status = readRegularFile(path, kMaxFileBytes, &text, &err)) {
     case ReadStatus::Missing:
       *missing = true;
       return std::nullopt;
     case ReadStatus::Failed:
       Log::error("preferences: could not read " + path + ": " + errnoText(err));
       return std::nullopt;
+    case ReadStatus::NotRegular:
+      // Not a store file at all; the next commit moves it aside.
+      Log::error("preferences: " + path + " is " + kindOf(path) + ", not a file; ignored");
+      return std::nullopt;
     case ReadStatus::TooLarge:
-      why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      why = readRefusal(status, kMaxFileBytes, err);
       break;
     case ReadStatus::Ok:
       if (auto state = decodePrefs(text, &why)) return state;
@@ -396,12 +433,13 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
   }
   std::string message = "preferences: " + path + " is damaged (" + why + ")";
   if (moveAsideIfDamaged) {
-    if (::rename(path.c_str(), damaged_.c_str()) == 0) {
-      message += "; kept as " + damaged_;
+    const std::string aside = moveAside(path, ".damaged", &err);
+    if (!aside.empty()) {
+      message += "; kept as " + aside;
     } else {
-      // Never leave it in place: the next commit would make it the backup.
-      message += "; could not keep it aside (" + errnoText(errno) + "), removed";
-      ::unlink(path.c_str());
+      // It stays where it is, and the next commit replaces it without making it the backup.
+      currentDamaged_ = true;
+      message += "; could not keep it aside (" + errnoText(err) + "), so it stays in place until the next save";
     }
   }
   Log::error(message);
@@ -409,6 +447,7 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
 }
 
 PrefMap FilePrefsBackend::load() {
+  removeStaleTemps();
   bool currentMissing = false;
   bool backupMissing = false;
   if (auto state = tryLoad(current_, true, &currentMissing)) return *state;

@@ -7,9 +7,11 @@
 // Keys and string values are percent-escaped (bytes below 0x21, '%' and above 0x7e become %XX),
 // so no field holds a space or newline and any byte string round-trips.
 //
-// A commit writes prefs.dat.tmp, keeps the previous prefs.dat as prefs.dat.bak, then renames
-// the new file into place. load() falls back to the backup when the current file is missing or
-// damaged; a damaged file is kept aside as prefs.dat.damaged.
+// A commit writes prefs.dat.tmp.<process id>, keeps the previous prefs.dat as prefs.dat.bak, then
+// renames the new file into place; a folder or other non-file where one of these files goes is
+// first moved aside (prefs.dat.not-a-file, -2, ...). load() falls back to the backup when the
+// current file is missing or damaged; a damaged file is kept aside as prefs.dat.damaged (then
+// prefs.dat.damaged-2, ...: an earlier copy is never overwritten).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -47,12 +49,16 @@ class FilePrefsBackend : public PrefsBackend {
   const std::string& currentPath() const { return current_; }
   const std::string& backupPath() const { return backup_; }
   const std::string& tempPath() const { return temp_; }
+  // Where the first damaged copy goes; later ones get -2, -3, ... after it.
   const std::string& damagedPath() const { return damaged_; }
 
  private:
   bool reached(CommitStep step) const { return !faultHook_ || faultHook_(step); }
   bool fail(const char* step, const std::string& path, int err);
   bool keepBackup();
+  // Moves whatever stands at path aside when it is not a file; false (logged) when it cannot.
+  bool clearWay(const std::string& path);
+  void removeStaleTemps();
   bool syncDir();
   // Reads and decodes one file; nullopt when it is missing (sets *missing) or unusable (logged).
   std::optional<PrefMap> tryLoad(const std::string& path, bool moveAsideIfDamaged, bool* missing);
@@ -63,6 +69,7 @@ class FilePrefsBackend : public PrefsBackend {
   std::string temp_;
   std::string damaged_;
   std::string lastFailure_;  // the failure logged last, until a commit works
+  bool currentDamaged_ = false;  // the current file is damaged and could not be moved aside
   FaultHook faultHook_;
 };
 

@@ -5,8 +5,19 @@
 
 namespace eng {
 
-void SceneManager::add(int buildIndex, std::string name, SceneBuilder builder) {
-  scenes_[buildIndex] = Entry{std::move(name), std::move(builder)};
+void SceneManager::add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation) {
+  scenes_[buildIndex] = Entry{std::move(name), std::move(builder), std::move(preparation)};
+}
+
+void SceneManager::prepareNext(int buildIndex) {
+  auto it = scenes_.find(buildIndex);
+  if (it == scenes_.end() || it->second.prepared >= it->second.preparation.size()) return;
+  it->second.preparation[it->second.prepared++]();
+}
+
+void SceneManager::prepareAll(int buildIndex) {
+  auto it = scenes_.find(buildIndex);
+  while (it != scenes_.end() && it->second.prepared < it->second.preparation.size()) prepareNext(buildIndex);
 }
 
 std::string SceneManager::activeName() const {
@@ -36,6 +47,7 @@ void SceneManager::activate(World& world, int buildIndex) {
     Log::error("scene load: no scene has build index " + std::to_string(buildIndex));
     return;
   }
+  prepareAll(buildIndex);
   int previous = active_;
   if (previous >= 0) world.unloadScene(previous);
   active_ = buildIndex;
@@ -51,7 +63,8 @@ void SceneManager::step(World& world) {
   if (!pending_) return;
   auto load = pending_;
   if (load->progress_ < 0.9f) {
-    // Loading takes a few frames, as a real load would.
+    // Loading takes a few frames, as a real load would; each takes a piece of the preparation.
+    prepareNext(load->index_);
     load->progress_ = std::min(0.9f, load->progress_ + 0.3f);
     return;
   }

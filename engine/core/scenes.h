@@ -5,12 +5,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
 class World;
 
 using SceneBuilder = std::function<void(World&)>;
+// Work a scene's build needs done first (filling a process-wide cache, say),
+// in pieces a loading frame can take one at a time.
+using ScenePreparation = std::vector<std::function<void()>>;
 
 class SceneLoad {
  public:
@@ -29,7 +33,7 @@ class SceneLoad {
 
 class SceneManager {
  public:
-  void add(int buildIndex, std::string name, SceneBuilder builder);
+  void add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation = {});
   bool has(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
   // Starts loading; the scene replaces the current one a few frames later.
   std::shared_ptr<SceneLoad> loadAsync(int buildIndex);
@@ -48,7 +52,12 @@ class SceneManager {
   struct Entry {
     std::string name;
     SceneBuilder builder;
+    ScenePreparation preparation;
+    std::size_t prepared = 0;  // pieces done; each runs once per process at most
   };
+  // Runs the next piece of the scene's preparation, if any is left.
+  void prepareNext(int buildIndex);
+  void prepareAll(int buildIndex);
   std::map<int, Entry> scenes_;
   std::shared_ptr<SceneLoad> pending_;
   int active_ = -1;

@@ -61,17 +61,29 @@ void World::createAndEnable(Component& c) {
   if (!c.created_) {
     c.created_ = true;
     c.bornFrame_ = time_.frameCount;
-    c.liveIndex_ = static_cast<std::int32_t>(live_.size());
-    live_.push_back(&c);
+    c.steps_ = c.steps();
+    if (c.steps_) {
+      c.liveIndex_ = static_cast<std::int32_t>(live_.size());
+      live_.push_back(&c);
+    }
+    c.countedLive_ = true;
     ++liveCount_;
-    pendingStart_.push_back(&c);
+    // A component starts only once enabled: one that is not waits off the start list.
+    if (c.enabled_ && c.object_->activeInHierarchy_) queueStart(c);
     c.attachToWorld();
     c.onCreate();
   }
   if (c.enabled_ && !c.enabledNotified_ && !c.destroyPending_ && c.object_->activeInHierarchy_) {
     c.enabledNotified_ = true;
+    queueStart(c);
     c.onEnable();
   }
+}
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  pendingStart_.push_back(&c);
 }
 
 void World::activate(Object& object) {
@@ -243,13 +255,19 @@ void World::destroyComponentNow(Component& c) {
   }
   routines_.stopAll(&c);
   delayedCalls_.cancelAll(&c);
+  if (c.countedLive_) {
+    c.countedLive_ = false;
+    --liveCount_;
+  }
   if (c.liveIndex_ >= 0) {
     live_[c.liveIndex_] = nullptr;
     c.liveIndex_ = -1;
-    --liveCount_;
     liveHoles_ = true;
   }
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), &c), pendingStart_.end());
+  if (c.startQueued_) {
+    c.startQueued_ = false;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+  }
 }
 
 void World::destroyNow(Object& object) {
@@ -343,6 +361,15 @@ void World::moduleMissing(const char* name) {
   std::abort();
 }
 
+void World::stepComponents(std::uint8_t which, void (Component::*step)()) {
+  // Components that join during the loop wait for the next frame; ones destroyed leave holes.
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && (c->steps_ & which) && c->started_ && c->enabledNotified_) (c->*step)();
+  }
+}
+
 void World::tick(float dt) {
   if (dt < 0) dt = 0;
   time_.frameCount += 1;
@@ -359,8 +386,11 @@ void World::tick(float dt) {
   std::size_t pending = pendingStart_.size();
   for (std::size_t i = 0; i < pending; ++i) {
     Component* c = pendingStart_[i];
-    if (!c || c->bornFrame_ >= frame || !c->enabledNotified_) continue;
+    if (!c || c->bornFrame_ >= frame) continue;
     pendingStart_[i] = nullptr;
+    c->startQueued_ = false;
+    // One disabled since it was queued leaves the list; enabling it queues it again.
+    if (!c->enabledNotified_) continue;
     c->started_ = true;
     c->onStart();
   }
@@ -374,31 +404,19 @@ void World::tick(float dt) {
     fixedAccumulator_ -= step;
     time_.inFixedStep = true;
     time_.deltaTime = step;
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->enabledNotified_) c->onFixedUpdate();
-    }
+    stepComponents(Component::kFixedStep, &Component::onFixedUpdate);
     for (auto& m : modules_) m->onFixedStep(*this, step);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
 
-  std::size_t n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c && c->started_ && c->enabledNotified_) c->onUpdate();
-  }
+  stepComponents(Component::kUpdateStep, &Component::onUpdate);
 
   delayedCalls_.runDue(time_.time);
   routines_.resumeDue(frame, time_.time);
   for (auto& m : modules_) m->onAfterUpdate(*this, time_.deltaTime);
 
-  n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c && c->started_ && c->enabledNotified_) c->onLateUpdate();
-  }
+  stepComponents(Component::kLateStep, &Component::onLateUpdate);
 
   routines_.resumeEndOfFrame(frame);
   runDeferredDestroys();

@@ -104,12 +104,16 @@ class World {
   void activate(Object& object);
   void deactivate(Object& object);
   void createAndEnable(Component& component);
+  // Puts an enabled component that has not started on the list started next frame.
+  void queueStart(Component& component);
   void disableComponent(Component& component);
   void endBatch();
   void destroyNow(Object& object);
   void destroyComponentNow(Component& component);
   void runDeferredDestroys();
   void compactLive();
+  // Calls step on every started, enabled live component that has the step `which`.
+  void stepComponents(std::uint8_t which, void (Component::*step)());
   Object* copyTree(const Object& original, Object* parent);
   static Object* findIn(Object* object, std::string_view name);
   [[noreturn]] static void moduleMissing(const char* name);

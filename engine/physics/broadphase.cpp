@@ -25,7 +25,8 @@ void SweepAndPrune::chooseAxis(const std::vector<Aabb>& boxes) {
 
 void SweepAndPrune::reserve(std::size_t boxes) { reserveAtLeast(order_, boxes); }
 
-void SweepAndPrune::findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs) {
+void SweepAndPrune::findPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& wanted,
+                              std::vector<Pair>& pairs) {
   if (boxes.size() < 2) return;
   int previousAxis = axis_;
   chooseAxis(boxes);
@@ -50,11 +51,12 @@ void SweepAndPrune::findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>&
   }
   for (std::size_t i = 0; i < order_.size(); ++i) {
     const Aabb& a = boxes[order_[i]];
+    const bool aWanted = wanted[order_[i]] != 0;
     float end = axisOf(a.max, axis);
     for (std::size_t j = i + 1; j < order_.size(); ++j) {
       const Aabb& b = boxes[order_[j]];
       if (axisOf(b.min, axis) > end) break;
-      if (a.overlaps(b)) pairs.emplace_back(order_[i], order_[j]);
+      if ((aWanted || wanted[order_[j]]) && a.overlaps(b)) pairs.emplace_back(order_[i], order_[j]);
     }
   }
 }

@@ -12,8 +12,11 @@ namespace eng {
 class SweepAndPrune {
  public:
   using Pair = std::pair<std::uint32_t, std::uint32_t>;
-  // Appends to pairs every pair of indices into boxes whose boxes overlap.
-  void findPairs(const std::vector<Aabb>& boxes, std::vector<Pair>& pairs);
+  // Appends to pairs every pair of indices into boxes whose boxes overlap and of
+  // which at least one is marked in wanted (one entry per box): two boxes that
+  // can never act on each other (fixed against fixed) are never paired.
+  void findPairs(const std::vector<Aabb>& boxes, const std::vector<std::uint8_t>& wanted,
+                 std::vector<Pair>& pairs);
   void reserve(std::size_t boxes);
 
  private:

@@ -1,6 +1,7 @@
 // Registration, the order of a step, queries outside the step, and interpolation.
 #include "engine/physics/physics.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/reserve.h"
@@ -19,17 +20,7 @@ void Physics::addBody(Rigidbody& body) {
 void Physics::removeBody(Rigidbody& body) {
   int index = body.slot_.index;
   if (index < 0) return;
-  // Bodies resting on this one must not hang in the air.
-  for (Manifold& m : contacts_) {
-    if (m.rigidA == &body) {
-      m.rigidA = nullptr;
-      if (m.rigidB) m.rigidB->wakeUp();
-    }
-    if (m.rigidB == &body) {
-      m.rigidB = nullptr;
-      if (m.rigidA) m.rigidA->wakeUp();
-    }
-  }
+  removedBodies_.push_back(&body);
   bodies_[index] = bodies_.back();
   bodies_[index].body->slot_.index = index;
   bodies_.pop_back();
@@ -55,6 +46,7 @@ void Physics::reserveStepLists() {
   const std::size_t n = colliders_.size();
   reserveAtLeast(proxies_, n);
   reserveAtLeast(proxyBounds_, n);
+  reserveAtLeast(proxyWanted_, n);
   broadphase_.reserve(n);
   reserveAtLeast(pairs_, n * kPairsPerCollider);
   for (auto* list : {&contacts_, &nextContacts_}) reserveAtLeast(*list, n * kContactsPerCollider);
@@ -65,12 +57,7 @@ void Physics::reserveStepLists() {
 void Physics::removeCollider(Collider& collider) {
   int index = collider.slot_.index;
   if (index < 0) return;
-  std::uint64_t id = colliders_[index].id;
-  for (Manifold& m : contacts_)
-    if ((m.key >> 32) == id || (m.key & 0xffffffffu) == id) {
-      if (m.rigidA) m.rigidA->wakeUp();
-      if (m.rigidB) m.rigidB->wakeUp();
-    }
+  removedColliders_.push_back(static_cast<std::uint32_t>(colliders_[index].id));
   colliders_[index] = colliders_.back();
   colliders_[index].collider->slot_.index = index;
   colliders_.pop_back();
@@ -88,7 +75,32 @@ Rigidbody* Physics::resolveBody(ColliderRecord& record) {
   return record.body;
 }
 
+void Physics::settleRemovals() {
+  if (removedBodies_.empty() && removedColliders_.empty()) return;
+  std::sort(removedBodies_.begin(), removedBodies_.end());
+  std::sort(removedColliders_.begin(), removedColliders_.end());
+  auto bodyGone = [&](const Rigidbody* rb) {
+    return rb && std::binary_search(removedBodies_.begin(), removedBodies_.end(), rb);
+  };
+  auto colliderGone = [&](std::uint64_t id) {
+    return std::binary_search(removedColliders_.begin(), removedColliders_.end(), static_cast<std::uint32_t>(id));
+  };
+  for (Manifold& m : contacts_) {
+    const bool goneA = bodyGone(m.rigidA), goneB = bodyGone(m.rigidB);
+    if (goneA) m.rigidA = nullptr;
+    if (goneB) m.rigidB = nullptr;
+    // Bodies resting on a removed body or collider must not hang in the air.
+    if (goneA || goneB || colliderGone(m.key >> 32) || colliderGone(m.key & 0xffffffffu)) {
+      if (m.rigidA) m.rigidA->wakeUp();
+      if (m.rigidB) m.rigidB->wakeUp();
+    }
+  }
+  removedBodies_.clear();
+  removedColliders_.clear();
+}
+
 void Physics::onFixedStep(World&, float dt) {
+  settleRemovals();
   sinceStep_ -= dt;
   wakeAllOnWorldChange();
   readBodies();

@@ -110,6 +110,10 @@ class Physics final : public Module {
 
   // The step, in order.
   void wakeAllOnWorldChange();
+  // Wakes what rested on bodies and colliders removed since the last step, and
+  // drops the removed bodies from last step's contacts: one pass over the
+  // contacts however many went (a scene unload removes hundreds).
+  void settleRemovals();
   void readBodies();
   void readColliders();
   void computeMassProperties();
@@ -141,9 +145,13 @@ class Physics final : public Module {
   std::vector<SolverBody> solverBodies_;  // 0 is the static world; body i is i + 1
   std::vector<Proxy> proxies_;
   std::vector<Aabb> proxyBounds_;
+  std::vector<std::uint8_t> proxyWanted_;  // per proxy: it may pair with a fixed one
   std::vector<SweepAndPrune::Pair> pairs_;
   SweepAndPrune broadphase_;
   std::vector<Manifold> contacts_, nextContacts_;
+  // Removed since the last step; compared by address and id only, never followed.
+  std::vector<const Rigidbody*> removedBodies_;
+  std::vector<std::uint32_t> removedColliders_;
   std::vector<KeyIndex> contactIndex_, nextContactIndex_;
   std::vector<int> islandParent_;
   std::vector<float> islandSleepTime_;

@@ -38,6 +38,7 @@ const Manifold* Physics::previousContact(std::uint64_t key) const {
 
 void Physics::findContacts(float dt) {
   proxyBounds_.clear();
+  proxyWanted_.clear();
   for (Proxy& p : proxies_) {
     p.reach = 0;
     if (p.body >= 0 && bodies_[p.body].simulated) {
@@ -46,9 +47,11 @@ void Physics::findContacts(float dt) {
       p.reach = std::min(speed * dt, kMaxReach);
     }
     proxyBounds_.push_back(p.box.bounds().expanded(kContactMargin * 0.5f + p.reach));
+    // Fixed and kinematic colliders never touch each other; a trigger reports any overlap.
+    proxyWanted_.push_back(p.trigger || motion(p) != Motion::Fixed);
   }
   pairs_.clear();
-  broadphase_.findPairs(proxyBounds_, pairs_);
+  broadphase_.findPairs(proxyBounds_, proxyWanted_, pairs_);
 
   nextContacts_.clear();
   triggers_.beginStep();

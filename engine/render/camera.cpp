@@ -4,20 +4,30 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/cameras.h"
 
 namespace eng {
 
 namespace {
 
+bool isMain(const Camera& camera) {
+  return camera.isActiveAndEnabled() && (camera.markedMain || camera.object().tag() == "MainCamera");
+}
+
 Camera* firstMainIn(const Object& object) {
   if (!object.activeInHierarchy()) return nullptr;
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
     auto* camera = dynamic_cast<Camera*>(object.componentAt(i));
-    if (camera && camera->isActiveAndEnabled() && (camera->markedMain || object.tag() == "MainCamera"))
-      return camera;
+    if (camera && isMain(*camera)) return camera;
   }
   for (std::size_t i = 0; i < object.childCount(); ++i)
     if (Camera* found = firstMainIn(*object.child(i))) return found;
+  return nullptr;
+}
+
+Camera* mainInSceneOrder(const World& world) {
+  for (Object* root : world.roots())
+    if (Camera* found = firstMainIn(*root)) return found;
   return nullptr;
 }
 
@@ -30,9 +40,26 @@ Mat4 mirrorZ(Mat4 m) {
 }  // namespace
 
 Camera* Camera::main(const World& world) {
-  for (Object* root : world.roots())
-    if (Camera* found = firstMainIn(*root)) return found;
-  return nullptr;
+  if (const Cameras* cameras = world.findModule<Cameras>()) {
+    Camera* only = nullptr;
+    for (Camera* camera : cameras->all()) {
+      if (!isMain(*camera)) continue;
+      if (only) return mainInSceneOrder(world);  // several: the scene's order decides
+      only = camera;
+    }
+    return only;
+  }
+  return mainInSceneOrder(world);
+}
+
+void Camera::attachToWorld() {
+  registry_ = world().findModule<Cameras>();
+  if (registry_) registry_->add(*this);
+}
+
+void Camera::detachFromWorld() {
+  if (registry_) registry_->remove(*this);
+  registry_ = nullptr;
 }
 
 Mat4 Camera::viewMatrix() const {

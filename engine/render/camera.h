@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Cameras;
+
 class Camera : public ComponentOf<Camera> {
  public:
   bool orthographic = false;
@@ -22,7 +24,8 @@ class Camera : public ComponentOf<Camera> {
   bool markedMain = false;                        // counts as a main camera without the "MainCamera" tag
 
   // The first active and enabled camera, in scene order, tagged "MainCamera"
-  // or marked main; null when there is none. Walks the scene: keep the result.
+  // or marked main; null when there is none. Looks only at the cameras the
+  // world's Cameras module holds; without one it walks the scene.
   static Camera* main(const World& world);
 
   // World to camera space (right-handed, looking down -z, as GL expects).
@@ -35,7 +38,12 @@ class Camera : public ComponentOf<Camera> {
   // The inverse: z of the screen point is the distance in front of the camera.
   Vec3 screenToWorldPoint(Vec3 screen) const;
 
+ protected:
+  void attachToWorld() override;
+  void detachFromWorld() override;
+
  private:
+  Cameras* registry_ = nullptr;
   // Camera-space half extents of the view at `distance` in front of the camera.
   Vec2 halfExtentsAt(float distance) const;
 };

@@ -30,6 +30,9 @@ void bladePattern(const std::uint8_t* data, std::size_t size);
 void bossPattern(const std::uint8_t* data, std::size_t size);
 void itemId(const std::uint8_t* data, std::size_t size);
 void timeStamp(const std::uint8_t* data, std::size_t size);
+void journalParse(const std::uint8_t* data, std::size_t size);
+void commandLine(const std::uint8_t* data, std::size_t size);
+void settingsFiles(const std::uint8_t* data, std::size_t size);
 
 // A broken promise. The default handler prints it and aborts, which libFuzzer reports as a crash.
 using FailureHandler = std::function<void(const std::string& what)>;

@@ -91,6 +91,31 @@ TEST(Lifecycle, DeactivationAndComponentAddedAtRunTime) {
                         "p:disable@1", "p:enable@1"}));
 }
 
+// A component disabled before its first frame waits, however long, and starts once on
+// the first frame after it is enabled again; one with no per-frame step is never stepped.
+TEST(Lifecycle, ADisabledComponentStartsOnceWhenEnabledAndStepsAreOnlyThoseItHas) {
+  Journal j;
+  eng::World w;
+  auto& obj = w.createObject("a");
+  auto& r = addRecorder(obj, j, "a");
+  obj.setActive(false);
+  for (int i = 0; i < 3; ++i) w.tick(kDt);
+  obj.setActive(true);
+  w.tick(kDt);
+  w.tick(kDt);
+  EXPECT_EQ(j, (Journal{"a:create@0", "a:enable@0", "a:disable@0", "a:enable@3", "a:start@4", "a:update@4",
+                        "a:late@4", "a:update@5", "a:late@5"}));
+  EXPECT_TRUE(r.started());
+
+  struct UpdateOnly : eng::ComponentOf<UpdateOnly> {
+    void onUpdate() override {}
+  };
+  struct Still : eng::ComponentOf<Still> {};
+  EXPECT_EQ(Recorder().steps(), eng::Component::kUpdateStep | eng::Component::kLateStep);
+  EXPECT_EQ(UpdateOnly().steps(), eng::Component::kUpdateStep);
+  EXPECT_EQ(Still().steps(), 0);
+}
+
 TEST(Lifecycle, ReferencesToDestroyedTargetsReadAsEmpty) {
   Journal j;  // outlives the world, which notifies at shutdown
   eng::World w;

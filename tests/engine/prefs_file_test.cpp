@@ -19,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace eng {
 namespace {
@@ -418,29 +419,85 @@ TEST(FilePrefsBackend, CrashAtAnyCommitStepLeavesTheOldOrTheNewState) {
 
 TEST(FilePrefsBackend, FailedCommitLogsTheStepAndKeepsTheOldState) {
   TempDir dir;
-  {
-    FilePrefsBackend backend(dir / "data");
-    ASSERT_TRUE(backend.commit(kOld));
-    ASSERT_EQ(::mkdir(backend.tempPath().c_str(), 0755), 0);  // the temp file cannot be opened
-    LogCapture log;
-    EXPECT_FALSE(backend.commit(kNew));
-    EXPECT_TRUE(loggedError(log, "opening " + backend.tempPath()));
-    EXPECT_TRUE(sameState(kOld, FilePrefsBackend(dir / "data").load()));
+  writeBytes(dir / "plain-file", "x");
+  FilePrefsBackend backend(dir / "plain-file/data");
+  LogCapture log;
+  EXPECT_FALSE(backend.commit(kNew));
+  EXPECT_TRUE(loggedError(log, "creating the directory"));
+}
+
+TEST(FilePrefsBackend, AFolderOrPipeWhereAStoreFileGoesIsMovedAsideAndSavingGoesOn) {
+  // Each spot a commit writes: the current file, its backup and this process's temporary file.
+  const std::function<std::string(const FilePrefsBackend&)> spots[] = {
+      [](const FilePrefsBackend& b) { return b.currentPath(); },
+      [](const FilePrefsBackend& b) { return b.backupPath(); },
+      [](const FilePrefsBackend& b) { return b.tempPath(); },
+  };
+  for (const auto& spot : spots) {
+    for (bool pipe : {false, test::kPipesArePipes}) {
+      TempDir dir;
+      auto backend = std::make_shared<FilePrefsBackend>(dir.path());
+      const std::string path = spot(*backend);
+      SCOPED_TRACE(path + (pipe ? " is a pipe" : " is a folder"));
+      ASSERT_TRUE(backend->commit(kOld));
+      std::error_code ec;
+      fs::remove(path, ec);
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      } else {
+        ASSERT_TRUE(fs::create_directory(path));
+        writeBytes(path + "/inside", "kept");
+      }
+      LogCapture log;
+      Prefs prefs(backend);  // loads without waiting on the pipe
+      prefs.setInt("score", 21);
+      prefs.save();
+      EXPECT_FALSE(prefs.dirty()) << "saved in the same session";
+      prefs.setInt("score", 22);
+      prefs.save();
+      EXPECT_FALSE(prefs.dirty()) << "and again";
+      EXPECT_EQ(FilePrefsBackend(dir.path()).load().at("score"), PrefValue(22));
+      EXPECT_TRUE(fs::is_regular_file(backend->currentPath()));
+      const std::string aside = path + ".not-a-file";
+      EXPECT_TRUE(pipe ? fs::is_fifo(aside) : readBytes(aside + "/inside") == "kept") << "kept aside, not removed";
+    }
   }
-  {
-    writeBytes(dir / "plain-file", "x");
-    FilePrefsBackend backend(dir / "plain-file/data");
+}
+
+TEST(FilePrefsBackend, EveryDamagedCopyIsKeptAndOneThatCannotMoveIsNeverMadeTheBackup) {
+  TempDir dir;
+  FilePrefsBackend writer(dir.path());
+  for (int round = 1; round <= 3; ++round) {
+    ASSERT_TRUE(writer.commit(kOld));
+    ASSERT_TRUE(writer.commit(kNew));
+    writeBytes(writer.currentPath(), "damage " + std::to_string(round));
     LogCapture log;
-    EXPECT_FALSE(backend.commit(kNew));
-    EXPECT_TRUE(loggedError(log, "creating the directory"));
+    EXPECT_TRUE(sameState(kOld, FilePrefsBackend(dir.path()).load()));
   }
+  EXPECT_EQ(readBytes(writer.damagedPath()), "damage 1");
+  EXPECT_EQ(readBytes(writer.damagedPath() + "-2"), "damage 2");
+  EXPECT_EQ(readBytes(writer.damagedPath() + "-3"), "damage 3");
+
+  // Every name for the copy taken by something that cannot be replaced: the file stays put, the log
+  // says so, and the next commit keeps the good backup instead of backing up the damage.
+  ASSERT_TRUE(writer.commit(kOld));
+  ASSERT_TRUE(writer.commit(kNew));
+  writeBytes(writer.currentPath(), "damage 4");
+  for (int n = 4; n <= 1000; ++n) writeBytes(writer.damagedPath() + "-" + std::to_string(n), "taken");
+  LogCapture log;
+  FilePrefsBackend stuck(dir.path());
+  EXPECT_TRUE(sameState(kOld, stuck.load()));
+  EXPECT_TRUE(log.contains("stays in place"));
+  EXPECT_FALSE(log.contains("removed"));
+  EXPECT_EQ(readBytes(stuck.currentPath()), "damage 4");
+  ASSERT_TRUE(stuck.commit(kThird));
+  EXPECT_TRUE(sameState(kOld, decodePrefs(readBytes(stuck.backupPath()), nullptr)));
 }
 
 TEST(FilePrefsBackend, AFailureRetriedEveryFrameIsLoggedOnceAndTheRecoveryToo) {
   TempDir dir;
-  auto backend = std::make_shared<FilePrefsBackend>(dir / "data");
-  ASSERT_TRUE(backend->commit(kOld));
-  ASSERT_EQ(::mkdir(backend->tempPath().c_str(), 0755), 0);  // every commit fails to open it
+  writeBytes(dir / "in-the-way", "x");  // the store's folder cannot be made while this file is there
+  auto backend = std::make_shared<FilePrefsBackend>(dir / "in-the-way/data");
   Prefs prefs(backend);
   LogCapture log;
   prefs.setInt("score", 11);
@@ -450,11 +507,11 @@ TEST(FilePrefsBackend, AFailureRetriedEveryFrameIsLoggedOnceAndTheRecoveryToo) {
   EXPECT_EQ(errors, 2) << "the step that failed and the change kept in memory, once each";
   EXPECT_TRUE(prefs.dirty());
 
-  ASSERT_EQ(::rmdir(backend->tempPath().c_str()), 0);
+  ASSERT_TRUE(fs::remove(dir / "in-the-way"));
   prefs.save();
   EXPECT_FALSE(prefs.dirty());
   EXPECT_NE(log.lines().back().text.find("saved again after 30 failed attempts"), std::string::npos);
-  EXPECT_EQ(FilePrefsBackend(dir / "data").load().at("score"), PrefValue(11));
+  EXPECT_EQ(FilePrefsBackend(dir / "in-the-way/data").load().at("score"), PrefValue(11));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "engine/core/data_dir_lock.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -34,7 +37,8 @@ TEST(HeadlessRunner, SameInputsAndSeedGiveIdenticalDumps) {
   EXPECT_NE(first.find("\"frames\": 120"), std::string::npos);
 }
 
-// The dump carries the latest log lines and the count of all; log.txt in the data folder has every one.
+// The dump carries the latest log lines and the count of all; log.txt in the data folder has every one
+// (while they fit under its cap).
 TEST(HeadlessRunner, TheDumpKeepsTheLatestLogLinesAndTheFileKeepsThemAll) {
   test::TempDir dir;
   const int extra = static_cast<int>(headless::kDumpedLogLines) + 50;
@@ -64,7 +68,7 @@ TEST(HeadlessRunner, BadScriptLinesNameTheLine) {
   } cases[] = {
       {"# ok\nabc tap 1 2\n", "script line 2: expected a frame number"},
       {"5 fly 1 2\n", "script line 1: unknown verb \"fly\""},
-      {"0 fly\n", "script line 1: expected a frame number >= 1"},
+      {"0 fly\n", "script line 1: expected a frame number from 1 to"},
       {"3\n", "script line 1: a verb must follow"},
   };
   for (auto& c : cases) {
@@ -81,10 +85,81 @@ TEST(HeadlessRunner, BadCommandLinesExitWithCodeTwo) {
   std::string bad = dir.path() + "/bad.script";
   std::ofstream(bad) << "10 nonsense\n";
   for (const std::string& args :
-       std::vector<std::string>{"--frames -3", "--screen 10", "--bogus", "--script " + bad}) {
+       std::vector<std::string>{"--frames -3", "--screen 10", "--bogus", "--script " + bad,
+                                "--script " + dir.path(), "--replay " + dir.path()}) {
     int status = std::system((std::string(exe) + " " + args + " >/dev/null 2>&1").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
   }
+}
+
+// A data folder where nothing behaves as files do (the process's own /proc entry): the session
+// says what it cannot do and runs to its end instead of aborting.
+TEST(HeadlessRunner, ADataFolderInsideProcRunsToItsEnd) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  if (!std::filesystem::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
+  const int status = std::system((std::string(exe) + " --quiet --frames 30 --data-dir /proc/self >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Under a file size limit, a year's log and events are rotated instead of grown past it (which would
+// end the process with SIGXFSZ), and the session runs to its end.
+TEST(HeadlessRunner, UnderAFileSizeLimitTheLogsRotateAndTheSessionRuns) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  test::TempDir dir;
+  const std::string year(2u << 20, 'y');
+  std::ofstream(dir.path() + "/log.txt") << year;
+  std::ofstream(dir.path() + "/analytics.jsonl") << year;
+  const std::string run = "ulimit -f 1024; exec " + std::string(exe) + " --quiet --frames 30 --data-dir " + dir.path();
+  const int status = std::system(("sh -c '" + run + "' >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const char* name : {"log.txt", "analytics.jsonl"}) {
+    const std::string path = dir.path() + "/" + name;
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), year.size()) << name << ": the old lines are the older file";
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << name;
+    EXPECT_LE(std::filesystem::file_size(path), headless::kLogFileBytes) << name;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/prefs.dat"));
+}
+
+// A log file that cannot be written is said once, and the session plays on.
+TEST(HeadlessRunner, ALogFileThatCannotBeWrittenIsReportedOnce) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() + "/log.txt");
+  eng::LogCapture log;
+  {
+    headless::Runner r(quietRun(dir.path(), 30));
+    EXPECT_EQ(r.run(), 0);
+    eng::Log::info("one more line");
+  }
+  std::size_t said = 0;
+  for (const auto& line : log.lines()) said += line.text.rfind("log: cannot write " + dir.path() + "/log.txt", 0) == 0;
+  EXPECT_EQ(said, 1u);
+}
+
+// One session per data folder: a second one on the same folder says so and exits with 3, touching nothing.
+TEST(HeadlessRunner, ASecondSessionOnTheSameDataFolderRefusesToStart) {
+  const char* exe = std::getenv("TALVERIN_HEADLESS");
+  if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
+  test::TempDir dir, out;
+  const std::string run = std::string(exe) + " --quiet --frames 5 --data-dir " + dir.path() + " 2>" + out.path() + "/err";
+  eng::DataDirLock first;
+  std::string why;
+  ASSERT_EQ(first.acquire(dir.path(), &why), eng::DataDirLock::Result::Held) << why;
+  eng::DataDirLock again;
+  EXPECT_EQ(again.acquire(dir.path(), &why), eng::DataDirLock::Result::InUse) << "even from the same process";
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 3);
+  std::ifstream err(out.path() + "/err");
+  const std::string said((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_NE(said.find("is in use by another session"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/prefs.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/log.txt"));
+  first.release();
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/prefs.dat"));
 }
 
 }  // namespace

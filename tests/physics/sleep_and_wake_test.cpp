@@ -40,6 +40,21 @@ TEST(SleepAndWake, LosingTheSupportWakesTheSleeper) {
   }
 }
 
+// Removals in one frame are settled together at the next step: the top bill of a
+// sleeping pair falls when the bill under it goes, or that bill and the shelf.
+TEST(SleepAndWake, RemovingBodiesUnderASleeperInOneFrameWakesIt) {
+  for (bool shelfToo : {false, true}) {
+    ShelfScene t;
+    eng::Rigidbody& top = t.s.body("top", {0, 1.4f, 0}, {1.6f, 0.2f, 0.8f});
+    t.s.run(2);
+    ASSERT_TRUE(top.isSleeping());
+    t.s.world.destroy(t.bill.object());
+    if (shelfToo) t.s.world.destroy(t.shelf);
+    t.s.run(1.5f);
+    EXPECT_NEAR(top.object().position().y, shelfToo ? 0.1f : 1.1f, 0.02f) << (shelfToo ? "to the floor" : "to the shelf");
+  }
+}
+
 TEST(SleepAndWake, CodeMovingTheSleeperOrItsSupportWakesIt) {
   ShelfScene teleported;
   teleported.bill.object().setPosition({5, 3, 0});

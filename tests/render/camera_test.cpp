@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/cameras.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +89,29 @@ TEST_F(CameraTest, MatricesAgreeWithTheScreenMappingAndRoundTrip) {
   }
 }
 
-TEST_F(CameraTest, MainIsTheFirstActiveEnabledTaggedOrMarkedCamera) {
-  EXPECT_EQ(eng::Camera::main(world), nullptr);  // not tagged yet
-  auto& marked = world.createObject("Other").addComponent<eng::Camera>();
-  marked.markedMain = true;
-  EXPECT_EQ(eng::Camera::main(world), &marked);
-  camera.object().setTag("MainCamera");
-  EXPECT_EQ(eng::Camera::main(world), &camera);
-  camera.setEnabled(false);
-  EXPECT_EQ(eng::Camera::main(world), &marked);
-  marked.object().setActive(false);
-  EXPECT_EQ(eng::Camera::main(world), nullptr);
+// The same answers from the scene walk and from the world's list of cameras.
+TEST(CameraMain, IsTheFirstActiveEnabledTaggedOrMarkedCameraInSceneOrder) {
+  for (bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "with the Cameras module" : "walking the scene");
+    eng::World world;
+    if (listed) world.addModule(std::make_unique<eng::Cameras>());
+    auto& first = world.createObject("First");
+    auto& camera = world.createObject("Main Camera", &first).addComponent<eng::Camera>();
+    EXPECT_EQ(eng::Camera::main(world), nullptr);  // not tagged yet
+    auto& marked = world.createObject("Other").addComponent<eng::Camera>();
+    marked.markedMain = true;
+    EXPECT_EQ(eng::Camera::main(world), &marked);
+    camera.object().setTag("MainCamera");
+    EXPECT_EQ(eng::Camera::main(world), &camera) << "both are main: the one earlier in the scene";
+    camera.setEnabled(false);
+    EXPECT_EQ(eng::Camera::main(world), &marked);
+    marked.object().setActive(false);
+    EXPECT_EQ(eng::Camera::main(world), nullptr);
+    camera.setEnabled(true);
+    world.destroy(camera.object());
+    world.tick(1.0f / 60);
+    EXPECT_EQ(eng::Camera::main(world), nullptr) << "a destroyed camera is gone from the list";
+  }
 }
 
 }  // namespace

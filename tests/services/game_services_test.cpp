@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST(LocalGameServices, KeepsTheBestScorePerBoardAcrossReopen) {
     EXPECT_EQ(games.best("score"), 1500);
     EXPECT_EQ(games.best("stage"), 4);
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/leaderboards.json.tmp"))
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/leaderboards.json.tmp." + std::to_string(::getpid())))
       << "the temporary file is renamed";
   auto saved = eng::Json::parse(readFile(dir.path() + "/leaderboards.json"));
   ASSERT_TRUE(saved);
@@ -139,6 +140,15 @@ TEST(LocalGameServices, DamagedBoardsFileStartsEmptyBoards) {
   LocalGameServices damaged(dir.path());
   EXPECT_EQ(damaged.best("score"), 0);
   EXPECT_TRUE(log.contains("leaderboards.json"));
+  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged"), R"({"score": 1500, "stage": "x", "big": 1e300)")
+      << "kept aside before anything is saved over it";
+  signInNow(damaged);
+  damaged.reportScore("score", 10);
+  EXPECT_EQ(LocalGameServices(dir.path()).best("score"), 10) << "saving works again";
+  writeFile(dir.path() + "/leaderboards.json", "[]");
+  LocalGameServices again(dir.path());
+  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged-2"), "[]") << "an earlier copy is never overwritten";
+  EXPECT_NE(readFile(dir.path() + "/leaderboards.json.damaged").find("1500"), std::string::npos);
 
   writeFile(dir.path() + "/leaderboards.json", R"({"score": 1500, "stage": "x", "big": 1e300, "half": 2.5})");
   LocalGameServices partly(dir.path());

@@ -314,7 +314,8 @@ TEST(BadPrefsFile, DamagedFilesAreLoggedAndTheGamePlaysFromTheBackupOrDefaults) 
       {"empty file", "", false, "is damaged (", false},
       {"key of the wrong type", wrongType, false, "", false},
       {"larger than any real file", std::string(5u << 20, 'x'), true, "larger than", true},
-      {"a folder in its place", "<dir>", false, "could not read", false},
+      {"a folder in its place", "<dir>", false, "is a folder, not a file", false},
+      {"a folder in its place, with backup", "<dir>", true, "moved aside", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -166,7 +166,8 @@ TEST(PrefsCrash, KilledAtRandomMomentsTheStoreLoadsTheLastFlushOrTheOneBeingWrit
     child.killAndReap();
     ASSERT_GE(child.lastReported, expectedAtLeast);
 
-    if (::access((dir.path() + "/prefs.dat.tmp").c_str(), F_OK) == 0) ++leftTemp;
+    const std::string childTemp = dir.path() + "/prefs.dat.tmp." + std::to_string(child.pid);
+    if (::access(childTemp.c_str(), F_OK) == 0) ++leftTemp;
     Loaded l = loadStore(dir.path());
     ASSERT_FALSE(l.lostEverything) << "kill " << k;
     ASSERT_FALSE(l.state.empty()) << "kill " << k << ": empty after frame " << child.lastReported

@@ -191,11 +191,19 @@ TEST(Replay, BadJournalsAreRejectedNamingTheLine) {
       {head + "@weather rain\n", "journal line 4: unknown entry \"@weather\""},
       {head + "@screen 10x10\n", "journal line 4: @screen takes"},
       {head + "@pref i LaunchCount many\n", "bad @pref entries"},
-      {head + "@file ../escape x\n", "journal line 4: @file takes a plain file name"},
+      {head + "@file ../escape x\n", "journal line 4: @file names a settings file (ads.json, "},
+      {head + "@file prefs.dat x\n", "journal line 4: @file names a settings file"},
+      {head + "@file prefs.dat.bak x\n", "journal line 4: @file names a settings file"},
+      {head + "@file log.txt x\n", "journal line 4: @file names a settings file"},
       {head + "@end 100 123\n", "journal line 4: @end takes a hash"},
       {head + "10 tap 1 2\n@end 100 0123456789abcdef\n20 tap 1 2\n", "journal line 6: input after the end"},
       {head + "10 tap 1 2\n11 fly\n", "journal line 5: unknown verb \"fly\""},
       {head + "200 tap 1 2\n@end 100 0123456789abcdef\n", "an input after the end frame"},
+      // Numbers at the top of their range, which would overflow or run practically forever.
+      {head + "2147483647 drag 1 2 3 4\n", "journal line 4: expected a frame number from 1 to 5184000"},
+      {head + "@end 2147483647 0123456789abcdef\n", "journal line 4: @end takes FRAMES HASH, with at most"},
+      {head + "@now 9223372036854775807\n", "journal line 4: @now takes the clock's start in ticks, 0 to"},
+      {head + "@now -1\n", "journal line 4: @now takes"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -206,7 +214,8 @@ TEST(Replay, BadJournalsAreRejectedNamingTheLine) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   test::TempDir dir, out;
-  std::ofstream(dir.path() + "/bytes.bin", std::ios::binary) << all;
+  std::ofstream(dir.path() + "/ads.json", std::ios::binary) << all;
+  std::ofstream(dir.path() + "/notes.txt") << "not a settings file: never recorded";
   headless::Journal start;
   start.startFiles = headless::settingsFilesOf(dir.path());
   ASSERT_EQ(start.startFiles.size(), 1u);
@@ -235,9 +244,16 @@ TEST(Replay, TheCommandLineReplaysAndReportsADifferentEndState) {
   };
   ASSERT_EQ(run("--data-dir " + dir.path() + " --frames 700 --script " + script + " --record " + journal), 0);
   EXPECT_EQ(run("--replay " + journal + " --data-dir " + replayDir.path()), 0);
-  // Replaying into the folder of the recorded run finds files the recording did not.
-  std::ofstream(dir.path() + "/remote_values.json") << "{}\n";
+  // The recorded run's folder holds a player's store: a replay refuses to write there and leaves it.
+  const std::string store = readAll(dir.path() + "/prefs.dat");
+  const std::string backup = readAll(dir.path() + "/prefs.dat.bak");
   EXPECT_EQ(run("--replay " + journal + " --data-dir " + dir.path()), 2);
+  EXPECT_EQ(readAll(dir.path() + "/prefs.dat"), store);
+  EXPECT_EQ(readAll(dir.path() + "/prefs.dat.bak"), backup);
+  // A folder with settings files the recording did not find is refused too.
+  test::TempDir other;
+  std::ofstream(other.path() + "/remote_values.json") << "{}\n";
+  EXPECT_EQ(run("--replay " + journal + " --data-dir " + other.path()), 2);
   // A journal whose end state was tampered with no longer matches.
   std::string text = readAll(journal);
   const auto at = text.rfind("@end ");

@@ -6,11 +6,23 @@
 
 namespace test {
 
+// Node's file layer under emscripten does not report a pipe as one: tests of pipes run natively only.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kPipesArePipes = false;
+#else
+inline constexpr bool kPipesArePipes = true;
+#endif
+
 class TempDir {
  public:
   TempDir() {
-    char pattern[] = "/tmp/talverin-test-XXXXXX";
-    path_ = ::mkdtemp(pattern) ? pattern : "/tmp/talverin-test-fallback";
+    // Test programs run side by side may draw the same name (under node the random part follows
+    // the clock), so a taken name is drawn again.
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      char pattern[] = "/tmp/talverin-test-XXXXXX";
+      if (::mkdtemp(pattern)) path_ = pattern;
+    }
+    if (path_.empty()) path_ = "/tmp/talverin-test-fallback";
   }
   ~TempDir() {
     std::error_code ec;

@@ -13,11 +13,13 @@ namespace {
 TEST(CanvasMetrics, DrawingBufferIsTheCssSizeTimesTheRatioCappedWithItsShapeKept) {
   EXPECT_EQ(canvasPixels(540, 960, 1.0), (PixelSize{540, 960}));
   EXPECT_EQ(canvasPixels(390, 844, 2.0), (PixelSize{780, 1688}));
-  // A 3x phone: 1170x2532 would cost more than 1080x1920, so it shrinks to that area, same shape.
-  const PixelSize dense = canvasPixels(390, 844, 3.0);
+  // A 3x phone draws at 2x: 780x1688, not 1170x2532.
+  EXPECT_EQ(canvasPixels(390, 844, 3.0), (PixelSize{780, 1688}));
+  // A 2x tablet: 2048x2732 would cost more than 1080x1920, so it shrinks to that area, same shape.
+  const PixelSize dense = canvasPixels(1024, 1366, 2.0);
   EXPECT_LE(static_cast<double>(dense.width) * dense.height, kMaxCanvasPixels * 1.001);
   EXPECT_GT(static_cast<double>(dense.width) * dense.height, kMaxCanvasPixels * 0.99);
-  EXPECT_NEAR(static_cast<double>(dense.width) / dense.height, 390.0 / 844.0, 0.002);
+  EXPECT_NEAR(static_cast<double>(dense.width) / dense.height, 1024.0 / 1366.0, 0.002);
   // Degenerate layouts still give a drawable canvas.
   EXPECT_EQ(canvasPixels(0, 0, 2.0), (PixelSize{1, 1}));
   EXPECT_EQ(canvasPixels(300, 500, 0.0), (PixelSize{300, 500})) << "a missing ratio counts as 1";

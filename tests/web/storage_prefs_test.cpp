@@ -1,10 +1,13 @@
 // The browser's preference store: the whole state under one storage key in the
-// file backend's text form, flushed at the end of a frame that wrote; damaged,
-// unreadable and full storage are logged and the game goes on.
+// file backend's text form, flushed at the end of a frame that wrote, with a backup
+// key of the last stored state; damaged states come back from the backup and are
+// kept aside, never overwritten; unreadable and full storage are logged and the
+// game goes on.
 #include "frontends/web/core/storage_prefs.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 #include "engine/core/log.h"
@@ -14,12 +17,14 @@
 namespace web {
 namespace {
 
-// localStorage as a map; it can be told to refuse reads or writes as browsers do.
+// localStorage as a map; it can be told to refuse reads or writes as browsers do, or to hold
+// no more than a quota of bytes.
 class FakeStorage : public KeyValueStorage {
  public:
   std::map<std::string, std::string> items;
   bool refuseReads = false;
   bool refuseWrites = false;
+  std::size_t quota = SIZE_MAX;
   int writes = 0;
 
   bool get(const std::string& key, std::optional<std::string>& value, std::string* why) override {
@@ -30,7 +35,10 @@ class FakeStorage : public KeyValueStorage {
   }
   bool set(const std::string& key, const std::string& value, std::string* why) override {
     ++writes;
-    if (refuseWrites) return *why = "QuotaExceededError: The quota has been exceeded.", false;
+    std::size_t total = value.size();
+    for (const auto& [k, v] : items)
+      if (k != key) total += v.size();
+    if (refuseWrites || total > quota) return *why = "QuotaExceededError: The quota has been exceeded.", false;
     items[key] = value;
     return true;
   }
@@ -54,12 +62,13 @@ TEST(StoragePrefs, AFrameThatWritesStoresTheWholeStateUnderOneKeyAndAReloadReads
     world.prefs().setFloat("volume", 0.5f);
     EXPECT_EQ(storage->writes, 0) << "writes wait for the end of the frame";
     world.tick(1.0f / 60);
-    EXPECT_EQ(storage->writes, 1);
+    EXPECT_EQ(storage->writes, 2) << "the state, then its backup";
     world.tick(1.0f / 60);
-    EXPECT_EQ(storage->writes, 1) << "a frame without changes stores nothing";
+    EXPECT_EQ(storage->writes, 2) << "a frame without changes stores nothing";
   }
-  ASSERT_EQ(storage->items.size(), 1u);
+  ASSERT_EQ(storage->items.size(), 2u);
   const std::string& text = storage->items.at(StoragePrefsBackend::kKey);
+  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kBackupKey), text) << "the backup follows a stored commit";
   std::string why;
   auto decoded = eng::decodePrefs(text, &why);
   ASSERT_TRUE(decoded) << why;
@@ -72,19 +81,64 @@ TEST(StoragePrefs, AFrameThatWritesStoresTheWholeStateUnderOneKeyAndAReloadReads
   EXPECT_EQ(reloaded.prefs().getFloat("volume"), 0.5f);
 }
 
-TEST(StoragePrefs, ADamagedStateIsLoggedKeptAsideAndTheGameStartsFromDefaults) {
-  auto storage = std::make_shared<FakeStorage>();
-  eng::PrefMap state{{"currentMoney", 900}};
+std::string damaged(const eng::PrefMap& state) {
   std::string text = eng::encodePrefs(state);
-  text[text.find("900")] = '8';  // the checksum no longer matches
-  storage->items[StoragePrefsBackend::kKey] = text;
+  text[text.find("checksum ") + 9] ^= 1;  // the checksum no longer matches
+  return text;
+}
+
+TEST(StoragePrefs, ADamagedStateComesBackFromTheBackupAndEveryDamagedCopyIsKept) {
+  auto storage = std::make_shared<FakeStorage>();
+  {
+    StoragePrefsBackend first(storage);
+    first.load();
+    ASSERT_TRUE(first.commit({{"currentMoney", 900}}));
+  }
+  const std::string firstDamage = damaged({{"currentMoney", 900}});
+  storage->items[StoragePrefsBackend::kKey] = firstDamage;
+  {
+    eng::LogCapture log;
+    StoragePrefsBackend backend(storage);
+    EXPECT_EQ(backend.load(), eng::PrefMap({{"currentMoney", 900}})) << "the last stored state is back";
+    EXPECT_TRUE(log.contains("using the backup talverin.prefs.bak"));
+    EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), firstDamage);
+    ASSERT_TRUE(backend.commit({{"currentMoney", 950}}));
+  }
+  const std::string secondDamage = damaged({{"currentMoney", 950}});
+  storage->items[StoragePrefsBackend::kKey] = secondDamage;
+  storage->items[StoragePrefsBackend::kBackupKey] = "not a store";
   eng::LogCapture log;
   StoragePrefsBackend backend(storage);
-  EXPECT_TRUE(backend.load().empty());
-  EXPECT_EQ(countLines(log, eng::LogLevel::Warning, "damaged"), 1);
-  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), text) << "kept for a look, not overwritten";
-  EXPECT_TRUE(backend.commit({{"currentMoney", 5}}));
-  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), text);
+  EXPECT_TRUE(backend.load().empty()) << "nothing usable: defaults";
+  EXPECT_EQ(countLines(log, eng::LogLevel::Warning, "no usable stored state"), 1);
+  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), firstDamage) << "an earlier copy is never overwritten";
+  EXPECT_EQ(storage->items.at(std::string(StoragePrefsBackend::kDamagedKey) + "-2"), secondDamage);
+  EXPECT_EQ(storage->items.at(std::string(StoragePrefsBackend::kDamagedKey) + "-3"), "not a store");
+}
+
+TEST(StoragePrefs, ADamagedStateTooBigToCopyIsNeverOverwrittenAndSavingGoesOnInTheBackup) {
+  auto storage = std::make_shared<FakeStorage>();
+  const std::string big = damaged({{"notes", std::string(4000, 'n')}});
+  storage->items[StoragePrefsBackend::kKey] = big;
+  storage->quota = 6000;  // no room for a second copy of it
+  {
+    eng::LogCapture log;
+    StoragePrefsBackend backend(storage);
+    EXPECT_TRUE(backend.load().empty());
+    EXPECT_TRUE(log.contains("could not be kept aside"));
+    ASSERT_TRUE(backend.commit({{"currentMoney", 40}}));
+    ASSERT_TRUE(backend.commit({{"currentMoney", 41}}));
+  }
+  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kKey), big) << "still there, not overwritten";
+  {
+    StoragePrefsBackend backend(storage);
+    EXPECT_EQ(backend.load(), eng::PrefMap({{"currentMoney", 41}})) << "what was played since comes back";
+    storage->quota = SIZE_MAX;
+    ASSERT_TRUE(backend.commit({{"currentMoney", 42}}));
+  }
+  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), big) << "copied aside once there was room";
+  EXPECT_EQ(eng::decodePrefs(storage->items.at(StoragePrefsBackend::kKey), nullptr),
+            eng::PrefMap({{"currentMoney", 42}}));
 }
 
 TEST(StoragePrefs, UnreadableStorageStartsFromDefaultsWithAWarning) {
@@ -92,8 +146,13 @@ TEST(StoragePrefs, UnreadableStorageStartsFromDefaultsWithAWarning) {
   storage->items[StoragePrefsBackend::kKey] = eng::encodePrefs({{"currentMoney", 7}});
   storage->refuseReads = true;
   eng::LogCapture log;
-  EXPECT_TRUE(StoragePrefsBackend(storage).load().empty());
+  StoragePrefsBackend backend(storage);
+  EXPECT_TRUE(backend.load().empty());
   EXPECT_EQ(countLines(log, eng::LogLevel::Warning, "SecurityError"), 1);
+  storage->refuseReads = false;
+  EXPECT_FALSE(backend.commit({{"currentMoney", 1}})) << "what could not be read is not written over";
+  EXPECT_EQ(eng::decodePrefs(storage->items.at(StoragePrefsBackend::kKey), nullptr),
+            eng::PrefMap({{"currentMoney", 7}}));
 }
 
 TEST(StoragePrefs, FullStorageIsLoggedOnceThePlayGoesOnAndTheNextFlushThatFitsStoresTheLatestState) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
@@ -61,9 +62,12 @@ TEST(BrowserShareSheet, AFileThatCannotBeReadIsLoggedAndNothingIsOffered) {
   sheet.share(dir.path() + "/missing.png", "s", "t");
   std::ofstream(dir.path() + "/empty.png");
   sheet.share(dir.path() + "/empty.png", "s", "t");
+  std::filesystem::create_directory(dir.path() + "/folder.png");
+  sheet.share(dir.path() + "/folder.png", "s", "t");  // as a file that never ends would, refused unread
   EXPECT_EQ(offers, 0);
   EXPECT_TRUE(log.contains("missing.png"));
-  EXPECT_TRUE(log.contains("empty.png"));
+  EXPECT_TRUE(log.contains("empty.png\" (empty)"));
+  EXPECT_TRUE(log.contains("folder.png\" (not a regular file)"));
 }
 
 TEST(OpensInBrowser, OnlyHttpsAddressesWithSomethingAfterTheScheme) {

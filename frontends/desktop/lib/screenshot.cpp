@@ -1,8 +1,6 @@
 #include "frontends/desktop/lib/screenshot.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/capture/png.h"
 #include "frontends/desktop/lib/gl_window.h"
@@ -14,14 +12,11 @@ namespace desktop {
 int writeScreenshot(const Options& options) {
   std::string script, error;
   if (!options.run.scriptPath.empty()) {
-    std::ifstream in(options.run.scriptPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::fprintf(stderr, "talverin: cannot read the script \"%s\"\n", options.run.scriptPath.c_str());
+    if (!headless::readScriptFile(options.run.scriptPath, &script, &error)) {
+      std::fprintf(stderr, "talverin: cannot read the script \"%s\" (%s)\n", options.run.scriptPath.c_str(),
+                   error.c_str());
       return 2;
     }
-    script = text.str();
   }
   if (!headless::parseScript(script, headless::Runner::verbs(), &error)) {
     std::fprintf(stderr, "talverin: %s: %s\n", options.run.scriptPath.c_str(), error.c_str());

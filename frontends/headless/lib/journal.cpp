@@ -1,40 +1,35 @@
 #include "frontends/headless/lib/journal.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "app/app.h"
 #include "engine/core/byte_escape.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs_file.h"
+#include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
+#include "platform/clock.h"
+#include "services/data_files.h"
 
 namespace headless {
 
 namespace {
 
-// A file name the journal may carry: one plain name inside the data folder.
-bool plainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
-  for (char c : name)
-    if (c == '/' || c == '\0') return false;
-  return true;
-}
-
-// Files the run writes itself, which a replay must not be handed.
-bool writtenByTheRun(std::string_view name) {
-  return name.rfind("prefs.dat", 0) == 0 || name == "log.txt" || name == "analytics.jsonl";
-}
-
-constexpr std::size_t kMaxSettingsFile = 1u << 20;
+// The settings files the local services read from the data folder: the only files a journal carries.
+constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
+                                               "remote_values.json"};
 
 }  // namespace
+
+bool isSettingsFile(std::string_view name) {
+  for (std::string_view known : kSettingsFiles)
+    if (name == known) return true;
+  return false;
+}
 
 std::uint64_t fnv1a64(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ull;
@@ -66,21 +61,27 @@ std::uint64_t endStateHash(app::App& app) { return fnv1a64(canonicalEndState(app
 std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir) {
   std::vector<std::pair<std::string, std::string>> files;
   if (dataDir.empty()) return files;
-  DIR* dir = ::opendir(dataDir.c_str());
-  if (!dir) return files;
-  while (dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (!plainFileName(name) || writtenByTheRun(name)) continue;
-    const std::string path = dataDir + "/" + name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (static_cast<std::size_t>(st.st_size) > kMaxSettingsFile) continue;
-    std::ifstream in(path, std::ios::binary);
-    files.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
+  for (std::string_view name : kSettingsFiles) {
+    const std::string path = dataDir + "/" + std::string(name);
+    std::string contents;
+    int err = 0;
+    const eng::ReadStatus status = eng::readRegularFile(path, services::kMaxDataFileBytes, &contents, &err);
+    if (status == eng::ReadStatus::Ok)
+      files.emplace_back(name, std::move(contents));
+    else if (status != eng::ReadStatus::Missing)
+      eng::Log::warning("journal: " + path + " left out (" + eng::readRefusal(status, services::kMaxDataFileBytes, err) + ")");
   }
-  ::closedir(dir);
-  std::sort(files.begin(), files.end());
   return files;
+}
+
+bool holdsAStore(const std::string& dataDir) {
+  if (dataDir.empty()) return false;
+  DIR* dir = ::opendir(dataDir.c_str());
+  if (!dir) return false;
+  bool found = false;
+  while (dirent* e = ::readdir(dir)) found = found || std::string_view(e->d_name).rfind("prefs.dat", 0) == 0;
+  ::closedir(dir);
+  return found;
 }
 
 std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verbs, std::string* error) {
@@ -134,8 +135,9 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
     } else if (what == "@now") {
       std::int64_t ticks = 0;
       const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
-      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size())
-        return fail("@now takes the clock's start in ticks");
+      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size() || ticks < 0 ||
+          ticks > platform::kMaxUtcTicks)
+        return fail("@now takes the clock's start in ticks, 0 to " + std::to_string(platform::kMaxUtcTicks));
       j.clockStartUtcTicks = ticks;
     } else if (what == "@pref") {
       prefs.append(rest);
@@ -145,12 +147,18 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
       std::string name, contents;
       const bool read = eng::unescape(rest.substr(0, sep), &name) &&
                         (sep == std::string_view::npos || eng::unescape(rest.substr(sep + 1), &contents));
-      if (!read || !plainFileName(name)) return fail("@file takes a plain file name and its contents");
+      if (!read) return fail("@file takes a file name and its contents");
+      if (!isSettingsFile(name)) {
+        std::string known;
+        for (std::string_view k : kSettingsFiles) known += (known.empty() ? "" : ", ") + std::string(k);
+        return fail("@file names a settings file (" + known + "), not \"" + name + "\"");
+      }
       j.startFiles.emplace_back(std::move(name), std::move(contents));
     } else if (what == "@end") {
       const auto sep = rest.find(' ');
       auto frames = parseInt(rest.substr(0, sep));
-      if (!frames || *frames < 0 || sep == std::string_view::npos) return fail("@end takes FRAMES HASH");
+      if (!frames || *frames < 0 || *frames > kMostFrames || sep == std::string_view::npos)
+        return fail("@end takes FRAMES HASH, with at most " + std::to_string(kMostFrames) + " frames");
       const std::string_view hex = rest.substr(sep + 1);
       if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string_view::npos)
         return fail("@end takes a hash of 16 lowercase hex digits");

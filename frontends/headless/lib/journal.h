@@ -6,7 +6,8 @@
 //   @screen 1080x1920
 //   @now 639028224000000000      where the simulated wall clock started, in 100-ns UTC ticks
 //   @pref i LaunchCount 3        the store as the run found it (fields escaped as in the preference file)
-//   @file ads.json %7B...%7D     each settings file of the data folder, escaped the same way
+//   @file ads.json %7B...%7D     each settings file of the data folder (only the names the local
+//                                services read), escaped the same way
 //   130 click PlayButton         every input, in the order the run took them: FRAME VERB ARGS, as in scripts
 //   212 tap 540 700
 //   @end 1800 9f3c0a12e4b5d6c7   the frame count and the end-state hash
@@ -62,9 +63,13 @@ class JournalWriter {
   std::FILE* file_ = nullptr;
 };
 
-// The settings files of a data folder a replay must find again: every top-level file except the
-// store, the log and the event record the run writes itself.
+// A name a journal may carry (one of the settings files); any other (the store, a path) is refused.
+bool isSettingsFile(std::string_view name);
+// The settings files of a data folder a replay must find again: those the local services read
+// (ads.json, game_services.json, leaderboards.json, remote_values.json), in that order.
 std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir);
+// Whether the folder holds a player's store (prefs.dat or any of its companions).
+bool holdsAStore(const std::string& dataDir);
 
 // FNV-1a, 64 bits.
 std::uint64_t fnv1a64(std::string_view bytes);

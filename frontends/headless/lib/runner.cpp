@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
+
+#include "engine/core/data_dir_lock.h"
+#include "engine/core/file_size_signal.h"
 
 #include "ui/consent_screen.h"
 
@@ -40,14 +43,18 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   }
   if (!options_.dataDir.empty()) {
     ::mkdir(options_.dataDir.c_str(), 0755);
-    std::string path = options_.dataDir + "/log.txt";
-    logFile_ = std::fopen(path.c_str(), "a");
-    if (logFile_) {
-      fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
-        std::fprintf(logFile_, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
-      });
-    }
+    logFile_ = std::make_unique<eng::CappedLogFile>(options_.dataDir + "/log.txt", kLogFileBytes);
+    fileSink_ = eng::Log::addSink([this](eng::LogLevel l, std::string_view text) {
+      std::string why;
+      const bool written =
+          logFile_->append("[" + std::string(eng::Log::levelName(l)) + "] " + std::string(text) + "\n", &why);
+      if (written || logFileFailing_) {
+        logFileFailing_ = !written;
+        return;
+      }
+      logFileFailing_ = true;  // first, so this line's own append does not report again
+      eng::Log::error("log: cannot write " + logFile_->path() + " (" + why + "); lines are kept in the dump only");
+    });
   }
   if (!options_.quiet) {
     // Keep showing lines on stderr while they are captured.
@@ -107,7 +114,6 @@ Runner::~Runner() {
   app_.reset();  // flushes preferences and logs the shutdown before the sinks go
   if (fileSink_) eng::Log::removeSink(fileSink_);
   if (stderrSink_) eng::Log::removeSink(stderrSink_);
-  if (logFile_) std::fclose(logFile_);
   if (!tempDataDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(tempDataDir_, ec);
@@ -198,11 +204,11 @@ eng::Json Runner::dump() const {
   eng::Json prefs = eng::Json::object();
   for (auto& [key, value] : app_->world().prefs().values()) {
     if (auto* i = std::get_if<std::int32_t>(&value))
-      prefs.set(key, *i);
+      prefs.append(key, *i);
     else if (auto* f = std::get_if<float>(&value))
-      prefs.set(key, *f);
+      prefs.append(key, *f);
     else
-      prefs.set(key, std::get<std::string>(value));
+      prefs.append(key, std::get<std::string>(value));
   }
   d.set("prefs", std::move(prefs));
   eng::Json log = eng::Json::array();
@@ -215,18 +221,8 @@ eng::Json Runner::dump() const {
   return d;
 }
 
-namespace {
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-}  // namespace
-
 int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld) {
+  eng::ignoreFileSizeSignal();
   std::string error;
   auto options = parseOptions(args, &error);
   if (!options) {
@@ -235,8 +231,8 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
   }
   options->prepareWorld = std::move(prepareWorld);
   std::string script;
-  if (!options->scriptPath.empty() && !readFile(options->scriptPath, script)) {
-    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\"\n";
+  if (!options->scriptPath.empty() && !readScriptFile(options->scriptPath, &script, &error)) {
+    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\" (" << error << ")\n";
     return 2;
   }
   // Check the script before anything runs, so a bad line changes nothing on disk.
@@ -247,13 +243,21 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
   std::optional<Journal> journal;
   if (!options->replayPath.empty()) {
     std::string text;
-    if (!readFile(options->replayPath, text)) {
-      std::cerr << "talverin-headless: cannot read the journal \"" << options->replayPath << "\"\n";
+    if (!readScriptFile(options->replayPath, &text, &error)) {
+      std::cerr << "talverin-headless: cannot read the journal \"" << options->replayPath << "\" (" << error
+                << ")\n";
       return 2;
     }
     journal = parseJournal(text, Runner::verbs(), &error);
     if (!journal) {
       std::cerr << "talverin-headless: " << options->replayPath << ": " << error << "\n";
+      return 2;
+    }
+    // A replay plays a recorded store: it never writes over a player's.
+    if (holdsAStore(options->dataDir)) {
+      std::cerr << "talverin-headless: " << options->dataDir
+                << " holds a player's store (prefs.dat); a replay never writes into it: replay into an empty "
+                   "folder, or give no --data-dir\n";
       return 2;
     }
     // A replay finds only what the recorded run found in its data folder.
@@ -271,6 +275,8 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
     if (!journal->endFrames)
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
+  eng::DataDirLock lock;
+  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {

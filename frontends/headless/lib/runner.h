@@ -1,7 +1,6 @@
 // The headless runner: the app at a fixed 1/60 s step with a seed, a data
 // folder and a scripted input, ending in a JSON dump of what happened.
 #pragma once
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/core/capped_log_file.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "frontends/headless/lib/journal.h"
@@ -18,8 +18,10 @@
 namespace headless {
 
 inline constexpr float kFrameTime = 1.0f / 60.0f;
-// The dump carries the latest log lines (and the count of all); the data folder's log.txt has every one.
+// The dump carries the latest log lines (and the count of all); the data folder's log.txt has the
+// latest ones, up to kLogFileBytes, and log.txt.1 the ones before them.
 inline constexpr std::size_t kDumpedLogLines = 1000;
+inline constexpr std::size_t kLogFileBytes = 256u << 10;
 // A script or journal that clicks a control of the consent page starts as a player's first launch does
 // on the window: the page opens and the kit waits for the answer. Others keep the first-launch default.
 inline constexpr std::string_view kConsentPageName = "ConsentScreen";
@@ -66,7 +68,8 @@ class Runner {
   eng::LogCapture capture_{kDumpedLogLines};
   int fileSink_ = 0;
   int stderrSink_ = 0;
-  std::FILE* logFile_ = nullptr;
+  std::unique_ptr<eng::CappedLogFile> logFile_;
+  bool logFileFailing_ = false;  // a failed append is logged once, until one works again
   std::unique_ptr<app::App> app_;
   std::vector<ScriptAction> actions_;
   std::size_t nextAction_ = 0;

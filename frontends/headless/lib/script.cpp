@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
 
 namespace headless {
+
+bool readScriptFile(const std::string& path, std::string* text, std::string* why) {
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxScriptBytes, text, &err);
+  if (status == eng::ReadStatus::Ok) return true;
+  *why = eng::readRefusal(status, kMaxScriptBytes, err);
+  return false;
+}
 
 const VerbSpec* VerbTable::find(std::string_view name) const {
   auto it = verbs_.find(name);
@@ -49,7 +58,9 @@ std::optional<std::vector<ScriptAction>> parseScript(std::string_view text, cons
       return std::nullopt;
     };
     auto frame = parseInt(words[0]);
-    if (!frame || *frame < 1) return fail("expected a frame number >= 1 first, found \"" + words[0] + "\"");
+    if (!frame || *frame < 1 || *frame > kMostFrames)
+      return fail("expected a frame number from 1 to " + std::to_string(kMostFrames) + " first, found \"" +
+                  words[0] + "\"");
     if (words.size() < 2) return fail("a verb must follow the frame number");
     const VerbSpec* spec = verbs.find(words[1]);
     if (!spec) {

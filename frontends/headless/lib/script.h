@@ -1,5 +1,6 @@
 // Headless scripts: one action a line, "FRAME VERB ARGS", '#' starts a comment.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -10,6 +11,13 @@
 namespace headless {
 
 class Runner;
+
+// The latest frame a script or journal may name: a day of play at 60 frames a second.
+inline constexpr int kMostFrames = 24 * 60 * 60 * 60;
+// Scripts and journals are read whole: regular files of at most this many bytes.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
+// Reads a script or journal; false with *why ("not a regular file", ...) when it cannot.
+bool readScriptFile(const std::string& path, std::string* text, std::string* why);
 
 struct ScriptAction {
   int line = 0;

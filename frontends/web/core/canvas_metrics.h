@@ -1,7 +1,9 @@
 // Sizes and positions on the page's canvas. The page lays the canvas out in
 // CSS pixels; the game draws into its drawing buffer, which is that size times
 // the device pixel ratio, capped so a dense screen does not cost more pixels
-// than the game needs.
+// than the game needs: at most two drawing pixels per CSS pixel (text is as
+// crisp at 2x as at 3x at a phone's viewing distance) and at most the pixels
+// of a 1080x1920 phone.
 #pragma once
 #include "engine/core/math.h"
 
@@ -15,6 +17,8 @@ struct PixelSize {
 
 // The most drawing-buffer pixels the page asks for: a 1080x1920 phone.
 inline constexpr double kMaxCanvasPixels = 1080.0 * 1920.0;
+// The most drawing-buffer pixels per CSS pixel along each axis.
+inline constexpr double kMaxPixelRatio = 2.0;
 
 // Drawing-buffer size for a canvas of cssWidth x cssHeight at the given ratio; at
 // least 1x1, shape kept when the cap applies.

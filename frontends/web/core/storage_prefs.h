@@ -1,8 +1,11 @@
 // The preference store in the browser: one key of the page's localStorage
 // holds the whole encoded state (the file backend's text form), so a commit
-// replaces it in one step. A full or refusing storage is logged once per run
-// of failures and the game goes on with its state in memory; the store's next
-// flush tries again.
+// replaces it in one step, and a second key gets the same text after each
+// stored commit, as the last good state to fall back on when the first is
+// damaged. A damaged state is copied to a key of its own (talverin.prefs.damaged,
+// then -2, -3, ...: an earlier copy is never overwritten) before anything
+// replaces it. A full or refusing storage is logged once per run of failures
+// and the game goes on with its state in memory; the next flush tries again.
 #pragma once
 #include <memory>
 #include <optional>
@@ -25,7 +28,9 @@ class KeyValueStorage {
 class StoragePrefsBackend : public eng::PrefsBackend {
  public:
   static constexpr const char* kKey = "talverin.prefs";
-  // A stored state that does not decode is moved here, so it can be looked at and is not overwritten.
+  // The last state that was stored, read when the current one is damaged.
+  static constexpr const char* kBackupKey = "talverin.prefs.bak";
+  // The first damaged copy; later ones get -2, -3, ... after it.
   static constexpr const char* kDamagedKey = "talverin.prefs.damaged";
 
   explicit StoragePrefsBackend(std::shared_ptr<KeyValueStorage> storage) : storage_(std::move(storage)) {}
@@ -37,8 +42,20 @@ class StoragePrefsBackend : public eng::PrefsBackend {
   bool failing() const { return failing_; }
 
  private:
+  // Reads and decodes the current (0) or backup (1) key; nothing when it is absent, unreadable
+  // or damaged (logged).
+  std::optional<eng::PrefMap> tryLoad(int which, bool* absent);
+  // Copies a damaged value to the first free damaged key; false (logged) when it cannot.
+  bool keepAside(const char* key, const std::string& text);
+
   std::shared_ptr<KeyValueStorage> storage_;
   bool failing_ = false;
+  bool backupFailing_ = false;
+  // The stored state could not be read at load: nothing is written over it this session.
+  bool unreadable_ = false;
+  // A damaged state that could not be copied aside, by key (current, backup): that key is not
+  // written, so the state is never overwritten, until a later commit manages the copy.
+  std::optional<std::string> held_[2];
 };
 
 }  // namespace web

@@ -1,8 +1,13 @@
 #include "frontends/web/core/web_services.h"
 
-#include <cstdio>
+#include "engine/core/read_file.h"
 
 namespace web {
+
+namespace {
+// Far above a screenshot of the largest screen; a bigger file is refused rather than read.
+constexpr std::size_t kMaxSharedBytes = 64u << 20;
+}  // namespace
 
 VibrationPattern vibrationFor(platform::ImpactStyle style) {
   switch (style) {
@@ -26,20 +31,16 @@ VibrationPattern selectionVibration() { return {5}; }
 
 void BrowserShareSheet::share(std::string_view filePath, std::string_view subject, std::string_view text) {
   const std::string path(filePath);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  ShareOffer offer;
-  bool ok = f != nullptr;
-  if (f) {
-    std::uint8_t chunk[1 << 14];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) offer.bytes.insert(offer.bytes.end(), chunk, chunk + n);
-    ok = std::ferror(f) == 0;
-    std::fclose(f);
-  }
-  if (!ok || offer.bytes.empty()) {
-    eng::Log::error("share: cannot read \"" + path + "\"; nothing is shared");
+  std::string bytes;
+  int err = 0;
+  const eng::ReadStatus status = eng::readRegularFile(path, kMaxSharedBytes, &bytes, &err);
+  if (status != eng::ReadStatus::Ok || bytes.empty()) {
+    eng::Log::error("share: cannot read \"" + path + "\" (" + eng::readRefusal(status, kMaxSharedBytes, err) +
+                    "); nothing is shared");
     return;
   }
+  ShareOffer offer;
+  offer.bytes.assign(bytes.begin(), bytes.end());
   const auto slash = path.find_last_of('/');
   offer.fileName = slash == std::string::npos ? path : path.substr(slash + 1);
   const bool png = offer.fileName.size() > 4 && offer.fileName.compare(offer.fileName.size() - 4, 4, ".png") == 0;

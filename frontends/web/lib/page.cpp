@@ -63,6 +63,13 @@ Page::Page() : log_(browser::printToConsole) {
 
 Page::~Page() { eng::Log::removeSink(logSink_); }
 
+eng::Json Page::drawingBufferJson() const {
+  eng::Json size = eng::Json::array();
+  size.push(static_cast<double>(pixels_.width));
+  size.push(static_cast<double>(pixels_.height));
+  return size;
+}
+
 bool Page::fitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -138,6 +145,8 @@ bool Page::start(std::string* error) {
                          .with("pointerHeld", w.module<eng::Input>().pointerHeld())
                          .with("stepMs", stepMs_)
                          .with("drawMs", drawMs_)
+                         .with("drawingBuffer", drawingBufferJson())
+                         .with("devicePixelRatio", browser::devicePixelRatio())
                          .with("storageFailing", prefs_->failing()));
   });
   view_ = render_gl::WorldView::create(world, std::move(*atlas), &why);

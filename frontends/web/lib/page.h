@@ -41,6 +41,8 @@ class Page {
 
  private:
   bool fitCanvas();
+  // The drawing buffer's size in pixels, as [width, height] for the state.
+  eng::Json drawingBufferJson() const;
 
   LogRelay log_;
   int logSink_ = 0;

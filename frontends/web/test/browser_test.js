@@ -1,18 +1,24 @@
 // The web page in Debian's chromium, headless, as a phone: touch only, 540x960.
 // It loads the page, taps play, taps until the hand brings back the first bill,
 // checks the picture and the game's state, plays the run out, collects the
-// money and reloads, shares from the trophy room, hides the page and widens
+// money and reloads, reloads with the store damaged, shares from the trophy room, hides the page and widens
 // the window; then a phone that shares files, the page with storage that
-// refuses writes, and with no WebGL. Prints one line per check, the load
-// timings, and "N passed, M failed".
+// refuses writes, and with no WebGL; then what the server sends for each file
+// (type, compression, cache headers), and the page as an installed app: its
+// manifest and icons, a load and a run offline, and a new build deployed over
+// it. Prints one line per check, the load timings, the bytes over the wire,
+// and "N passed, M failed". The page is served from a copy of PAGE_FOLDER.
 //
 //   node frontends/web/test/browser_test.js [PAGE_FOLDER]   (default build/web/page)
 // CHROMIUM names the browser (default: chromium on the PATH).
 'use strict';
 const path = require('path');
 const fs = require('fs');
-const {launchChromium, PHONE} = require('./chromium');
-const {serveFolder} = require('./static_server');
+const os = require('os');
+const {launchChromium, launchPhoneWithProfile, PHONE} = require('./chromium');
+const {servePage} = require('../tools/page_server');
+const {askFor} = require('./wire');
+const {makeNextBuild, deploy, cacheOf, buildsOfPage} = require('./next_build');
 const {decodePng} = require('./png');
 
 const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../../build/web/page'));
@@ -106,6 +112,28 @@ async function answerConsent(page, answer = 'Accept') {
       await waitFor(page, () => !window.talverinState().consentPageOpen, null, 5000);
 }
 
+// Taps the middle of the table, in a run just started, until the hand brings a bill back. A
+// blade may take the hand before the first bill (a real run's timing): then the page is
+// reloaded and a run started again, up to twice. Returns the game's state.
+async function grabFirstBill(page) {
+  let s;
+  for (let attempt = 0; ; attempt++) {
+    await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
+    s = await state(page);
+    for (let i = 0; i < 80 && s.score === 0 && !s.isDead; i++) {
+      await page.touchscreen.tap(270, 600);
+      await page.waitForTimeout(150);
+      s = await state(page);
+    }
+    if (s.score > 0 || attempt === 2) return s;
+    console.log(`     (cut before the first bill; reloading for attempt ${attempt + 2})`);
+    await page.reload();
+    await waitFor(page, () => window.talverinState && window.talverinState().screenName === 'menu');
+    await tapControl(page, /\/PlayButton$/);
+    await waitFor(page, () => window.talverinState().screenName === 'play');
+  }
+}
+
 async function playFirstRun(page) {
   check('the menu shows first', await waitFor(page, () => window.talverinState().screenName === 'menu'));
   const atStart = await storedText(page);
@@ -137,24 +165,7 @@ async function playFirstRun(page) {
   check('a touch on it starts the run', await waitFor(page, () => window.talverinState().screenName === 'play'));
   check('the first touch starts the sound', await waitFor(page, () => window.talverinState().web.audio, null, 5000));
 
-  // Taps the middle of the table until the hand brings a bill back. A blade may take the
-  // hand before the first bill (a real run's timing): then the page is reloaded, up to twice.
-  let s;
-  for (let attempt = 0; ; attempt++) {
-    await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
-    s = await state(page);
-    for (let i = 0; i < 80 && s.score === 0 && !s.isDead; i++) {
-      await page.touchscreen.tap(270, 600);
-      await page.waitForTimeout(150);
-      s = await state(page);
-    }
-    if (s.score > 0 || attempt === 2) break;
-    console.log(`     (cut before the first bill; reloading for attempt ${attempt + 2})`);
-    await page.reload();
-    await waitFor(page, () => window.talverinState && window.talverinState().screenName === 'menu');
-    await tapControl(page, /\/PlayButton$/);
-    await waitFor(page, () => window.talverinState().screenName === 'play');
-  }
+  let s = await grabFirstBill(page);
   if (!check('a tap grabs the first bill', s.score >= 100 && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
     return null;
   const firstScore = s.score;
@@ -205,12 +216,227 @@ async function playFirstRun(page) {
   return banked && agreed ? stored : null;
 }
 
+// Serves a copy of the page folder (the test deploys a second build over it) with the page
+// server, on 127.0.0.1 only. `log` lists the paths asked, in order, `wireBytes()` the bytes the
+// server has written so far, headers included.
+async function serveCopy(pageFolder, site) {
+  fs.cpSync(pageFolder, site, {recursive: true});
+  const server = await servePage(site);
+  const log = [], sockets = [];
+  let acceptEncoding = '';
+  server.http.on('connection', (socket) => sockets.push(socket));
+  server.http.on('request', (req) => {
+    const name = decodeURIComponent(new URL(req.url, server.url).pathname);
+    if (name === '/' && !acceptEncoding) acceptEncoding = req.headers['accept-encoding'] || 'none';
+    log.push(name);
+  });
+  const wireBytes = () => sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  return {...server, log, wireBytes, acceptEncoding: () => acceptEncoding};
+}
+
+// The page's files as the server sends them: its type, compressed where that helps, and always
+// revalidated (the names carry no version).
+const SERVED_AS = [
+  ['', 'text/html', true], ['talverin.js', 'application/javascript', true],
+  ['talverin.wasm', 'application/wasm', true], ['talverin.data', 'application/octet-stream', true],
+  ['sw.js', 'application/javascript', true], ['manifest.webmanifest', 'application/manifest+json', true],
+  ['icons/icon-48.png', 'image/png', false], ['icons/icon-180.png', 'image/png', false],
+  ['icons/icon-192.png', 'image/png', false], ['icons/icon-512.png', 'image/png', false],
+  ['icons/icon-maskable-512.png', 'image/png', false],
+];
+// What a first visit loads: the page's own files, the worker, and what the browser asks for itself.
+const FIRST_VISIT = ['', 'talverin.js', 'talverin.wasm', 'talverin.data', 'sw.js', 'manifest.webmanifest',
+                     'icons/icon-48.png'];
+
+async function checkServedFiles(server, site) {
+  const bodyBytes = {br: 0, gzip: 0, identity: 0};
+  for (const [file, type, compressed] of SERVED_AS) {
+    const answers = {};
+    for (const how of ['br', 'gzip', 'identity']) answers[how] = await askFor(server.url, site, file, how);
+    const wrong = Object.entries(answers).filter(([how, a]) =>
+      a.status !== 200 || !a.intact || a.headers['content-type'].split(';')[0] !== type ||
+      a.encoding !== (compressed ? how : 'identity') || a.headers['cache-control'] !== 'no-cache' ||
+      !/accept-encoding/i.test(a.headers.vary || ''));
+    check(`${file || 'the page'} goes as ${type}${compressed ? ', br or gzip as asked' : ''}, revalidated`,
+          wrong.length === 0, wrong.map(([how, a]) => `asked ${how}: ${a.status} ${a.headers['content-type']} ` +
+              `${a.encoding} intact ${a.intact}, cache ${a.headers['cache-control']}, vary ${a.headers.vary}`).join('; '));
+    if (FIRST_VISIT.includes(file)) for (const how of Object.keys(bodyBytes)) bodyBytes[how] += answers[how].bytes;
+  }
+  check('a first visit stays within the budget gzipped', bodyBytes.gzip <= 409600, `${bodyBytes.gzip} bytes`);
+  return bodyBytes;
+}
+
+// Hides or shows the page as a phone does when the player leaves it or comes back.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+  Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+// Runs fn with the page hidden (the game pauses and draws nothing). Headless chromium drawing the
+// game without pause on SwiftShader starves the browser's check for a new service worker, which
+// then never starts; a phone drawing at its display's rate leaves it room.
+async function whileHidden(page, fn) {
+  await setHidden(page, true);
+  try {
+    return await fn();
+  } finally {
+    await setHidden(page, false);
+  }
+}
+
+// Waits until the page's service worker is active with its build's files cached; the names of
+// the caches, or null.
+async function keptOffline(page, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const kept = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      if (!registration || !registration.active || registration.active.state !== 'activated' ||
+          registration.installing || registration.waiting) return null;
+      const names = await caches.keys();
+      const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
+      return counts.length && counts.every((c) => c === 6) ? names : null;
+    });
+    if (kept) return kept;
+    await page.waitForTimeout(200);
+  }
+  return null;
+}
+
+// Until the worker is neither installing nor waiting, and the caches are WANT (an array); the caches.
+async function cachesBecome(page, want, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let names = [];
+  while (Date.now() < end) {
+    names = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration.installing || registration.waiting ? null : caches.keys();
+    });
+    if (names && names.join() === want.join()) break;
+    await page.waitForTimeout(200);
+  }
+  return names;
+}
+
+// Whether the server is asked for NAME (within 15 s) after its log's entry SINCE.
+async function serverAsked(page, server, since, name) {
+  for (let i = 0; i < 150 && !server.log.slice(since).includes(name); i++) await page.waitForTimeout(100);
+  return server.log.slice(since).includes(name);
+}
+
+// Reloads the page (or not), and whether it draws and reaches the menu.
+async function loadsAndDraws(page, reload = true) {
+  if (reload) await page.reload();
+  const drawn = await waitFor(page, () => window.talverinFirstFrameMs || window.talverinFailure);
+  return drawn && !(await page.evaluate(() => window.talverinFailure)) &&
+      await waitFor(page, () => window.talverinState().screenName === 'menu');
+}
+
+// A phone's browser with its profile in PROFILE, open on the page: fn(context, page), then closed.
+async function withPhoneProfile(profile, url, problems, fn) {
+  const context = await launchPhoneWithProfile(profile);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    page.on('pageerror', (e) => problems.push(e.message));
+    await page.goto(url);
+    await fn(context, page);
+  } finally {
+    await context.close();
+  }
+}
+
+// The page as an app on a phone: a browser with a profile (only that one judges whether a page
+// is installable) opens it; its manifest and icons are checked, its worker keeps it; it is
+// loaded and played offline; then a second build is deployed over it, first half way.
+async function checkInstalledApp(server, site, pageFolder, scratch) {
+  const profile = path.join(scratch, 'profile');
+  const problems = [];
+  const firstCache = cacheOf(site);
+  await withPhoneProfile(profile, server.url, problems, async (context, page) => {
+    await answerConsent(page, 'Accept');
+    const kept = await keptOffline(page);
+    check("the service worker keeps the build's files in a cache named by its hash",
+          kept && kept.join() === firstCache, JSON.stringify(kept));
+
+    const cdp = await context.newCDPSession(page);
+    const {url: manifestUrl, errors, data} = await cdp.send('Page.getAppManifest');
+    const manifest = data ? JSON.parse(data) : {icons: []};
+    const hasIcon = (sizes, purpose) =>
+      manifest.icons.some((i) => i.sizes === sizes && (i.purpose || 'any').split(' ').includes(purpose));
+    check('the manifest is valid and names a portrait app with its colours and icons',
+          errors.length === 0 && manifest.name === 'Talverin' && manifest.short_name && manifest.start_url &&
+          ['fullscreen', 'standalone'].includes(manifest.display) && manifest.orientation === 'portrait' &&
+          manifest.theme_color && manifest.background_color &&
+          hasIcon('192x192', 'any') && hasIcon('512x512', 'any') && hasIcon('512x512', 'maskable'),
+          JSON.stringify(errors.length ? errors : manifest));
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    check('the browser finds the page installable as an app', installabilityErrors.length === 0,
+          JSON.stringify(installabilityErrors));
+    const icons = manifest.icons.map((i) => ({href: new URL(i.src, manifestUrl).href, sizes: i.sizes}));
+    const links = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon], link[rel=apple-touch-icon]')]
+                                             .map((l) => ({href: l.href, sizes: l.sizes.value, rel: l.rel})));
+    const loaded = await page.evaluate((list) => Promise.all(list.map(({href, sizes}) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve({href, sizes, got: `${image.naturalWidth}x${image.naturalHeight}`});
+      image.onerror = () => resolve({href, sizes, got: 'not loaded'});
+      image.src = href;
+    }))), [...icons, ...links]);
+    check("the manifest's icons, the favicon and the touch icon load at their sizes",
+          links.map((l) => l.rel).sort().join() === 'apple-touch-icon,icon' && loaded.every((i) => i.got === i.sizes),
+          JSON.stringify(loaded.filter((i) => i.got !== i.sizes)));
+
+    // Offline: the worker alone starts the page, and the game plays.
+    await context.setOffline(true);
+    const asked = server.log.length;
+    check('offline, a second load reaches the menu', await loadsAndDraws(page));
+    const started = await tapWhenShown(page, /\/PlayButton$/) &&
+        await waitFor(page, () => window.talverinState().screenName === 'play');
+    const s = started ? await grabFirstBill(page) : {};
+    check('and plays: the run starts and a tap grabs a bill', s.score >= 100, `score ${s.score}, dead ${s.isDead}`);
+    check('nothing offline reaches the server', server.log.length === asked, server.log.slice(asked).join());
+    await context.setOffline(false);
+
+    // A new build. While a deploy is half done (the page and worker new, the rest old) it is
+    // refused whole; once it is all there the worker takes it beside the running page, and the
+    // next start is the new build, every file of it.
+    const next = path.join(scratch, 'next');
+    makeNextBuild(pageFolder, next, 'next');
+    const nextCache = cacheOf(next);
+    deploy(next, site, ['sw.js', 'index.html']);
+    const halfAsked = server.log.length;
+    const halfMenu = await loadsAndDraws(page);
+    const onHalf = await page.evaluate(buildsOfPage);
+    const [tried, halfCaches] = await whileHidden(page, async () =>
+      [await serverAsked(page, server, halfAsked, '/talverin.wasm'), await cachesBecome(page, [firstCache])]);
+    check('a half-deployed build is refused: the page and its cache stay the first build',
+          halfMenu && tried && onHalf.page === 'first' && onHalf.script === 'first' && halfCaches.join() === firstCache,
+          `${JSON.stringify(onHalf)}, worker fetched the new files: ${tried}, caches ${halfCaches}`);
+
+    deploy(next, site, SERVED_AS.map(([file]) => file || 'index.html'));
+    const wholeMenu = await loadsAndDraws(page);
+    const during = await page.evaluate(buildsOfPage);
+    const wholeCaches = await whileHidden(page, () => cachesBecome(page, [nextCache]));
+    check('deployed whole, the new build replaces the old cache while the page runs the old',
+          wholeMenu && during.page === 'first' && during.script === 'first' && wholeCaches.join() === nextCache,
+          `${JSON.stringify(during)}, caches ${wholeCaches}`);
+    const nextMenu = await loadsAndDraws(page);
+    const after = await page.evaluate(buildsOfPage);
+    check('after a reload the page is the new build, every file of it, and reaches the menu',
+          nextMenu && after.page === 'next' && after.script === 'next', JSON.stringify(after));
+  });
+  check('no script errors as an app', problems.length === 0, problems.join('; '));
+}
+
 async function main() {
   for (const file of ['index.html', 'talverin.js', 'talverin.wasm', 'talverin.data'])
     if (!fs.existsSync(path.join(pageFolder, file))) throw new Error(`${pageFolder}/${file} is missing: build the web preset`);
-  const server = await serveFolder(pageFolder);
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'talverin-browser-test-'));
+  const site = path.join(scratch, 'site');
+  const server = await serveCopy(pageFolder, site);
   const browser = await launchChromium();
   const timings = [];
+  let firstVisitBytes = 0, bodyBytes = {};
   let frameRate = 0, frameCost = {stepMs: 0, drawMs: 0};
   try {
     // The page as a player first meets it.
@@ -237,9 +463,11 @@ async function main() {
     check('nothing scrolls', layout.scroll[0] <= 540 && layout.scroll[1] <= 960, layout.scroll.join());
     check('no panning, zooming or text selection',
           layout.touchAction === 'none' && layout.select === 'none' && /user-scalable=no/.test(layout.meta));
-    const asked = Object.keys(server.served).sort();
-    check('the page loads only its own four files',
-          asked.join() === '/,/talverin.data,/talverin.js,/talverin.wasm', asked.join());
+    const asked = [...new Set(server.log)].sort();
+    const ownFiles = ['/', ...SERVED_AS.map(([file]) => `/${file}`)];
+    check('the page loads its four files and nothing but its own',
+          ['/', '/talverin.data', '/talverin.js', '/talverin.wasm'].every((f) => asked.includes(f)) &&
+          asked.every((f) => ownFiles.includes(f)), asked.join());
 
     // A first load asks for consent before any ad or attribution hears of one.
     const consentAsked = await waitFor(page, () => window.talverinState().consentPageOpen, null, 15000);
@@ -253,6 +481,10 @@ async function main() {
           answered && storedInt(await storedText(page), 'gdpr_consent') === 1 && consentLines.length === 1,
           JSON.stringify(consentLines));
 
+    // Everything a first visit costs, headers and the worker's revalidations included.
+    check('the service worker is installed after the first frame', await keptOffline(page) !== null);
+    firstVisitBytes = server.wireBytes();
+
     const balance = await playFirstRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
@@ -263,6 +495,27 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName !== 'loading');
     const again = await state(page);
     check('a reload keeps the money', balance !== null && again.money === balance, `balance ${again.money}`);
+
+    // A store damaged between two visits comes back from its backup, and the damaged text is kept.
+    await page.addInitScript((key) => {
+      if (sessionStorage.getItem('damagedOnce')) return;
+      sessionStorage.setItem('damagedOnce', '1');
+      const text = localStorage.getItem(key);
+      const damaged = text.slice(0, -2) + (text.slice(-2, -1) === '0' ? '1' : '0') + text.slice(-1);
+      localStorage.setItem(key, damaged);
+      window.__damagedStore = damaged;
+    }, STORE_KEY);
+    await page.reload();
+    await waitFor(page, () => window.talverinState && window.talverinState().screenName !== 'loading');
+    const restored = await page.evaluate((key) => ({
+      money: window.talverinState().money,
+      damaged: window.__damagedStore,
+      kept: localStorage.getItem(key + '.damaged'),
+      log: window.talverinLog().map((l) => l.text).filter((t) => /preferences/.test(t)),
+    }), STORE_KEY);
+    check('a damaged store comes back from its backup', restored.money === balance &&
+          restored.log.some((t) => t.includes('using the backup')), `money ${restored.money}; ${restored.log.join('; ')}`);
+    check('and the damaged text is kept aside', !!restored.damaged && restored.kept === restored.damaged);
 
     // The trophy room's share: this browser cannot share files, so the PNG is downloaded.
     await waitFor(page, () => window.talverinState().screenName === 'menu');
@@ -296,16 +549,11 @@ async function main() {
     frameCost = (await state(page)).web;
 
     // Hidden, the game pauses (the ad service hears it) and its frames stop; shown, it goes on.
-    const visibility = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
-      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
     // A touch held as the page hides, lifted while it is hidden, is not held when the page comes back.
     const held = await page.context().newCDPSession(page);
     await held.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: 270, y: 560, id: 9}]});
     await waitFor(page, () => window.talverinState().web.pointerHeld, null, 3000);
-    await visibility(true);
+    await setHidden(page, true);
     const hiddenAt = (await state(page)).web.frames;
     await held.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     await page.waitForTimeout(500);
@@ -314,7 +562,7 @@ async function main() {
     check('a hidden page pauses the game', hiddenState.web.hidden && hiddenState.web.frames === hiddenAt,
           `${hiddenState.web.frames - hiddenAt} frames while hidden`);
     check('the ad service hears the pause', logText.includes('ads: paused'));
-    await visibility(false);
+    await setHidden(page, false);
     await page.waitForTimeout(300);
     const shown = await state(page);
     check('shown again, the game goes on', !shown.web.hidden && shown.web.frames > hiddenAt);
@@ -376,6 +624,21 @@ async function main() {
           `${fullState.screenName}, failing ${fullState.web.storageFailing}, ${fullState.web.frames} frames`);
     await full.close();
 
+    // A 3x phone draws two pixels per CSS pixel, not three, and says so in the state.
+    const dense = await browser.newContext({...PHONE, viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+    const densePage = (await openPage(dense, server.url)).page;
+    await waitFor(densePage, () => window.talverinFirstFrameMs);
+    const denseWeb = (await state(densePage)).web;
+    const denseCss = await densePage.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.width, r.height];
+    });
+    check('a 3x phone draws at 2x', denseWeb.devicePixelRatio === 3 &&
+          Math.abs(denseWeb.drawingBuffer[0] - 2 * denseCss[0]) <= 1 &&
+          Math.abs(denseWeb.drawingBuffer[1] - 2 * denseCss[1]) <= 1,
+          JSON.stringify({buffer: denseWeb.drawingBuffer, css: denseCss}));
+    await dense.close();
+
     // No WebGL: a clear message instead of the game.
     const noGl = await browser.newContext(PHONE);
     await noGl.addInitScript(() => {
@@ -428,10 +691,16 @@ async function main() {
       await shaped.close();
     }
     // ---- end of phone and tablet shapes
+    bodyBytes = await checkServedFiles(server, site);
+    await checkInstalledApp(server, site, pageFolder, scratch);
   } finally {
     await browser.close();
     await server.close();
+    fs.rmSync(scratch, {recursive: true, force: true});
   }
+  console.log(`bytes over the wire, a first visit: ${firstVisitBytes} in chromium (it asked for ` +
+              `"${server.acceptEncoding()}" over http; headers and revalidations included); bodies of its files ` +
+              `${bodyBytes.br} with brotli, ${bodyBytes.gzip} with gzip, ${bodyBytes.identity} uncompressed`);
   console.log(`first frame after navigation: ${timings.map((t) => `${Math.round(t)} ms`).join(', ')} ` +
               '(first load, reload; loopback, SwiftShader)');
   console.log(`frames per second in the trophy room: ${frameRate.toFixed(1)} (headless chromium, SwiftShader); ` +

@@ -12,10 +12,18 @@ const LAUNCH_ARGS = [
 // A phone held upright: touch only, 540x960 CSS pixels at one device pixel each.
 const PHONE = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1, hasTouch: true, isMobile: true};
 
+const executablePath = () =>
+  process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+
 function launchChromium() {
-  const executablePath =
-      process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-  return chromium.launch({executablePath, headless: true, args: LAUNCH_ARGS});
+  return chromium.launch({executablePath: executablePath(), headless: true, args: LAUNCH_ARGS});
 }
 
-module.exports = {launchChromium, PHONE};
+// A phone's browser with a profile in USER_DATA_DIR: unlike launchChromium's private contexts,
+// it can judge whether a page is installable as an app.
+function launchPhoneWithProfile(userDataDir) {
+  return chromium.launchPersistentContext(userDataDir,
+                                          {executablePath: executablePath(), headless: true, args: LAUNCH_ARGS, ...PHONE});
+}
+
+module.exports = {launchChromium, launchPhoneWithProfile, PHONE};

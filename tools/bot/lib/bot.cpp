@@ -1,6 +1,7 @@
 #include "tools/bot/lib/bot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -463,7 +464,9 @@ void Bot::frame(Session& session) {
     session.runs.push_back(run_);
   }
 
+  const auto before = std::chrono::steady_clock::now();
   runner_->step();
+  session.logicFrames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
   ++frame_;
   session.maxCounts.takeMax(counts());
 }

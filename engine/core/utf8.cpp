@@ -1,6 +1,6 @@
-#include "render_gl/utf8.h"
+#include "engine/core/utf8.h"
 
-namespace render_gl {
+namespace eng {
 
 char32_t nextCodepoint(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -46,4 +46,19 @@ char32_t nextCodepoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-}  // namespace render_gl
+std::string validUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  if (i == text.size()) return std::string(text);  // plain ASCII, the usual case
+  std::string out(text.substr(0, i));
+  while (i < text.size()) {
+    const std::size_t start = i;
+    if (nextCodepoint(text, i) == kReplacementCharacter && text.substr(start, 3) != "\xEF\xBF\xBD")
+      out += "\xEF\xBF\xBD";
+    else
+      out.append(text.substr(start, i - start));
+  }
+  return out;
+}
+
+}  // namespace eng

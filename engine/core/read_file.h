@@ -1,0 +1,19 @@
+// Whole-file reads of the files the game finds in its folders, bounded and non-blocking:
+// only regular files are read (a pipe, a device or a folder is refused without waiting on it),
+// and never more than a cap, so an endless or huge file cannot stall start-up or fill memory.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace eng {
+
+enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
+
+// Reads path into *out. Missing when nothing is there; Failed with *err an errno value.
+ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* out, int* err);
+
+// A short reason for a status, for a log line ("not a regular file"; "empty" for Ok, for a reader
+// that needs some bytes).
+std::string readRefusal(ReadStatus status, std::size_t maxBytes, int err);
+
+}  // namespace eng
