@@ -10,13 +10,13 @@ namespace render_gl {
 namespace {
 
 constexpr int kAtlasWidth = 512;
-// Small cells keep the page's atlas small; a distance field of 24 texels per em
-// with 3 texels of margin still draws edges as crisp as a finer one at a
-// title's size on a phone.
-constexpr int kPadding = 3;     // texels of distance field around each outline
+// Small cells keep the page's atlas small; a distance field of 20 texels per em
+// with 2 texels of margin (enough for a pixel of antialiasing at every size
+// drawn) still draws edges as crisp as a finer one at a title's size on a phone.
+constexpr int kPadding = 2;     // texels of distance field around each outline
 constexpr int kOnEdge = 128;    // texel value on the outline
 // Texel values are kept to multiples of this: an outline still lands within a
-// tenth of a texel, and the coarser values compress about a quarter smaller.
+// sixteenth of a texel, and the coarser values compress about a quarter smaller.
 constexpr int kValueStep = 4;
 constexpr int kSolidBlock = 4;  // side of the block of full texels at the top left
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;  // value drop per texel

@@ -58,7 +58,7 @@ class FontAtlas {
   // left out), with the font's kerning between them. Nothing, with *error set,
   // when a face's bytes are not a font.
   static std::optional<FontAtlas> bake(std::span<const FaceSource> faces, std::string* error,
-                                       int pixelsPerEm = 24);
+                                       int pixelsPerEm = 20);
 
   // The whole atlas as bytes (metrics, glyphs, kerning, texels), and back: a
   // build bakes it once and a page ships it instead of the fonts. Nothing, with

@@ -84,12 +84,13 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
   EXPECT_NEAR(r.bounds.center().x, box.center().x, 1);
   EXPECT_NEAR(r.bounds.center().y, box.center().y, 1);
   // Capitals stand on the baseline, above the descender's room; their quads
-  // reach an eighth of an em (the distance field's padding) past the outline,
-  // to within a texel of the bake (a 24th of an em).
+  // reach the distance field's padding past the outline, to within a texel of
+  // the bake (a 20th of an em).
   const Rect ink = inked();
+  const float pad = atlas.padding() * 40;
   const float baseline = r.bounds.y - atlas.metrics(Face::Body).descent * 40;
-  EXPECT_NEAR(ink.y + 40 / 8.0f, baseline, 40 / 24.0f + 0.2f);
-  EXPECT_LE(ink.y + ink.height, r.bounds.y + r.bounds.height + 40 / 8.0f + 1);
+  EXPECT_NEAR(ink.y + pad, baseline, 40 / 20.0f + 0.2f);
+  EXPECT_LE(ink.y + ink.height, r.bounds.y + r.bounds.height + pad + 1);
   EXPECT_EQ(quads.size(), 5u);
 }
 
