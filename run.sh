@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the game in a window. Without a display it plays
-# the scripted demo headless instead, prints what happened and draws the
-# demo's last frame to a picture.
+# the scripted demo headless instead (a whole run: grabs, a boss step, the
+# game over), prints what happened and draws a frame of its play to a picture.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -9,12 +9,19 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 data="${TALVERIN_DATA:-$HOME/.local/share/talverin}"
 
+# The demo plays the same whole run every time: seeded, from an empty data folder.
 headless_demo() {
-  ./build/release/talverin-headless --data-dir "$data" --frames 600 --script frontends/headless/demo.script "$@"
+  local demo
+  demo="$(mktemp -d)"
+  ./build/release/talverin-headless --data-dir "$demo" --seed 3 --frames 4500 \
+    --script frontends/headless/demo.script "$@"
   if [ -x build/release/talverin ]; then
-    ./build/release/talverin --screenshot "$data/demo.png" --frames 600 --script frontends/headless/demo.script \
-      && echo "run.sh: the demo's last frame is in $data/demo.png"
+    rm -rf "$demo" && mkdir -p "$demo" "$data"
+    SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" ./build/release/talverin --screenshot "$data/demo.png" \
+      --frames 900 --seed 3 --script frontends/headless/demo.script --data-dir "$demo" \
+      && echo "run.sh: a frame of the demo's boss step in play is in $data/demo.png"
   fi
+  rm -rf "$demo"
 }
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -49,10 +49,10 @@ void renderFrames(benchmark::State& state, bool playing) {
     state.SkipWithError("no OpenGL ES 2.0 context");
     return;
   }
-  std::vector<std::uint8_t> font;
   std::string error;
   std::unique_ptr<render_gl::Renderer> renderer;
-  if (render_gl::readFontFile(font, &error)) renderer = render_gl::Renderer::create(font, &error);
+  if (auto atlas = render_gl::bakeGameAtlas(render_gl::gameFontPaths(), &error))
+    renderer = render_gl::Renderer::create(std::move(*atlas), &error);
   if (!renderer) {
     state.SkipWithError(error.c_str());
     return;

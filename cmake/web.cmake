@@ -1,8 +1,12 @@
 # The web build (emscripten): the page with its baked font atlas, and the
 # programs node runs (the test suite, the headless runner, the atlas baker).
 # Included from sources.cmake when EMSCRIPTEN is set.
-set(TALVERIN_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
-    "The UI font the page's atlas is baked from")
+# The fonts the page's atlas is baked from: the desktop's own (render_gl/font_file.h).
+set(TALVERIN_WEB_FONTS
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+  /usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf
+  CACHE STRING "The body, display and icon fonts the page's atlas is baked from")
 
 # Optimisation levels: the page is optimised for size, except the code that runs many
 # times a frame (the physics solver), which is optimised for speed; at -Os it runs six times
@@ -58,8 +62,8 @@ target_link_libraries(talverin-bake-atlas PRIVATE talverin_render_gl)
 talverin_node_program(talverin-bake-atlas)
 set(TALVERIN_WEB_ATLAS ${CMAKE_BINARY_DIR}/font.atlas)
 add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
-  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:talverin-bake-atlas> ${TALVERIN_WEB_FONT} ${TALVERIN_WEB_ATLAS}
-  DEPENDS talverin-bake-atlas ${TALVERIN_WEB_FONT}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:talverin-bake-atlas> ${TALVERIN_WEB_FONTS} ${TALVERIN_WEB_ATLAS}
+  DEPENDS talverin-bake-atlas ${TALVERIN_WEB_FONTS}
   COMMENT "Baking the font atlas for the page")
 add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 

@@ -58,8 +58,7 @@ using palette::kWhite;
 
 // A small red badge in a button's corner, hidden until a component shows it.
 eng::Object& makeBadge(eng::World& w, eng::Object& button, eng::Vec2 at) {
-  auto& badge = makePanel(w, "Badge", button, {at, {76, 76}}, daily_look::kBadge);
-  badge.fillMethod = eng::ui::FillMethod::Radial;  // a full disk
+  auto& badge = makeDisk(w, "Badge", button, {at, {76, 76}}, daily_look::kBadge);
   makeLabel(w, "Label", badge.object(), {{0, 0}, {76, 76}}, "!", 64, kWhite);
   badge.object().setActive(false);
   return badge.object();
@@ -116,6 +115,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   missions.panel = panel.ref();
+  easeInOnOpen(panel);
   makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
   missions.remainingTimerPanel =
       &makeLabel(w, "RemainingTimer", panel, {{0, 515}, {900, 60}}, "", 40, kWhite);
@@ -133,6 +133,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
 
   auto& fresh =
       makeButton(w, "NewMissionsButton", panel, {{0, -455}, {620, 130}}, "NEW MISSIONS", kGreen, 56);
+  addButtonIcon(w, fresh, "icon_video", IconPlace::BeforeLabel);
   bindClick(fresh, gc, &GameController::AcceptNewMissions, "GameController.AcceptNewMissions");
   fresh.object().setActive(false);
   missions.newMissionsBtn = fresh.object().ref();
@@ -145,6 +146,7 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   rewards.panel = panel.ref();
+  easeInOnOpen(panel);
   makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY REWARDS", 72, kGold);
   auto& days = makeElement(w, "Days", panel, {{0, 170}, {900, 600}});
   auto& grid = days.addComponent<eng::ui::GridLayout>();
@@ -156,9 +158,15 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
   for (std::size_t i = 0; i < rewards.rewards.size(); ++i) {
     auto& day = makeButton(w, "Day" + std::to_string(i + 1), days, {{0, 0}, {205, 270}}, "", kWhite);
     if (auto* label = day.object().findChild("Label")) label->setActive(false);
-    makeLabel(w, "DayName", day.object(), {{0, 80}, {200, 60}}, "DAY " + std::to_string(i + 1), 40, kWhite);
-    makeLabel(w, "Prize", day.object(), {{0, -30}, {200, 110}}, rewards.rewards[i].GetRewardTxt(), 34,
-              kWhite);
+    makeLabel(w, "DayName", day.object(), {{0, 95}, {200, 60}}, "DAY " + std::to_string(i + 1), 40, kWhite);
+    const int kind = rewards.rewards[i].GetRewardType();
+    if (kind >= 0 && kind < 3) makeIcon(w, "Kind", day.object(), {{0, 10}, {96, 96}}, daily_look::kRewardIcons[kind].sprite);
+    makeLabel(w, "Prize", day.object(), {{0, -80}, {200, 90}}, rewards.rewards[i].GetRewardTxt(), 34, kWhite);
+    // The claimed tick marks the reward picture, in a white disc so it reads on every colour.
+    auto& claimed = makeDisk(w, "Claimed", day.object(), {{52, -22}, {64, 64}}, kWhite);
+    makeIcon(w, "Tick", claimed.object(), {{0, 0}, {48, 48}}, "icon_claimed", daily_look::kDayClaimed);
+    claimed.object().setActive(false);
+    rewards.claimedMarks.push_back(claimed.object().ref());
     day.setInteractable(false);
     rewards.dayButtons.push_back(&day);
   }

@@ -2,6 +2,7 @@
 // of the scene is wired here.
 #include "content/daily_content.h"
 #include "content/hazards_content.h"
+#include "content/leaderboard_content.h"
 #include "content/menu_content.h"
 #include "content/progression_content.h"
 #include "content/run_content.h"
@@ -22,11 +23,15 @@
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
+#include "run/run_tuning.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
-#include "run/run_tuning.h"
+#include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
 #include "ui/countdown_bar.h"
+#include "ui/counter_tick.h"
+#include "ui/light_rays.h"
+#include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
 
 namespace content {
@@ -74,6 +79,8 @@ using palette::kGreen;
 using palette::kPanel;
 using palette::kRed;
 using palette::kWhite;
+// The shop and the trophy room open over the 3D scene, so they grow less than a panel.
+constexpr float kScreenEaseScale = 0.96f;
 
 // The game's sounds, synthesised once per process, part by part as the loader asks.
 struct PreparedSounds {
@@ -93,6 +100,14 @@ const eng::SoundBank& soundBank() {
   PreparedSounds& sounds = preparedSounds();
   while (sounds.partsMade < eng::kSoundBankParts) sounds.makeNextPart();
   return sounds.bank;
+}
+
+// A money counter ticks softly while it counts (ui/counter_tick.h).
+void tickWhileCounting(eng::ui::Text& counter) {
+  auto& tick = counter.object().addComponent<CounterTick>();
+  tick.text = &counter;
+  tick.source = &counter.object().addComponent<eng::AudioSource>();
+  tick.clip = soundBank().counterTick;
 }
 
 SoundManager& addSoundManager(eng::World& w) {
@@ -164,6 +179,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gameover.setActive(false);
   s.gameover = &gameover;
   gc.gameoverUI = gameover.ref();
+  easeInOnOpen(gameover, 1);
   makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
   auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
   record.object().setActive(false);
@@ -174,6 +190,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_moneyEarnedText =
       &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
+  addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
   auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
   gc.gameoverCollectBtn = &collect;
@@ -184,6 +201,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   revive.setActive(false);
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
+  easeInOnOpen(revive, 1);
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
   // The offer stands in the screen's upper part, away from where a run's taps land, with the
   // time it has left and the mark of the video it plays.
@@ -192,6 +210,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
   if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
     label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
+  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
   makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
   auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
   auto& countdown = revive.addComponent<CountdownBar>();
@@ -215,16 +234,22 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   shop.setActive(false);
   s.shop = &shop;
   gc.shopUI = shop.ref();
+  easeInOnOpen(shop, kScreenEaseScale);
   makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
-  bindClick(makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+  auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
+  addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
+  bindClick(shopBack, gc,
             &GameController::ShopToMenu, "GameController.ShopToMenu");
 
   auto& trophies = makeGroup(w, "TrophiesUI", canvas);
   trophies.setActive(false);
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
+  easeInOnOpen(trophies, kScreenEaseScale);
   withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
-  bindClick(makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72), gc,
+  auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
+  addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
+  bindClick(trophiesBack, gc,
             &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
   fortune.setActive(false);
@@ -234,16 +259,17 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
+  easeInOnOpen(settings.object());
   buildSettingsPanel(w, settings.object(), gc);
 
   auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
-  gc.bossRewardUI_replayBtn =
-      makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold)
-          .object()
-          .ref();
+  easeInOnOpen(boss.object());
+  auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
+  addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
+  gc.bossRewardUI_replayBtn = replay.object().ref();
   gc.bossRewardUI_continueBtn =
       makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
           .object()
@@ -323,6 +349,19 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.reviveParticles = revive.getComponent<eng::ParticleSystem>();
 }
 
+// The notice over every screen, on a canvas of its own: the trophy share hides the top canvas
+// while it takes its picture.
+Toast& buildToast(eng::World& w) {
+  auto& canvas = makeCanvas(w, "ToastCanvas", 6);
+  auto& toast = canvas.addComponent<Toast>();
+  auto& plate = makePanel(w, "Toast", canvas, {{0, -260}, {520, 120}}, {0.08f, 0.09f, 0.13f, 0.92f});
+  toast.label = &makeLabel(w, "Label", plate.object(), {{0, 0}, {500, 110}}, "", 56, kWhite);
+  toast.label->font = eng::ui::TextFont::Display;
+  plate.object().setActive(false);
+  toast.plate = plate.object().ref();
+  return toast;
+}
+
 }  // namespace
 
 eng::ScenePreparation gameScenePreparation() {
@@ -351,6 +390,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
+  canvas.addComponent<ButtonPressLook>();
   Screens screens{};
   buildMenu(w, canvas, gc, screens);
   gc.menuUI = screens.menu->ref();
@@ -359,6 +399,10 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   wireReviveAndGameover(w, gc);
   buildSideScreens(w, canvas, gc, screens);
   buildDailyPanels(w, canvas, gc);
+  buildLeaderboardScreen(w, canvas, gc.settingsUI.get());
+  auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
+  rays.setActive(false);
+  gc.newTierRays = rays.getComponent<LightRays>();
   screens.missions = gc.getComponent<DailyMissions>()->panel.get();
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
@@ -367,9 +411,14 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
   gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  tickWhileCounting(*gc.topMoneyText);
+  if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
   anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);
+  Toast& toast = buildToast(w);
+  if (gc.trophies) gc.trophies->toast = &toast;
+  if (gc.shopManager) gc.shopManager->toast = &toast;
   // Last: the menus and effects take their references from everything built above.
   buildScreenEffects(w, gc);
 }

@@ -1,5 +1,7 @@
 #include "content/menu_content.h"
 
+#include <algorithm>
+
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/particles/particle_system.h"
@@ -32,10 +34,20 @@ namespace {
 
 using eng::Vec3;
 
-void addIcon(eng::World& w, const std::string& name, eng::Object& toggle, const IconLook& look) {
-  auto& image = makeElement(w, name, toggle, {look.center, look.size}).addComponent<eng::ui::Image>();
+eng::Object& addIcon(eng::World& w, const std::string& name, eng::Object& parent, const IconLook& look) {
+  auto& o = makeElement(w, name, parent, {look.center, look.size});
+  auto& image = o.addComponent<eng::ui::Image>();
   image.sprite = look.sprite;
   image.color = look.color;
+  return o;
+}
+
+// Icon 1: a patch of the toggle's colour that hides icon 0, with its picture on it.
+void addCoveringIcon(eng::World& w, eng::Object& toggle, const IconLook& look) {
+  const float side = std::max(look.size.x, look.size.y) + 10;
+  auto& cover = makeElement(w, "Icon1", toggle, {look.center, {side, side}});
+  cover.addComponent<eng::ui::Image>().color = menu_look::kToggle;
+  addIcon(w, "Picture", cover, {look.sprite, look.color, {0, 0}, look.size});
 }
 
 // A toggle: the button and its background; icon 0 and icon 1 are its first two children, then the label.
@@ -44,7 +56,7 @@ eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& 
   o.addComponent<eng::ui::Image>().color = menu_look::kToggle;
   auto& button = o.addComponent<eng::ui::Button>();
   addIcon(w, "Icon0", o, look.icon0);
-  addIcon(w, "Icon1", o, look.icon1);
+  addCoveringIcon(w, o, look.icon1);
   label = &makeLabel(w, "Label", o, {{0, -70}, {kSettingsCell.x - 20, 80}}, "", 44, menu_look::kLabel);
   return button;
 }
@@ -146,6 +158,14 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   auto& board = makeButton(w, "LeaderboardButton", grid, {{0, 0}, kSettingsCell}, kLeaderboardLabel,
                            menu_look::kLeaderboard, 44);
   bindClick(board, settings, &UI_Settings::ShowLeaderboard, "UI_Settings.ShowLeaderboard");
+  // Laid out as the toggles are: the picture above, the label below.
+  addIcon(w, "Icon", board.object(), menu_look::kLeaderboardIcon);
+  if (auto* label = board.object().getComponentInChildren<eng::ui::Text>(true)) {
+    auto& rect = fillParent(label->object());
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.anchoredPosition = {0, -70};
+    rect.sizeDelta = {kSettingsCell.x - 20, 80};
+  }
 
   bindClick(makeButton(w, "PrivacyButton", panel, {{-215, -520}, {400, 130}}, kPrivacyLabel,
                        menu_look::kPrivacy, 48),

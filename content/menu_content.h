@@ -34,7 +34,8 @@ struct IconLook {
   eng::Vec2 size;
 };
 
-// A setting's toggle: its object's name and its two icons (children 0 and 1).
+// A setting's toggle: its object's name and its two icons (children 0 and 1). Icon 1 covers
+// icon 0 where both show (an off look under an on mark), so each state shows one picture.
 struct ToggleLook {
   std::string name;
   IconLook icon0;
@@ -48,21 +49,24 @@ inline const std::vector<ToggleLook>& settingToggles() {
        {"icon_tap", {0.55f, 0.8f, 1, 1}, {0, 45}, {110, 110}},
        {"icon_hold", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
       {"HapticToggle",
-       {"icon_phone", {0.8f, 0.82f, 0.9f, 1}, {0, 45}, {70, 110}},
-       {"icon_vibration_waves", {1, 0.8f, 0.35f, 1}, {0, 45}, {130, 60}}},
+       {"icon_phone", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {110, 110}},
+       {"icon_vibration_waves", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
       {"BloodToggle",
-       {"icon_blood", {0.85f, 0.1f, 0.15f, 1}, {0, 45}, {90, 110}},
-       {"icon_no_blood", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {90, 110}}},
+       {"icon_blood", {0.85f, 0.1f, 0.15f, 1}, {0, 45}, {110, 110}},
+       {"icon_no_blood", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {110, 110}}},
       {"ScreenShakeToggle",
-       {"icon_camera", {0.8f, 0.82f, 0.9f, 1}, {0, 45}, {120, 90}},
-       {"icon_shake_lines", {1, 0.8f, 0.35f, 1}, {0, 45}, {150, 40}}},
+       {"icon_steady", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {100, 100}},
+       {"icon_shake", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
       {"SoundToggle",
        {"icon_sound", {0.45f, 0.9f, 0.55f, 1}, {0, 45}, {110, 110}},
-       {"icon_mute", {0.9f, 0.27f, 0.27f, 1}, {0, 45}, {80, 80}}},
+       {"icon_mute", {0.9f, 0.27f, 0.27f, 1}, {0, 45}, {110, 110}}},
   };
   return toggles;
 }
 inline constexpr const char* kLeaderboardLabel = "LEADERBOARD";
+namespace menu_look {
+inline const IconLook kLeaderboardIcon{"icon_leaderboard", {1, 1, 1, 1}, {0, 45}, {110, 110}};
+}  // namespace menu_look
 inline constexpr const char* kPrivacyLabel = "PRIVACY";
 // The settings grid's cell on a 1080 x 1920 screen, and the grid's block.
 inline constexpr eng::Vec2 kSettingsCell{400, 250};

@@ -1,5 +1,7 @@
 #include "content/progression_content.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "progression/wheel_face.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
+#include "run/run_tuning.h"
 #include "run/shout_feed.h"
 #include "services/rate_popup_modal.h"
 #include "services/safe_area_fitter.h"
@@ -44,15 +47,22 @@ using palette::kWhite;
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kBarBack{0.12f, 0.13f, 0.18f, 0.9f};
 constexpr Color kBarTarget{0.6f, 0.9f, 0.65f, 1};
+// A light room: beaten hats in colour and locked silhouettes both stand out on it.
+constexpr Color kRoomFloor{0.62f, 0.66f, 0.76f, 1};
+constexpr Color kPlinth{0.8f, 0.81f, 0.86f, 1};
+// A beaten boss's plinth glows warm.
+constexpr Color kLitPlinth{1, 0.9f, 0.62f, 1};
+constexpr Color kLitPlinthGlow{0.45f, 0.32f, 0.08f, 1};
+constexpr Color kSilhouette{0.09f, 0.1f, 0.15f, 1};
 
-// A full disk (a radial fill of the whole round picture).
-eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color color) {
-  auto& disk = makePanel(w, name, parent, box, color);
-  disk.sprite = eng::ui::kRoundSprite;
-  disk.fillMethod = eng::ui::FillMethod::Radial;
-  disk.fillAmount = 1;
-  return disk;
+// "(rare)", as the boss step shouts it, becomes "RARE" in the trophy room.
+std::string rarityName(std::string_view shout) {
+  std::string name;
+  for (char c : shout)
+    if (c != '(' && c != ')') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
+
 
 eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
   return addSliderFill(w, makeElement(w, name, parent, box), fill);
@@ -139,6 +149,7 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   mountRect.anchoredPosition = at;
   mountRect.sizeDelta = {400, 400};
   mount.setLocalScale(Vec3{size, size, 1});
+  makeLightRays(w, "Rays", mount, {{0, 0}, {560, 560}}, palette::kRays);
   auto& root = w.createObject(name, &mount);
   root.addComponent<eng::ui::RectTransform>().sizeDelta = {400, 400};
   auto& wheel = root.addComponent<FortuneWheelController>();
@@ -146,20 +157,30 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   makeDisk(w, "Rim", root, {{0, 0}, {390, 390}}, kGold);
   auto& disk = makeDisk(w, "Disk", root, {{0, 0}, {360, 360}}, {0.16f, 0.17f, 0.23f, 1});
   wheel.wheel = disk.object().ref();
+  // The coloured sectors turn with the disk: sector k spans [60k, 60k + 60) degrees clockwise
+  // from the disk's top, a sixth of the round picture turned clockwise by 60k.
+  const float sectorShare = 1.0f / static_cast<float>(wheelSectors().size());
+  for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
+    auto& slice = makeDisk(w, "Slice" + std::to_string(i), disk.object(), {{0, 0}, {350, 350}},
+                           eng::lerp(wheelSectors()[i].color, kWhite, 0.15f));
+    slice.fillAmount = sectorShare;
+    slice.object().setLocalEulerAngles({0, 0, -360.0f * sectorShare * static_cast<float>(i)});
+  }
   auto& face = root.addComponent<WheelFace>();
   face.wheel = &wheel;
   face.radius = 122;
   for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
     const WheelSector& sector = wheelSectors()[i];
     auto& badge = makeDisk(w, "Sector" + std::to_string(i), root, {{0, 0}, {92, 92}}, sector.color);
-    makeLabel(w, "Prize", badge.object(), {{0, 0}, {92, 92}}, sector.label, 22, kWhite);
+    makeIcon(w, "Kind", badge.object(), {{0, 18}, {42, 42}}, sector.icon);
+    makeLabel(w, "Prize", badge.object(), {{0, -20}, {86, 44}}, sector.label, 22, kWhite);
     wheel.sectors.push_back(&badge);
     wheel.defaultColors.push_back(sector.color);
     face.badges.push_back(badge.object().ref());
   }
   makeDisk(w, "Hub", root, {{0, 0}, {70, 70}}, kGold);
-  auto& pointer =
-      makePanel(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {36, 60}}, palette::kRed);
+  auto& pointer = makeIcon(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {90, 90}}, "icon_pointer",
+                           palette::kRed);
   wheel.pointer = pointer.object().ref();
   return wheel;
 }
@@ -192,7 +213,7 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& holder = w.createObject("HatHolder", &tile);
   holder.setLocalPosition({0, 1.2f, 0});
   holder.addComponent<BossHatController>();
-  makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), {0.3f, 0.3f, 0.38f, 1}, {0, 0.15f, 0});
+  makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
   makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});
   makeProp(w, "Ring", &frame, eng::makeTorus(0.95f, 0.08f), {1, 0.9f, 0.4f, 1}, {0, 0.32f, 0});
@@ -205,7 +226,6 @@ constexpr float kRoomYaw = 63.435f;  // atan(2): the column step along +x
 constexpr float kRoomScale = 0.95f;
 // How far beyond the camera's aim the grid's centre lies, so the last row clears the room's buttons.
 constexpr float kRoomLift = 2.4f;
-constexpr Color kRoomFloor{0.16f, 0.18f, 0.26f, 1};
 // The room's floor reaches past the edges of the trophy camera's view.
 constexpr Vec2 kRoomFloorSize{22, 90};
 
@@ -249,9 +269,16 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   auto locked = std::make_shared<eng::Material>();
   locked->name = "Locked";
   locked->locked = true;
-  locked->color = {0.12f, 0.13f, 0.18f, 1};
+  locked->color = kSilhouette;
   locked->rimColor = {0.6f, 0.7f, 1, 0.6f};
   trophies->lockedMaterial = locked;
+  auto lit = std::make_shared<eng::Material>();
+  lit->name = "LitPlinth";
+  lit->color = kLitPlinth;
+  lit->emission = kLitPlinthGlow;
+  trophies->litPlinthMaterial = lit;
+  trophies->rarityLooks.clear();
+  for (const run_tuning::Rarity& r : run_tuning::kRarities) trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;
   trophies->currentMoney = gc.currentMoney;
@@ -260,14 +287,22 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   eng::Object& ui = *gc.trophiesUI;
   auto& interfaceParts = makeGroup(w, "NotInScreenshot", ui);
   trophies->notInScreenshot = interfaceParts.ref();
-  trophies->progressText = &makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
-                                      "bosses defeated: 0/0", 48, kWhite);
+  trophies->progressText = &withShadow(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
+                                                  "bosses defeated: 0/0", 48, kWhite));
+  // A slim plate whose top keeps below the bottom row of tiles on a squat screen too.
+  makePanel(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}}, kPanel);
+  auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -436}, {900, 62}}, "", 56, kWhite);
+  picked.font = eng::ui::TextFont::Display;
+  trophies->selectedName = &withShadow(picked);
+  trophies->selectedDetail =
+      &withShadow(makeLabel(w, "PickedDetail", interfaceParts, {{0, -490}, {900, 44}}, "", 36, kWhite));
   auto& spin =
       makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
   spin.setInteractable(false);
   bindClick(spin, gc, &GameController::ShowTrophyFortune, "GameController.ShowTrophyFortune");
   trophies->spinWheelBtn = &spin;
   auto& share = makeButton(w, "ShareButton", interfaceParts, {{-300, -600}, {300, 130}}, "SHARE", kBlue, 52);
+  addButtonIcon(w, share, "icon_share", IconPlace::BeforeLabel);
   bindClick(share, *trophies, &TrophiesController::OnShareClicked, "TrophiesController.OnShareClicked");
   trophies->shareBtnObj = share.object().ref();
 

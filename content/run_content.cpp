@@ -295,11 +295,9 @@ void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& g
   fill.object().getComponent<eng::ui::RectTransform>()->pivot = {0, 0.5f};
   gc.bossProgressBar = fill.object().ref();
   gc.bossHeartFull =
-      makeLabel(w, "HeartFull", bossBar.object(), {{-360, 0}, {110, 80}}, "<3", 48, kBossBarColor)
-          .object()
-          .ref();
+      makeIcon(w, "HeartFull", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart", kBossBarColor).object().ref();
   auto& broken =
-      makeLabel(w, "HeartBroken", bossBar.object(), {{-360, 0}, {110, 80}}, "</3", 48, kBossBarColor);
+      makeIcon(w, "HeartBroken", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart_broken", kBossBarColor);
   broken.object().setActive(false);
   gc.bossHeartBroken = broken.object().ref();
 }

@@ -39,8 +39,9 @@ constexpr Vec2 kIconAt{-250, 735};
 constexpr Vec2 kPrevAt{-470, 330};
 constexpr Vec2 kNextAt{470, 330};
 constexpr float kBulletsY = -25;
-constexpr Vec2 kItemIconAt{-400, -200};
-constexpr Vec2 kItemTextAt{-290, -200};
+// The count starts a little right of its icon's box, so the two never touch.
+constexpr Vec2 kItemIconAt{-405, -200};
+constexpr Vec2 kItemTextAt{-276, -200};
 constexpr Vec2 kBannerAt{300, -200};
 constexpr Vec2 kBuyAt{0, -440};
 constexpr float kBuyHolderScale =
@@ -207,19 +208,21 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.subtitleText = &makeLabel(w, "ShopSubtitle", ui, {kSubtitleAt, {700, 90}}, "", 64, palette::kWhite);
   m.subtitleIconHolder = makePanel(w, "ShopIcon", ui, {kIconAt, {80, 80}}, palette::kWhite).object().ref();
   auto& prev = makeButton(w, "PrevShopButton", ui, {kPrevAt, {110, 170}}, "<", palette::kBlue, 80);
+  addButtonIcon(w, prev, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(prev, m, &ShopManager::OnPrevShopClicked, "ShopManager.OnPrevShopClicked");
   m.prevBtn = prev.object().ref();
   auto& next = makeButton(w, "NextShopButton", ui, {kNextAt, {110, 170}}, ">", palette::kBlue, 80);
+  addButtonIcon(w, next, "icon_next", IconPlace::InsteadOfLabel);
   bindClick(next, m, &ShopManager::OnNextShopClicked, "ShopManager.OnNextShopClicked");
   m.nextBtn = next.object().ref();
 
-  // Page dots: the one of the page on show is the bright one.
+  // Page dots, round: the one of the page on show is the bright one.
   const float count = static_cast<float>(shopPages().size());
   m.shopBullets.clear();
   for (std::size_t i = 0; i < shopPages().size(); ++i) {
     const float x = (static_cast<float>(i) - (count - 1) / 2) * 60;
     auto& dot =
-        makePanel(w, "PageBullet" + std::to_string(i), ui, {{x, kBulletsY}, {34, 34}}, palette::kWhite);
+        makeDisk(w, "PageBullet" + std::to_string(i), ui, {{x, kBulletsY}, {34, 34}}, palette::kWhite);
     auto& bullet = dot.object().addComponent<eng::ui::Button>();
     bullet.setInteractable(i == 0);
     m.shopBullets.push_back(dot.object().ref());
@@ -240,6 +243,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.getRandomBtn = random.object().ref();
   auto& video =
       makeButton(w, "MoneyVideoButton", ui, {kVideoAt, {460, 110}}, kVideoLabel, palette::kGold, 44);
+  addButtonIcon(w, video, "icon_video", IconPlace::BeforeLabel);
   bindClick(video, gc, &GameController::AcceptGetMoney, "GameController.AcceptGetMoney");
 }
 

@@ -1,6 +1,8 @@
 #include "content/ui_kit.h"
 
 #include "engine/ui/shadow.h"
+#include "ui/ease_in.h"
+#include "ui/light_rays.h"
 
 namespace content {
 
@@ -82,6 +84,7 @@ eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& pa
   auto& t = makeElement(w, name, parent, box).addComponent<eng::ui::Text>();
   t.text = text;
   t.fontSize = fontSize;
+  if (fontSize >= palette::kDisplayFontFrom) t.font = eng::ui::TextFont::Display;
   t.color = color;
   t.alignment = align;
   return t;
@@ -108,12 +111,67 @@ eng::ui::Text& withShadow(eng::ui::Text& label) {
   return label;
 }
 
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color) {
+  auto& disk = makePanel(w, name, parent, box, color);
+  disk.sprite = eng::ui::kRoundSprite;
+  disk.fillMethod = eng::ui::FillMethod::Radial;
+  disk.fillAmount = 1;
+  return disk;
+}
+
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
+                           int count) {
+  auto& rays = makeElement(w, name, parent, box);
+  rays.addComponent<LightRays>();
+  // Each ray is a slice of the round picture: a third of its share of the turn, the rest is gap.
+  const float share = 1.0f / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    auto& ray = makeDisk(w, "Ray" + std::to_string(i), rays, {{0, 0}, box.size}, color);
+    ray.fillAmount = share / 3;
+    ray.object().setLocalEulerAngles({0, 0, -360.0f * share * static_cast<float>(i)});
+  }
+  return rays;
+}
+
+eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
+                         eng::Color color) {
+  auto& image = makeElement(w, name, parent, box).addComponent<eng::ui::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  return image;
+}
+
+eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char* sprite, IconPlace place) {
+  eng::Object& o = button.object();
+  const eng::Vec2 size = o.getComponent<eng::ui::RectTransform>()->sizeDelta;
+  eng::ui::Text* label = o.getComponentInChildren<eng::ui::Text>(true);
+  if (place == IconPlace::InsteadOfLabel) {
+    if (label) label->text.clear();
+    const float side = std::min(size.x, size.y) * 0.7f;
+    return makeIcon(w, "Icon", o, {{0, 0}, {side, side}}, sprite);
+  }
+  const float side = size.y * 0.5f;
+  const float left = -size.x * 0.5f + side * 0.5f + size.y * 0.2f;
+  if (label) {
+    auto* rect = label->object().getComponent<eng::ui::RectTransform>();
+    rect->anchoredPosition.x += (side + size.y * 0.2f) * 0.5f;
+    rect->sizeDelta.x -= side + size.y * 0.2f;
+  }
+  return makeIcon(w, "Icon", o, {{left, 0}, {side, side}}, sprite);
+}
+
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize) {
   auto& img = makePanel(w, name, parent, box, color);
   auto& button = img.object().addComponent<eng::ui::Button>();
-  makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite);
+  makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite).font =
+      eng::ui::TextFont::Display;
   return button;
+}
+
+void easeInOnOpen(eng::Object& panel, float fromScale) {
+  if (!panel.getComponent<eng::ui::Presentation>()) panel.addComponent<eng::ui::Presentation>();
+  panel.addComponent<EaseIn>().fromScale = fromScale;
 }
 
 }  // namespace content

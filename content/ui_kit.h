@@ -12,6 +12,24 @@
 
 namespace content {
 
+namespace palette {
+inline constexpr eng::Color kInk{0.11f, 0.12f, 0.16f, 1};
+inline constexpr eng::Color kWhite{1, 1, 1, 1};
+inline constexpr eng::Color kGreen{0.27f, 0.74f, 0.38f, 1};
+inline constexpr eng::Color kGold{0.98f, 0.77f, 0.2f, 1};
+inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
+inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
+inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
+inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+// Light rays behind prizes.
+inline constexpr eng::Color kRays{1, 0.93f, 0.6f, 0.28f};
+// The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
+inline constexpr eng::Color kTextShadow{0.05f, 0.04f, 0.1f, 0.55f};
+inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
+// Labels this size and up (titles, shouts, counters) and every button's label use the display font.
+inline constexpr int kDisplayFontFrom = 64;
+}  // namespace palette
+
 struct Box {
   eng::Vec2 center;  // canvas units from the parent's centre
   eng::Vec2 size;
@@ -46,6 +64,22 @@ eng::ui::Text& withShadow(eng::ui::Text& label);
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);
 
+// A full disk (a radial fill of the whole round picture).
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
+// Rays of light turning behind a prize: `count` thin wedges round the box's centre, in a
+// see-through colour; the object carries the LightRays component (ui/light_rays.h).
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
+                           int count = 12);
+// A picture of the icon set (engine/ui/icon_art.h), in a colour, at a box under a parent.
+eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
+                         eng::Color color = palette::kWhite);
+// Where a button's icon goes: in place of its label (an arrow), or before it, the label
+// moving right to make room (the video mark of a control that plays a rewarded video).
+enum class IconPlace { InsteadOfLabel, BeforeLabel };
+eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char* sprite, IconPlace place);
+// A panel or screen that eases in each time it opens (ui/ease_in.h), drawn from `fromScale`;
+// 1 fades in only, for a screen whose shade covers the whole screen.
+void easeInOnOpen(eng::Object& panel, float fromScale = 0.9f);
 // Binds a click to an operation of a component and names it for the tools.
 template <class T>
 void bindClick(eng::ui::Button& button, T& target, void (T::*operation)(), const std::string& operationName) {
@@ -56,18 +90,5 @@ void bindClick(eng::ui::Button& button, T& target, void (T::*operation)(), const
   });
 }
 
-namespace palette {
-inline constexpr eng::Color kInk{0.11f, 0.12f, 0.16f, 1};
-inline constexpr eng::Color kWhite{1, 1, 1, 1};
-inline constexpr eng::Color kGreen{0.27f, 0.74f, 0.38f, 1};
-inline constexpr eng::Color kGold{0.98f, 0.77f, 0.2f, 1};
-inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
-inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
-inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
-inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
-// The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
-inline constexpr eng::Color kTextShadow{0.05f, 0.04f, 0.1f, 0.55f};
-inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
-}  // namespace palette
 
 }  // namespace content

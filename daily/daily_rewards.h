@@ -33,6 +33,8 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   eng::Ref<eng::Object> uiTag;
   // One per day of the calendar, in order; the colour a button shows is its not-interactable colour.
   std::vector<eng::Ref<eng::ui::Button>> dayButtons;
+  // One per day button, in order: the tick shown on a day once it is claimed.
+  std::vector<eng::Ref<eng::Object>> claimedMarks;
   eng::Ref<eng::ui::Text> remainingTimerPanel;
   // The menu's countdown; an animator on its object pulses it while a reward waits.
   eng::Ref<eng::ui::Text> remainingTimerMain;
@@ -62,7 +64,8 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   int unlockedDay() const { return _unlockedDay; }
   bool isNewAvailable() const { return _isNewAvailable; }
   bool isTimerStarted() const { return _isTimerStarted; }
-  // The colour day button i shows now.
+  // Whether day button i shows a claimed day now, and the colour it shows.
+  bool dayClaimed(int i) const;
   eng::Color dayButtonColor(int i) const;
   // Seconds until the next reward, never below 0.
   double secondsToNext() const;
@@ -73,6 +76,7 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   void ResetReward();
   void CheckAvailability();
   void SetDayButtons();
+  void showClaimedMark(int i);
   eng::Routine RefreshUI();
   eng::Routine FadeToClaimedColor(int button);
   RewardGiver* giver() const;

@@ -45,16 +45,27 @@ void DailyRewards::stopPulse() {
   remainingTimerMain->object().setLocalScale(eng::Vec3::one());
 }
 
-eng::Color DailyRewards::dayButtonColor(int i) const {
+bool DailyRewards::dayClaimed(int i) const {
   const int n = static_cast<int>(dayButtons.size());
-  if (n == 0) return colorClosed;
+  if (n == 0) return false;
   // The row shows the current turn of the calendar; a turn just completed shows whole until the next day
   // comes.
   const int day = _unlockedDay % n;
-  if (_unlockedDay > 0 && day == 0 && !_isNewAvailable) return colorClaimed;
-  if (i < day) return colorClaimed;
-  if (i > day) return colorClosed;
+  if (_unlockedDay > 0 && day == 0 && !_isNewAvailable) return true;
+  return i < day;
+}
+
+eng::Color DailyRewards::dayButtonColor(int i) const {
+  const int n = static_cast<int>(dayButtons.size());
+  if (n == 0) return colorClosed;
+  if (dayClaimed(i)) return colorClaimed;
+  if (i > _unlockedDay % n) return colorClosed;
   return _isNewAvailable ? colorAvailable : colorClosed;
+}
+
+void DailyRewards::showClaimedMark(int i) {
+  if (i >= 0 && static_cast<std::size_t>(i) < claimedMarks.size())
+    show(claimedMarks[static_cast<std::size_t>(i)], dayClaimed(i));
 }
 
 void DailyRewards::SetDayButtons() {
@@ -64,6 +75,7 @@ void DailyRewards::SetDayButtons() {
     // The buttons only show the calendar: their colour is the not-interactable one.
     b->setInteractable(false);
     b->setColors(b->normalColor(), dayButtonColor(static_cast<int>(i)));
+    showClaimedMark(static_cast<int>(i));
   }
 }
 
@@ -105,6 +117,7 @@ void DailyRewards::OnDayReward(int index) {
     eng::RoutineId& fade = fades_[static_cast<std::size_t>(button)];
     if (fade) stopRoutine(fade);
     fade = startRoutine(FadeToClaimedColor(button));
+    showClaimedMark(button);
   }
 }
 

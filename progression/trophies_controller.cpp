@@ -67,6 +67,9 @@ void TrophiesController::buildTiles() {
       renderer->castShadows = false;
       if (!defeated && lockedMaterial) renderer->setSharedMaterial(lockedMaterial);
     }
+    if (defeated && litPlinthMaterial)
+      if (eng::Object* plinth = tile.child(1))
+        for (eng::MeshRenderer* renderer : renderersOf(*plinth)) renderer->setSharedMaterial(litPlinthMaterial);
     if (auto* hover = holder->getComponent<BossHatController>())
       hover->delay = static_cast<float>(id) / count * eng::kPi;
   }
@@ -125,11 +128,28 @@ void TrophiesController::SetSelected(int i, bool selected) {
   eng::Object* tile = object().child(static_cast<std::size_t>(i));
   if (eng::Object* look = tile->child(1)) look->setActive(!selected);
   if (eng::Object* frame = tile->child(2)) frame->setActive(selected);
+  if (selected) showPicked(i);
   if (!spinWheelBtn) return;
   const auto& prefs = world().prefs();
   const bool canSpin = keys::bossDefeated(i).isSet(prefs) && currentMoney && currentMoney->Value() > 49999 &&
                        !keys::bossSkinWon(i).isSet(prefs);
   spinWheelBtn->setInteractable(canSpin);
+}
+
+void TrophiesController::showPicked(int i) {
+  if (static_cast<std::size_t>(i) >= bosses.size()) return;
+  const Boss& boss = bosses[static_cast<std::size_t>(i)];
+  const auto& prefs = world().prefs();
+  const bool defeated = keys::bossDefeated(i).isSet(prefs);
+  if (selectedName) selectedName->text = defeated ? boss.name : "???";
+  if (!selectedDetail) return;
+  std::string detail = defeated ? (keys::bossSkinWon(i).isSet(prefs) ? kSkinWon : kSkinToWin) : kNotBeaten;
+  if (boss.rarity >= 0 && static_cast<std::size_t>(boss.rarity) < rarityLooks.size()) {
+    const RarityLook& look = rarityLooks[static_cast<std::size_t>(boss.rarity)];
+    detail = look.text + "  -  " + detail;
+    selectedDetail->color = look.color;
+  }
+  selectedDetail->text = detail;
 }
 
 void TrophiesController::OnShareClicked() { startRoutine(Screenshot()); }

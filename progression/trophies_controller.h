@@ -22,6 +22,7 @@ class Text;
 }  // namespace eng
 
 class ProgressController;
+class Toast;
 
 class TrophiesController : public eng::ComponentOf<TrophiesController> {
  public:
@@ -46,6 +47,16 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
 
   std::vector<Boss> bosses;  // index = boss id
   std::shared_ptr<eng::Material> lockedMaterial;
+  // The plinth of a beaten boss's tile (child 1 of the tile), lit; unset leaves the template's.
+  std::shared_ptr<eng::Material> litPlinthMaterial;
+  // The picked tile's boss: its name, and its rarity with whether its skin is won.
+  eng::Ref<eng::ui::Text> selectedName;
+  eng::Ref<eng::ui::Text> selectedDetail;
+  struct RarityLook {
+    std::string text;
+    eng::Color color;
+  };
+  std::vector<RarityLook> rarityLooks;  // index = rarity
   eng::Ref<eng::ui::Text> progressText;
   int selectedRandomBossId = 0;
   eng::Ref<ProgressController> pc;
@@ -58,6 +69,7 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
   eng::Ref<eng::ui::Text> titleText;
   eng::Ref<eng::ui::Text> moneyScreenshotText;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
+  eng::Ref<Toast> toast;  // tells the player the share happened
   int currentSelection = 0;
   std::shared_ptr<IntVariable> currentMoney;
 
@@ -77,6 +89,9 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
   eng::Routine TakeSSAndShare();
 
   static eng::Vec3 tilePosition(int i);
+  static constexpr const char* kSkinWon = "skin won";
+  static constexpr const char* kSkinToWin = "skin to win";
+  static constexpr const char* kNotBeaten = "not beaten yet";
   // Bosses stored as defeated.
   int defeatedCount() const;
   // The PNG written by the latest share, in the cache folder.
@@ -84,5 +99,6 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
 
  private:
   void buildTiles();
+  void showPicked(int i);
   std::vector<eng::ui::Button::HandlerId> handlerIds_;
 };

@@ -4,6 +4,7 @@
 #include "engine/capture/png.h"
 #include "platform/services.h"
 #include "progression/trophies_controller.h"
+#include "ui/toast.h"
 
 std::string TrophiesController::sharedImagePath() const {
   auto* capture = world().findModule<eng::Capture>();
@@ -22,8 +23,9 @@ eng::Routine TrophiesController::TakeSSAndShare() {
     eng::RgbImage image = capture->readScreen(world().screen());
     if (!eng::writePng(path, image)) co_return;
   }  // the picture is released before the sheet opens
-  if (auto* sheet = platform::services(world()).shareSheet.get())
+  if (auto* sheet = platform::services(world()).shareSheet.get()) {
     sheet->share(path, kShareSubject, kShareText);
-  else
+    if (toast) toast->Show(sheet->doneNotice());
+  } else
     eng::Log::warning("Trophy share: no share sheet on this platform");
 }

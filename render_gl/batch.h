@@ -53,6 +53,12 @@ class Batch {
     addTriangle(0, 2, 3);
   }
 
+  // Changes every vertex added since the batch held `first` of them (a rotation of what was just drawn).
+  template <class F>
+  void changeVerticesFrom(std::size_t first, F change) {
+    for (std::size_t i = first; i < vertices_.size(); ++i) change(vertices_[i]);
+  }
+
   const std::vector<V>& vertices() const { return vertices_; }
   const std::vector<std::uint16_t>& indices() const { return indices_; }
   const std::vector<Chunk>& chunks() const { return chunks_; }

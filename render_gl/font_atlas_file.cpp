@@ -1,9 +1,11 @@
 // The atlas's byte form. Every number is little-endian:
-//   "TVFA"  u32 version (1)
+//   "TVFA"  u32 version (2)
 //   u32 width, u32 height
-//   f32 ascent, descent, lineGap, valuePerEm, solidU, solidV
-//   u32 glyph count, then per glyph (ascending code points):
-//     u32 codepoint, u8 visible, f32 advance, x0, y0, x1, y1, u0, v0, u1, v1
+//   f32 valuePerEm, padding, solidU, solidV
+//   per face (body, display, icons): f32 ascent, descent, lineGap
+//   u32 glyph count, then per glyph (ascending keys):
+//     u32 key, u8 visible, f32 advance, x0, y0, x1, y1, u0, v0, u1, v1
+//   u32 kerning pair count, then per pair (ascending left, right): u32 left, right, f32 adjust
 //   width x height texel bytes, rows from the top, each stored as its difference
 //   from the row above (mod 256): distance fields change smoothly from row to row,
 //   so the differences are small and the file compresses well on the wire
@@ -18,9 +20,10 @@ namespace render_gl {
 namespace {
 
 constexpr char kMagic[4] = {'T', 'V', 'F', 'A'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kMaxSide = 4096;
 constexpr std::size_t kGlyphBytes = 4 + 1 + 9 * 4;
+constexpr std::size_t kPairBytes = 3 * 4;
 
 class Writer {
  public:
@@ -83,18 +86,26 @@ bool inUnitRange(float v) { return v >= 0.0f && v <= 1.0f; }
 
 std::vector<std::uint8_t> FontAtlas::serialize() const {
   std::vector<std::uint8_t> out;
-  out.reserve(64 + glyphs_.size() * kGlyphBytes + texels_.size());
+  out.reserve(80 + glyphs_.size() * kGlyphBytes + kern_.size() * kPairBytes + texels_.size());
   Writer w(out);
   for (char c : kMagic) w.u8(static_cast<std::uint8_t>(c));
   w.u32(kVersion);
   w.u32(static_cast<std::uint32_t>(width_));
   w.u32(static_cast<std::uint32_t>(height_));
-  for (float v : {ascent_, descent_, lineGap_, valuePerEm_, solidU_, solidV_}) w.f32(v);
+  for (float v : {valuePerEm_, padding_, solidU_, solidV_}) w.f32(v);
+  for (const FaceMetrics& m : metrics_)
+    for (float v : {m.ascent, m.descent, m.lineGap}) w.f32(v);
   w.u32(static_cast<std::uint32_t>(glyphs_.size()));
   for (const Glyph& g : glyphs_) {
     w.u32(static_cast<std::uint32_t>(g.codepoint));
     w.u8(g.visible ? 1 : 0);
     for (float v : {g.advance, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1}) w.f32(v);
+  }
+  w.u32(static_cast<std::uint32_t>(kern_.size()));
+  for (const KernPair& k : kern_) {
+    w.u32(static_cast<std::uint32_t>(k.left));
+    w.u32(static_cast<std::uint32_t>(k.right));
+    w.f32(k.adjust);
   }
   const std::size_t row = static_cast<std::size_t>(width_);
   for (std::size_t i = 0; i < texels_.size(); ++i)
@@ -115,10 +126,11 @@ std::optional<FontAtlas> FontAtlas::deserialize(std::span<const std::uint8_t> by
   FontAtlas atlas;
   atlas.width_ = static_cast<int>(width);
   atlas.height_ = static_cast<int>(height);
-  if (!r.f32(atlas.ascent_) || !r.f32(atlas.descent_) || !r.f32(atlas.lineGap_) || !r.f32(atlas.valuePerEm_) ||
-      !r.f32(atlas.solidU_) || !r.f32(atlas.solidV_))
+  if (!r.f32(atlas.valuePerEm_) || !r.f32(atlas.padding_) || !r.f32(atlas.solidU_) || !r.f32(atlas.solidV_))
     return reject(error, "bad metrics");
-  if (!inUnitRange(atlas.solidU_) || !inUnitRange(atlas.solidV_) || atlas.valuePerEm_ <= 0)
+  for (FaceMetrics& m : atlas.metrics_)
+    if (!r.f32(m.ascent) || !r.f32(m.descent) || !r.f32(m.lineGap)) return reject(error, "bad metrics");
+  if (!inUnitRange(atlas.solidU_) || !inUnitRange(atlas.solidV_) || atlas.valuePerEm_ <= 0 || atlas.padding_ < 0)
     return reject(error, "bad metrics");
   const std::size_t texels = static_cast<std::size_t>(width) * height;
   // The count is checked against what is left before anything is allocated for it.
@@ -142,6 +154,23 @@ std::optional<FontAtlas> FontAtlas::deserialize(std::span<const std::uint8_t> by
     if (!atlas.glyphs_.empty() && atlas.glyphs_.back().codepoint >= g.codepoint)
       return reject(error, "glyphs out of order");
     atlas.glyphs_.push_back(g);
+  }
+  std::uint32_t pairs = 0;
+  if (!r.u32(pairs) || r.left() < texels || (r.left() - texels) / kPairBytes < pairs) return reject(error, "cut short");
+  atlas.kern_.reserve(pairs);
+  for (std::uint32_t i = 0; i < pairs; ++i) {
+    std::uint32_t left = 0, right = 0;
+    KernPair k;
+    r.u32(left);
+    r.u32(right);
+    k.left = static_cast<char32_t>(left);
+    k.right = static_cast<char32_t>(right);
+    if (!r.f32(k.adjust)) return reject(error, "bad kerning");
+    // kerning() searches by (left, right): strictly ascending, no repeats.
+    if (!atlas.kern_.empty() && (atlas.kern_.back().left > k.left ||
+                                 (atlas.kern_.back().left == k.left && atlas.kern_.back().right >= k.right)))
+      return reject(error, "kerning out of order");
+    atlas.kern_.push_back(k);
   }
   if (r.left() != texels) return reject(error, "wrong texel count");
   const auto rest = r.take(texels);

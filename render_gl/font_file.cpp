@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/read_file.h"
+#include "render_gl/glyph_set.h"
 
 namespace render_gl {
 
@@ -11,9 +12,12 @@ namespace {
 constexpr std::size_t kMaxFontBytes = 32u << 20;
 }  // namespace
 
-bool readFontFile(std::vector<std::uint8_t>& bytes, std::string* error) {
+FontPaths gameFontPaths() {
   const char* env = std::getenv("TALVERIN_FONT");
-  const std::string path = env && *env ? env : kDefaultFontPath;
+  return {env && *env ? env : kDefaultFontPath, kDisplayFontPath, kIconFontPath};
+}
+
+bool readFontFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
   std::string text;
   int err = 0;
   const eng::ReadStatus status = eng::readRegularFile(path, kMaxFontBytes, &text, &err);
@@ -23,6 +27,18 @@ bool readFontFile(std::vector<std::uint8_t>& bytes, std::string* error) {
   }
   bytes.assign(text.begin(), text.end());
   return true;
+}
+
+std::optional<FontAtlas> bakeGameAtlas(const FontPaths& paths, std::string* error) {
+  std::array<std::vector<std::uint8_t>, kFaceCount> bytes;
+  for (std::size_t i = 0; i < kFaceCount; ++i)
+    if (!readFontFile(paths[i], bytes[i], error)) return std::nullopt;
+  const FaceSource faces[] = {{Face::Body, bytes[0], glyphSet()},
+                              {Face::Display, bytes[1], displayGlyphSet()},
+                              {Face::Icons, bytes[2], iconGlyphSet()}};
+  std::optional<FontAtlas> atlas = FontAtlas::bake(faces, error);
+  if (!atlas && error) *error += " (" + paths[0] + ", " + paths[1] + ", " + paths[2] + ")";
+  return atlas;
 }
 
 }  // namespace render_gl

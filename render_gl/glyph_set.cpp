@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/icon_art.h"
 #include "render_gl/utf8.h"
 
 namespace render_gl {
@@ -13,6 +14,20 @@ std::vector<char32_t> glyphSet() {
     const char32_t c = nextCodepoint(kExtraGlyphs, i);
     if (std::find(set.begin(), set.end(), c) == set.end()) set.push_back(c);
   }
+  return set;
+}
+
+std::vector<char32_t> displayGlyphSet() {
+  std::vector<char32_t> set(kDisplayPunctuation.begin(), kDisplayPunctuation.end());
+  for (char32_t c = U'0'; c <= U'9'; ++c) set.push_back(c);
+  for (char32_t c = U'A'; c <= U'Z'; ++c) set.push_back(c);
+  for (char32_t c = U'a'; c <= U'z'; ++c) set.push_back(c);
+  return set;
+}
+
+std::vector<char32_t> iconGlyphSet() {
+  std::vector<char32_t> set;
+  for (const eng::ui::IconArt& art : eng::ui::kIconArt) set.push_back(art.glyph);
   return set;
 }
 

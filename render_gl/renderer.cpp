@@ -25,12 +25,6 @@ std::string codepointName(char32_t c) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::create(std::span<const std::uint8_t> ttf, std::string* error) {
-  std::optional<FontAtlas> atlas = FontAtlas::bake(ttf, glyphSet(), error);
-  if (!atlas) return nullptr;
-  return create(std::move(*atlas), error);
-}
-
 std::unique_ptr<Renderer> Renderer::create(FontAtlas atlas, std::string* error) {
   std::unique_ptr<Renderer> r(new Renderer(std::move(atlas)));
   if (!r->buildPrograms(error)) return nullptr;

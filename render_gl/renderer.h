@@ -33,10 +33,8 @@ struct RenderStats {
 
 class Renderer {
  public:
-  // Bakes the font's atlas and builds the programs. Null, with *error set,
-  // when the font cannot be read or a shader does not build.
-  static std::unique_ptr<Renderer> create(std::span<const std::uint8_t> ttf, std::string* error);
-  // With an atlas baked beforehand (the web page ships one instead of the font).
+  // Builds the programs and uploads the atlas (bakeGameAtlas; the web page ships one baked
+  // at build time). Null, with *error set, when a shader does not build.
   static std::unique_ptr<Renderer> create(FontAtlas atlas, std::string* error);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

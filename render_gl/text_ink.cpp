@@ -4,7 +4,6 @@
 
 #include "engine/core/world.h"
 #include "render_gl/font_file.h"
-#include "render_gl/glyph_set.h"
 
 namespace render_gl {
 
@@ -12,10 +11,9 @@ namespace {
 constexpr float kFar = 1e9f;
 }  // namespace
 
-eng::ui::Rect AtlasTextMeasure::inkRect(std::string_view text, float pixelsPerEm, eng::ui::Rect box,
-                                        eng::ui::Alignment alignment) {
+eng::ui::Rect AtlasTextMeasure::inkRect(const eng::ui::Text& text, float pixelsPerEm, eng::ui::Rect box) {
   quads_.clear();
-  layout_.layout(text, pixelsPerEm, box, alignment, quads_);
+  layout_.layout(text.text, pixelsPerEm, box, text.alignment, quads_, nullptr, textOptions(text, pixelsPerEm));
   if (quads_.empty()) return {box.center().x, box.center().y, 0, 0};
   // A glyph's quad holds its outline plus the distance field's margin, where the
   // field falls from the edge value to nothing.
@@ -31,9 +29,7 @@ eng::ui::Rect AtlasTextMeasure::inkRect(std::string_view text, float pixelsPerEm
 }
 
 bool addTextMeasure(eng::World& world, std::string* error) {
-  std::vector<std::uint8_t> ttf;
-  if (!readFontFile(ttf, error)) return false;
-  auto atlas = FontAtlas::bake(ttf, glyphSet(), error);
+  auto atlas = bakeGameAtlas(gameFontPaths(), error);
   if (!atlas) return false;
   world.addModule(std::make_unique<AtlasTextMeasure>(std::move(*atlas)));
   return true;

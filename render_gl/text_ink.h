@@ -18,8 +18,7 @@ namespace render_gl {
 class AtlasTextMeasure : public eng::ui::TextMeasure {
  public:
   explicit AtlasTextMeasure(FontAtlas atlas) : atlas_(std::move(atlas)), layout_(atlas_) {}
-  eng::ui::Rect inkRect(std::string_view text, float pixelsPerEm, eng::ui::Rect box,
-                        eng::ui::Alignment alignment) override;
+  eng::ui::Rect inkRect(const eng::ui::Text& text, float pixelsPerEm, eng::ui::Rect box) override;
 
  private:
   FontAtlas atlas_;
@@ -27,7 +26,7 @@ class AtlasTextMeasure : public eng::ui::TextMeasure {
   std::vector<GlyphQuad> quads_;
 };
 
-// Adds a measure baked from the UI font (render_gl/font_file.h) to the world;
+// Adds a measure baked from the game's fonts (render_gl/font_file.h) to the world;
 // false with *error set when the font cannot be read.
 bool addTextMeasure(eng::World& world, std::string* error);
 

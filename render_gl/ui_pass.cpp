@@ -1,9 +1,12 @@
 #include "render_gl/ui_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/ui/icon_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/presentation.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/shown_objects.h"
 #include "engine/ui/text.h"
@@ -44,6 +47,7 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
     const bool drawText = text && text->isActiveAndEnabled() && !text->text.empty() && text->color.a > 0;
     if (!drawImage && !drawText) continue;
     const eng::ui::Placement place = eng::ui::placementOf(*s.object);
+    const std::size_t first = batch_.vertices().size();
     if (const auto* shadow = s.object->getComponent<eng::ui::Shadow>();
         shadow && shadow->isActiveAndEnabled()) {
       const eng::Vec2 offset{shadow->effectDistance.x * place.pixelsPerUnit * place.scale.x,
@@ -53,7 +57,34 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
     }
     if (drawImage) addImage(*image, place, {0, 0}, toRgba8(image->displayColor()));
     if (drawText) addText(*text, place, {0, 0}, toRgba8(text->color), missing);
+    if (place.rotation != 0) turnSince(first, place.screenPivot(), place.rotation);
+    presentSince(first, *s.object);
   }
+}
+
+// Each Presentation from the object up to its root, the nearest first: an outer
+// one scales everything under it, inner scalings included.
+void UiPass::presentSince(std::size_t first, const eng::Object& object) {
+  for (const eng::Object* o = &object; o; o = o->parent()) {
+    const auto* look = o->getComponent<eng::ui::Presentation>();
+    if (!look || !look->isActiveAndEnabled() || !look->changesLook()) continue;
+    const eng::Vec2 c = eng::ui::screenRect(*o).center();
+    const float k = look->scale, alpha = std::clamp(look->alpha, 0.0f, 1.0f);
+    batch_.changeVerticesFrom(first, [&](UiVertex& v) {
+      v.x = c.x + k * (v.x - c.x);
+      v.y = c.y + k * (v.y - c.y);
+      v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * alpha));
+    });
+  }
+}
+
+void UiPass::turnSince(std::size_t first, eng::Vec2 pivot, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  batch_.changeVerticesFrom(first, [&](UiVertex& v) {
+    const float dx = v.x - pivot.x, dy = v.y - pivot.y;
+    v.x = pivot.x + c * dx - s * dy;
+    v.y = pivot.y + s * dx + c * dy;
+  });
 }
 
 void UiPass::addSolidRect(eng::ui::Rect r, Rgba8 color) {
@@ -68,6 +99,10 @@ void UiPass::addImage(const eng::ui::Image& image, const eng::ui::Placement& pla
   const eng::ui::Rect r = moved(place.screenRect(), offset);
   const float fill = image.clampedFill();
   if (fill <= 0 || r.width <= 0 || r.height <= 0) return;
+  if (const char32_t icon = eng::ui::iconGlyph(image.sprite)) {
+    addIcon(icon, r, color);
+    return;
+  }
   const bool round = image.sprite == eng::ui::kRoundSprite;
   if (!round && (fill >= 1 || image.fillMethod == eng::ui::FillMethod::Horizontal)) {
     addSolidRect(horizontalFill(r, fill), color);
@@ -85,14 +120,36 @@ void UiPass::addImage(const eng::ui::Image& image, const eng::ui::Placement& pla
   for (std::uint32_t i = 1; i + 1 < fan_.size(); ++i) batch_.addTriangle(0, i, i + 1);
 }
 
+// The icon's ink (its quad less the distance-field margin) fitted into the
+// rectangle, keeping its shape, and centred.
+void UiPass::addIcon(char32_t icon, eng::ui::Rect r, Rgba8 color) {
+  const Glyph* g = atlas_.find(Face::Icons, icon);
+  if (!g || !g->visible) return;
+  const float pad = atlas_.padding();
+  const float inkW = g->x1 - g->x0 - 2 * pad, inkH = g->y1 - g->y0 - 2 * pad;
+  if (inkW <= 0 || inkH <= 0) return;
+  const float px = std::min(r.width / inkW, r.height / inkH);  // pixels per em
+  const eng::Vec2 c = r.center();
+  const float x0 = c.x - (inkW * 0.5f + pad) * px, y0 = c.y - (inkH * 0.5f + pad) * px;
+  const float x1 = c.x + (inkW * 0.5f + pad) * px, y1 = c.y + (inkH * 0.5f + pad) * px;
+  const float softness = softnessAt(px);
+  batch_.addQuad({x0, y0, g->u0, g->v1, color, softness}, {x1, y0, g->u1, g->v1, color, softness},
+                 {x1, y1, g->u1, g->v0, color, softness}, {x0, y1, g->u0, g->v0, color, softness});
+}
+
+// About one screen pixel of antialiasing at this size.
+float UiPass::softnessAt(float pixelsPerEm) const {
+  return std::clamp(0.5f * atlas_.valuePerEm() / pixelsPerEm, 0.01f, 0.25f);
+}
+
 void UiPass::addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset,
                      Rgba8 color, std::vector<char32_t>* missing) {
   const float px = static_cast<float>(text.fontSize) * place.pixelsPerUnit * place.scale.y;
   if (px < 1) return;
   glyphs_.clear();
-  layout_.layout(text.text, px, moved(place.screenRect(), offset), text.alignment, glyphs_, missing);
-  // About one screen pixel of antialiasing at this size.
-  const float softness = std::clamp(0.5f * atlas_.valuePerEm() / px, 0.01f, 0.25f);
+  const TextLayoutResult laid = layout_.layout(text.text, px, moved(place.screenRect(), offset), text.alignment,
+                                               glyphs_, missing, textOptions(text, px));
+  const float softness = softnessAt(laid.pixelsPerEm > 0 ? laid.pixelsPerEm : px);
   for (const GlyphQuad& q : glyphs_) {
     const eng::ui::Rect& r = q.rect;
     batch_.addQuad({r.x, r.y, q.u0, q.v1, color, softness}, {r.x + r.width, r.y, q.u1, q.v1, color, softness},

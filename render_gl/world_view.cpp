@@ -8,11 +8,9 @@
 namespace render_gl {
 
 std::unique_ptr<WorldView> WorldView::create(eng::World& world, std::string* error) {
-  std::vector<std::uint8_t> font;
-  if (!readFontFile(font, error)) return nullptr;
-  std::unique_ptr<Renderer> renderer = Renderer::create(font, error);
-  if (!renderer) return nullptr;
-  return std::unique_ptr<WorldView>(new WorldView(world, std::move(renderer)));
+  std::optional<FontAtlas> atlas = bakeGameAtlas(gameFontPaths(), error);
+  if (!atlas) return nullptr;
+  return create(world, std::move(*atlas), error);
 }
 
 std::unique_ptr<WorldView> WorldView::create(eng::World& world, FontAtlas atlas, std::string* error) {

@@ -1,4 +1,4 @@
-// A renderer bound to one world: made with the UI font, and the world's
+// A renderer bound to one world: made with the game's fonts, and the world's
 // Capture frame source for as long as it lives, so the game's own
 // screenshots (the trophy share) get the frame as drawn.
 #pragma once
@@ -17,9 +17,9 @@ class RendererFrameSource;
 
 class WorldView {
  public:
-  // Needs a current GL context. Null, with *error set, when the font or the renderer fails.
+  // Needs a current GL context. Null, with *error set, when a font or the renderer fails.
   static std::unique_ptr<WorldView> create(eng::World& world, std::string* error);
-  // With an atlas baked beforehand instead of the font file.
+  // With an atlas baked beforehand instead of the font files.
   static std::unique_ptr<WorldView> create(eng::World& world, FontAtlas atlas, std::string* error);
   WorldView(const WorldView&) = delete;
   WorldView& operator=(const WorldView&) = delete;

@@ -24,14 +24,18 @@
 
 int GameController::showSquareCrossPromo = 1;
 
-std::string formatMoney(long long amount) {
+std::string groupDigits(long long amount) {
   std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  std::string grouped;
+  std::string grouped = amount < 0 ? "-" : "";
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
     grouped += digits[i];
   }
-  return (amount < 0 ? "-$" : "$") + grouped;
+  return grouped;
+}
+
+std::string formatMoney(long long amount) {
+  return (amount < 0 ? "-$" : "$") + groupDigits(amount < 0 ? -amount : amount);
 }
 
 GameController* findGameController(eng::World& world) {

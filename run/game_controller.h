@@ -28,6 +28,7 @@ class Text;
 }  // namespace eng
 
 class BucksController;
+class LightRays;
 class DailyMissions;
 class FortuneWheelController;
 class GlobalManager;
@@ -133,6 +134,7 @@ class GameController : public eng::ComponentOf<GameController> {
   bool reviveUsed = false;
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
+  eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
   bool grabbed = false;
   bool grabProcessStarted = false;
   bool isStun = false;
@@ -309,6 +311,8 @@ class GameController : public eng::ComponentOf<GameController> {
   void askForVideo(RewardedAdsRequest request);
 };
 
+// A whole number with thousands separators ("1,234", "-56").
+std::string groupDigits(long long amount);
 // "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").
 std::string formatMoney(long long amount);
 // The controller of the loaded game scene, found by its object name.

@@ -10,6 +10,7 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
+#include "ui/light_rays.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ constexpr float kChoiceFreeDelay = 0.3f;
 constexpr float kReplayFreeDelay = 0.75f;
 constexpr int kReplaySalutes = 5;
 constexpr float kNewTierSeconds = 1;
+// The rays behind the new tier's shout outlast the celebration a little, while the shout still floats.
+constexpr float kNewTierRaysAfter = 0.8f;
 constexpr int kNewTierSalutes = 10;
 
 enum class Prize { None, Money, Level, Skin };
@@ -119,6 +122,7 @@ eng::Routine newTierCelebration(GameController& gc) {
   run::show(gc.sparkleParticle, false);
   run::show(gc.sparkleParticle, true);
   shout(gc, kNewTierShout, kNewTierColor);
+  if (gc.newTierRays) gc.newTierRays->ShowFor(kNewTierSeconds + kNewTierRaysAfter);
   co_await eng::wait(kNewTierSeconds);
   gc.DisplayMainMenu(true);
 }

@@ -2,7 +2,8 @@
 # Renders every screen of the gallery walk (scripts/gallery/*.script) at every phone shape to
 # DIR/SHAPE/SCREEN.png with the desktop's offscreen screenshot mode, each from fresh preferences.
 #   scripts/gallery.sh DIR [WxH ...] [-- SCREEN ...]
-# A script's first line "# frames N" says which frame is drawn.
+# A script's first line "# frames N" says which frame is drawn; a line "# seed N" plays it with
+# that seed (a walk that replays a recorded run needs the run's seed).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -27,9 +28,10 @@ for shape in "${shapes[@]}"; do
     script="$root/scripts/gallery/$screen.script"
     frames="$(sed -n '1s/^# frames \([0-9][0-9]*\)$/\1/p' "$script")"
     [[ -n "$frames" ]] || { echo "$script: the first line must be \"# frames N\"" >&2; exit 1; }
+    seed="$(sed -n 's/^# seed \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)"
     data="$(mktemp -d)"
     "$game" --screenshot "$out/$shape/$screen.png" --frames "$frames" --script "$script" \
-      --screen "$shape" --data-dir "$data" >/dev/null 2>"$data/stderr" ||
+      --screen "$shape" --data-dir "$data" ${seed:+--seed "$seed"} >/dev/null 2>"$data/stderr" ||
       { cat "$data/stderr" >&2; rm -rf "$data"; exit 1; }
     rm -rf "$data"
   done

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libsdl2-dev libopenal-dev libstb-dev libgl1-mesa-dri libgles-dev libegl-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-comfortaa fonts-materialdesignicons-webfont
   emscripten nodejs npm chromium
   rapidjson-dev brotli
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web build's checks: builds the page and the node programs (web preset, Release,
 # once), runs the test suite under node, checks that a journal the native headless runner
-# records replays to the same end state natively and in the web runner, prints the page's sizes and runs
+# records replays to the same end state natively and in the web runner, checks the page's sizes and runs
 # the browser test once. NATIVE_HEADLESS names the native runner (default: the release
 # preset's).
 set -euo pipefail
@@ -20,9 +20,12 @@ else
   echo "web: $native is not built; the same-run check is left out"
 fi
 
-bash scripts/web-size.sh build/web/page
+# The size check's verdict waits for the browser test, so one run reports both.
+size_ok=true
+bash scripts/web-size.sh build/web/page || size_ok=false
 
 # playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
 # never downloads a browser. The page is served by the same server as scripts/serve-web.sh.
 bash scripts/node-modules.sh
 node --no-deprecation frontends/web/test/browser_test.js build/web/page
+$size_ok

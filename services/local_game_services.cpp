@@ -98,6 +98,11 @@ void LocalGameServices::showLeaderboard(std::string_view boardId) {
   lastShown_ = std::string(boardId);
   eng::Log::info("game services: leaderboard screen for " +
                  (lastShown_.empty() ? std::string("all boards") : lastShown_));
+  if (presenter_) {
+    // A copy: presenting may hand the services a new presenter.
+    auto present = presenter_;
+    present(lastShown_);
+  }
 }
 
 void LocalGameServices::loadBoards() {

@@ -1,7 +1,8 @@
 // Game services on this device. Sign-in is local: it answers at the end of the
 // frame it was asked in (through deliverPending, called by a frame hook) and
 // can be set to fail, also from <dataDir>/game_services.json {"signInWorks": false}.
-// Each leaderboard keeps the player's best score, saved in <dataDir>/leaderboards.json.
+// Each leaderboard keeps the player's best score, saved in <dataDir>/leaderboards.json;
+// the game draws the board screen (presentLeaderboardsWith).
 #pragma once
 #include <functional>
 #include <map>
@@ -12,11 +13,7 @@
 
 namespace services {
 
-struct BoardEntry {
-  int rank = 0;
-  std::string player;
-  long long score = 0;
-};
+using platform::BoardEntry;
 
 class LocalGameServices : public platform::GameServices {
  public:
@@ -32,7 +29,11 @@ class LocalGameServices : public platform::GameServices {
   bool isSignedIn() const override { return signedIn_; }
   // Ignored while signed out, as a real service refuses it; a lower score keeps the best.
   void reportScore(std::string_view boardId, long long score) override;
+  // Opens the game's own board screen through the presenter, when one is set.
   void showLeaderboard(std::string_view boardId) override;
+  void presentLeaderboardsWith(std::function<void(std::string_view boardId)> presenter) override {
+    presenter_ = std::move(presenter);
+  }
 
   // Answers every sign-in asked for since the last call.
   void deliverPending();
@@ -42,7 +43,7 @@ class LocalGameServices : public platform::GameServices {
 
   // The best score of a board (0 when none), and the rows a board screen shows.
   long long best(std::string_view boardId) const;
-  std::vector<BoardEntry> boardEntries(std::string_view boardId) const;
+  std::vector<BoardEntry> boardEntries(std::string_view boardId) const override;
 
   int leaderboardShownCount() const { return shownCount_; }
   const std::string& lastBoardShown() const { return lastShown_; }  // empty: all boards
@@ -59,6 +60,7 @@ class LocalGameServices : public platform::GameServices {
 
   std::string dataDir_;
   std::vector<std::function<void(bool)>> pending_;
+  std::function<void(std::string_view)> presenter_;
   std::map<std::string, long long, std::less<>> best_;
   std::string lastShown_;
   int shownCount_ = 0;

@@ -18,6 +18,8 @@ struct SharedItem {
 class RecordingShareSheet : public platform::ShareSheet {
  public:
   void share(std::string_view filePath, std::string_view subject, std::string_view text) override;
+  // Nothing leaves the device: the picture stays in its file.
+  const char* doneNotice() const override { return "Saved"; }
   const std::vector<SharedItem>& shares() const { return shares_; }
   const SharedItem* last() const { return shares_.empty() ? nullptr : &shares_.back(); }
 

@@ -24,6 +24,7 @@ class Text;
 class DailyMissions;
 class GameController;
 class ShopBase;
+class Toast;
 
 class ShopManager : public eng::ComponentOf<ShopManager> {
  public:
@@ -51,6 +52,8 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::Object> buyParticlesL;
   eng::Ref<eng::Object> buyParticlesR;
   eng::Ref<eng::Object> getRandomBtn;  // button and animator
+  eng::Ref<Toast> toast;               // tells the player a purchase went through
+  static constexpr const char* kPurchasedNotice = "Purchased";
   eng::Ref<eng::Object> defaultSkin;
   eng::Ref<eng::Object> defaultShirt;
   eng::Ref<eng::Object> defaultArm;

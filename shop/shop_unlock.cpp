@@ -9,6 +9,7 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
+#include "ui/toast.h"
 #include "shop/shop_ui_helpers.h"
 
 namespace tuning = shop_tuning;
@@ -40,6 +41,7 @@ void ShopManager::OnBuyClicked(bool isGetRandom) {
     if (currentMoney->Value() >= price) {
       currentMoney->setValue(currentMoney->Value() - price);
       UnlockItem(id);
+      if (toast) toast->Show(kPurchasedNotice);
     }
   }
   SetRandomBtn();

@@ -164,4 +164,17 @@ AudioClipPtr makeWheelTick() {
   return AudioClip::fromFloats("wheelTick", std::move(s));
 }
 
+AudioClipPtr makeCounterTick() {
+  constexpr float kLength = 0.04f;
+  synth::Oscillator tone;
+  synth::OnePole soften;
+  auto s = synth::silence(kLength);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeAt(i);
+    s[i] = soften.low(tone.next(1500.0f * (1.0f + 0.3f * decay(t, 0.004f))) * decay(t, 0.008f), 5000.0f);
+  }
+  synth::finish(s, kFadeOut, kPeak * 0.6f);
+  return AudioClip::fromFloats("counterTick", std::move(s));
+}
+
 }  // namespace eng

@@ -14,5 +14,6 @@ AudioClipPtr makeGrab(int variant);       // a paper rustle with a soft pop
 AudioClipPtr makeExplosion(int variant);  // a low falling boom under fading noise
 AudioClipPtr makeBossSting();             // a short dramatic minor chord
 AudioClipPtr makeWheelTick();             // a short click
+AudioClipPtr makeCounterTick();           // a soft, low tick: a counter counting
 
 }  // namespace eng

@@ -29,6 +29,7 @@ void buildSoundBankPart(SoundBank& bank, int part) {
       bank.handGrabs = variants(makeGrab, 3);
       bank.bossEncounter = makeBossSting();
       bank.wheelSpin = makeWheelTick();
+      bank.counterTick = makeCounterTick();
       break;
     default:
       break;

@@ -15,6 +15,7 @@ struct SoundBank {
   std::vector<AudioClipPtr> guillotineExplosions;
   AudioClipPtr bossEncounter;
   AudioClipPtr wheelSpin;
+  AudioClipPtr counterTick;
 };
 
 // The bank is synthesised in parts so a loader can spread the work over frames.

@@ -27,6 +27,8 @@ class EventSystem : public Module {
   bool hasSelection() const { return selected() != nullptr; }
   void select(Button* button) { selected_ = button; }
   void clearSelection() { selected_.reset(); }
+  // The button under a press that has not been released yet, or null.
+  Button* pressed() const { return pressed_.get(); }
 
   // Selects and clicks the button as a tap would; false, and nothing happens,
   // when it is not shown or not interactable.

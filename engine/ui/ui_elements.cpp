@@ -74,7 +74,7 @@ void describe(Object& object, TextMeasure* measure, std::vector<UiElement>& out)
   }
   if (draws(text) && measure) {
     const float px = static_cast<float>(text->fontSize) * place.pixelsPerUnit * place.scale.y;
-    out.back().inkRect = measure->inkRect(text->text, px, out.back().rect, text->alignment);
+    out.back().inkRect = measure->inkRect(*text, px, out.back().rect);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "services/share_sheet_recorder.h"
 #include "tests/progression/wheel_flow_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -85,6 +86,31 @@ TEST(TrophiesRoom, DefeatedBossesShowInColourAndTheCountStays) {
   room.open();
   EXPECT_EQ(room.trophies->progressText->text, count);
   EXPECT_EQ(room.trophies->object().childCount(), room.trophies->bosses.size()) << "tiles are built once";
+}
+
+// A picked tile names its boss (a locked one stays a mystery), its rarity and its skin's state;
+// beaten bosses stand on lit plinths.
+TEST(TrophiesRoom, ThePickedBossShowsItsNameRarityAndSkin) {
+  Room room(stored({3, 5}, {5}));
+  room.open();
+  struct Case {
+    int tile;
+    const char* name;  // nullptr: the boss's own
+    const char* state;
+  } cases[] = {{3, nullptr, TrophiesController::kSkinToWin},
+               {5, nullptr, TrophiesController::kSkinWon},
+               {4, "???", TrophiesController::kNotBeaten}};
+  for (const Case& c : cases) {
+    room.trophies->OnTrophyClicked(c.tile);
+    const auto& boss = room.trophies->bosses[static_cast<std::size_t>(c.tile)];
+    EXPECT_EQ(room.trophies->selectedName->text, c.name ? c.name : boss.name) << c.tile;
+    const std::string& detail = room.trophies->selectedDetail->text;
+    EXPECT_EQ(detail, room.trophies->rarityLooks.at(static_cast<std::size_t>(boss.rarity)).text + "  -  " + c.state)
+        << c.tile;
+    auto* plinth = room.tile(c.tile).child(1)->getComponentInChildren<eng::MeshRenderer>(true);
+    ASSERT_NE(plinth, nullptr);
+    EXPECT_EQ(plinth->sharedMaterial() == room.trophies->litPlinthMaterial, c.name == nullptr) << c.tile;
+  }
 }
 
 TEST(TrophiesRoom, TilesLieOnTheGridAndHoverOutOfStep) {
@@ -236,6 +262,9 @@ TEST(TrophiesShare, TheScreenIsSharedAsAPngWithTheRoomsSubjectAndText) {
       dynamic_cast<services::RecordingShareSheet*>(platform::services(room.app.world()).shareSheet.get());
   ASSERT_NE(sheet, nullptr);
   ASSERT_NE(sheet->last(), nullptr) << "the sheet opened";
+  ASSERT_TRUE(t.toast);
+  EXPECT_TRUE(t.toast->showing()) << "the player is told";
+  EXPECT_EQ(t.toast->label->text, "Saved") << "the local sheet only keeps the picture";
   EXPECT_EQ(sheet->last()->subject, "Talverin Trophies");
   EXPECT_EQ(sheet->last()->text, "Check out my trophies in Talverin!");
   const std::string path = sheet->last()->filePath;

@@ -14,10 +14,13 @@ namespace {
 void expectSameAtlas(const FontAtlas& a, const FontAtlas& b) {
   EXPECT_EQ(a.width(), b.width());
   EXPECT_EQ(a.height(), b.height());
-  EXPECT_EQ(a.ascent(), b.ascent());
-  EXPECT_EQ(a.descent(), b.descent());
-  EXPECT_EQ(a.lineHeight(), b.lineHeight());
+  for (Face f : {Face::Body, Face::Display, Face::Icons}) {
+    EXPECT_EQ(a.metrics(f).ascent, b.metrics(f).ascent);
+    EXPECT_EQ(a.metrics(f).descent, b.metrics(f).descent);
+    EXPECT_EQ(a.metrics(f).lineHeight(), b.metrics(f).lineHeight());
+  }
   EXPECT_EQ(a.valuePerEm(), b.valuePerEm());
+  EXPECT_EQ(a.padding(), b.padding());
   EXPECT_EQ(a.solidU(), b.solidU());
   EXPECT_EQ(a.solidV(), b.solidV());
   EXPECT_TRUE(a.texels() == b.texels());
@@ -27,6 +30,12 @@ void expectSameAtlas(const FontAtlas& a, const FontAtlas& b) {
     EXPECT_EQ(g.codepoint, h.codepoint);
     EXPECT_EQ(g.visible, h.visible);
     EXPECT_EQ(std::memcmp(&g.advance, &h.advance, sizeof(float) * 9), 0) << "glyph " << i;
+  }
+  ASSERT_EQ(a.kernPairs().size(), b.kernPairs().size());
+  for (std::size_t i = 0; i < a.kernPairs().size(); ++i) {
+    EXPECT_EQ(a.kernPairs()[i].left, b.kernPairs()[i].left);
+    EXPECT_EQ(a.kernPairs()[i].right, b.kernPairs()[i].right);
+    EXPECT_EQ(a.kernPairs()[i].adjust, b.kernPairs()[i].adjust);
   }
 }
 
@@ -56,7 +65,7 @@ TEST(AtlasFile, EveryCutAndAnyTrailingByteIsRefused) {
 }
 
 // Field offsets of the byte form (see font_atlas_file.cpp).
-constexpr std::size_t kWidthAt = 8, kMetricsAt = 16, kCountAt = 40, kFirstGlyphAt = 44;
+constexpr std::size_t kWidthAt = 8, kMetricsAt = 16, kFaceMetricsAt = 32, kCountAt = 68, kFirstGlyphAt = 72;
 
 void putU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -71,11 +80,15 @@ TEST(AtlasFile, DamagedHeadersSizesMetricsAndGlyphsAreRefused) {
     return !FontAtlas::deserialize(b, &error).has_value();
   };
   EXPECT_TRUE(damaged([](auto& b) { b[0] = 'X'; }));
-  EXPECT_TRUE(damaged([](auto& b) { putU32(b, 4, 2); })) << "a later version";
+  EXPECT_TRUE(damaged([](auto& b) { putU32(b, 4, 3); })) << "a later version";
+  EXPECT_TRUE(damaged([](auto& b) { putU32(b, 4, 1); })) << "the single-font form";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt, 0); }));
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt, 1u << 20); })) << "no huge allocation";
-  EXPECT_TRUE(damaged([](auto& b) { putU32(b, kWidthAt + 4, 256); })) << "height no longer matches the texels";
-  EXPECT_TRUE(damaged([](auto& b) { putU32(b, kMetricsAt, 0x7fc00000u); })) << "a NaN ascent";
+  const std::uint32_t height = static_cast<std::uint32_t>(sharedAtlas().height());
+  EXPECT_TRUE(damaged([&](auto& b) { putU32(b, kWidthAt + 4, 2 * height); }))
+      << "height no longer matches the texels";
+  EXPECT_TRUE(damaged([](auto& b) { putU32(b, kMetricsAt, 0x7fc00000u); })) << "a NaN sharpness";
+  EXPECT_TRUE(damaged([](auto& b) { putU32(b, kFaceMetricsAt + 12, 0x7f800000u); })) << "an infinite ascent";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kCountAt, 0xffffffffu); })) << "more glyphs than bytes";
   // The second glyph gets the first one's code point: out of order.
   EXPECT_TRUE(damaged([&](auto& b) {
@@ -84,6 +97,11 @@ TEST(AtlasFile, DamagedHeadersSizesMetricsAndGlyphsAreRefused) {
   // A texture corner past the texture (u0 of the first glyph = 2).
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kFirstGlyphAt + 5 + 4 * 5, 0x40000000u); }));
   EXPECT_TRUE(damaged([](auto& b) { b[kFirstGlyphAt + 4] = 7; })) << "visible is 0 or 1";
+  // The last kerning pair repeats the one before it: out of order.
+  const std::size_t pairs = sharedAtlas().kernPairs().size();
+  ASSERT_GE(pairs, 2u) << "the display font has kerning";
+  const std::size_t lastPair = good.size() - sharedAtlas().texels().size() - 12;
+  EXPECT_TRUE(damaged([&](auto& b) { std::memcpy(&b[lastPair], &b[lastPair - 12], 12); }));
   EXPECT_FALSE(damaged([](auto&) {})) << "the untouched bytes still read";
 }
 

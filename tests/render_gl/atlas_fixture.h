@@ -1,4 +1,4 @@
-// The UI font baked once for the tests of this process.
+// The game's fonts baked once for the tests of this process.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace render_gl::testing {
 
 inline const FontAtlas& sharedAtlas() {
   static const std::optional<FontAtlas> atlas = [] {
-    std::vector<std::uint8_t> font;
     std::string error;
-    if (!readFontFile(font, &error)) ADD_FAILURE() << error;
-    return FontAtlas::bake(font, glyphSet(), &error);
+    auto baked = bakeGameAtlas(gameFontPaths(), &error);
+    if (!baked) ADD_FAILURE() << error;
+    return baked;
   }();
   if (!atlas) std::abort();
   return *atlas;

@@ -1,5 +1,5 @@
 // Tests that draw with GL: one offscreen ES 2.0 context for the process (the
-// desktop front end's offscreen window), a renderer with the UI font, and
+// desktop front end's offscreen window), a renderer with the game's fonts, and
 // the frame read back. Tests skip when no context can be made.
 #pragma once
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include "engine/capture/rgb_image.h"
 #include "engine/core/world.h"
 #include "frontends/desktop/lib/gl_window.h"
-#include "render_gl/font_file.h"
+#include "tests/render_gl/atlas_fixture.h"
 #include "render_gl/renderer.h"
 
 namespace render_gl::testing {
@@ -39,9 +39,7 @@ class GlTest : public ::testing::Test {
   void SetUp() override {
     std::string why;
     if (!sharedContext(&why)) GTEST_SKIP() << "no OpenGL ES 2.0 context: " << why;
-    std::vector<std::uint8_t> font;
-    ASSERT_TRUE(readFontFile(font, &why)) << why;
-    renderer_ = Renderer::create(font, &why);
+    renderer_ = Renderer::create(sharedAtlas(), &why);
     ASSERT_NE(renderer_, nullptr) << why;
   }
 

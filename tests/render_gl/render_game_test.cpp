@@ -3,9 +3,13 @@
 // the menu, its buttons and the floor have their colours where they should.
 // In play the stack's bills, the blade's steel and the table show where the
 // camera puts those very objects on screen, and on the menu the money pile's
-// bundles show where they have fallen.
+// bundles show where they have fallen. The settings and daily rewards draw
+// their icons as the icon font's pictures, in their colours, where they lie.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/icon_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/shown_objects.h"
@@ -139,6 +144,25 @@ class GameRenderTest : public GlTest {
     EXPECT_GE(checked, 2);
   }
 
+  // Every opaque icon picture on screen, and not under later UI, is drawn as the icon font's
+  // picture in its colour: a good share of its box, but not all of it as a plain square
+  // would be. Returns the sprites seen so.
+  std::set<std::string> expectIconsDrawn(const eng::RgbImage& image) {
+    std::set<std::string> drawn;
+    eng::ui::forEachShown(world(), [&](eng::Object& o, const eng::ui::Canvas&) {
+      const auto* icon = o.getComponent<eng::ui::Image>();
+      if (!icon || !icon->isActiveAndEnabled() || !eng::ui::iconGlyph(icon->sprite)) return;
+      if (icon->displayColor().a < 1 || coveredLater(o)) return;
+      const eng::ui::Rect r = eng::ui::screenRect(o);
+      if (r.x < 0 || r.y < 0 || r.x + r.width > kWidth || r.y + r.height > kHeight) return;
+      const float ink = shareNear(image, r, icon->displayColor(), 0.1f);
+      EXPECT_GT(ink, 0.04f) << icon->sprite << " at " << o.name() << " is not drawn in its colour";
+      EXPECT_LT(ink, 0.85f) << icon->sprite << " at " << o.name() << " is a plain square";
+      drawn.insert(icon->sprite);
+    });
+    return drawn;
+  }
+
   // The floor's top, where the camera's ray through a screen point meets it.
   void expectFloorAt(const eng::RgbImage& image, float sx, float sy) {
     eng::Object* floor = world().find("Floor");
@@ -245,6 +269,23 @@ TEST_F(GameRenderTest, PlayShowsTheStackTheBladeAndTheTableWhereTheyStand) {
   const eng::Vec3 beside = camera().worldToScreenPoint({corner.x - 0.8f, 0, corner.z + 16});
   expectFloorAt(image, beside.x, beside.y);
   expectFloorAt(image, kWidth * 0.05f, kHeight * 0.3f);
+}
+
+TEST_F(GameRenderTest, SettingsAndDailyRewardsDrawTheirIcons) {
+  game_->click("SettingsButton");
+  game_->frames(20);  // past the panel's ease
+  std::set<std::string> drawn = expectIconsDrawn(draw(world()));
+  for (const char* sprite : {"icon_blood", "icon_shake", "icon_sound", "icon_leaderboard"})
+    EXPECT_EQ(drawn.count(sprite), 1u) << sprite << " is not on the settings panel";
+  EXPECT_EQ(drawn.count("icon_tap") + drawn.count("icon_hold"), 1u) << "the grab toggle";
+  EXPECT_EQ(drawn.count("icon_phone") + drawn.count("icon_vibration_waves"), 1u) << "the vibration toggle";
+
+  start(nullptr);
+  game_->click("DailyButton");
+  game_->frames(20);
+  drawn = expectIconsDrawn(draw(world()));
+  for (const char* sprite : {"icon_money", "icon_level", "icon_item", "icon_claimed"})
+    EXPECT_EQ(drawn.count(sprite), 1u) << sprite << " is not on the daily rewards";
 }
 
 TEST_F(GameRenderTest, MenuShowsTheMoneyPileWhereItFell) {

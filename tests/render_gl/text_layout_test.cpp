@@ -84,11 +84,13 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
   EXPECT_NEAR(r.bounds.center().x, box.center().x, 1);
   EXPECT_NEAR(r.bounds.center().y, box.center().y, 1);
   // Capitals stand on the baseline, above the descender's room; their quads
-  // reach an eighth of an em (the distance field's padding) past the outline.
+  // reach the distance field's padding past the outline, to within a texel of
+  // the bake (a 20th of an em).
   const Rect ink = inked();
-  const float baseline = r.bounds.y - atlas.descent() * 40;
-  EXPECT_NEAR(ink.y + 40 / 8.0f, baseline, 1.5f);
-  EXPECT_LE(ink.y + ink.height, r.bounds.y + r.bounds.height + 40 / 8.0f + 1);
+  const float pad = atlas.padding() * 40;
+  const float baseline = r.bounds.y - atlas.metrics(Face::Body).descent * 40;
+  EXPECT_NEAR(ink.y + pad, baseline, 40 / 20.0f + 0.2f);
+  EXPECT_LE(ink.y + ink.height, r.bounds.y + r.bounds.height + pad + 1);
   EXPECT_EQ(quads.size(), 5u);
 }
 
@@ -110,7 +112,7 @@ TEST_F(TextLayoutTest, WordsWrapAtTheBoxWidthAndNewlinesBreak) {
 
   r = lay("NEAR MISS!\n+$ 1000", {0, 0, 2000, 1000}, Alignment::UpperCenter);
   EXPECT_EQ(r.lines, 2);
-  EXPECT_NEAR(r.bounds.height, 2 * atlas.lineHeight() * 40, 1);
+  EXPECT_NEAR(r.bounds.height, 2 * atlas.metrics(Face::Body).lineHeight() * 40, 1);
 
   r = lay("Unbreakablewordthatislong", box, Alignment::UpperLeft);
   EXPECT_EQ(r.lines, 1) << "a word longer than the box stays whole";
@@ -126,6 +128,23 @@ TEST_F(TextLayoutTest, MissingCharactersAreReportedAndDrawnAsTheFallback) {
   EXPECT_FLOAT_EQ(quads[1].u0, q.u0);
   lay("$1,000 • 5€ ✓…", {0, 0, 2000, 100}, Alignment::UpperLeft, 40, &missing);
   EXPECT_EQ(missing.size(), 1u) << "the game's symbols are in the set";
+}
+
+// A display text draws in the display face unless it has a character that face leaves
+// out: then the whole text draws in the body face, unmixed and with nothing missing.
+TEST_F(TextLayoutTest, ADisplayTextOutsideTheDisplaySetIsDrawnWholeInTheBodyFace) {
+  const Rect box{0, 0, 2000, 100};
+  auto firstU = [&](std::string_view text, Face face) {
+    quads.clear();
+    std::vector<char32_t> missing;
+    layout.layout(text, 40, box, Alignment::UpperLeft, quads, &missing, {face, 0});
+    EXPECT_TRUE(missing.empty()) << text;
+    return quads.empty() ? -1.0f : quads[0].u0;
+  };
+  for (char32_t c : displayGlyphSet()) EXPECT_NE(atlas.find(Face::Display, c), nullptr) << char(c);
+  EXPECT_EQ(firstU("Boss rewards: $5,000!", Face::Display), atlas.find(Face::Display, U'B')->u0);
+  EXPECT_EQ(firstU("Best #1", Face::Display), atlas.find(Face::Body, U'B')->u0);
+  EXPECT_EQ(firstU("Best 5\u20AC", Face::Display), atlas.find(Face::Body, U'B')->u0);
 }
 
 TEST(Utf8, DecodesMultiByteCharactersAndSkipsMalformedBytes) {

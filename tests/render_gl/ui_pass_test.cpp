@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/presentation.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
@@ -91,6 +93,34 @@ TEST_F(UiPassTest, PlacesInScreenPixelsThroughTheCanvasScale) {
   EXPECT_FLOAT_EQ(v[2].x, 200);
   EXPECT_FLOAT_EQ(v[2].y, 300);
   EXPECT_FLOAT_EQ(v[0].u, sharedAtlas().solidU()) << "solid quads read the atlas's full block";
+}
+
+// A Presentation scales and fades what it and its children draw about its own centre, an
+// outer one over the inner ones; where the elements lie is left alone.
+TEST_F(UiPassTest, PresentationScalesAndFadesTheElementAndItsChildren) {
+  eng::Object& c = canvas(0);
+  eng::ui::Image& panel = image(c, {1, 1, 1, 1}, 100, 200, 400, 400);  // screen (50, 100) to (250, 300)
+  eng::ui::Image& child = image(panel.object(), {1, 0, 0, 1}, 0, 0, 100, 100);  // screen (50, 100) to (100, 150)
+  auto& look = panel.object().addComponent<eng::ui::Presentation>();
+  look.scale = 0.5f;
+  look.alpha = 0.5f;
+  auto v = build();
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_FLOAT_EQ(v[0].x, 100);  // about the panel's centre (150, 200)
+  EXPECT_FLOAT_EQ(v[0].y, 150);
+  EXPECT_FLOAT_EQ(v[2].x, 200);
+  EXPECT_FLOAT_EQ(v[2].y, 250);
+  EXPECT_FLOAT_EQ(v[4].x, 100) << "the child goes with the panel";
+  EXPECT_FLOAT_EQ(v[6].x, 125);
+  EXPECT_EQ(v[0].color.a, 128);
+  EXPECT_EQ(v[4].color.a, 128);
+  EXPECT_EQ(eng::ui::screenRect(child.object()).x, 50) << "the placement is unchanged";
+
+  child.object().addComponent<eng::ui::Presentation>().scale = 2;  // about (75, 125) first
+  v = build();
+  EXPECT_FLOAT_EQ(v[4].x, 87.5f);
+  EXPECT_FLOAT_EQ(v[4].y, 137.5f);
+  EXPECT_EQ(v[4].color.a, 128);
 }
 
 TEST_F(UiPassTest, ShadowsGoUnderTheirGraphicMovedByTheirDistance) {

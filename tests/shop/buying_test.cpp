@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/shop/shop_fixture.h"
+#include "ui/toast.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ TEST(ShopBuying, ALockedItemOffersItsPriceAndIsBoughtWithEnoughMoneyOnly) {
     game.shop().OnBuyClicked(false);
     EXPECT_EQ(game.owned("Arms_10"), c.buys);
     EXPECT_EQ(game.money(), c.buys ? c.money - price : c.money);
+    ASSERT_TRUE(game.shop().toast);
+    EXPECT_EQ(game.shop().toast->showing(), c.buys) << "a purchase is announced";
     if (!c.buys) {
       EXPECT_EQ(game.stored(Type::Arm), "Default");
       continue;

@@ -12,6 +12,8 @@
 #include "services/local_game_services.h"
 #include "services/recording_haptics.h"
 #include "tests/support/game_fixture.h"
+#include "run/run_tuning.h"
+#include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
 #include "ui/ui_settings.h"
 
@@ -250,6 +252,42 @@ TEST(SettingsLeaderboard, OpensTheBoardSignedInOrAfterASignInAttempt) {
     EXPECT_EQ(games.leaderboardShownCount(), shown + 1) << c.name;
     EXPECT_EQ(games.lastBoardShown(), "") << "all boards";
     EXPECT_EQ(games.isSignedIn(), c.signedInBefore || c.signInWorks) << c.name;
+  }
+}
+
+// The game's own board screen: each board's rank and the player's best, a notice while
+// signed out, and its close button.
+TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
+  for (const bool signedIn : {true, false}) {
+    GameApp game("", [&](eng::World& w) {
+      dynamic_cast<services::LocalGameServices&>(*platform::services(w).gameServices).setSignInWorks(signedIn);
+    });
+    openSettings(game);
+    auto& games = gamesOf(game);
+    if (signedIn) games.reportScore(run_tuning::kScoreBoard, 12345);
+    eng::Object* holder = game.world().find("Canvas/LeaderboardScreen");
+    ASSERT_NE(holder, nullptr);
+    auto* screen = holder->getComponent<LeaderboardScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isOpen());
+    game.click("SettingsUI/Toggles/LeaderboardButton");
+    game.frames(1);
+    ASSERT_TRUE(screen->isOpen()) << "signed in " << signedIn;
+    EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "no tap reaches the settings under the boards";
+    const auto text = [&](const char* path) -> std::string {
+      eng::Object* o = game.world().find(std::string("Canvas/LeaderboardScreen/Boards/Panel/") + path);
+      auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
+      return t ? t->text : "(no text at " + std::string(path) + ")";
+    };
+    EXPECT_EQ(text("BestScore/Rank"), signedIn ? "#1" : "-");
+    EXPECT_EQ(text("BestScore/Entry"), signedIn ? "You   12,345" : LeaderboardScreen::kNoEntry);
+    EXPECT_EQ(text("BestRound/Entry"), LeaderboardScreen::kNoEntry) << "nothing reported there";
+    ASSERT_TRUE(screen->status);
+    EXPECT_EQ(screen->status->object().activeSelf(), !signedIn);
+    game.click("Canvas/LeaderboardScreen/Boards/Panel/CloseButton");
+    game.frames(1);
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_TRUE(game.gc().settingsUI->activeSelf()) << "the settings come back";
   }
 }
 
