@@ -1,6 +1,8 @@
 #include "engine/ui/button.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 
 namespace eng::ui {
 
@@ -23,6 +25,16 @@ void Button::setTargetImage(Image* image) {
 Image* Button::targetImage() const {
   if (Image* image = targetImage_.get()) return image;
   return getComponent<Image>();
+}
+
+void Button::attachToWorld() {
+  events_ = world().findModule<EventSystem>();
+  if (events_) events_->add(*this);
+}
+
+void Button::detachFromWorld() {
+  if (events_) events_->remove(*this);
+  events_ = nullptr;
 }
 
 void Button::applyTint() {

@@ -13,6 +13,8 @@
 
 namespace eng::ui {
 
+class EventSystem;
+
 class Button : public ComponentOf<Button> {
  public:
   using HandlerId = ClickHandlers::Id;
@@ -41,8 +43,13 @@ class Button : public ComponentOf<Button> {
 
   void onEnable() override { applyTint(); }
 
+ protected:
+  void attachToWorld() override;
+  void detachFromWorld() override;
+
  private:
   void applyTint();
+  EventSystem* events_ = nullptr;  // the module this button joined
 
   ClickHandlers onClick_;
   Ref<Image> targetImage_;

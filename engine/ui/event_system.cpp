@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/placement.h"
@@ -11,18 +13,66 @@ bool EventSystem::pressable(const Button& button) {
   return button.acceptsPress() && isShown(button.object());
 }
 
-Button* EventSystem::buttonAt(const World& world, Vec2 point) {
+namespace {
+
+// The outermost canvas above the object (whose sort order places its whole tree).
+const Canvas* rootCanvasOf(const Object& object) {
+  const Canvas* root = nullptr;
+  for (const Object* o = &object; o; o = o->parent())
+    if (const Canvas* canvas = o->getComponent<Canvas>()) root = canvas;
+  return root;
+}
+
+std::size_t indexAmong(const Object& object, const World& world) {
+  if (const Object* parent = object.parent()) {
+    for (std::size_t i = 0; i < parent->childCount(); ++i)
+      if (parent->child(i) == &object) return i;
+    return 0;
+  }
+  const auto& roots = world.roots();
+  return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &object) - roots.begin());
+}
+
+std::size_t depthOf(const Object& object) {
+  std::size_t depth = 0;
+  for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
+  return depth;
+}
+
+// Whether a comes before b in drawing order: parents before children, earlier siblings first.
+bool drawnBefore(const Object& a, const Object& b, const World& world) {
+  const Object* x = &a;
+  const Object* y = &b;
+  std::size_t dx = depthOf(a), dy = depthOf(b);
+  // An ancestor is drawn before what is under it.
+  while (dx > dy) x = x->parent(), --dx;
+  while (dy > dx) y = y->parent(), --dy;
+  if (x == y) return depthOf(a) < depthOf(b);
+  while (x->parent() != y->parent()) x = x->parent(), y = y->parent();
+  return indexAmong(*x, world) < indexAmong(*y, world);
+}
+
+}  // namespace
+
+void EventSystem::remove(Button& button) {
+  buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
+}
+
+Button* EventSystem::buttonAt(const World& world, Vec2 point) const {
   Button* best = nullptr;
   int bestOrder = 0;
-  forEachShown(world, [&](Object& object, const Canvas& root) {
-    // Later in drawing order is in front, so among equal sort orders the last hit wins.
-    if (best && root.sortOrder < bestOrder) return;
-    Button* button = object.getComponent<Button>();
-    if (!button || !button->acceptsPress()) return;
-    if (!screenRect(object).contains(point)) return;
-    best = button;
-    bestOrder = root.sortOrder;
-  });
+  for (Button* button : buttons_) {
+    if (!button->acceptsPress() || !isShown(button->object()) || !screenRect(button->object()).contains(point))
+      continue;
+    const Canvas* root = rootCanvasOf(button->object());
+    const int order = root ? root->sortOrder : 0;
+    // In front: a higher root sort order, then the later one in drawing order.
+    if (!best || order > bestOrder ||
+        (order == bestOrder && drawnBefore(best->object(), button->object(), world))) {
+      best = button;
+      bestOrder = order;
+    }
+  }
   return best;
 }
 

@@ -8,6 +8,8 @@
 // overlap, the one in front wins: a higher root canvas sort order, then the
 // later one in the hierarchy. Needs the Input module.
 #pragma once
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/module.h"
 #include "engine/core/ref.h"
@@ -32,11 +34,16 @@ class EventSystem : public Module {
   // when it is not shown or not interactable.
   bool click(Button& button);
   // The front-most button a press at this screen point would hit, or null.
-  static Button* buttonAt(const World& world, Vec2 screenPoint);
+  Button* buttonAt(const World& world, Vec2 screenPoint) const;
   // Shown on screen, enabled and interactable.
   static bool pressable(const Button& button);
 
   void onUiEvents(World& world) override;
+
+  // Buttons join and leave as they enter and leave the scene, so a touch looks
+  // at the buttons only instead of walking every shown object.
+  void add(Button& button) { buttons_.push_back(&button); }
+  void remove(Button& button);
 
  private:
   void press(const World& world, Vec2 at);
@@ -44,6 +51,7 @@ class EventSystem : public Module {
 
   Ref<Button> selected_;
   Ref<Button> pressed_;
+  std::vector<Button*> buttons_;
 };
 
 }  // namespace eng::ui

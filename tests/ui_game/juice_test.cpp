@@ -96,7 +96,9 @@ TEST_F(Juice, ACounterTicksWhileItsTextCountsAtMostEveryInterval) {
   for (int i = 1; i <= 30; ++i) {
     text.text = "$" + std::to_string(100 + i);
     frame();
-    if (i == 1) EXPECT_TRUE(source.isPlaying());
+    if (i == 1) {
+      EXPECT_TRUE(source.isPlaying());
+    }
   }
   EXPECT_EQ(tick.ticks(), 6);
   frames(10);
