@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite in every preset CI must prove, then the
-# web build: its suite under node, the same-run check and the browser test.
+# Sets up, builds and runs the whole test suite in every preset CI must prove (warnings are
+# errors in release and asan), the threaded tests under ThreadSanitizer, then the web build:
+# its suite under node, the same-run check and the browser test.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
 jobs=$(nproc)
+echo "== format"
+bash scripts/format-check.sh
 for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# clang-tidy's bugprone and performance checks, from the release build's compile commands.
+echo "== tidy"
+bash scripts/tidy.sh
+
+# The tests that call in from other threads, under ThreadSanitizer.
+echo "== tsan"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
+
 echo "== web"
 bash scripts/web-test.sh
 

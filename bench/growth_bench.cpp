@@ -31,9 +31,8 @@ void BM_FrameIdleObjects(benchmark::State& state) {
   }
   world.tick(kFrame);
   for (auto _ : state) world.tick(kFrame);
-  state.counters["ns_per_object"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameIdleObjects)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})

@@ -127,7 +127,8 @@ void BM_BossStepFrame(benchmark::State& state) {
     const bool quiet = after == before;
     if (quiet) quietAllocations.push_back(made);
     if (trace && quiet && made > 0) {
-      std::fprintf(stderr, "quiet frame %d made %llu allocations\n", frame, static_cast<unsigned long long>(made));
+      std::fprintf(stderr, "quiet frame %d made %llu allocations\n", frame,
+                   static_cast<unsigned long long>(made));
       bench::printAllocationStacks();
     }
     before = std::move(after);

@@ -57,7 +57,9 @@ void BM_GameSceneFirstBuild(benchmark::State& state) {
     for (int i = 0; i < 600 && app->world().scenes().activeIndex() != kGameScene; ++i) {
       const auto start = std::chrono::steady_clock::now();
       app->frame(kFrame);
-      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      worstMs = std::max(
+          worstMs,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.PauseTiming();
     app.reset();

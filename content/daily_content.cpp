@@ -160,7 +160,8 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
     if (auto* label = day.object().findChild("Label")) label->setActive(false);
     makeLabel(w, "DayName", day.object(), {{0, 95}, {200, 60}}, "DAY " + std::to_string(i + 1), 40, kWhite);
     const int kind = rewards.rewards[i].GetRewardType();
-    if (kind >= 0 && kind < 3) makeIcon(w, "Kind", day.object(), {{0, 10}, {96, 96}}, daily_look::kRewardIcons[kind].sprite);
+    if (kind >= 0 && kind < 3)
+      makeIcon(w, "Kind", day.object(), {{0, 10}, {96, 96}}, daily_look::kRewardIcons[kind].sprite);
     makeLabel(w, "Prize", day.object(), {{0, -80}, {200, 90}}, rewards.rewards[i].GetRewardTxt(), 34, kWhite);
     // The claimed tick marks the reward picture, in a white disc so it reads on every colour.
     auto& claimed = makeDisk(w, "Claimed", day.object(), {{52, -22}, {64, 64}}, kWhite);

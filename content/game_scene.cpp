@@ -238,8 +238,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
   auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
-  bindClick(shopBack, gc,
-            &GameController::ShopToMenu, "GameController.ShopToMenu");
+  bindClick(shopBack, gc, &GameController::ShopToMenu, "GameController.ShopToMenu");
 
   auto& trophies = makeGroup(w, "TrophiesUI", canvas);
   trophies.setActive(false);
@@ -249,8 +248,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
   auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
-  bindClick(trophiesBack, gc,
-            &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
+  bindClick(trophiesBack, gc, &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
   fortune.setActive(false);
   gc.menuUI_Fortune = fortune.ref();

@@ -9,7 +9,8 @@ LayoutBands layoutBands(const eng::World& world) {
   const eng::Screen& screen = world.screen();
   LayoutBands bands;
   bands.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  if (auto* s = world.findModule<platform::Services>(); s && s->safeArea) bands.safeArea = s->safeArea->safeArea(screen);
+  if (auto* s = world.findModule<platform::Services>(); s && s->safeArea)
+    bands.safeArea = s->safeArea->safeArea(screen);
   eng::ui::Canvas canvas;
   useLayoutScaling(canvas);
   const float unit = canvas.scaleFactor(screen);

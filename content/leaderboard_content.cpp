@@ -25,8 +25,8 @@ LeaderboardScreen::Board buildBoard(eng::World& w, eng::Object& panel, const Boa
   auto& card = makePanel(w, look.name, panel, {{0, look.y}, {820, 250}}, kCard);
   eng::Object& o = card.object();
   makeIcon(w, "Icon", o, {{-320, 0}, {130, 130}}, look.icon, look.color);
-  makeLabel(w, "Title", o, {{70, 70}, {620, 70}}, look.title, 48, look.color, eng::ui::Alignment::MiddleLeft).font =
-      eng::ui::TextFont::Display;
+  makeLabel(w, "Title", o, {{70, 70}, {620, 70}}, look.title, 48, look.color, eng::ui::Alignment::MiddleLeft)
+      .font = eng::ui::TextFont::Display;
   LeaderboardScreen::Board board;
   board.id = std::string(look.id);
   board.rank = &makeLabel(w, "Rank", o, {{-130, -40}, {160, 90}}, "-", 72, palette::kWhite,

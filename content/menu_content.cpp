@@ -13,8 +13,8 @@
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "run/game_controller.h"
-#include "shop/shop_manager.h"
 #include "services/safe_area_fitter.h"
+#include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
 #include "ui/button_cell_size.h"
 #include "ui/camera_shake.h"
@@ -218,9 +218,11 @@ void clipModelsToTheirRoom(GameController& gc) {
     spot->parent()->parent()->addComponent<ClipBetweenUi>().rules = {
         {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel},
         // On the game-over screen the pile stands above the level bar.
-        {gc.gameoverUI, gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(), {}}};
-  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
-                                  gc.showOffHolder.get()})
+        {gc.gameoverUI,
+         gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),
+         {}}};
+  for (eng::Object* decoration :
+       {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr, gc.showOffHolder.get()})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
 }
 }  // namespace

@@ -1,8 +1,7 @@
 #include "content/progression_content.h"
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -63,7 +62,6 @@ std::string rarityName(std::string_view shout) {
   return name;
 }
 
-
 eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& parent, Box box, Color fill) {
   return addSliderFill(w, makeElement(w, name, parent, box), fill);
 }
@@ -80,8 +78,9 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   auto& band = canvas.addComponent<LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
   band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
-  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, gc.bossRewardUI_panel},
-                   {kMissionsPanelName, kRewardsPanelName}};
+  band.covering = {
+      {gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, gc.bossRewardUI_panel},
+      {kMissionsPanelName, kRewardsPanelName}};
   auto& feed = gc.object().addComponent<ShoutFeed>();
   feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel},
                  {kMissionsPanelName, kRewardsPanelName, services::kRatePopupName}};
@@ -179,8 +178,8 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
     face.badges.push_back(badge.object().ref());
   }
   makeDisk(w, "Hub", root, {{0, 0}, {70, 70}}, kGold);
-  auto& pointer = makeIcon(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {90, 90}}, "icon_pointer",
-                           palette::kRed);
+  auto& pointer = makeIcon(w, "Pointer", root, {{0, FortuneWheelController::kPointerUpY}, {90, 90}},
+                           "icon_pointer", palette::kRed);
   wheel.pointer = pointer.object().ref();
   return wheel;
 }
@@ -278,7 +277,8 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   lit->emission = kLitPlinthGlow;
   trophies->litPlinthMaterial = lit;
   trophies->rarityLooks.clear();
-  for (const run_tuning::Rarity& r : run_tuning::kRarities) trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
+  for (const run_tuning::Rarity& r : run_tuning::kRarities)
+    trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;
   trophies->currentMoney = gc.currentMoney;
@@ -288,7 +288,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   auto& interfaceParts = makeGroup(w, "NotInScreenshot", ui);
   trophies->notInScreenshot = interfaceParts.ref();
   trophies->progressText = &withShadow(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
-                                                  "bosses defeated: 0/0", 48, kWhite));
+                                                 "bosses defeated: 0/0", 48, kWhite));
   // A slim plate whose top keeps below the bottom row of tiles on a squat screen too.
   makePanel(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}}, kPanel);
   auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -436}, {900, 62}}, "", 56, kWhite);

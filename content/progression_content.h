@@ -35,8 +35,8 @@ struct WheelSector {
 inline const std::vector<WheelSector>& wheelSectors() {
   static const std::vector<WheelSector> sectors{
       {"BOSS\nSKIN", {0.62f, 0.3f, 0.95f, 1}, "icon_item"}, {"$5000", {0.27f, 0.74f, 0.38f, 1}, "icon_money"},
-      {"+1 LVL", {0.25f, 0.55f, 0.95f, 1}, "icon_level"},  {"$5000", {0.98f, 0.72f, 0.15f, 1}, "icon_money"},
-      {"+1 LVL", {0.95f, 0.35f, 0.55f, 1}, "icon_level"},  {"$5000", {0.2f, 0.75f, 0.75f, 1}, "icon_money"},
+      {"+1 LVL", {0.25f, 0.55f, 0.95f, 1}, "icon_level"},   {"$5000", {0.98f, 0.72f, 0.15f, 1}, "icon_money"},
+      {"+1 LVL", {0.95f, 0.35f, 0.55f, 1}, "icon_level"},   {"$5000", {0.2f, 0.75f, 0.75f, 1}, "icon_money"},
   };
   return sectors;
 }

@@ -139,8 +139,8 @@ void hatParts(eng::World& w, eng::Object& hat, const HatLook& look) {
     case HatShape::Tiara:
       rootPiece(hat, eng::makeTorus(0.45f, 0.05f), main);
       for (int i = 0; i < 3; ++i)
-        part(w, hat, "Point" + std::to_string(i), eng::makeCone(0.08f, 0, 0.3f + 0.15f * (i == 1)), main,
-             {0.25f * static_cast<float>(i - 1), 0.18f, -0.4f});
+        part(w, hat, "Point" + std::to_string(i), eng::makeCone(0.08f, 0, 0.3f + (i == 1 ? 0.15f : 0.0f)),
+             main, {0.25f * static_cast<float>(i - 1), 0.18f, -0.4f});
       part(w, hat, "Gem", eng::makeSphere(0.09f), trim, {0, 0.12f, -0.46f});
       break;
     case HatShape::Fez:

@@ -295,7 +295,9 @@ void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& g
   fill.object().getComponent<eng::ui::RectTransform>()->pivot = {0, 0.5f};
   gc.bossProgressBar = fill.object().ref();
   gc.bossHeartFull =
-      makeIcon(w, "HeartFull", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart", kBossBarColor).object().ref();
+      makeIcon(w, "HeartFull", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart", kBossBarColor)
+          .object()
+          .ref();
   auto& broken =
       makeIcon(w, "HeartBroken", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart_broken", kBossBarColor);
   broken.object().setActive(false);

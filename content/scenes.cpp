@@ -20,8 +20,9 @@ void registerContent(App& app) {
   const bool askConsent = app.config().askConsentAtFirstLaunch;
   scenes.add(content::kLoaderScene, "Loader",
              [money, askConsent](eng::World& w) { content::buildLoaderScene(w, *money, askConsent); });
-  scenes.add(content::kGameScene, "Game", [money](eng::World& w) { content::buildGameScene(w, *money); },
-             content::gameScenePreparation());
+  scenes.add(
+      content::kGameScene, "Game", [money](eng::World& w) { content::buildGameScene(w, *money); },
+      content::gameScenePreparation());
   content::addStateProbes(app, money);
 }
 

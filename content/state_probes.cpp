@@ -26,8 +26,10 @@ eng::Json describeUi(eng::World& w) {
   eng::ui::drawnElements(w, elements);
   eng::Json list = eng::Json::array();
   for (const auto& e : elements) {
-    eng::Json entry =
-        eng::Json::object().with("path", e.path).with("kind", eng::ui::kindName(e.kind)).with("rect", rectJson(e.rect));
+    eng::Json entry = eng::Json::object()
+                          .with("path", e.path)
+                          .with("kind", eng::ui::kindName(e.kind))
+                          .with("rect", rectJson(e.rect));
     if (e.kind == eng::ui::ElementKind::Button) entry.set("interactable", e.interactable);
     if (e.hidden) entry.set("hidden", true);
     if (e.inkRect) entry.set("inkRect", rectJson(*e.inkRect));
@@ -54,7 +56,7 @@ std::string screenName(eng::World& world) {
   return "none";
 }
 
-void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money) {
+void addStateProbes(app::App& app, const std::shared_ptr<MoneyAssets>& money) {
   app.addStateProbe([](eng::World& w, eng::Json& state) {
     state.set("screen",
               eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));

@@ -7,7 +7,7 @@
 
 namespace content {
 
-void addStateProbes(app::App& app, std::shared_ptr<MoneyAssets> money);
+void addStateProbes(app::App& app, const std::shared_ptr<MoneyAssets>& money);
 // The screen a player sees now: menu, play, revive, gameover, shop, trophies, settings, missions, loading.
 std::string screenName(eng::World& world);
 

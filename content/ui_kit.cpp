@@ -41,7 +41,8 @@ constexpr float kHalfReferenceHeight = 960;
 constexpr float kEdgeZone = 250;
 
 bool fillsParent(const eng::ui::RectTransform& rt) {
-  return rt.anchorMin == eng::Vec2{0, 0} && rt.anchorMax == eng::Vec2{1, 1} && rt.sizeDelta == eng::Vec2{0, 0};
+  return rt.anchorMin == eng::Vec2{0, 0} && rt.anchorMax == eng::Vec2{1, 1} &&
+         rt.sizeDelta == eng::Vec2{0, 0};
 }
 }  // namespace
 
@@ -111,7 +112,8 @@ eng::ui::Text& withShadow(eng::ui::Text& label) {
   return label;
 }
 
-eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color) {
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color color) {
   auto& disk = makePanel(w, name, parent, box, color);
   disk.sprite = eng::ui::kRoundSprite;
   disk.fillMethod = eng::ui::FillMethod::Radial;
@@ -119,8 +121,8 @@ eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& pa
   return disk;
 }
 
-eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
-                           int count) {
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                           eng::Color color, int count) {
   auto& rays = makeElement(w, name, parent, box);
   rays.addComponent<LightRays>();
   // Each ray is a slice of the round picture: a third of its share of the turn, the rest is gap.
@@ -133,8 +135,8 @@ eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& 
   return rays;
 }
 
-eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
-                         eng::Color color) {
+eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         const char* sprite, eng::Color color) {
   auto& image = makeElement(w, name, parent, box).addComponent<eng::ui::Image>();
   image.sprite = sprite;
   image.color = color;

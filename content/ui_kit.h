@@ -65,14 +65,15 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
                             const std::string& label, eng::Color color, int fontSize = 56);
 
 // A full disk (a radial fill of the whole round picture).
-eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color);
+eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color color);
 // Rays of light turning behind a prize: `count` thin wedges round the box's centre, in a
 // see-through colour; the object carries the LightRays component (ui/light_rays.h).
-eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box, eng::Color color,
-                           int count = 12);
+eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                           eng::Color color, int count = 12);
 // A picture of the icon set (engine/ui/icon_art.h), in a colour, at a box under a parent.
-eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box, const char* sprite,
-                         eng::Color color = palette::kWhite);
+eng::ui::Image& makeIcon(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         const char* sprite, eng::Color color = palette::kWhite);
 // Where a button's icon goes: in place of its label (an arrow), or before it, the label
 // moving right to make room (the video mark of a control that plays a rewarded video).
 enum class IconPlace { InsteadOfLabel, BeforeLabel };
@@ -89,6 +90,5 @@ void bindClick(eng::ui::Button& button, T& target, void (T::*operation)(), const
     if (T* t = ref.get()) (t->*operation)();
   });
 }
-
 
 }  // namespace content

@@ -5,10 +5,10 @@
 #include "build_settings.h"
 #include "core/saved_state.h"
 #include "platform/services.h"
-#include "publisher/kit/zentrope_sdk_manager.h"
 #include "publisher/ads/is_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/kit/zentrope_sdk_manager.h"
 
 eng::Ref<GlobalManager> GlobalManager::_instance;
 std::string GlobalManager::attributionApiKey = build_settings::kAttributionApiKey;

@@ -82,7 +82,8 @@ void BladeController::ConfigurePeriods(int round, int roundStep, int bossId, int
     if (o) gc = o->getComponent<GuillotineController>();
   }
   SetPeriods();
-  if (currentTimeBetweenBlades > 0) _timeoutStartPercentage = 1 - 0.25f / (currentTimeBetweenBlades / 90.0f);
+  if (currentTimeBetweenBlades > 0)
+    _timeoutStartPercentage = 1 - 0.25f / (static_cast<float>(currentTimeBetweenBlades) / 90.0f);
 }
 
 void BladeController::SetPeriods() {
@@ -154,8 +155,8 @@ void BladeController::placeInActionIndicator() {
   if (!gc || !gc->stunnedIndicator3) return;
   eng::Object& indicator = *gc->stunnedIndicator3;
   if (auto* gauge = indicator.getComponent<StunnedIndicatorController>()) {
-    const long long offset =
-        static_cast<long long>(std::floor(_timeoutStartPercentage * currentTimeBetweenBlades));
+    const long long offset = static_cast<long long>(
+        std::floor(_timeoutStartPercentage * static_cast<float>(currentTimeBetweenBlades)));
     gauge->Reset(static_cast<int>(std::clamp(blade_patterns::cycleLength(_defaultPeriods) - offset,
                                              static_cast<long long>(INT_MIN / 2),
                                              static_cast<long long>(INT_MAX / 2))));

@@ -36,6 +36,7 @@ void GuillotineController::dressBossHat() {
     return;
   }
   if (hat.childCount() == 0) return;
-  const std::size_t shownChild = std::min(static_cast<std::size_t>(std::max(bossId, 0)), hat.childCount() - 1);
+  const std::size_t shownChild =
+      std::min(static_cast<std::size_t>(std::max(bossId, 0)), hat.childCount() - 1);
   for (std::size_t i = 0; i < hat.childCount(); ++i) hat.child(i)->setActive(i == shownChild);
 }

@@ -27,7 +27,8 @@ std::vector<eng::MeshRenderer*> renderersOf(eng::Object& hat) {
 
 eng::Vec3 TrophiesController::tilePosition(int i) {
   const float column = static_cast<float>(i % kColumns);
-  const float row = static_cast<float>(i / kColumns);
+  const int rowIndex = i / kColumns;
+  const float row = static_cast<float>(rowIndex);
   return kColumnStep * column + kRowStep * row;
 }
 
@@ -69,7 +70,8 @@ void TrophiesController::buildTiles() {
     }
     if (defeated && litPlinthMaterial)
       if (eng::Object* plinth = tile.child(1))
-        for (eng::MeshRenderer* renderer : renderersOf(*plinth)) renderer->setSharedMaterial(litPlinthMaterial);
+        for (eng::MeshRenderer* renderer : renderersOf(*plinth))
+          renderer->setSharedMaterial(litPlinthMaterial);
     if (auto* hover = holder->getComponent<BossHatController>())
       hover->delay = static_cast<float>(id) / count * eng::kPi;
   }
@@ -157,7 +159,9 @@ void TrophiesController::OnShareClicked() { startRoutine(Screenshot()); }
 eng::Routine TrophiesController::Screenshot() {
   show(notInScreenshot, false);
   show(screenshotOverlay, true);
-  if (levelText) levelText->text = std::to_string(ProgressController::displayedLevel(ProgressController::storedLevel(world().prefs())));
+  if (levelText)
+    levelText->text =
+        std::to_string(ProgressController::displayedLevel(ProgressController::storedLevel(world().prefs())));
   if (titleText && pc) titleText->text = pc->GetTitleStr();
   if (moneyScreenshotText) moneyScreenshotText->text = formatMoney(currentMoney ? currentMoney->Value() : 0);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);

@@ -13,8 +13,8 @@ constexpr int kAtlasWidth = 512;
 // Small cells keep the page's atlas small; a distance field of 20 texels per em
 // with 2 texels of margin (enough for a pixel of antialiasing at every size
 // drawn) still draws edges as crisp as a finer one at a title's size on a phone.
-constexpr int kPadding = 2;     // texels of distance field around each outline
-constexpr int kOnEdge = 128;    // texel value on the outline
+constexpr int kPadding = 2;   // texels of distance field around each outline
+constexpr int kOnEdge = 128;  // texel value on the outline
 // Texel values are kept to multiples of this: an outline still lands within a
 // sixteenth of a texel, and the coarser values compress about a quarter smaller.
 constexpr int kValueStep = 4;
@@ -34,7 +34,8 @@ struct Baked {
 };
 
 std::uint8_t quantized(unsigned char v) {
-  return static_cast<std::uint8_t>(std::min(256 - kValueStep, (v + kValueStep / 2) / kValueStep * kValueStep));
+  return static_cast<std::uint8_t>(
+      std::min(256 - kValueStep, (v + kValueStep / 2) / kValueStep * kValueStep));
 }
 
 int nextPowerOfTwo(int v) {
@@ -84,8 +85,8 @@ std::optional<FontAtlas> FontAtlas::bake(std::span<const FaceSource> faces, std:
       b.glyph.codepoint = glyphKey(source.face, cp);
       b.glyph.advance = static_cast<float>(advance) * scale * em;
       Cell& cell = b.cell;
-      cell.bitmap = stbtt_GetGlyphSDF(&info, scale, index, kPadding, kOnEdge, kDistanceScale, &cell.w, &cell.h,
-                                      &cell.xoff, &cell.yoff);
+      cell.bitmap = stbtt_GetGlyphSDF(&info, scale, index, kPadding, kOnEdge, kDistanceScale, &cell.w,
+                                      &cell.h, &cell.xoff, &cell.yoff);
       if (cell.bitmap) {
         b.glyph.visible = true;
         b.glyph.x0 = static_cast<float>(cell.xoff) * em;
@@ -99,8 +100,8 @@ std::optional<FontAtlas> FontAtlas::bake(std::span<const FaceSource> faces, std:
     for (std::size_t i = first; i < baked.size(); ++i)
       for (std::size_t j = first; j < baked.size(); ++j)
         if (const int k = stbtt_GetGlyphKernAdvance(&info, baked[i].fontIndex, baked[j].fontIndex); k != 0)
-          atlas.kern_.push_back({baked[i].glyph.codepoint, baked[j].glyph.codepoint,
-                                 static_cast<float>(k) * scale * em});
+          atlas.kern_.push_back(
+              {baked[i].glyph.codepoint, baked[j].glyph.codepoint, static_cast<float>(k) * scale * em});
   }
   std::sort(baked.begin(), baked.end(),
             [](const Baked& a, const Baked& b) { return a.glyph.codepoint < b.glyph.codepoint; });

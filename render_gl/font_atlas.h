@@ -89,7 +89,7 @@ class FontAtlas {
   float solidV() const { return solidV_; }
 
  private:
-  std::vector<Glyph> glyphs_;  // sorted by key
+  std::vector<Glyph> glyphs_;   // sorted by key
   std::vector<KernPair> kern_;  // sorted by (left, right)
   std::vector<std::uint8_t> texels_;
   std::array<FaceMetrics, kFaceCount> metrics_{};

@@ -22,8 +22,8 @@ namespace {
 constexpr char kMagic[4] = {'T', 'V', 'F', 'A'};
 constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kMaxSide = 4096;
-constexpr std::size_t kGlyphBytes = 4 + 1 + 9 * 4;
-constexpr std::size_t kPairBytes = 3 * 4;
+constexpr std::size_t kGlyphBytes = 4 + 1 + std::size_t{9} * 4;
+constexpr std::size_t kPairBytes = std::size_t{3} * 4;
 
 class Writer {
  public:
@@ -130,7 +130,8 @@ std::optional<FontAtlas> FontAtlas::deserialize(std::span<const std::uint8_t> by
     return reject(error, "bad metrics");
   for (FaceMetrics& m : atlas.metrics_)
     if (!r.f32(m.ascent) || !r.f32(m.descent) || !r.f32(m.lineGap)) return reject(error, "bad metrics");
-  if (!inUnitRange(atlas.solidU_) || !inUnitRange(atlas.solidV_) || atlas.valuePerEm_ <= 0 || atlas.padding_ < 0)
+  if (!inUnitRange(atlas.solidU_) || !inUnitRange(atlas.solidV_) || atlas.valuePerEm_ <= 0 ||
+      atlas.padding_ < 0)
     return reject(error, "bad metrics");
   const std::size_t texels = static_cast<std::size_t>(width) * height;
   // The count is checked against what is left before anything is allocated for it.
@@ -156,7 +157,8 @@ std::optional<FontAtlas> FontAtlas::deserialize(std::span<const std::uint8_t> by
     atlas.glyphs_.push_back(g);
   }
   std::uint32_t pairs = 0;
-  if (!r.u32(pairs) || r.left() < texels || (r.left() - texels) / kPairBytes < pairs) return reject(error, "cut short");
+  if (!r.u32(pairs) || r.left() < texels || (r.left() - texels) / kPairBytes < pairs)
+    return reject(error, "cut short");
   atlas.kern_.reserve(pairs);
   for (std::uint32_t i = 0; i < pairs; ++i) {
     std::uint32_t left = 0, right = 0;

@@ -22,7 +22,8 @@ bool readFontFile(const std::string& path, std::vector<std::uint8_t>& bytes, std
   int err = 0;
   const eng::ReadStatus status = eng::readRegularFile(path, kMaxFontBytes, &text, &err);
   if (status != eng::ReadStatus::Ok || text.empty()) {
-    if (error) *error = "cannot read the font \"" + path + "\" (" + eng::readRefusal(status, kMaxFontBytes, err) + ")";
+    if (error)
+      *error = "cannot read the font \"" + path + "\" (" + eng::readRefusal(status, kMaxFontBytes, err) + ")";
     return false;
   }
   bytes.assign(text.begin(), text.end());

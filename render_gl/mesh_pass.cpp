@@ -63,7 +63,8 @@ std::size_t MeshPass::groupFor(const eng::ui::Rect* clip) {
 
 std::size_t MeshPass::triangleCount() const {
   std::size_t n = 0;
-  for (std::size_t g = 0; g < used_; ++g) n += groups_[g].opaque.triangleCount() + groups_[g].transparent.triangleCount();
+  for (std::size_t g = 0; g < used_; ++g)
+    n += groups_[g].opaque.triangleCount() + groups_[g].transparent.triangleCount();
   return n;
 }
 
@@ -84,7 +85,8 @@ void MeshPass::build(const eng::World& world, const View& view) {
     const float depth = view.depthOf(model.transformPoint(mesh.bounds.center()));
     const eng::ScreenClip* clip = eng::ScreenClip::of(r->object());
     const std::size_t group = groupFor(clip ? &clip->rect : nullptr);
-    (material.color.a < 1 ? transparentItems_ : opaqueItems_).push_back({&mesh, &material, model, depth, group});
+    (material.color.a < 1 ? transparentItems_ : opaqueItems_)
+        .push_back({&mesh, &material, model, depth, group});
   }
   std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
                    [](const Item& a, const Item& b) { return a.depth < b.depth; });

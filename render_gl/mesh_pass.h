@@ -5,10 +5,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/ui/rect.h"
 #include "render_gl/batch.h"
 #include "render_gl/vertex_formats.h"
 #include "render_gl/view.h"
-#include "engine/ui/rect.h"
 
 namespace eng {
 class World;

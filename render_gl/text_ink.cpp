@@ -13,7 +13,8 @@ constexpr float kFar = 1e9f;
 
 eng::ui::Rect AtlasTextMeasure::inkRect(const eng::ui::Text& text, float pixelsPerEm, eng::ui::Rect box) {
   quads_.clear();
-  layout_.layout(text.text, pixelsPerEm, box, text.alignment, quads_, nullptr, textOptions(text, pixelsPerEm));
+  layout_.layout(text.text, pixelsPerEm, box, text.alignment, quads_, nullptr,
+                 textOptions(text, pixelsPerEm));
   if (quads_.empty()) return {box.center().x, box.center().y, 0, 0};
   // A glyph's quad holds its outline plus the distance field's margin, where the
   // field falls from the edge value to nothing.

@@ -21,7 +21,7 @@ struct GlyphQuad {
 
 struct TextLayoutResult {
   int lines = 0;
-  eng::ui::Rect bounds;    // the block's pen extents: line widths by line heights
+  eng::ui::Rect bounds;   // the block's pen extents: line widths by line heights
   float pixelsPerEm = 0;  // the size drawn: less than asked when best fit shrank it
 };
 

@@ -147,8 +147,8 @@ void UiPass::addText(const eng::ui::Text& text, const eng::ui::Placement& place,
   const float px = static_cast<float>(text.fontSize) * place.pixelsPerUnit * place.scale.y;
   if (px < 1) return;
   glyphs_.clear();
-  const TextLayoutResult laid = layout_.layout(text.text, px, moved(place.screenRect(), offset), text.alignment,
-                                               glyphs_, missing, textOptions(text, px));
+  const TextLayoutResult laid = layout_.layout(text.text, px, moved(place.screenRect(), offset),
+                                               text.alignment, glyphs_, missing, textOptions(text, px));
   const float softness = softnessAt(laid.pixelsPerEm > 0 ? laid.pixelsPerEm : px);
   for (const GlyphQuad& q : glyphs_) {
     const eng::ui::Rect& r = q.rect;

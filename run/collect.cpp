@@ -63,8 +63,8 @@ eng::Object* chainShout(GameController& gc, int billsLeft) {
   eng::Object* text = root.child(0);
   if (!text) return &root;
   const int links = std::min(gc._fastCombo, gc.MaxCombo);
-  const eng::Color color =
-      eng::lerp(tuning::kChainStartColor, tuning::kChainEndColor, std::min(1.0f, gc._fastCombo / 5.0f));
+  const eng::Color color = eng::lerp(tuning::kChainStartColor, tuning::kChainEndColor,
+                                     std::min(1.0f, static_cast<float>(gc._fastCombo) / 5.0f));
   run::applyShout(*text, tuning::chainShoutText(gc._fastCombo),
                   {tuning::kChainBaseFontSize + tuning::kChainFontSizeStep * links, 0, true, color});
   return &root;

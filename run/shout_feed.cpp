@@ -36,7 +36,9 @@ bool announcement(const eng::Object& root) {
   return rect && rect->anchorMin.y != 0.5f;
 }
 
-bool overlapping(const Lane& a, const Lane& b, float gap) { return a.bottom < b.top + gap && a.top + gap > b.bottom; }
+bool overlapping(const Lane& a, const Lane& b, float gap) {
+  return a.bottom < b.top + gap && a.top + gap > b.bottom;
+}
 
 }  // namespace
 

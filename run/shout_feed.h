@@ -12,9 +12,9 @@
 
 class ShoutFeed : public eng::ComponentOf<ShoutFeed> {
  public:
-  eng::ui::ShownWatch panels;  // while one shows, shouts wait
+  eng::ui::ShownWatch panels;                  // while one shows, shouts wait
   std::vector<eng::Ref<eng::Object>> ceiling;  // shown ones bound the lanes from above
-  float laneGap = 12;                         // canvas units between two shouts' lanes
+  float laneGap = 12;                          // canvas units between two shouts' lanes
 
   static constexpr float kBladeClearSeconds = 0.5f;
 
@@ -28,6 +28,6 @@ class ShoutFeed : public eng::ComponentOf<ShoutFeed> {
   float ceilingY() const;
   void keepOffTheBlade(float roof);
   float bladeBottom_ = 0, bladeTop_ = 0;
-  double bladeClearAt_ = -1;  // world time when the fall's first half second is over
+  double bladeClearAt_ = -1;                   // world time when the fall's first half second is over
   std::vector<eng::Ref<eng::Object>> shouts_;  // oldest first
 };

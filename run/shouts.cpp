@@ -55,7 +55,8 @@ void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop) {
 
 void anchorToTop(GameController& gc, eng::Object& shoutRoot) {
   if (gc.gameUI) shoutRoot.setParent(gc.gameUI.get(), false);
-  if (auto* rect = shoutRoot.getComponent<eng::ui::RectTransform>()) rect->anchorMin.y = rect->anchorMax.y = 1;
+  if (auto* rect = shoutRoot.getComponent<eng::ui::RectTransform>())
+    rect->anchorMin.y = rect->anchorMax.y = 1;
 }
 
 }  // namespace run

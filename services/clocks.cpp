@@ -25,12 +25,15 @@ std::int64_t SystemClock::localOffsetTicks() const {
 }
 
 namespace {
-std::int64_t onScale(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, platform::kMaxUtcTicks); }
+std::int64_t onScale(std::int64_t ticks) {
+  return std::clamp<std::int64_t>(ticks, 0, platform::kMaxUtcTicks);
+}
 }  // namespace
 
 // Each part stays within the scale's length (the jumps as the distance from the start to a
 // moment on the scale), so their sum cannot overflow before it is put back on the scale.
-SimulatedClock::SimulatedClock(const eng::World& world, std::int64_t startUtcTicks, std::int64_t localOffsetTicks)
+SimulatedClock::SimulatedClock(const eng::World& world, std::int64_t startUtcTicks,
+                               std::int64_t localOffsetTicks)
     : world_(world), start_(onScale(startUtcTicks)), offset_(localOffsetTicks) {}
 
 std::int64_t SimulatedClock::elapsedTicks() const {

@@ -75,7 +75,8 @@ void LocalAnalytics::record(AnalyticsEvent event) {
   }
   std::string why;
   if (eventsFile_ && !eventsFile_->append(event.toJson().dump() + "\n", &why) && !reportedWriteFailure_) {
-    eng::Log::error("analytics: cannot write " + eventsPath() + " (" + why + "); only the latest events are kept");
+    eng::Log::error("analytics: cannot write " + eventsPath() + " (" + why +
+                    "); only the latest events are kept");
     reportedWriteFailure_ = true;
   }
   events_.push(std::move(event));

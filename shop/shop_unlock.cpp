@@ -9,8 +9,8 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
-#include "ui/toast.h"
 #include "shop/shop_ui_helpers.h"
+#include "ui/toast.h"
 
 namespace tuning = shop_tuning;
 

@@ -12,7 +12,8 @@ bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy();
 void ClipBetweenUi::onLateUpdate() {
   auto* clip = getComponent<eng::ScreenClip>();
   if (!clip) clip = &object().addComponent<eng::ScreenClip>();
-  const auto rule = std::find_if(rules.begin(), rules.end(), [](const Rule& r) { return shown(r.whileShown); });
+  const auto rule =
+      std::find_if(rules.begin(), rules.end(), [](const Rule& r) { return shown(r.whileShown); });
   clip->setEnabled(rule != rules.end());
   if (rule == rules.end()) return;
   const eng::Screen& screen = world().screen();

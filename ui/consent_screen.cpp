@@ -34,7 +34,8 @@ void ConsentScreen::useAsLocalConsent() {
   zsk::LocalConsent consent;
   consent.storedStatus = [self] {
     ConsentScreen* screen = self.get();
-    return screen ? zsk::ZentropeSdkManager::storedStatus(screen->world()) : zsk::GDPROptInStatus::GDPR_FIRST_LAUNCH;
+    return screen ? zsk::ZentropeSdkManager::storedStatus(screen->world())
+                  : zsk::GDPROptInStatus::GDPR_FIRST_LAUNCH;
   };
   consent.ask = [self](std::function<void(bool)> answered) {
     ConsentScreen* screen = self.get();

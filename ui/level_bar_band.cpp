@@ -1,8 +1,6 @@
 #include "ui/level_bar_band.h"
 
-bool LevelBarBand::bandFree() const {
-  return roomFor.anyShown(world()) && !covering.anyShown(world());
-}
+bool LevelBarBand::bandFree() const { return roomFor.anyShown(world()) && !covering.anyShown(world()); }
 
 void LevelBarBand::onLateUpdate() {
   if (canvas) canvas->setEnabled(bandFree());

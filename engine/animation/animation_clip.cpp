@@ -37,8 +37,8 @@ AnimationClip& AnimationClip::addCurve(std::string path, Channel channel, Curve 
   return *this;
 }
 
-AnimationClip& AnimationClip::addVector(std::string path, std::initializer_list<Vec3Key> keys, Axes axes,
-                                        Interpolation interpolation, Channel firstChannel) {
+AnimationClip& AnimationClip::addVector(const std::string& path, std::initializer_list<Vec3Key> keys,
+                                        Axes axes, Interpolation interpolation, Channel firstChannel) {
   for (int axis = 0; axis < 3; ++axis) {
     if (!(static_cast<int>(axes) & (1 << axis))) continue;
     Curve curve;
@@ -52,19 +52,20 @@ AnimationClip& AnimationClip::addVector(std::string path, std::initializer_list<
   return *this;
 }
 
-AnimationClip& AnimationClip::addPosition(std::string path, std::initializer_list<Vec3Key> keys, Axes axes,
-                                          Interpolation interpolation) {
-  return addVector(std::move(path), keys, axes, interpolation, Channel::PositionX);
-}
-
-AnimationClip& AnimationClip::addRotation(std::string path, std::initializer_list<Vec3Key> eulerDegrees,
+AnimationClip& AnimationClip::addPosition(const std::string& path, std::initializer_list<Vec3Key> keys,
                                           Axes axes, Interpolation interpolation) {
-  return addVector(std::move(path), eulerDegrees, axes, interpolation, Channel::RotationX);
+  return addVector(path, keys, axes, interpolation, Channel::PositionX);
 }
 
-AnimationClip& AnimationClip::addScale(std::string path, std::initializer_list<Vec3Key> keys, Axes axes,
-                                       Interpolation interpolation) {
-  return addVector(std::move(path), keys, axes, interpolation, Channel::ScaleX);
+AnimationClip& AnimationClip::addRotation(const std::string& path,
+                                          std::initializer_list<Vec3Key> eulerDegrees, Axes axes,
+                                          Interpolation interpolation) {
+  return addVector(path, eulerDegrees, axes, interpolation, Channel::RotationX);
+}
+
+AnimationClip& AnimationClip::addScale(const std::string& path, std::initializer_list<Vec3Key> keys,
+                                       Axes axes, Interpolation interpolation) {
+  return addVector(path, keys, axes, interpolation, Channel::ScaleX);
 }
 
 AnimationClip& AnimationClip::addProperty(std::string path, std::string property, Curve curve) {

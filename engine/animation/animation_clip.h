@@ -61,11 +61,11 @@ class AnimationClip {
   bool loop() const { return loop_; }
 
   AnimationClip& addCurve(std::string path, Channel channel, Curve curve);
-  AnimationClip& addPosition(std::string path, std::initializer_list<Vec3Key> keys, Axes axes = Axes::All,
-                             Interpolation interpolation = Interpolation::Linear);
-  AnimationClip& addRotation(std::string path, std::initializer_list<Vec3Key> eulerDegrees,
+  AnimationClip& addPosition(const std::string& path, std::initializer_list<Vec3Key> keys,
                              Axes axes = Axes::All, Interpolation interpolation = Interpolation::Linear);
-  AnimationClip& addScale(std::string path, std::initializer_list<Vec3Key> keys, Axes axes = Axes::All,
+  AnimationClip& addRotation(const std::string& path, std::initializer_list<Vec3Key> eulerDegrees,
+                             Axes axes = Axes::All, Interpolation interpolation = Interpolation::Linear);
+  AnimationClip& addScale(const std::string& path, std::initializer_list<Vec3Key> keys, Axes axes = Axes::All,
                           Interpolation interpolation = Interpolation::Linear);
   AnimationClip& addProperty(std::string path, std::string property, Curve curve);
   // Events stay sorted by time; events at the same time fire in the order added.
@@ -82,7 +82,7 @@ class AnimationClip {
 
  private:
   void addTrack(Track track);
-  AnimationClip& addVector(std::string path, std::initializer_list<Vec3Key> keys, Axes axes,
+  AnimationClip& addVector(const std::string& path, std::initializer_list<Vec3Key> keys, Axes axes,
                            Interpolation interpolation, Channel firstChannel);
   void applyTo(Object& target, std::size_t begin, std::size_t end, float time) const;
 

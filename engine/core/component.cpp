@@ -42,7 +42,8 @@ void Component::invokeRepeating(std::string_view name, float delay, float every,
     invoke(name, delay, std::move(call));
     return;
   }
-  world().delayedCalls().add(this, name, world().time().time + (delay > 0 ? delay : 0), every, std::move(call));
+  world().delayedCalls().add(this, name, world().time().time + (delay > 0 ? delay : 0), every,
+                             std::move(call));
 }
 
 void Component::cancelInvoke(std::string_view name) { world().delayedCalls().cancel(this, name); }
@@ -52,7 +53,8 @@ bool Component::isInvoking() const { return world().delayedCalls().anyPending(th
 
 RoutineId Component::startRoutine(Routine routine) {
   if (!object_ || !object_->activeInHierarchy() || destroyPending_) {
-    Log::warning("a routine cannot start on the inactive object \"" + (object_ ? object_->name() : "?") + "\"");
+    Log::warning("a routine cannot start on the inactive object \"" + (object_ ? object_->name() : "?") +
+                 "\"");
     return {};
   }
   World& w = world();

@@ -1,10 +1,10 @@
 // Delayed calls of named operations, cancellable by name, optionally repeating.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <deque>
 
 namespace eng {
 

@@ -1,9 +1,9 @@
 #include "engine/core/json.h"
 
+#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
-#include <rapidjson/error/en.h>
 
 #include <cmath>
 #include <cstdio>
@@ -86,7 +86,7 @@ class JsonBuilder {
     Json::Array items;
     Json::Object members;
     std::unordered_map<std::string, std::size_t> at;  // where each key of members is
-    std::string key;                                   // the key of the next member
+    std::string key;                                  // the key of the next member
   };
 
   bool unexpectedNumber() { return refuse("number not read as text"); }
@@ -133,7 +133,8 @@ namespace {
 // (every float), else seventeen; not-finite values (never parsed, but computed) as null.
 std::string numberText(double v) {
   if (!std::isfinite(v)) return "null";
-  if (std::floor(v) == v && std::fabs(v) < 9.007199254740992e15) return std::to_string(static_cast<long long>(v));
+  if (std::floor(v) == v && std::fabs(v) < 9.007199254740992e15)
+    return std::to_string(static_cast<long long>(v));
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", v);
   if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
@@ -172,7 +173,9 @@ void writeValue(Writer& w, const Json& v) {
 
 }  // namespace
 
-const std::string& Json::asString() const { return isString() ? std::get<std::string>(value_) : kEmptyString; }
+const std::string& Json::asString() const {
+  return isString() ? std::get<std::string>(value_) : kEmptyString;
+}
 const Json::Array& Json::items() const { return isArray() ? std::get<Array>(value_) : kEmptyArray; }
 const Json::Object& Json::members() const { return isObject() ? std::get<Object>(value_) : kEmptyObject; }
 
@@ -246,7 +249,8 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
   rapidjson::InsituStringStream in(copy.data());
   JsonBuilder builder;
   rapidjson::Reader reader;
-  const auto result = reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(in, builder);
+  const auto result =
+      reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(in, builder);
   if (result.IsError()) {
     const bool refused = result.Code() == rapidjson::kParseErrorTermination && !builder.refusal().empty();
     return fail(refused ? builder.refusal() : rapidjson::GetParseError_En(result.Code()), result.Offset());

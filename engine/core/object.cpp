@@ -13,9 +13,7 @@ Object::Object(World& world, std::string name)
 
 Object::~Object() { life_->target = nullptr; }
 
-std::string Object::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;

@@ -65,7 +65,9 @@ class Object {
   Vec3 lossyScale() const;
   Mat4 localToWorld() const;
   Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
-  Vec3 inverseTransformPoint(Vec3 world) const { return localToWorld().inverseAffine().transformPoint(world); }
+  Vec3 inverseTransformPoint(Vec3 world) const {
+    return localToWorld().inverseAffine().transformPoint(world);
+  }
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
   Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }

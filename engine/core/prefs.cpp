@@ -44,7 +44,9 @@ void Prefs::set(std::string_view key, T value) {
 
 void Prefs::setInt(std::string_view key, std::int32_t value) { set<std::int32_t>(key, value); }
 void Prefs::setFloat(std::string_view key, float value) { set<float>(key, value); }
-void Prefs::setString(std::string_view key, std::string_view value) { set<std::string>(key, std::string(value)); }
+void Prefs::setString(std::string_view key, std::string_view value) {
+  set<std::string>(key, std::string(value));
+}
 
 bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 

@@ -302,7 +302,8 @@ FilePrefsBackend::FilePrefsBackend(std::string dataDir) : dir_(std::move(dataDir
 
 bool FilePrefsBackend::fail(const char* step, const std::string& path, int err) {
   // A commit is retried every frame until it works: the same failure is logged once.
-  std::string message = std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err);
+  std::string message =
+      std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err);
   if (message != lastFailure_) Log::error(message);
   lastFailure_ = std::move(message);
   ::unlink(temp_.c_str());
@@ -439,7 +440,8 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
     } else {
       // It stays where it is, and the next commit replaces it without making it the backup.
       currentDamaged_ = true;
-      message += "; could not keep it aside (" + errnoText(err) + "), so it stays in place until the next save";
+      message +=
+          "; could not keep it aside (" + errnoText(err) + "), so it stays in place until the next save";
     }
   }
   Log::error(message);

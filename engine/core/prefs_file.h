@@ -68,7 +68,7 @@ class FilePrefsBackend : public PrefsBackend {
   std::string backup_;
   std::string temp_;
   std::string damaged_;
-  std::string lastFailure_;  // the failure logged last, until a commit works
+  std::string lastFailure_;      // the failure logged last, until a commit works
   bool currentDamaged_ = false;  // the current file is damaged and could not be moved aside
   FaultHook faultHook_;
 };

@@ -39,8 +39,7 @@ class Ref {
   Ref& operator=(Ref&& o) noexcept = default;
 
   template <class U>
-  Ref(const Ref<U>& o) requires std::is_convertible_v<U*, T*>
-      : block_(detail::remapForCopy(o.block())) {}
+  Ref(const Ref<U>& o) requires std::is_convertible_v<U*, T*> : block_(detail::remapForCopy(o.block())) {}
 
   T* get() const { return block_ ? static_cast<T*>(block_->target) : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

@@ -131,10 +131,16 @@ void RoutineRunner::resumeWhere(bool endOfFrame, std::uint64_t frame, double now
     if (isEnd != endOfFrame) continue;
     bool due = false;
     switch (e.wait.kind) {
-      case WaitKind::Seconds: due = now >= e.resumeAt; break;
-      case WaitKind::NextFrame: due = true; break;
-      case WaitKind::EndOfFrame: due = true; break;
-      case WaitKind::Until: due = !e.wait.condition || e.wait.condition(); break;
+      case WaitKind::Seconds:
+        due = now >= e.resumeAt;
+        break;
+      case WaitKind::NextFrame:
+      case WaitKind::EndOfFrame:
+        due = true;
+        break;
+      case WaitKind::Until:
+        due = !e.wait.condition || e.wait.condition();
+        break;
     }
     // The condition may have stopped this routine.
     if (due && entries_[i].handle && !entries_[i].stopRequested) resume(i);

@@ -42,7 +42,9 @@ Object& World::newObject(std::string name, Object* parent, bool isTemplate) {
   return o;
 }
 
-Object& World::createObject(std::string name, Object* parent) { return newObject(std::move(name), parent, false); }
+Object& World::createObject(std::string name, Object* parent) {
+  return newObject(std::move(name), parent, false);
+}
 
 Object& World::createTemplate(std::string name) { return newObject(std::move(name), nullptr, true); }
 

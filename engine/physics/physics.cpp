@@ -83,7 +83,8 @@ void Physics::settleRemovals() {
     return rb && std::binary_search(removedBodies_.begin(), removedBodies_.end(), rb);
   };
   auto colliderGone = [&](std::uint64_t id) {
-    return std::binary_search(removedColliders_.begin(), removedColliders_.end(), static_cast<std::uint32_t>(id));
+    return std::binary_search(removedColliders_.begin(), removedColliders_.end(),
+                              static_cast<std::uint32_t>(id));
   };
   for (Manifold& m : contacts_) {
     const bool goneA = bodyGone(m.rigidA), goneB = bodyGone(m.rigidB);

@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void Cameras::remove(Camera& camera) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end()); }
+void Cameras::remove(Camera& camera) {
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
 
 }  // namespace eng

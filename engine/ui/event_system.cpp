@@ -62,7 +62,8 @@ Button* EventSystem::buttonAt(const World& world, Vec2 point) const {
   Button* best = nullptr;
   int bestOrder = 0;
   for (Button* button : buttons_) {
-    if (!button->acceptsPress() || !isShown(button->object()) || !screenRect(button->object()).contains(point))
+    if (!button->acceptsPress() || !isShown(button->object()) ||
+        !screenRect(button->object()).contains(point))
       continue;
     const Canvas* root = rootCanvasOf(button->object());
     const int order = root ? root->sortOrder : 0;

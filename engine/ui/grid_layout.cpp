@@ -44,7 +44,8 @@ void GridLayout::layout() {
     RectTransform* rt = laidOutChild(*self.child(i));
     if (!rt) continue;
     const float x = left + static_cast<float>(index % cols) * (cellSize.x + spacing.x);
-    const float y = top + static_cast<float>(index / cols) * (cellSize.y + spacing.y);
+    const int row = index / cols;
+    const float y = top + static_cast<float>(row) * (cellSize.y + spacing.y);
     // Anchored at the upper left corner: x to the right, y downward from the top.
     rt->anchorMin = {0, 1};
     rt->anchorMax = {0, 1};

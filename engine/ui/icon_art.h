@@ -27,26 +27,26 @@ inline constexpr IconArt kIconArt[] = {
     {"icon_mute", U'\uF581'},             // volume-off
     {"icon_leaderboard", U'\uF41F'},      // poll
     // Reward kinds and marks.
-    {"icon_money", U'\uF114'},            // cash
-    {"icon_level", U'\uF4CF'},            // star-circle
-    {"icon_item", U'\uF53F'},             // tshirt-crew
-    {"icon_completed", U'\uF5E0'},        // check-circle
-    {"icon_claimed", U'\uF12C'},          // check
-    {"icon_video", U'\uF567'},            // video: plays a rewarded video
+    {"icon_money", U'\uF114'},      // cash
+    {"icon_level", U'\uF4CF'},      // star-circle
+    {"icon_item", U'\uF53F'},       // tshirt-crew
+    {"icon_completed", U'\uF5E0'},  // check-circle
+    {"icon_claimed", U'\uF12C'},    // check
+    {"icon_video", U'\uF567'},      // video: plays a rewarded video
     {"icon_heart", U'\uF2D1'},
     {"icon_heart_broken", U'\uF2D4'},
-    {"icon_back", U'\uF04E'},             // arrow-left-bold
-    {"icon_next", U'\uF055'},             // arrow-right-bold
-    {"icon_share", U'\uF497'},            // share-variant
+    {"icon_back", U'\uF04E'},   // arrow-left-bold
+    {"icon_next", U'\uF055'},   // arrow-right-bold
+    {"icon_share", U'\uF497'},  // share-variant
     {"icon_lock", U'\uF33E'},
     {"icon_trophy", U'\uF538'},
-    {"icon_pointer", U'\uF35F'},          // menu-right: a wheel's pointer, turned to point down
+    {"icon_pointer", U'\uF35F'},  // menu-right: a wheel's pointer, turned to point down
     // Shop pages and the owned count.
-    {"icon_arms", U'\uF2C8'},             // hanger
-    {"icon_shirts", U'\uF53F'},           // tshirt-crew
-    {"icon_accessories", U'\uF2AA'},      // glasses
-    {"icon_boss", U'\uF1A5'},             // crown
-    {"icon_owned", U'\uF133'},            // checkbox-marked-circle
+    {"icon_arms", U'\uF2C8'},         // hanger
+    {"icon_shirts", U'\uF53F'},       // tshirt-crew
+    {"icon_accessories", U'\uF2AA'},  // glasses
+    {"icon_boss", U'\uF1A5'},         // crown
+    {"icon_owned", U'\uF133'},        // checkbox-marked-circle
 };
 
 // The icon font's code point for a sprite name, or 0 when the name is no icon.

@@ -1,5 +1,6 @@
 // What draws a picture: "icon:NAME" for a picture of the icon set, "shape:round"
-// for the inscribed ellipse, "plain" for a flat rectangle. Tools report it; new kinds of art add their names here.
+// for the inscribed ellipse, "plain" for a flat rectangle. Tools report it; new kinds of art add their names
+// here.
 #pragma once
 #include <string>
 

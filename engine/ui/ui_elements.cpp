@@ -16,11 +16,16 @@ namespace eng::ui {
 
 const char* kindName(ElementKind kind) {
   switch (kind) {
-    case ElementKind::Button: return "button";
-    case ElementKind::Text: return "text";
-    case ElementKind::Image: return "image";
-    case ElementKind::Panel: return "panel";
-    case ElementKind::Slider: return "slider";
+    case ElementKind::Button:
+      return "button";
+    case ElementKind::Text:
+      return "text";
+    case ElementKind::Image:
+      return "image";
+    case ElementKind::Panel:
+      return "panel";
+    case ElementKind::Slider:
+      return "slider";
   }
   return "image";
 }

@@ -20,11 +20,11 @@ const char* kindName(ElementKind kind);
 struct UiElement {
   std::string path;
   ElementKind kind = ElementKind::Image;
-  Rect rect;                     // screen pixels from the lower left, after every scale
-  bool interactable = false;     // buttons: whether a tap can click it now
-  bool hidden = false;           // buttons that draw nothing (hidden developer taps)
-  std::optional<Rect> inkRect;   // texts: the glyphs' box, when the world can measure text
-  std::string art;               // images and panels: what draws them (image_art.h)
+  Rect rect;                    // screen pixels from the lower left, after every scale
+  bool interactable = false;    // buttons: whether a tap can click it now
+  bool hidden = false;          // buttons that draw nothing (hidden developer taps)
+  std::optional<Rect> inkRect;  // texts: the glyphs' box, when the world can measure text
+  std::string art;              // images and panels: what draws them (image_art.h)
   const Object* object = nullptr;
 };
 

@@ -47,8 +47,11 @@ struct Icon {
   int size;
 };
 constexpr Icon kIcons[] = {
-    {"icon-48.png", kTight, 48},   {"icon-180.png", kTight, 180},         {"icon-192.png", kTight, 192},
-    {"icon-512.png", kTight, 512}, {"icon-maskable-512.png", kMaskable, 512},
+    {"icon-48.png", kTight, 48},
+    {"icon-180.png", kTight, 180},
+    {"icon-192.png", kTight, 192},
+    {"icon-512.png", kTight, 512},
+    {"icon-maskable-512.png", kMaskable, 512},
 };
 
 // What the icon leaves out: every canvas (the UI), the player's arm, the lane's guide lines.
@@ -61,10 +64,11 @@ void hideAllButTheGuillotine(eng::World& world) {
 }
 
 eng::RgbImage cut(const eng::RgbImage& frame, const Icon& icon) {
-  eng::RgbImage out{icon.size, icon.size, std::vector<std::uint8_t>(icon.size * icon.size * 3)};
+  eng::RgbImage out{icon.size, icon.size,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(icon.size) * icon.size * 3)};
   const Square& s = icon.square;
-  stbir_resize_uint8(frame.pixel(s.x, s.y), s.size, s.size, frame.width * 3, out.rgb.data(), icon.size, icon.size,
-                     icon.size * 3, 3);
+  stbir_resize_uint8(frame.pixel(s.x, s.y), s.size, s.size, frame.width * 3, out.rgb.data(), icon.size,
+                     icon.size, icon.size * 3, 3);
   return out;
 }
 

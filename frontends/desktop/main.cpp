@@ -6,7 +6,6 @@
 
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
-
 #include "frontends/desktop/lib/options.h"
 #include "frontends/desktop/lib/play_window.h"
 #include "frontends/desktop/lib/screenshot.h"
@@ -21,7 +20,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng::DataDirLock lock;
-  if (!options->run.dataDir.empty() && !eng::lockDataDirOrSay(lock, options->run.dataDir, "talverin")) return 3;
+  if (!options->run.dataDir.empty() && !eng::lockDataDirOrSay(lock, options->run.dataDir, "talverin"))
+    return 3;
   const int code =
       options->screenshotPath.empty() ? desktop::playInWindow(*options) : desktop::writeScreenshot(*options);
   SDL_Quit();

@@ -13,7 +13,7 @@
 namespace openal {
 
 MixStream::MixStream(eng::Audio& audio, Spec spec)
-    : audio_(audio), spec_(std::move(spec)), mix_(spec_.framesPerBuffer), pcm_(spec_.framesPerBuffer) {}
+    : audio_(audio), spec_(spec), mix_(spec_.framesPerBuffer), pcm_(spec_.framesPerBuffer) {}
 
 std::unique_ptr<MixStream> MixStream::open(eng::Audio& audio, Spec spec) {
   ALCdevice* device = alcOpenDevice(nullptr);
@@ -28,7 +28,7 @@ std::unique_ptr<MixStream> MixStream::open(eng::Audio& audio, Spec spec) {
     alcCloseDevice(device);
     return nullptr;
   }
-  std::unique_ptr<MixStream> out(new MixStream(audio, std::move(spec)));
+  std::unique_ptr<MixStream> out(new MixStream(audio, spec));
   out->device_ = device;
   out->context_ = context;
   alGenSources(1, &out->source_);

@@ -52,7 +52,9 @@ int main() {
   }
   page = starting;
   EM_ASM({
-    var read = function(f) { return function() { return JSON.parse(UTF8ToString(f())); }; };
+    var read = function(f) {
+      return function() { return JSON.parse(UTF8ToString(f())); };
+    };
     window.talverinState = read(_talverin_state);
     window.talverinControls = read(_talverin_controls);
     window.talverinLog = read(_talverin_log);

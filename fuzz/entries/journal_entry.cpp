@@ -20,7 +20,8 @@ void journalParse(const std::uint8_t* data, std::size_t size) {
     return;
   }
   if (journal->endFrames)
-    check(*journal->endFrames >= 0 && *journal->endFrames <= headless::kMostFrames, "an end frame out of range");
+    check(*journal->endFrames >= 0 && *journal->endFrames <= headless::kMostFrames,
+          "an end frame out of range");
   for (const auto& event : journal->events) {
     check(event.frame >= 1 && event.frame <= headless::kMostFrames, "an input frame out of range");
     if (journal->endFrames) check(event.frame <= *journal->endFrames, "an input after the end frame");

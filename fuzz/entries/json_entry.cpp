@@ -19,7 +19,8 @@ void jsonParse(const std::uint8_t* data, std::size_t size) {
   }
   const std::string compact = value->dump(false);
   const std::string pretty = value->dump(true);
-  check(eng::validUtf8(compact) == compact && eng::validUtf8(pretty) == pretty, "written text that is not UTF-8");
+  check(eng::validUtf8(compact) == compact && eng::validUtf8(pretty) == pretty,
+        "written text that is not UTF-8");
   // Bytes that are not UTF-8 are written as U+FFFD, so two keys differing only in those may
   // read back as one: the round trip is promised for UTF-8 input.
   const bool utf8 = eng::validUtf8(text) == text;

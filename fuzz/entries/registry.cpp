@@ -14,9 +14,9 @@ FailureHandler& handler() {
 
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> list{
-      {"prefs_decode", &prefsDecode},   {"script_parse", &scriptParse}, {"json_parse", &jsonParse},
-      {"blade_pattern", &bladePattern}, {"boss_pattern", &bossPattern}, {"item_id", &itemId},
-      {"time_stamp", &timeStamp},       {"journal_parse", &journalParse}, {"command_line", &commandLine},
+      {"prefs_decode", &prefsDecode},     {"script_parse", &scriptParse},   {"json_parse", &jsonParse},
+      {"blade_pattern", &bladePattern},   {"boss_pattern", &bossPattern},   {"item_id", &itemId},
+      {"time_stamp", &timeStamp},         {"journal_parse", &journalParse}, {"command_line", &commandLine},
       {"settings_files", &settingsFiles},
   };
   return list;

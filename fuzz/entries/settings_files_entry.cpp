@@ -30,7 +30,8 @@ const std::string& dataDir() {
     return std::string(::mkdtemp(pattern) ? pattern : "/tmp/talverin-fuzz");
   }();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(entry, ec);
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    std::filesystem::remove_all(entry, ec);
   return dir;
 }
 
@@ -46,7 +47,8 @@ void settingsFiles(const std::uint8_t* data, std::size_t size) {
   const std::string file = kFiles[in.byte() % 4];
   const bool pastTheCap = in.byte() & 1;
   std::string contents(in.rest());
-  while (pastTheCap && !contents.empty() && contents.size() <= services::kMaxDataFileBytes) contents += contents;
+  while (pastTheCap && !contents.empty() && contents.size() <= services::kMaxDataFileBytes)
+    contents += contents;
   const std::string& dir = dataDir();
   const std::string path = dir + "/" + file;
   std::ofstream(path, std::ios::binary) << contents;
@@ -63,7 +65,8 @@ void settingsFiles(const std::uint8_t* data, std::size_t size) {
   analytics.initialize();
   if (file == "remote_values.json" && readable)
     for (const auto& [key, value] : json->members())
-      if (value.isString()) check(analytics.remoteValue(key) == value.asString(), "a remote value read wrongly");
+      if (value.isString())
+        check(analytics.remoteValue(key) == value.asString(), "a remote value read wrongly");
 
   services::LocalGameServices games(dir);
   games.signIn(nullptr);

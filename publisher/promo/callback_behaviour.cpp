@@ -20,7 +20,7 @@ ZentropeCallbackBehaviour::~ZentropeCallbackBehaviour() {
 void ZentropeCallbackBehaviour::listen() {
   // The lambdas call the virtual operations when raised, by then on the finished object.
   errorToken_ = ZentropePromo::onErrorRaised.subscribe(
-      [this](ZentropePromo::OnErrorRaisedArgs args) { OnSDKErrorRaised(args); });
+      [this](const ZentropePromo::OnErrorRaisedArgs& args) { OnSDKErrorRaised(args); });
   gdprToken_ = ZentropePromo::onGDPRResult.subscribe(
       [this](ZentropePromo::OnGDPRResultArgs args) { OnGDPRResult(args); });
   resultToken_ = ZentropePromo::onPromotionResult.subscribe(

@@ -66,7 +66,8 @@ bool logged(const eng::Json& dump, const std::string& needle) {
 }
 
 TEST(AdsHeadless, ScriptedRevives) {
-  // Frames: play at 100, the cut at 400, the offer at 490 (taking presses from 520), the revive accepted at 530.
+  // Frames: play at 100, the cut at 400, the offer at 490 (taking presses from 520), the revive accepted at
+  // 530.
   const std::string play = "100 click PlayButton\n";
   struct Case {
     const char* name;

@@ -1,9 +1,10 @@
 // The loading screen's percent text: two decimals and the sign right after the number.
+#include "core/level_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "core/level_loader.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_fixture.h"
 
@@ -14,7 +15,8 @@ TEST(LevelLoader, ShowsThePercentInItsEnglishForm) {
     float value;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0.00%"}, Case{0.45f, "45.00%"}, Case{0.12345f, "12.35%"}, Case{1, "100.00%"}})
+  for (const Case& c :
+       {Case{0, "0.00%"}, Case{0.45f, "45.00%"}, Case{0.12345f, "12.35%"}, Case{1, "100.00%"}})
     EXPECT_EQ(formatPercent(c.value), c.text);
 
   // On the loading screen while the game scene loads.

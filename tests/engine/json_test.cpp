@@ -28,10 +28,13 @@ TEST(Json, TextsReadBackAndWriteInTheGamesOwnForm) {
     ASSERT_TRUE(value) << c.text << ": " << error;
     EXPECT_EQ(value->dump(), c.compact) << c.text;
   }
-  const Json nested = Json::object().with("list", Json::array()).with("n", 2).with(
-      "inner", Json::object().with("x", Json(Json::Array{Json(1), Json("two")})));
+  const Json nested = Json::object()
+                          .with("list", Json::array())
+                          .with("n", 2)
+                          .with("inner", Json::object().with("x", Json(Json::Array{Json(1), Json("two")})));
   EXPECT_EQ(nested.dump(true),
-            "{\n  \"list\": [],\n  \"n\": 2,\n  \"inner\": {\n    \"x\": [\n      1,\n      \"two\"\n    ]\n  }\n}");
+            "{\n  \"list\": [],\n  \"n\": 2,\n  \"inner\": {\n    \"x\": [\n      1,\n      \"two\"\n    ]\n "
+            " }\n}");
 }
 
 TEST(Json, BadTextsAreRefusedWithTheirOffset) {
@@ -39,10 +42,27 @@ TEST(Json, BadTextsAreRefusedWithTheirOffset) {
   const std::string text64 = std::string(64, '[') + std::string(64, ']');
   EXPECT_TRUE(Json::parse(text64)) << "64 levels are fine";
   const std::string cases[] = {
-      "",      "{",         "[1,]",         "{\"a\" 1}",      "01",        "1.",        "-",
-      "nul",   "\"\\x\"",   "\"\\ud800\"",  "\"a\nb\"",       "1e999",     "[1] [2]",   deep,
-      "\"\\udc00\"",  "[\"\\ud83d\\ude00\", \"\\udc01\"]",  // a low surrogate on its own
-      "NaN",   "{1: 2}",    "\"abc",        std::string("{}\0x", 4),      std::string("\"a\0\"", 4),
+      "",
+      "{",
+      "[1,]",
+      "{\"a\" 1}",
+      "01",
+      "1.",
+      "-",
+      "nul",
+      "\"\\x\"",
+      "\"\\ud800\"",
+      "\"a\nb\"",
+      "1e999",
+      "[1] [2]",
+      deep,
+      "\"\\udc00\"",
+      "[\"\\ud83d\\ude00\", \"\\udc01\"]",  // a low surrogate on its own
+      "NaN",
+      "{1: 2}",
+      "\"abc",
+      std::string("{}\0x", 4),
+      std::string("\"a\0\"", 4),
   };
   for (const auto& text : cases) {
     std::string error;
@@ -57,7 +77,8 @@ TEST(Json, BadTextsAreRefusedWithTheirOffset) {
 TEST(Json, WrittenTextIsValidUtf8WhateverTheStringsHold) {
   // Bytes that are not UTF-8 (a key read from a damaged file) become U+FFFD, one per bad byte.
   const Json value = Json::object().with("ok\xff", "a\xc3(b\xed\xa0\x80z\xc3\xa9");
-  EXPECT_EQ(value.dump(), "{\"ok\xef\xbf\xbd\":\"a\xef\xbf\xbd(b\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz\xc3\xa9\"}");
+  EXPECT_EQ(value.dump(),
+            "{\"ok\xef\xbf\xbd\":\"a\xef\xbf\xbd(b\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdz\xc3\xa9\"}");
   auto back = Json::parse(value.dump());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->dump(), value.dump());
@@ -65,7 +86,8 @@ TEST(Json, WrittenTextIsValidUtf8WhateverTheStringsHold) {
 
 TEST(Json, ABigObjectKeepsEveryKeyInOrder) {
   std::string text = "{";
-  for (int i = 0; i < 80000; ++i) text += (i ? ",\"key" : "\"key") + std::to_string(i) + "\":" + std::to_string(i);
+  for (int i = 0; i < 80000; ++i)
+    text += (i ? ",\"key" : "\"key") + std::to_string(i) + "\":" + std::to_string(i);
   text += "}";
   auto value = Json::parse(text);
   ASSERT_TRUE(value);

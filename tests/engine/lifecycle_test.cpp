@@ -13,7 +13,9 @@ using Journal = std::vector<std::string>;
 struct Recorder : eng::ComponentOf<Recorder> {
   Journal* journal = nullptr;
   std::string id;
-  void note(const char* what) { journal->push_back(id + ":" + what + "@" + std::to_string(world().time().frameCount)); }
+  void note(const char* what) {
+    journal->push_back(id + ":" + what + "@" + std::to_string(world().time().frameCount));
+  }
   void onCreate() override { note("create"); }
   void onEnable() override { note("enable"); }
   void onStart() override { note("start"); }
@@ -181,8 +183,10 @@ TEST(Lifecycle, DestroysQueuedByDestroyNoticesGoInTheSameFrameRoundAfterRound) {
     w.destroy(first);
     w.tick(kDt);
     const std::string at = "@" + std::to_string(w.time().frameCount);
-    std::erase_if(j, [](const std::string& e) { return e.find(":update@") != e.npos || e.find(":late@") != e.npos; });
-    EXPECT_EQ(j, (Journal{"kid:disable" + at, "kid:destroy" + at, "third:disable" + at, "third:destroy" + at}))
+    std::erase_if(
+        j, [](const std::string& e) { return e.find(":update@") != e.npos || e.find(":late@") != e.npos; });
+    EXPECT_EQ(j,
+              (Journal{"kid:disable" + at, "kid:destroy" + at, "third:disable" + at, "third:destroy" + at}))
         << "round " << round;
     EXPECT_FALSE(w.find("first"));
     EXPECT_FALSE(w.find("second"));

@@ -459,7 +459,8 @@ TEST(FilePrefsBackend, AFolderOrPipeWhereAStoreFileGoesIsMovedAsideAndSavingGoes
       EXPECT_EQ(FilePrefsBackend(dir.path()).load().at("score"), PrefValue(22));
       EXPECT_TRUE(fs::is_regular_file(backend->currentPath()));
       const std::string aside = path + ".not-a-file";
-      EXPECT_TRUE(pipe ? fs::is_fifo(aside) : readBytes(aside + "/inside") == "kept") << "kept aside, not removed";
+      EXPECT_TRUE(pipe ? fs::is_fifo(aside) : readBytes(aside + "/inside") == "kept")
+          << "kept aside, not removed";
     }
   }
 }

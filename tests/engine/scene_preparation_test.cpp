@@ -13,9 +13,8 @@ TEST(ScenePreparation, OnePiecePerLoadingFrameAllBeforeTheBuildAndOnlyOnce) {
   eng::World w;
   std::string log;
   w.scenes().add(0, "Start", [](eng::World&) {});
-  w.scenes().add(
-      1, "Game", [&](eng::World&) { log += "build;"; },
-      {[&] { log += "a;"; }, [&] { log += "b;"; }, [&] { log += "c;"; }, [&] { log += "d;"; }});
+  w.scenes().add(1, "Game", [&](eng::World&) { log += "build;"; },
+                 {[&] { log += "a;"; }, [&] { log += "b;"; }, [&] { log += "c;"; }, [&] { log += "d;"; }});
   w.scenes().activate(w, 0);
   auto load = w.scenes().loadAsync(1);
   w.tick(1.0f / 60);

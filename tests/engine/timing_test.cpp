@@ -85,10 +85,10 @@ TEST(Routines, EveryWaitKindResumesWhenDue) {
   h.log.clear();
   h.startRoutine(h.waits());
   // Started in frame 1 outside the frame: runs to the first wait at once.
-  w.tick(kDt);  // frame 2: wait(0) done
+  w.tick(kDt);                              // frame 2: wait(0) done
   for (int i = 0; i < 6; ++i) w.tick(kDt);  // frames 3..8; 0.1 s after frame 2 is frame 8
-  w.tick(kDt);  // frame 9: next frame
-  w.tick(kDt);  // frame 10: condition false
+  w.tick(kDt);                              // frame 9: next frame
+  w.tick(kDt);                              // frame 10: condition false
   h.flag = true;
   w.tick(kDt);  // frame 11: until, then end of frame after late step
   // Routines resume after per-frame steps and before late steps; end-of-frame waits after late steps.

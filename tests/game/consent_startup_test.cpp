@@ -14,7 +14,8 @@ TEST(ConsentStartUp, FirstLaunchConsentStartsAttributionWithoutLoggingTheKey) {
   game.frames(2);
   EXPECT_EQ(keys::gdprConsent.read(game.prefs()), 1);
   EXPECT_EQ(keys::gdprCountry.read(game.prefs()), 0);
-  auto& attribution = dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
+  auto& attribution =
+      dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
   ASSERT_GE(attribution.calls().size(), 3u);
   EXPECT_EQ(attribution.calls()[0], "instance");
   EXPECT_EQ(attribution.calls()[1], "optIn");

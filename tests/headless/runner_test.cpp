@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -98,7 +98,8 @@ TEST(HeadlessRunner, ADataFolderInsideProcRunsToItsEnd) {
   const char* exe = std::getenv("TALVERIN_HEADLESS");
   if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
   if (!std::filesystem::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
-  const int status = std::system((std::string(exe) + " --quiet --frames 30 --data-dir /proc/self >/dev/null 2>&1").c_str());
+  const int status =
+      std::system((std::string(exe) + " --quiet --frames 30 --data-dir /proc/self >/dev/null 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -112,13 +113,15 @@ TEST(HeadlessRunner, UnderAFileSizeLimitTheLogsRotateAndTheSessionRuns) {
   const std::string year(2u << 20, 'y');
   std::ofstream(dir.path() + "/log.txt") << year;
   std::ofstream(dir.path() + "/analytics.jsonl") << year;
-  const std::string run = "ulimit -f 1024; exec " + std::string(exe) + " --quiet --frames 30 --data-dir " + dir.path();
+  const std::string run =
+      "ulimit -f 1024; exec " + std::string(exe) + " --quiet --frames 30 --data-dir " + dir.path();
   const int status = std::system(("sh -c '" + run + "' >/dev/null 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (const char* name : {"log.txt", "analytics.jsonl"}) {
     const std::string path = dir.path() + "/" + name;
-    EXPECT_EQ(std::filesystem::file_size(path + ".1"), year.size()) << name << ": the old lines are the older file";
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), year.size())
+        << name << ": the old lines are the older file";
     EXPECT_GT(std::filesystem::file_size(path), 0u) << name;
     EXPECT_LE(std::filesystem::file_size(path), headless::kLogFileBytes) << name;
   }
@@ -136,7 +139,8 @@ TEST(HeadlessRunner, ALogFileThatCannotBeWrittenIsReportedOnce) {
     eng::Log::info("one more line");
   }
   std::size_t said = 0;
-  for (const auto& line : log.lines()) said += line.text.rfind("log: cannot write " + dir.path() + "/log.txt", 0) == 0;
+  for (const auto& line : log.lines())
+    said += line.text.rfind("log: cannot write " + dir.path() + "/log.txt", 0) == 0;
   EXPECT_EQ(said, 1u);
 }
 
@@ -145,7 +149,8 @@ TEST(HeadlessRunner, ASecondSessionOnTheSameDataFolderRefusesToStart) {
   const char* exe = std::getenv("TALVERIN_HEADLESS");
   if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
   test::TempDir dir, out;
-  const std::string run = std::string(exe) + " --quiet --frames 5 --data-dir " + dir.path() + " 2>" + out.path() + "/err";
+  const std::string run =
+      std::string(exe) + " --quiet --frames 5 --data-dir " + dir.path() + " 2>" + out.path() + "/err";
   eng::DataDirLock first;
   std::string why;
   ASSERT_EQ(first.acquire(dir.path(), &why), eng::DataDirLock::Result::Held) << why;

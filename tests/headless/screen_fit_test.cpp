@@ -1,7 +1,7 @@
 // Every screen of the gallery walk (scripts/gallery/*.script) at every phone
-// shape (and a tall one with a simulated notch), checked from the dump's ui list and bands alone: no control off
-// screen or over another, nothing under the banner or the level bar, no text
-// spilling out of its box, no two shouts on each other.
+// shape (and a tall one with a simulated notch), checked from the dump's ui list and bands alone: no control
+// off screen or over another, nothing under the banner or the level bar, no text spilling out of its box, no
+// two shouts on each other.
 #if defined(TALVERIN_HAVE_RENDER_GL) && defined(TALVERIN_GALLERY_DIR)
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ std::vector<Element> elementsOf(const eng::Json& ui, const Box& whole) {
   // A panel or backdrop drawn later that holds an element whole hides it (a dialog over a screen).
   for (std::size_t i = 0; i < out.size(); ++i)
     for (std::size_t j = i + 1; j < out.size() && !out[i].covered; ++j)
-      if ((out[j].kind == "panel" || out[j].backdrop) && !within(out[i].path, out[j].path) && !within(out[j].path, out[i].path) &&
-          inside(out[i].rect, out[j].rect, 0))
+      if ((out[j].kind == "panel" || out[j].backdrop) && !within(out[i].path, out[j].path) &&
+          !within(out[j].path, out[i].path) && inside(out[i].rect, out[j].rect, 0))
         out[i].covered = true;
   return out;
 }
@@ -115,7 +115,8 @@ std::vector<std::string> faultsOf(const eng::Json& state) {
     const Box drawn = e.hasInk ? e.ink : e.rect;
     if ((e.kind == "button" && !e.hidden) || e.kind == "text")
       if (!inside(drawn, whole)) faults.push_back(e.path + " runs off screen");
-    if (e.hasInk && e.ink.w > 0 && !inside(e.ink, e.rect)) faults.push_back(e.path + " spills out of its box");
+    if (e.hasInk && e.ink.w > 0 && !inside(e.ink, e.rect))
+      faults.push_back(e.path + " spills out of its box");
     if ((isControl(e) || e.kind == "text") && !isBannerPart(e) && overlap(drawn, banner))
       faults.push_back(e.path + " lies under the banner");
     if (levelBarShown && (isControl(e) || e.kind == "text") && !isLevelBarPart(e) && !isBannerPart(e) &&
@@ -129,7 +130,8 @@ std::vector<std::string> faultsOf(const eng::Json& state) {
       const bool eInk = e.hasInk && e.ink.w > 0, oInk = o.hasInk && o.ink.w > 0;
       if (eInk && oInk && !(isShout(e) && isShout(o)) && overlap(e.ink, o.ink))
         faults.push_back(e.path + " is written over " + o.path);
-      if ((eInk && isControl(o) && overlap(e.ink, o.rect)) || (oInk && isControl(e) && overlap(o.ink, e.rect)))
+      if ((eInk && isControl(o) && overlap(e.ink, o.rect)) ||
+          (oInk && isControl(e) && overlap(o.ink, e.rect)))
         faults.push_back(e.path + " and " + o.path + ": a text over a control of another");
       if (isShout(e) && isShout(o) && e.hasInk && o.hasInk && overlap(e.ink, o.ink))
         faults.push_back(e.path + " and " + o.path + " are shouts on each other");
@@ -148,7 +150,8 @@ std::vector<Case> cases() {
   for (const auto& f : std::filesystem::directory_iterator(TALVERIN_GALLERY_DIR))
     if (f.path().extension() == ".script") screens.push_back(f.path().stem().string());
   std::sort(screens.begin(), screens.end());
-  const Shape shapes[] = {{1080, 1920}, {720, 1560}, {1170, 2532}, {720, 1280}, {768, 1024}, {1170, 2532, true}};
+  const Shape shapes[] = {{1080, 1920}, {720, 1560}, {1170, 2532},
+                          {720, 1280},  {768, 1024}, {1170, 2532, true}};
   std::vector<Case> out;
   for (const auto& s : screens)
     for (const Shape& shape : shapes) out.push_back({s, shape});
@@ -156,7 +159,8 @@ std::vector<Case> cases() {
 }
 
 void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.screen << " at " << c.shape.width << "x" << c.shape.height << (c.shape.notch ? " with a notch" : "");
+  *out << c.screen << " at " << c.shape.width << "x" << c.shape.height
+       << (c.shape.notch ? " with a notch" : "");
 }
 
 class ScreenFit : public ::testing::TestWithParam<Case> {};
@@ -194,18 +198,23 @@ TEST_P(ScreenFit, EveryControlAndTextFitsItsPlace) {
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(c) << ":" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gallery, ScreenFit, ::testing::ValuesIn(cases()), [](const ::testing::TestParamInfo<Case>& param) {
-  std::string name = param.param.screen + "_" + std::to_string(param.param.shape.width) + "x" +
-                     std::to_string(param.param.shape.height) + (param.param.shape.notch ? "_notch" : "");
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Gallery, ScreenFit, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                           std::string name = param.param.screen + "_" +
+                                              std::to_string(param.param.shape.width) + "x" +
+                                              std::to_string(param.param.shape.height) +
+                                              (param.param.shape.notch ? "_notch" : "");
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // The rules themselves, on a hand-made frame.
 TEST(ScreenFitRules, EachFaultIsNamed) {
   auto element = [](const std::string& path, const std::string& kind, Box r) {
-    return eng::Json::object().with("path", path).with("kind", kind).with(
-        "rect", eng::Json(eng::Json::Array{r.x, r.y, r.w, r.h}));
+    return eng::Json::object()
+        .with("path", path)
+        .with("kind", kind)
+        .with("rect", eng::Json(eng::Json::Array{r.x, r.y, r.w, r.h}));
   };
   auto rect = [](Box r) { return eng::Json(eng::Json::Array{r.x, r.y, r.w, r.h}); };
   eng::Json ui = eng::Json::array();
@@ -234,13 +243,12 @@ TEST(ScreenFitRules, EachFaultIsNamed) {
   ui.push(element("Dialog", "panel", {300, 1400, 400, 400}));
 
   ui.push(element("LevelCanvas/Bar", "image", {0, 150, 1080, 132}));
-  const eng::Json state =
-      eng::Json::object()
-          .with("screen", eng::Json::object().with("width", 1080).with("height", 1920))
-          .with("bands", eng::Json::object()
-                             .with("banner", rect({0, 0, 1080, 150}))
-                             .with("levelBar", rect({0, 150, 1080, 132})))
-          .with("ui", std::move(ui));
+  const eng::Json state = eng::Json::object()
+                              .with("screen", eng::Json::object().with("width", 1080).with("height", 1920))
+                              .with("bands", eng::Json::object()
+                                                 .with("banner", rect({0, 0, 1080, 150}))
+                                                 .with("levelBar", rect({0, 150, 1080, 132})))
+                              .with("ui", std::move(ui));
   const std::vector<std::string> expected = {
       "Canvas/Off runs off screen",
       "Canvas/A overlaps Canvas/B",

@@ -51,7 +51,8 @@ TEST(SleepAndWake, RemovingBodiesUnderASleeperInOneFrameWakesIt) {
     t.s.world.destroy(t.bill.object());
     if (shelfToo) t.s.world.destroy(t.shelf);
     t.s.run(1.5f);
-    EXPECT_NEAR(top.object().position().y, shelfToo ? 0.1f : 1.1f, 0.02f) << (shelfToo ? "to the floor" : "to the shelf");
+    EXPECT_NEAR(top.object().position().y, shelfToo ? 0.1f : 1.1f, 0.02f)
+        << (shelfToo ? "to the floor" : "to the shelf");
   }
 }
 

@@ -126,7 +126,8 @@ TEST(TriggerContacts, HandlerMayAddCollidersAndBothSidesStillHear) {
   struct SpawnOnEnter : eng::ComponentOf<SpawnOnEnter> {
     physics_test::Scene* scene = nullptr;
     void onTriggerEnter(eng::Collider&) override {
-      for (int i = 0; i < 200; ++i) scene->box("spawned", {100.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+      for (int i = 0; i < 200; ++i)
+        scene->box("spawned", {100.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
     }
   };
   TriggerScene t;

@@ -106,8 +106,8 @@ TEST(ProgressLevels, LevelsTakenBeforeAnyTitleCelebrateOnlyATierReallyReached) {
     bool newTier;
     int tier;
   };
-  for (const Case& c : {Case{1, 100000, false, 0},
-                        Case{9, static_cast<int>(ProgressController::thresholdOf(10)), true, 1}}) {
+  for (const Case& c :
+       {Case{1, 100000, false, 0}, Case{9, static_cast<int>(ProgressController::thresholdOf(10)), true, 1}}) {
     SCOPED_TRACE(c.level);
     LevelBar bar(c.level, c.total);
     ASSERT_EQ(bar.pc->tier, -1);

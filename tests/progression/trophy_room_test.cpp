@@ -105,7 +105,8 @@ TEST(TrophiesRoom, ThePickedBossShowsItsNameRarityAndSkin) {
     const auto& boss = room.trophies->bosses[static_cast<std::size_t>(c.tile)];
     EXPECT_EQ(room.trophies->selectedName->text, c.name ? c.name : boss.name) << c.tile;
     const std::string& detail = room.trophies->selectedDetail->text;
-    EXPECT_EQ(detail, room.trophies->rarityLooks.at(static_cast<std::size_t>(boss.rarity)).text + "  -  " + c.state)
+    EXPECT_EQ(detail,
+              room.trophies->rarityLooks.at(static_cast<std::size_t>(boss.rarity)).text + "  -  " + c.state)
         << c.tile;
     auto* plinth = room.tile(c.tile).child(1)->getComponentInChildren<eng::MeshRenderer>(true);
     ASSERT_NE(plinth, nullptr);

@@ -46,8 +46,8 @@ TEST_F(KitPromo, ConsentResultsGiveConsentThenLoadedThenClosedInTheNextFrame) {
     EXPECT_TRUE(journal.empty());  // waits for the main thread
     frames();
     // The start announced consent; an answer that repeats it is stored and not raised again.
-    const Journal expected = c.consent ? Journal{"loaded:true", "closed"}
-                                       : Journal{"consent:false", "loaded:true", "closed"};
+    const Journal expected =
+        c.consent ? Journal{"loaded:true", "closed"} : Journal{"consent:false", "loaded:true", "closed"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(storedConsent(), c.consent ? 1 : 0);
   }
@@ -85,8 +85,7 @@ TEST_F(KitPromo, CloseNoticeAsksTheLibraryForItsOptInStatus) {
   };
   // The start announced consent: an accepted status repeats it and raises nothing new.
   const Case cases[] = {
-      {zsk::GDPROptInStatus::GDPR_ACCEPTED, nullptr, 1,
-       "ZentropeSDK > Android IsGDPR Optin : GDPR_ACCEPTED"},
+      {zsk::GDPROptInStatus::GDPR_ACCEPTED, nullptr, 1, "ZentropeSDK > Android IsGDPR Optin : GDPR_ACCEPTED"},
       {zsk::GDPROptInStatus::GDPR_REFUSED, "consent:false", 0,
        "ZentropeSDK > Android IsGDPR Optin : GDPR_REFUSED"},
       {zsk::GDPROptInStatus::GDPR_FIRST_LAUNCH, "consent:false", 0,

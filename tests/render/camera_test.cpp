@@ -1,11 +1,11 @@
 #include "engine/render/camera.h"
-#include "engine/render/cameras.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/render/cameras.h"
 
 namespace {
 

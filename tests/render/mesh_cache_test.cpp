@@ -1,7 +1,8 @@
+#include "engine/render/mesh_cache.h"
+
 #include <gtest/gtest.h>
 
 #include "content/scenery.h"
-#include "engine/render/mesh_cache.h"
 #include "engine/render/primitives.h"
 
 namespace {

@@ -91,9 +91,7 @@ TEST(AtlasFile, DamagedHeadersSizesMetricsAndGlyphsAreRefused) {
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kFaceMetricsAt + 12, 0x7f800000u); })) << "an infinite ascent";
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kCountAt, 0xffffffffu); })) << "more glyphs than bytes";
   // The second glyph gets the first one's code point: out of order.
-  EXPECT_TRUE(damaged([&](auto& b) {
-    std::memcpy(&b[kFirstGlyphAt + 41], &b[kFirstGlyphAt], 4);
-  }));
+  EXPECT_TRUE(damaged([&](auto& b) { std::memcpy(&b[kFirstGlyphAt + 41], &b[kFirstGlyphAt], 4); }));
   // A texture corner past the texture (u0 of the first glyph = 2).
   EXPECT_TRUE(damaged([](auto& b) { putU32(b, kFirstGlyphAt + 5 + 4 * 5, 0x40000000u); }));
   EXPECT_TRUE(damaged([](auto& b) { b[kFirstGlyphAt + 4] = 7; })) << "visible is 0 or 1";

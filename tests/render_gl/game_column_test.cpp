@@ -2,9 +2,10 @@
 // column's size and place for window shapes, and the renderer drawing only there
 // with the bars around it black.
 #ifdef TALVERIN_HAVE_DESKTOP
+#include "frontends/desktop/lib/game_column.h"
+
 #include <gtest/gtest.h>
 
-#include "frontends/desktop/lib/game_column.h"
 #include "tests/render_gl/gl_fixture.h"
 
 namespace render_gl::testing {
@@ -16,12 +17,12 @@ TEST(GameColumn, WiderThanThreeByFourIsCentredNarrowerKeepsTheWindow) {
     desktop::GameArea area;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},     // 9:16: the whole window
-      {400, 960, {0, 0, 400, 960}},     // narrower: the whole window
-      {960, 1280, {0, 0, 960, 1280}},   // exactly 3:4
-      {1280, 720, {370, 0, 540, 720}},  // landscape
-      {1280, 1280, {160, 0, 960, 1280}}, // square
-      {0, 0, {0, 0, 1, 1}},             // minimised: never an empty area
+      {540, 960, {0, 0, 540, 960}},       // 9:16: the whole window
+      {400, 960, {0, 0, 400, 960}},       // narrower: the whole window
+      {960, 1280, {0, 0, 960, 1280}},     // exactly 3:4
+      {1280, 720, {370, 0, 540, 720}},    // landscape
+      {1280, 1280, {160, 0, 960, 1280}},  // square
+      {0, 0, {0, 0, 1, 1}},               // minimised: never an empty area
   };
   for (const Case& c : cases) {
     const desktop::GameArea a = desktop::gameColumn(c.w, c.h);

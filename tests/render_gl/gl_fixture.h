@@ -10,8 +10,8 @@
 #include "engine/capture/rgb_image.h"
 #include "engine/core/world.h"
 #include "frontends/desktop/lib/gl_window.h"
-#include "tests/render_gl/atlas_fixture.h"
 #include "render_gl/renderer.h"
+#include "tests/render_gl/atlas_fixture.h"
 
 namespace render_gl::testing {
 

@@ -100,7 +100,8 @@ TEST_F(UiPassTest, PlacesInScreenPixelsThroughTheCanvasScale) {
 TEST_F(UiPassTest, PresentationScalesAndFadesTheElementAndItsChildren) {
   eng::Object& c = canvas(0);
   eng::ui::Image& panel = image(c, {1, 1, 1, 1}, 100, 200, 400, 400);  // screen (50, 100) to (250, 300)
-  eng::ui::Image& child = image(panel.object(), {1, 0, 0, 1}, 0, 0, 100, 100);  // screen (50, 100) to (100, 150)
+  eng::ui::Image& child =
+      image(panel.object(), {1, 0, 0, 1}, 0, 0, 100, 100);  // screen (50, 100) to (100, 150)
   auto& look = panel.object().addComponent<eng::ui::Presentation>();
   look.scale = 0.5f;
   look.alpha = 0.5f;

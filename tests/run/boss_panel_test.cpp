@@ -28,9 +28,10 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
   o.quiet = true;
   headless::Runner runner(o);
   std::string error;
-  ASSERT_TRUE(runner.loadScript(tappingScript(300, 1700) + "1750 click BossRewardPanel/ContinueButton\n" +
-                                    tappingScript(1800, 2000).substr(std::string("40 click PlayButton\n").size()),
-                                &error))
+  ASSERT_TRUE(
+      runner.loadScript(tappingScript(300, 1700) + "1750 click BossRewardPanel/ContinueButton\n" +
+                            tappingScript(1800, 2000).substr(std::string("40 click PlayButton\n").size()),
+                        &error))
       << error;
   auto gc = [&]() -> GameController& { return *findGameController(runner.app().world()); };
   while (runner.frame() < 200) runner.step();

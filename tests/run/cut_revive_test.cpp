@@ -17,7 +17,7 @@ namespace {
 
 using test::RunGame;
 
-constexpr int kCutToOffer = 91;  // 1.5 s and a frame
+constexpr int kCutToOffer = 91;         // 1.5 s and a frame
 constexpr int kOfferTakesPresses = 31;  // its tap guard of 0.5 s and a frame
 
 TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {

@@ -39,7 +39,8 @@ TEST(DataFiles, APipeADeviceAFolderOrAHugeFileIsRefusedWithoutWaiting) {
       if (k == "pipe") made = ::mkfifo(path.c_str(), 0644) == 0;
       if (k == "endless device") made = ::symlink("/dev/zero", path.c_str()) == 0;
       if (k == "folder") made = std::filesystem::create_directory(path);
-      if (k == "huge file") std::ofstream(path) << "{\"a\":\"" << std::string(services::kMaxDataFileBytes, 'x') << "\"}";
+      if (k == "huge file")
+        std::ofstream(path) << "{\"a\":\"" << std::string(services::kMaxDataFileBytes, 'x') << "\"}";
       ASSERT_TRUE(made);
       eng::LogCapture log;
       services::LocalAdsConfig::load(dir.path());

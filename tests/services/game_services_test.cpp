@@ -140,14 +140,16 @@ TEST(LocalGameServices, DamagedBoardsFileStartsEmptyBoards) {
   LocalGameServices damaged(dir.path());
   EXPECT_EQ(damaged.best("score"), 0);
   EXPECT_TRUE(log.contains("leaderboards.json"));
-  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged"), R"({"score": 1500, "stage": "x", "big": 1e300)")
+  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged"),
+            R"({"score": 1500, "stage": "x", "big": 1e300)")
       << "kept aside before anything is saved over it";
   signInNow(damaged);
   damaged.reportScore("score", 10);
   EXPECT_EQ(LocalGameServices(dir.path()).best("score"), 10) << "saving works again";
   writeFile(dir.path() + "/leaderboards.json", "[]");
   LocalGameServices again(dir.path());
-  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged-2"), "[]") << "an earlier copy is never overwritten";
+  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json.damaged-2"), "[]")
+      << "an earlier copy is never overwritten";
   EXPECT_NE(readFile(dir.path() + "/leaderboards.json.damaged").find("1500"), std::string::npos);
 
   writeFile(dir.path() + "/leaderboards.json", R"({"score": 1500, "stage": "x", "big": 1e300, "half": 2.5})");

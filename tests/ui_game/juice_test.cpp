@@ -39,7 +39,8 @@ TEST_F(Juice, AHeldButtonIsDrawnSmallerAndSpringsBackWhileItsTapLandsAsBefore) {
   const auto* drawn = button.object().getComponent<eng::ui::Presentation>();
   ASSERT_NE(drawn, nullptr);
   EXPECT_NEAR(drawn->scale, ButtonPressLook::kPressedScale, 0.02f);
-  EXPECT_EQ(eng::ui::screenRect(button.object()).width, before.width) << "hit tests see the button's own size";
+  EXPECT_EQ(eng::ui::screenRect(button.object()).width, before.width)
+      << "hit tests see the button's own size";
   up(x, y);
   frame();
   EXPECT_EQ(clicks, 1);

@@ -9,10 +9,10 @@
 #include "core/saved_state.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
+#include "run/run_tuning.h"
 #include "services/local_game_services.h"
 #include "services/recording_haptics.h"
 #include "tests/support/game_fixture.h"
-#include "run/run_tuning.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
 #include "ui/ui_settings.h"
@@ -260,7 +260,8 @@ TEST(SettingsLeaderboard, OpensTheBoardSignedInOrAfterASignInAttempt) {
 TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
   for (const bool signedIn : {true, false}) {
     GameApp game("", [&](eng::World& w) {
-      dynamic_cast<services::LocalGameServices&>(*platform::services(w).gameServices).setSignInWorks(signedIn);
+      dynamic_cast<services::LocalGameServices&>(*platform::services(w).gameServices)
+          .setSignInWorks(signedIn);
     });
     openSettings(game);
     auto& games = gamesOf(game);

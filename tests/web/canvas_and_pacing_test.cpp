@@ -47,7 +47,8 @@ TEST(CanvasMetrics, PagePointsMapToDrawingBufferPixelsAndControlsMapBack) {
   EXPECT_DOUBLE_EQ(back.height, 50);
   EXPECT_DOUBLE_EQ(back.top, (1440.0 - 120.0) / 2.0) << "the top edge, measured from the top";
   // Its centre taps back onto the control's centre in screen pixels (y from the bottom).
-  const eng::Vec2 centre = pageToCanvas(back.left + back.width / 2, back.top + back.height / 2, canvas, pixels);
+  const eng::Vec2 centre =
+      pageToCanvas(back.left + back.width / 2, back.top + back.height / 2, canvas, pixels);
   EXPECT_FLOAT_EQ(centre.x, 110);
   EXPECT_FLOAT_EQ(1440 - centre.y, 70);
 }

@@ -38,7 +38,8 @@ class FakeStorage : public KeyValueStorage {
     std::size_t total = value.size();
     for (const auto& [k, v] : items)
       if (k != key) total += v.size();
-    if (refuseWrites || total > quota) return *why = "QuotaExceededError: The quota has been exceeded.", false;
+    if (refuseWrites || total > quota)
+      return *why = "QuotaExceededError: The quota has been exceeded.", false;
     items[key] = value;
     return true;
   }
@@ -72,8 +73,8 @@ TEST(StoragePrefs, AFrameThatWritesStoresTheWholeStateUnderOneKeyAndAReloadReads
   std::string why;
   auto decoded = eng::decodePrefs(text, &why);
   ASSERT_TRUE(decoded) << why;
-  EXPECT_EQ(*decoded, eng::PrefMap({{"currentMoney", 100}, {"equiped_Arms", std::string("Arms_2")},
-                                    {"volume", 0.5f}}));
+  EXPECT_EQ(*decoded,
+            eng::PrefMap({{"currentMoney", 100}, {"equiped_Arms", std::string("Arms_2")}, {"volume", 0.5f}}));
 
   eng::World reloaded({.seed = 2, .prefsBackend = std::make_shared<StoragePrefsBackend>(storage)});
   EXPECT_EQ(reloaded.prefs().getInt("currentMoney"), 100);
@@ -111,7 +112,8 @@ TEST(StoragePrefs, ADamagedStateComesBackFromTheBackupAndEveryDamagedCopyIsKept)
   StoragePrefsBackend backend(storage);
   EXPECT_TRUE(backend.load().empty()) << "nothing usable: defaults";
   EXPECT_EQ(countLines(log, eng::LogLevel::Warning, "no usable stored state"), 1);
-  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), firstDamage) << "an earlier copy is never overwritten";
+  EXPECT_EQ(storage->items.at(StoragePrefsBackend::kDamagedKey), firstDamage)
+      << "an earlier copy is never overwritten";
   EXPECT_EQ(storage->items.at(std::string(StoragePrefsBackend::kDamagedKey) + "-2"), secondDamage);
   EXPECT_EQ(storage->items.at(std::string(StoragePrefsBackend::kDamagedKey) + "-3"), "not a store");
 }
@@ -166,7 +168,8 @@ TEST(StoragePrefs, FullStorageIsLoggedOnceThePlayGoesOnAndTheNextFlushThatFitsSt
   EXPECT_TRUE(backend->failing());
   EXPECT_EQ(world.time().frameCount, 30u) << "the frames went on";
   EXPECT_EQ(world.prefs().getInt("currentMoney"), 100) << "the state stays in memory";
-  EXPECT_EQ(countLines(log, eng::LogLevel::Error, "QuotaExceededError"), 1) << "one line for the whole run of failures";
+  EXPECT_EQ(countLines(log, eng::LogLevel::Error, "QuotaExceededError"), 1)
+      << "one line for the whole run of failures";
   EXPECT_GT(storage->writes, 1) << "each flush tries again";
   EXPECT_TRUE(storage->items.empty());
 
@@ -185,7 +188,8 @@ TEST(StoragePrefs, FullStorageIsLoggedOnceThePlayGoesOnAndTheNextFlushThatFitsSt
   storage->refuseWrites = true;
   world.prefs().setInt("currentMoney", 300);
   world.tick(1.0f / 60);
-  EXPECT_EQ(countLines(log, eng::LogLevel::Error, "QuotaExceededError"), 2) << "a new run of failures is logged again";
+  EXPECT_EQ(countLines(log, eng::LogLevel::Error, "QuotaExceededError"), 2)
+      << "a new run of failures is logged again";
 }
 
 }  // namespace

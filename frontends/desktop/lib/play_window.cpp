@@ -80,7 +80,8 @@ void measure(const GlWindow& window, PointerSpace& space) {
 
 void fitGame(const PointerSpace& space, eng::World& world, render_gl::WorldView& view) {
   const GameArea& a = space.area;
-  if (a.width != world.screen().width || a.height != world.screen().height) world.screen().setSize(a.width, a.height);
+  if (a.width != world.screen().width || a.height != world.screen().height)
+    world.screen().setSize(a.width, a.height);
   view.renderer().setOrigin(a.x, space.drawableHeight - a.y - a.height);
 }
 

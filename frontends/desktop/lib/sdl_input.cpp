@@ -13,7 +13,8 @@ float sx(const PointerSpace& s, float x) {
          static_cast<float>(s.area.x);
 }
 float sy(const PointerSpace& s, float y) {
-  return y * static_cast<float>(s.drawableHeight) / static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1) -
+  return y * static_cast<float>(s.drawableHeight) /
+             static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1) -
          static_cast<float>(s.area.y);
 }
 

@@ -69,7 +69,8 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
     if (status == eng::ReadStatus::Ok)
       files.emplace_back(name, std::move(contents));
     else if (status != eng::ReadStatus::Missing)
-      eng::Log::warning("journal: " + path + " left out (" + eng::readRefusal(status, services::kMaxDataFileBytes, err) + ")");
+      eng::Log::warning("journal: " + path + " left out (" +
+                        eng::readRefusal(status, services::kMaxDataFileBytes, err) + ")");
   }
   return files;
 }

@@ -12,7 +12,6 @@
 
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
-
 #include "ui/consent_screen.h"
 
 namespace headless {
@@ -53,7 +52,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
         return;
       }
       logFileFailing_ = true;  // first, so this line's own append does not report again
-      eng::Log::error("log: cannot write " + logFile_->path() + " (" + why + "); lines are kept in the dump only");
+      eng::Log::error("log: cannot write " + logFile_->path() + " (" + why +
+                      "); lines are kept in the dump only");
     });
   }
   if (!options_.quiet) {
@@ -232,7 +232,8 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
   options->prepareWorld = std::move(prepareWorld);
   std::string script;
   if (!options->scriptPath.empty() && !readScriptFile(options->scriptPath, &script, &error)) {
-    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\" (" << error << ")\n";
+    std::cerr << "talverin-headless: cannot read the script \"" << options->scriptPath << "\" (" << error
+              << ")\n";
     return 2;
   }
   // Check the script before anything runs, so a bad line changes nothing on disk.
@@ -276,7 +277,8 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
   eng::DataDirLock lock;
-  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
+  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless"))
+    return 3;
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {

@@ -20,8 +20,8 @@ void pointerAt(Runner& r, const ScriptAction& a, void (eng::Input::*event)(float
 }
 
 VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) {
-  return {name, 2, 2, "X Y", checkNumbers,
-          [event](Runner& r, const ScriptAction& a) { pointerAt(r, a, event); }};
+  return {
+      name, 2, 2, "X Y", checkNumbers, [event](Runner& r, const ScriptAction& a) { pointerAt(r, a, event); }};
 }
 
 }  // namespace
@@ -42,20 +42,21 @@ void registerBuiltinVerbs(VerbTable& table) {
   table.add(pointerVerb("release", &eng::Input::pointerUp));
   table.add({"tap", 2, 2, "X Y", checkNumbers, [](Runner& r, const ScriptAction& a) {
                pointerAt(r, a, &eng::Input::pointerDown);
-               ScriptAction up = a;
-               r.at(r.frame() + 1, [&r, up] { pointerAt(r, up, &eng::Input::pointerUp); });
+               r.at(r.frame() + 1, [&r, a] { pointerAt(r, a, &eng::Input::pointerUp); });
              }});
   table.add({"key", 1, 1, "a key name (Return)",
              [](const std::vector<std::string>& args) {
                return args[0] == "Return" ? std::string() : "unknown key \"" + args[0] + "\"";
              },
-             [](Runner& r, const ScriptAction&) { r.app().world().module<eng::Input>().keyDown(eng::Key::Return); }});
+             [](Runner& r, const ScriptAction&) {
+               r.app().world().module<eng::Input>().keyDown(eng::Key::Return);
+             }});
   table.add({"click", 1, 1, "a control's name or path", nullptr, [](Runner& r, const ScriptAction& a) {
                auto& world = r.app().world();
                eng::ui::Button* button = eng::ui::findButton(world, a.args[0]);
                if (!button) {
-                 eng::Log::error("script line " + std::to_string(a.line) + ": no control named \"" + a.args[0] +
-                                 "\" is on screen");
+                 eng::Log::error("script line " + std::to_string(a.line) + ": no control named \"" +
+                                 a.args[0] + "\" is on screen");
                  return;
                }
                if (!world.module<eng::ui::EventSystem>().click(*button))
@@ -78,8 +79,8 @@ std::vector<std::string> listControls(app::App& app) {
   std::vector<eng::ui::Button*> buttons;
   for (eng::Object* root : app.world().roots()) root->getComponentsInChildren(buttons, true);
   std::vector<std::string> lines;
-  for (auto* b : buttons)
-    lines.push_back(b->object().path() + " -> " + describeOperation(*b));
+  lines.reserve(buttons.size());
+  for (auto* b : buttons) lines.push_back(b->object().path() + " -> " + describeOperation(*b));
   return lines;
 }
 

@@ -6,8 +6,9 @@
 namespace web {
 
 PixelSize canvasPixels(double cssWidth, double cssHeight, double devicePixelRatio, double maxPixels) {
-  const double ratio =
-      std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::min(devicePixelRatio, kMaxPixelRatio) : 1.0;
+  const double ratio = std::isfinite(devicePixelRatio) && devicePixelRatio > 0
+                           ? std::min(devicePixelRatio, kMaxPixelRatio)
+                           : 1.0;
   double w = std::isfinite(cssWidth) ? std::max(cssWidth, 0.0) * ratio : 0.0;
   double h = std::isfinite(cssHeight) ? std::max(cssHeight, 0.0) * ratio : 0.0;
   if (w * h > maxPixels && maxPixels > 0) {

@@ -23,8 +23,8 @@ bool StoragePrefsBackend::keepAside(const char* key, const std::string& text) {
     eng::Log::warning(std::string("preferences: the damaged state of ") + key + " is kept as " + name);
     return true;
   }
-  eng::Log::error(std::string("preferences: the damaged state of ") + key + " could not be kept aside (" + why +
-                  "); it stays where it is");
+  eng::Log::error(std::string("preferences: the damaged state of ") + key + " could not be kept aside (" +
+                  why + "); it stays where it is");
   return false;
 }
 
@@ -84,7 +84,8 @@ bool StoragePrefsBackend::commit(const eng::PrefMap& state) {
   // The backup follows the stored state; when it cannot, it keeps an older good state.
   const bool backedUp = storage_->set(kBackupKey, text, &why);
   if (!backedUp && !backupFailing_)
-    eng::Log::warning("preferences: the backup " + std::string(kBackupKey) + " was not updated (" + why + ")");
+    eng::Log::warning("preferences: the backup " + std::string(kBackupKey) + " was not updated (" + why +
+                      ")");
   backupFailing_ = !backedUp;
   return true;
 }

@@ -11,18 +11,24 @@ constexpr std::size_t kMaxSharedBytes = 64u << 20;
 
 VibrationPattern vibrationFor(platform::ImpactStyle style) {
   switch (style) {
-    case platform::ImpactStyle::Light: return {10};
-    case platform::ImpactStyle::Medium: return {20};
-    case platform::ImpactStyle::Heavy: return {40};
+    case platform::ImpactStyle::Light:
+      return {10};
+    case platform::ImpactStyle::Medium:
+      return {20};
+    case platform::ImpactStyle::Heavy:
+      return {40};
   }
   return {10};
 }
 
 VibrationPattern vibrationFor(platform::NotificationType type) {
   switch (type) {
-    case platform::NotificationType::Success: return {15, 60, 15};
-    case platform::NotificationType::Warning: return {30, 80, 30};
-    case platform::NotificationType::Failure: return {50, 60, 50, 60, 50};
+    case platform::NotificationType::Success:
+      return {15, 60, 15};
+    case platform::NotificationType::Warning:
+      return {30, 80, 30};
+    case platform::NotificationType::Failure:
+      return {50, 60, 50, 60, 50};
   }
   return {15};
 }
@@ -43,7 +49,8 @@ void BrowserShareSheet::share(std::string_view filePath, std::string_view subjec
   offer.bytes.assign(bytes.begin(), bytes.end());
   const auto slash = path.find_last_of('/');
   offer.fileName = slash == std::string::npos ? path : path.substr(slash + 1);
-  const bool png = offer.fileName.size() > 4 && offer.fileName.compare(offer.fileName.size() - 4, 4, ".png") == 0;
+  const bool png =
+      offer.fileName.size() > 4 && offer.fileName.compare(offer.fileName.size() - 4, 4, ".png") == 0;
   offer.mimeType = png ? "image/png" : "application/octet-stream";
   offer.subject = std::string(subject);
   offer.text = std::string(text);

@@ -166,8 +166,10 @@ bool LocalStorage::get(const std::string& key, std::optional<std::string>& value
 bool LocalStorage::set(const std::string& key, const std::string& value, std::string* why) {
   char* failure = tv_storage_set(key.c_str(), value.c_str());
   if (!failure) return true;
-  if (why) *why = takeString(failure);
-  else std::free(failure);
+  if (why)
+    *why = takeString(failure);
+  else
+    std::free(failure);
   return false;
 }
 

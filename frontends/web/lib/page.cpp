@@ -58,7 +58,8 @@ EM_BOOL onContextLost(int, const void*, void*) {
 }  // namespace
 
 Page::Page() : log_(browser::printToConsole) {
-  logSink_ = eng::Log::addSink([this](eng::LogLevel level, std::string_view text) { log_.write(level, text); });
+  logSink_ =
+      eng::Log::addSink([this](eng::LogLevel level, std::string_view text) { log_.write(level, text); });
 }
 
 Page::~Page() { eng::Log::removeSink(logSink_); }
@@ -102,10 +103,9 @@ bool Page::start(std::string* error) {
   }
   context_ = static_cast<int>(context);
   emscripten_webgl_make_context_current(context);
-  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE,
-                                           [](int type, const void* e, void* user) -> EM_BOOL {
-                                             return onContextLost(type, e, user);
-                                           });
+  emscripten_set_webglcontextlost_callback(
+      kCanvas, this, EM_FALSE,
+      [](int type, const void* e, void* user) -> EM_BOOL { return onContextLost(type, e, user); });
 
   std::string why;
   auto atlas = readAtlas(&why);

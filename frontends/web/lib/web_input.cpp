@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // Browsers number touches with any long; the module takes small non-negative ints.
-int touchId(long identifier) { return static_cast<int>(static_cast<unsigned long>(identifier) & 0x3fffffffu); }
+int touchId(long identifier) {
+  return static_cast<int>(static_cast<unsigned long>(identifier) & 0x3fffffffu);
+}
 
 eng::Vec2 toCanvas(const InputTarget& t, long clientX, long clientY) {
   return pageToCanvas(static_cast<double>(clientX), static_cast<double>(clientY), browser::canvasRect(),

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("talverin-bake-atlas: %zu glyphs, %zu kerning pairs, %dx%d texels, %zu bytes\n",
-              atlas->glyphs().size(), atlas->kernPairs().size(), atlas->width(), atlas->height(), bytes.size());
+              atlas->glyphs().size(), atlas->kernPairs().size(), atlas->width(), atlas->height(),
+              bytes.size());
   return 0;
 }

@@ -466,7 +466,8 @@ void Bot::frame(Session& session) {
 
   const auto before = std::chrono::steady_clock::now();
   runner_->step();
-  session.logicFrames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+  session.logicFrames.add(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
   ++frame_;
   session.maxCounts.takeMax(counts());
 }

@@ -85,7 +85,7 @@ struct Session {
   int shopVisits = 0, trophyVisits = 0, missionVisits = 0, dailyVisits = 0, settingsVisits = 0;
   int stuck = 0;  // screens it could not leave
   long long frames = 0;
-  FrameTimes logicFrames;  // wall time of each runner step (the game's logic, no drawing)
+  FrameTimes logicFrames;           // wall time of each runner step (the game's logic, no drawing)
   std::vector<std::string> errors;  // error lines the game logged
 };
 

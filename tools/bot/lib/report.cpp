@@ -129,10 +129,12 @@ std::string soakSummary(const Session& s) {
     out += buf;
   }
   if (s.logicFrames.count() > 0) {
-    std::snprintf(buf, sizeof buf, "  logic frames: %llu, longest %.2f ms, 99th percentile %.2f ms, median %.2f ms, over 4 ms %llu\n",
-                  static_cast<unsigned long long>(s.logicFrames.count()), s.logicFrames.longestMs(),
-                  s.logicFrames.percentileMs(0.99), s.logicFrames.percentileMs(0.5),
-                  static_cast<unsigned long long>(s.logicFrames.countOver(4.0)));
+    std::snprintf(
+        buf, sizeof buf,
+        "  logic frames: %llu, longest %.2f ms, 99th percentile %.2f ms, median %.2f ms, over 4 ms %llu\n",
+        static_cast<unsigned long long>(s.logicFrames.count()), s.logicFrames.longestMs(),
+        s.logicFrames.percentileMs(0.99), s.logicFrames.percentileMs(0.5),
+        static_cast<unsigned long long>(s.logicFrames.countOver(4.0)));
     out += buf;
   }
   out += memoryLine("resident memory", s.rssKb);
