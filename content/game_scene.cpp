@@ -10,11 +10,11 @@
 #include "content/scenes.h"
 #include "content/shapes.h"
 #include "content/shop_content.h"
+#include "content/sound_bank.h"
 #include "content/ui_kit.h"
 #include "core/sound_manager.h"
 #include "daily/daily_missions.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sound_bank.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -84,10 +84,10 @@ constexpr float kScreenEaseScale = 0.96f;
 
 // The game's sounds, synthesised once per process, part by part as the loader asks.
 struct PreparedSounds {
-  eng::SoundBank bank;
+  SoundBank bank;
   int partsMade = 0;
   void makeNextPart() {
-    if (partsMade < eng::kSoundBankParts) eng::buildSoundBankPart(bank, partsMade++);
+    if (partsMade < kSoundBankParts) buildSoundBankPart(bank, partsMade++);
   }
 };
 
@@ -96,9 +96,9 @@ PreparedSounds& preparedSounds() {
   return sounds;
 }
 
-const eng::SoundBank& soundBank() {
+const SoundBank& soundBank() {
   PreparedSounds& sounds = preparedSounds();
-  while (sounds.partsMade < eng::kSoundBankParts) sounds.makeNextPart();
+  while (sounds.partsMade < kSoundBankParts) sounds.makeNextPart();
   return sounds.bank;
 }
 

@@ -121,12 +121,7 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
   gameRoundStep = roundStep;
   const float stepOffset = static_cast<float>(gameRoundStep - 1) * BetweenDistance;
 
-  for (auto& b : blades)
-    if (b)
-      if (eng::Object* r = b->root()) world().destroy(*r);
-  blades.clear();
-  _bladesInGuillotine = 1;
-
+  removeBlades();
   if (boss) {
     pickBoss();
     _bladesInGuillotine = rng.range(2, 4);
@@ -142,7 +137,26 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
 
   SetRandomGuillotine(boss);
   BladeController::LockEditingPeriod = 0;
+  placeBlades(stepOffset);
+  moveStepScenery(stepOffset);
+  configureBlades(round, roundStep, boss);
+  if (gameRoundStep == 1) object().setPosition(kStartPosition);
+  dressTables(round, boss);
+  resetBloodPool();
+  shareBladeMaterials();
+  _timeSinceLastHit = kNoHitYet;
+}
 
+void GuillotineController::removeBlades() {
+  for (auto& b : blades)
+    if (b)
+      if (eng::Object* r = b->root()) world().destroy(*r);
+  blades.clear();
+  _bladesInGuillotine = 1;
+}
+
+// The step's blades from the prefab, side by side when there are several, at the step's distance.
+void GuillotineController::placeBlades(float stepOffset) {
   const int n = _bladesInGuillotine;
   if (bladePrefab && _currentGuillotine) {
     for (int i = 0; i < n; ++i) {
@@ -161,13 +175,16 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
       r.translate({0, 0, stepOffset});
     }
   }
+}
 
+// The base, the tables, the guide lines and the blood pool move to the step; from the second
+// step on, the previous step's tables, lines and pool stay behind as copies.
+void GuillotineController::moveStepScenery(float stepOffset) {
   if (baseMovable) {
     eng::Vec3 p = baseMovable->localPosition();
     p.z = stepOffset;
     baseMovable->setLocalPosition(p);
   }
-
   if (gameRoundStep >= 2) {
     for (eng::Object* leftover : {_guillotineTables.get(), _guillotineLines.get(), guillotineBloodDown.get()})
       if (leftover) copies.push_back(world().instantiate(*leftover, leftover->parent()).ref());
@@ -187,7 +204,12 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
 
   if (_guillotineTables && !blades.empty() && blades.front()->root())
     _guillotineTables->setLocalPosition({0, 0, blades.front()->root()->localPosition().z});
+}
 
+// The step's blades get their timelines; a boss step pays more bills.
+void GuillotineController::configureBlades(int round, int roundStep, bool boss) {
+  eng::Random& rng = world().random();
+  const int n = _bladesInGuillotine;
   blade = blades.empty() ? eng::Ref<BladeController>() : blades.front();
   bucksAmount = std::min(2 * roundStep - 1, 10);
 
@@ -199,24 +221,30 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
   } else {
     for (auto& b : blades) b->ConfigurePeriods(round, roundStep, -1, -1);
   }
+}
 
-  if (gameRoundStep == 1) object().setPosition(kStartPosition);
-
+// The first table always; from round 3 on an ordinary step shows one more at random.
+void GuillotineController::dressTables(int round, bool boss) {
+  eng::Random& rng = world().random();
   if (eng::Object* tables = _guillotineTables.get()) {
     for (std::size_t i = 0; i < tables->childCount(); ++i) tables->child(i)->setActive(i == 0);
     if (round >= 3 && !boss && tables->childCount() > 1)
       tables->child(static_cast<std::size_t>(rng.range(1, static_cast<int>(tables->childCount()))))
           ->setActive(true);
   }
+}
 
+void GuillotineController::resetBloodPool() {
   if (guillotineBloodDown) {
     guillotineBloodDown->setActive(false);
     eng::Vec3 s = guillotineBloodDown->localScale();
     s.z = kBloodPoolStartDepth;
     guillotineBloodDown->setLocalScale(s);
   }
+}
 
-  // One pair of materials for every blade, so an indicator can tint them all at once.
+// One pair of materials for every blade, so an indicator can tint them all at once.
+void GuillotineController::shareBladeMaterials() {
   if (!blades.empty()) {
     eng::Object& first = blades.front()->object();
     eng::MeshRenderer* body = rendererOf(&first);
@@ -233,8 +261,6 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
       if (auto* r = rendererOf(b->object().child(1))) r->setSharedMaterial(m2);
     }
   }
-
-  _timeSinceLastHit = kNoHitYet;
 }
 
 void GuillotineController::Launch() {

@@ -107,4 +107,12 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   // The boss of a boss step and its hat.
   void pickBoss();
   void dressBossHat();
+  // The parts of ResetGuillotine, in the order it runs them.
+  void removeBlades();
+  void placeBlades(float stepOffset);
+  void moveStepScenery(float stepOffset);
+  void configureBlades(int round, int roundStep, bool boss);
+  void dressTables(int round, bool boss);
+  void resetBloodPool();
+  void shareBladeMaterials();
 };

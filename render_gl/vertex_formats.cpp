@@ -7,8 +7,8 @@ namespace render_gl {
 Rgba8 toRgba8(eng::Color c) {
   // Rounds half up on [0, 255], as the stored pictures were drawn (lround would differ on a few edges).
   const auto byte = [](float v) {
-    return static_cast<std::uint8_t>(eng::clamp01(v) * 255.0f +
-                                     0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(eng::clamp01(v) * 255.0f + 0.5f);
   };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "content/sound_recipes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/procedural_sounds.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/presentation.h"
 #include "engine/ui/text.h"
@@ -88,7 +88,7 @@ TEST_F(Juice, ACounterTicksWhileItsTextCountsAtMostEveryInterval) {
   auto& tick = o.addComponent<CounterTick>();
   tick.text = &text;
   tick.source = &source;
-  tick.clip = eng::makeCounterTick();
+  tick.clip = content::makeCounterTick();
   frames(10);
   EXPECT_EQ(tick.ticks(), 0) << "a counter showing its amount is silent";
   EXPECT_FALSE(source.isPlaying());

@@ -266,90 +266,144 @@ void Bot::browse(Session& session) {
   }
 }
 
+bool Bot::handleAd(const Seen& now) {
+  // A full-screen ad covers everything: watch it, or close it.
+  if (!now.ad) {
+    adSeenAt_ = -1;
+    return false;
+  }
+  if (adSeenAt_ < 0) {
+    adSeenAt_ = frame_;
+    adWatch_ = *now.ad == services::FullScreenAd::RewardedVideo && chance(skill_.watchChance);
+    trace(std::string(*now.ad == services::FullScreenAd::RewardedVideo ? "rewarded video" : "interstitial") +
+          (adWatch_ ? ", watching" : ", closing"));
+  } else if (frame_ - adSeenAt_ >= 45) {
+    queue("ads", {adWatch_ ? "watch" : "close"});
+    adSeenAt_ = frame_;  // asks again later if the ad is still there
+  }
+  return true;
+}
+
+void Bot::answerRevive(Session& session) {
+  // Decided once per offer; the skip control may only show after a moment.
+  if (answeredRevive_) return;
+  if (reviveChoice_ < 0) reviveChoice_ = chance(skill_.reviveChance) ? 1 : 0;
+  if (clickIfShown(reviveChoice_ ? "ReviveButton" : "NoThanksButton")) {
+    answeredRevive_ = true;
+    run_.revived = run_.revived || reviveChoice_ == 1;
+    ++(reviveChoice_ ? session.revivesTaken : session.revivesDeclined);
+  }
+}
+
+void Bot::answerPayout(eng::World& w) {
+  if (answeredPayout_) return;
+  if (payoutChoice_ < 0) payoutChoice_ = chance(skill_.doubleChance) ? 1 : 0;
+  // A run that earned nothing has nothing to double: once the screen has settled without the
+  // offer, the player collects.
+  if (payoutChoice_ == 1 && frame_ - screenSince_ > 3 * kFramesPerSecond && !clickable(w, "claimDouble"))
+    payoutChoice_ = 0;
+  if (clickIfShown(payoutChoice_ ? "claimDouble" : "CollectButton")) {
+    answeredPayout_ = true;
+    run_.doubled = payoutChoice_ == 1;
+  }
+}
+
+void Bot::browseShop(eng::World& w, Session& session) {
+  // Tries a few items on; buys one when the money covers it; sometimes turns the page; leaves.
+  auto* shop = w.findComponent<ShopManager>();
+  const bool canBuy = shop && shop->buyText && shop->buyText->text == ShopManager::kBuyText;
+  if (tileChosen_ && canBuy && chance(0.6) && clickIfShown("BuyButton")) {
+    ++session.purchases;
+    trace("bought");
+    tileChosen_ = false;
+    return;
+  }
+  if (shopLooks_ > 0) {
+    --shopLooks_;
+    tileChosen_ = clickIfShown("TileButtons/ShopTile" + std::to_string(uniform(0, 7)));
+    return;
+  }
+  if (chance(0.3) && clickIfShown("NextShopButton")) {
+    shopLooks_ = uniform(0, 2);
+    return;
+  }
+  clickIfShown("BackButton");
+}
+
+void Bot::browseTrophies(Session& session) {
+  if (chance(0.3) && clickIfShown("TileButtons/Tile" + std::to_string(uniform(0, 5)))) return;
+  // The fortune wheel, when the money covers a spin.
+  if (chance(0.3) && clickIfShown("SpinWheelButton")) {
+    ++session.wheelSpins;
+    return;
+  }
+  if (!clickIfShown("BackButton")) clickIfShown("CloseButton");
+}
+
+void Bot::readDaily(eng::World& w, Session& session) {
+  // Opening the panel claims the day's reward when one is due; the player reads the calendar and closes it.
+  if (dailyBefore_ >= 0 && keys::unlockedDay.read(w.prefs()) > dailyBefore_) ++session.dailyClaims;
+  dailyBefore_ = -1;
+  clickIfShown("CloseButton");
+}
+
+void Bot::endRun(const Seen& now, Session& session) {
+  inRun_ = false;
+  run_.frames = frame_ - runStart_;
+  run_.moneyEarned = now.money - moneyAtStart_;
+  session.runs.push_back(run_);
+  session.countsAtMenu.push_back(counts());
+  if (options_.sampleMemory) {
+    session.rssKb.push_back(residentKb());
+    session.heapKb.push_back(heapInUseKb());
+  }
+  trace("run " + std::to_string(session.runs.size()) + ": step " + std::to_string(run_.steps) + ", score " +
+        std::to_string(run_.score) + ", money " + std::to_string(run_.moneyEarned));
+  browse(session);
+}
+
+bool Bot::visitNextPlace(eng::World& w, Session& session) {
+  while (!plan_.empty()) {
+    const std::string next = plan_.front();
+    plan_.erase(plan_.begin());
+    if (next == "shop" && clickIfShown("ShopButton")) return true;
+    if (next == "trophies" && clickIfShown("TrophiesButton")) return true;
+    if (next == "settings" && clickIfShown("SettingsButton")) return true;
+    if (next == "missions" && clickIfShown("MissionsButton")) return true;
+    if (next == "daily" && clickable(w, "DailyButton")) {
+      dailyBefore_ = keys::unlockedDay.read(w.prefs());
+      click("DailyButton");
+      ++session.dailyVisits;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Bot::startRun(const Seen& now) {
+  if (!clickIfShown("PlayButton")) return;
+  inRun_ = true;
+  run_ = RunResult{};
+  moneyAtStart_ = now.money;
+  runStart_ = frame_;
+  answeredRevive_ = answeredPayout_ = false;
+  reviveChoice_ = payoutChoice_ = -1;
+}
+
 void Bot::decideScreen(const Seen& now, Session& session) {
   eng::World& w = runner_->app().world();
-  // A full-screen ad covers everything: watch it, or close it.
-  if (now.ad) {
-    if (adSeenAt_ < 0) {
-      adSeenAt_ = frame_;
-      adWatch_ = *now.ad == services::FullScreenAd::RewardedVideo && chance(skill_.watchChance);
-      trace(
-          std::string(*now.ad == services::FullScreenAd::RewardedVideo ? "rewarded video" : "interstitial") +
-          (adWatch_ ? ", watching" : ", closing"));
-    } else if (frame_ - adSeenAt_ >= 45) {
-      queue("ads", {adWatch_ ? "watch" : "close"});
-      adSeenAt_ = frame_;  // asks again later if the ad is still there
-    }
-    return;
-  }
-  adSeenAt_ = -1;
-  if (frame_ < waitUntil_) return;
+  if (handleAd(now) || frame_ < waitUntil_) return;
 
   const std::string& screen = now.screen;
-  if (screen == "revive") {
-    // Decided once per offer; the skip control may only show after a moment.
-    if (!answeredRevive_) {
-      if (reviveChoice_ < 0) reviveChoice_ = chance(skill_.reviveChance) ? 1 : 0;
-      if (clickIfShown(reviveChoice_ ? "ReviveButton" : "NoThanksButton")) {
-        answeredRevive_ = true;
-        run_.revived = run_.revived || reviveChoice_ == 1;
-        ++(reviveChoice_ ? session.revivesTaken : session.revivesDeclined);
-      }
-    }
-    return;
-  }
-  if (screen == "gameover") {
-    if (!answeredPayout_) {
-      if (payoutChoice_ < 0) payoutChoice_ = chance(skill_.doubleChance) ? 1 : 0;
-      // A run that earned nothing has nothing to double: once the screen has settled without the
-      // offer, the player collects.
-      if (payoutChoice_ == 1 && frame_ - screenSince_ > 3 * kFramesPerSecond && !clickable(w, "claimDouble"))
-        payoutChoice_ = 0;
-      if (clickIfShown(payoutChoice_ ? "claimDouble" : "CollectButton")) {
-        answeredPayout_ = true;
-        run_.doubled = payoutChoice_ == 1;
-      }
-    }
-    return;
-  }
+  if (screen == "revive") return answerRevive(session);
+  if (screen == "gameover") return answerPayout(w);
   if (screen == "bossreward") {
     if (!clickIfShown("ContinueButton")) clickIfShown("CloseButton");
     return;
   }
   if (screen == "play") return;
-
-  if (screen == "shop") {
-    // Tries a few items on; buys one when the money covers it; sometimes turns the page; leaves.
-    auto* shop = w.findComponent<ShopManager>();
-    const bool canBuy = shop && shop->buyText && shop->buyText->text == ShopManager::kBuyText;
-    if (tileChosen_ && canBuy && chance(0.6) && clickIfShown("BuyButton")) {
-      ++session.purchases;
-      trace("bought");
-      tileChosen_ = false;
-      return;
-    }
-    if (shopLooks_ > 0) {
-      --shopLooks_;
-      tileChosen_ = clickIfShown("TileButtons/ShopTile" + std::to_string(uniform(0, 7)));
-      return;
-    }
-    if (chance(0.3) && clickIfShown("NextShopButton")) {
-      shopLooks_ = uniform(0, 2);
-      return;
-    }
-    clickIfShown("BackButton");
-    return;
-  }
-  if (screen == "trophies") {
-    if (chance(0.3) && clickIfShown("TileButtons/Tile" + std::to_string(uniform(0, 5)))) return;
-    // The fortune wheel, when the money covers a spin.
-    if (chance(0.3) && clickIfShown("SpinWheelButton")) {
-      ++session.wheelSpins;
-      return;
-    }
-    if (!clickIfShown("BackButton")) clickIfShown("CloseButton");
-    return;
-  }
+  if (screen == "shop") return browseShop(w, session);
+  if (screen == "trophies") return browseTrophies(session);
   if (screen == "settings") {
     if (!clickIfShown("BackButton")) clickIfShown("CloseButton");
     return;
@@ -360,13 +414,7 @@ void Bot::decideScreen(const Seen& now, Session& session) {
     if (!clickIfShown("CloseButton")) clickIfShown("BackButton");
     return;
   }
-  if (screen == "dailyrewards") {
-    // Opening the panel claims the day's reward when one is due; the player reads the calendar and closes it.
-    if (dailyBefore_ >= 0 && keys::unlockedDay.read(w.prefs()) > dailyBefore_) ++session.dailyClaims;
-    dailyBefore_ = -1;
-    clickIfShown("CloseButton");
-    return;
-  }
+  if (screen == "dailyrewards") return readDaily(w, session);
   if (screen != "menu") {
     // A panel the bot does not know (a daily reward, a prompt): a person looks for its way out.
     for (const char* out : {"CloseButton", "BackButton", "ContinueButton"})
@@ -375,43 +423,10 @@ void Bot::decideScreen(const Seen& now, Session& session) {
   }
 
   // The menu: the end of a run, the places to look into, or the next run.
-  if (inRun_) {
-    inRun_ = false;
-    run_.frames = frame_ - runStart_;
-    run_.moneyEarned = now.money - moneyAtStart_;
-    session.runs.push_back(run_);
-    session.countsAtMenu.push_back(counts());
-    if (options_.sampleMemory) {
-      session.rssKb.push_back(residentKb());
-      session.heapKb.push_back(heapInUseKb());
-    }
-    trace("run " + std::to_string(session.runs.size()) + ": step " + std::to_string(run_.steps) + ", score " +
-          std::to_string(run_.score) + ", money " + std::to_string(run_.moneyEarned));
-    browse(session);
-  }
-  while (!plan_.empty()) {
-    const std::string next = plan_.front();
-    plan_.erase(plan_.begin());
-    if (next == "shop" && clickIfShown("ShopButton")) return;
-    if (next == "trophies" && clickIfShown("TrophiesButton")) return;
-    if (next == "settings" && clickIfShown("SettingsButton")) return;
-    if (next == "missions" && clickIfShown("MissionsButton")) return;
-    if (next == "daily" && clickable(w, "DailyButton")) {
-      dailyBefore_ = keys::unlockedDay.read(w.prefs());
-      click("DailyButton");
-      ++session.dailyVisits;
-      return;
-    }
-  }
+  if (inRun_) endRun(now, session);
+  if (visitNextPlace(w, session)) return;
   if (static_cast<int>(session.runs.size()) >= options_.runs) return;
-  if (clickIfShown("PlayButton")) {
-    inRun_ = true;
-    run_ = RunResult{};
-    moneyAtStart_ = now.money;
-    runStart_ = frame_;
-    answeredRevive_ = answeredPayout_ = false;
-    reviveChoice_ = payoutChoice_ = -1;
-  }
+  startRun(now);
 }
 
 void Bot::frame(Session& session) {

@@ -108,6 +108,16 @@ class Bot {
   Seen look();
   void decidePlay(const Seen& now, const Seen& delayed);
   void decideScreen(const Seen& now, Session& session);
+  // The parts of decideScreen, one per screen or moment.
+  bool handleAd(const Seen& now);  // true while a full-screen ad covers the game
+  void answerRevive(Session& session);
+  void answerPayout(eng::World& w);
+  void browseShop(eng::World& w, Session& session);
+  void browseTrophies(Session& session);
+  void readDaily(eng::World& w, Session& session);
+  void endRun(const Seen& now, Session& session);
+  bool visitNextPlace(eng::World& w, Session& session);  // true when it opened one
+  void startRun(const Seen& now);
   void queue(const std::string& verb, std::vector<std::string> args = {});
   void click(const std::string& control);
   bool clickIfShown(const std::string& control);

@@ -1,4 +1,4 @@
-#include "engine/audio/sound_bank.h"
+#include "content/sound_bank.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<eng::AudioClipPtr> allClips(const eng::SoundBank& bank) {
+std::vector<eng::AudioClipPtr> allClips(const content::SoundBank& bank) {
   std::vector<eng::AudioClipPtr> all;
   for (const auto* set :
        {&bank.bladeHits, &bank.bladeWooshs, &bank.handCuts, &bank.handGrabs, &bank.guillotineExplosions})
@@ -42,11 +42,11 @@ double crossingRate(const eng::AudioClip& c) {
 
 class SoundBankTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bank = new eng::SoundBank(eng::buildSoundBank()); }
+  static void SetUpTestSuite() { bank = new content::SoundBank(content::buildSoundBank()); }
   static void TearDownTestSuite() { delete bank; }
-  static eng::SoundBank* bank;
+  static content::SoundBank* bank;
 };
-eng::SoundBank* SoundBankTest::bank = nullptr;
+content::SoundBank* SoundBankTest::bank = nullptr;
 
 TEST_F(SoundBankTest, EverySetHasVariantsAndEveryClipIsShortAndAudible) {
   for (const auto* set :
@@ -78,7 +78,7 @@ TEST_F(SoundBankTest, TheBoomIsDarkerThanTheSliceAndTheTick) {
 }
 
 TEST_F(SoundBankTest, BuildingAgainGivesTheSameSamples) {
-  auto again = allClips(eng::buildSoundBank());
+  auto again = allClips(content::buildSoundBank());
   auto first = allClips(*bank);
   ASSERT_EQ(again.size(), first.size());
   for (std::size_t i = 0; i < first.size(); ++i) {

@@ -5,17 +5,17 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace eng {
+namespace content {
 
 struct SoundBank {
-  std::vector<AudioClipPtr> bladeHits;
-  std::vector<AudioClipPtr> bladeWooshs;
-  std::vector<AudioClipPtr> handCuts;
-  std::vector<AudioClipPtr> handGrabs;
-  std::vector<AudioClipPtr> guillotineExplosions;
-  AudioClipPtr bossEncounter;
-  AudioClipPtr wheelSpin;
-  AudioClipPtr counterTick;
+  std::vector<eng::AudioClipPtr> bladeHits;
+  std::vector<eng::AudioClipPtr> bladeWooshs;
+  std::vector<eng::AudioClipPtr> handCuts;
+  std::vector<eng::AudioClipPtr> handGrabs;
+  std::vector<eng::AudioClipPtr> guillotineExplosions;
+  eng::AudioClipPtr bossEncounter;
+  eng::AudioClipPtr wheelSpin;
+  eng::AudioClipPtr counterTick;
 };
 
 // The bank is synthesised in parts so a loader can spread the work over frames.
@@ -24,4 +24,4 @@ void buildSoundBankPart(SoundBank& bank, int part);
 // Synthesises the whole bank: some 12 ms of work in an optimised build, so do it once per process.
 SoundBank buildSoundBank();
 
-}  // namespace eng
+}  // namespace content

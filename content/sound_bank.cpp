@@ -1,8 +1,10 @@
-#include "engine/audio/sound_bank.h"
+#include "content/sound_bank.h"
 
-#include "engine/audio/procedural_sounds.h"
+#include "content/sound_recipes.h"
 
-namespace eng {
+namespace content {
+
+using eng::AudioClipPtr;
 
 namespace {
 
@@ -42,4 +44,4 @@ SoundBank buildSoundBank() {
   return bank;
 }
 
-}  // namespace eng
+}  // namespace content

@@ -1,4 +1,4 @@
-#include "engine/audio/procedural_sounds.h"
+#include "content/sound_recipes.h"
 
 #include <cmath>
 #include <string>
@@ -6,8 +6,12 @@
 #include "engine/audio/synth.h"
 #include "engine/core/math.h"
 
-namespace eng {
+namespace content {
 
+using eng::AudioClip;
+using eng::AudioClipPtr;
+using eng::kPi;
+namespace synth = eng::synth;
 using synth::attack;
 using synth::decay;
 using synth::timeAt;
@@ -177,4 +181,4 @@ AudioClipPtr makeCounterTick() {
   return AudioClip::fromFloats("counterTick", std::move(s));
 }
 
-}  // namespace eng
+}  // namespace content
