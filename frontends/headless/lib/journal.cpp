@@ -85,11 +85,129 @@ bool holdsAStore(const std::string& dataDir) {
   return found;
 }
 
-std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verbs, std::string* error) {
-  Journal j;
-  std::string script;  // the event lines, at their own line numbers
-  std::string prefs;   // the @pref entries as the body of a preference file
+namespace {
+
+// What the entry lines of a journal have said so far.
+struct JournalReading {
+  Journal journal;
+  std::string prefs;  // the @pref entries as the body of a preference file
   bool haveSeed = false, haveScreen = false;
+};
+
+// Each reader returns why its entry cannot be read, or nothing.
+std::string readScreen(std::string_view rest, Journal& j) {
+  const auto x = rest.find('x');
+  auto w = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(0, x));
+  auto h = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(x + 1));
+  if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384) return "@screen takes WIDTHxHEIGHT";
+  j.screenWidth = *w;
+  j.screenHeight = *h;
+  return {};
+}
+
+std::string readNow(std::string_view rest, Journal& j) {
+  std::int64_t ticks = 0;
+  const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
+  if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size() || ticks < 0 ||
+      ticks > platform::kMaxUtcTicks)
+    return "@now takes the clock's start in ticks, 0 to " + std::to_string(platform::kMaxUtcTicks);
+  j.clockStartUtcTicks = ticks;
+  return {};
+}
+
+std::string readFile(std::string_view rest, Journal& j) {
+  const auto sep = rest.find(' ');
+  std::string name, contents;
+  const bool read = eng::unescape(rest.substr(0, sep), &name) &&
+                    (sep == std::string_view::npos || eng::unescape(rest.substr(sep + 1), &contents));
+  if (!read) return "@file takes a file name and its contents";
+  if (!isSettingsFile(name)) {
+    std::string known;
+    for (std::string_view k : kSettingsFiles) known += (known.empty() ? "" : ", ") + std::string(k);
+    return "@file names a settings file (" + known + "), not \"" + name + "\"";
+  }
+  j.startFiles.emplace_back(std::move(name), std::move(contents));
+  return {};
+}
+
+std::string readEnd(std::string_view rest, Journal& j) {
+  const auto sep = rest.find(' ');
+  auto frames = parseInt(rest.substr(0, sep));
+  if (!frames || *frames < 0 || *frames > kMostFrames || sep == std::string_view::npos)
+    return "@end takes FRAMES HASH, with at most " + std::to_string(kMostFrames) + " frames";
+  const std::string_view hex = rest.substr(sep + 1);
+  if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+    return "@end takes a hash of 16 lowercase hex digits";
+  j.endFrames = *frames;
+  j.endHash = std::stoull(std::string(hex), nullptr, 16);
+  return {};
+}
+
+std::string readEntry(std::string_view line, JournalReading& r) {
+  const auto space = line.find(' ');
+  const std::string_view what = line.substr(0, space);
+  const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+  if (what == "@seed") {
+    auto n = parseUnsigned(rest);
+    if (!n) return "@seed takes a whole number";
+    r.journal.seed = *n;
+    r.haveSeed = true;
+    return {};
+  }
+  if (what == "@screen") {
+    std::string why = readScreen(rest, r.journal);
+    r.haveScreen = why.empty();
+    return why;
+  }
+  if (what == "@now") return readNow(rest, r.journal);
+  if (what == "@pref") {
+    r.prefs.append(rest);
+    r.prefs += '\n';
+    return {};
+  }
+  if (what == "@file") return readFile(rest, r.journal);
+  if (what == "@end") return readEnd(rest, r.journal);
+  return "unknown entry \"" + std::string(what) + "\"";
+}
+
+// The store: the same lines as the preference file, so it is checked by the same decoder.
+bool decodeStartPrefs(const std::string& prefs, Journal& j, std::string* error) {
+  std::string body = "talverin-prefs 1\n" + prefs;
+  char sum[32];
+  std::snprintf(sum, sizeof sum, "checksum %08x\n", static_cast<unsigned>(eng::crc32(body)));
+  std::string why;
+  auto store = eng::decodePrefs(body + sum, &why);
+  if (!store) {
+    *error = "journal: bad @pref entries (" + why + ")";
+    return false;
+  }
+  j.startPrefs = std::move(*store);
+  return true;
+}
+
+bool parseEvents(const std::string& script, const VerbTable& verbs, Journal& j, std::string* error) {
+  std::string scriptError;
+  auto events = parseScript(script, verbs, &scriptError);
+  if (!events) {
+    // parseScript names "script line N"; in a journal it is the journal's line N.
+    const std::string prefix = "script line ";
+    if (scriptError.rfind(prefix, 0) == 0) scriptError = "journal line " + scriptError.substr(prefix.size());
+    *error = scriptError;
+    return false;
+  }
+  j.events = std::move(*events);
+  if (j.endFrames && !j.events.empty() && j.events.back().frame > *j.endFrames) {
+    *error = "journal: an input after the end frame";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verbs, std::string* error) {
+  JournalReading r;
+  std::string script;  // the event lines, at their own line numbers
   int lineNo = 0;
   auto fail = [&](const std::string& why) -> std::optional<Journal> {
     *error = "journal line " + std::to_string(lineNo) + ": " + why;
@@ -108,92 +226,20 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
       continue;
     }
     if (line.empty() || line[0] != '@') {
-      if (j.endFrames && line.find_first_not_of(" \t") != std::string_view::npos)
+      if (r.journal.endFrames && line.find_first_not_of(" \t") != std::string_view::npos)
         return fail("input after the end line");
       script.append(line);
       script += '\n';
       continue;
     }
     script += '\n';
-    const auto space = line.find(' ');
-    const std::string_view what = line.substr(0, space);
-    const std::string_view rest =
-        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    if (what == "@seed") {
-      auto n = parseUnsigned(rest);
-      if (!n) return fail("@seed takes a whole number");
-      j.seed = *n;
-      haveSeed = true;
-    } else if (what == "@screen") {
-      const auto x = rest.find('x');
-      auto w = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(0, x));
-      auto h = x == std::string_view::npos ? std::nullopt : parseInt(rest.substr(x + 1));
-      if (!w || !h || *w < 16 || *h < 16 || *w > 16384 || *h > 16384)
-        return fail("@screen takes WIDTHxHEIGHT");
-      j.screenWidth = *w;
-      j.screenHeight = *h;
-      haveScreen = true;
-    } else if (what == "@now") {
-      std::int64_t ticks = 0;
-      const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
-      if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size() || ticks < 0 ||
-          ticks > platform::kMaxUtcTicks)
-        return fail("@now takes the clock's start in ticks, 0 to " + std::to_string(platform::kMaxUtcTicks));
-      j.clockStartUtcTicks = ticks;
-    } else if (what == "@pref") {
-      prefs.append(rest);
-      prefs += '\n';
-    } else if (what == "@file") {
-      const auto sep = rest.find(' ');
-      std::string name, contents;
-      const bool read = eng::unescape(rest.substr(0, sep), &name) &&
-                        (sep == std::string_view::npos || eng::unescape(rest.substr(sep + 1), &contents));
-      if (!read) return fail("@file takes a file name and its contents");
-      if (!isSettingsFile(name)) {
-        std::string known;
-        for (std::string_view k : kSettingsFiles) known += (known.empty() ? "" : ", ") + std::string(k);
-        return fail("@file names a settings file (" + known + "), not \"" + name + "\"");
-      }
-      j.startFiles.emplace_back(std::move(name), std::move(contents));
-    } else if (what == "@end") {
-      const auto sep = rest.find(' ');
-      auto frames = parseInt(rest.substr(0, sep));
-      if (!frames || *frames < 0 || *frames > kMostFrames || sep == std::string_view::npos)
-        return fail("@end takes FRAMES HASH, with at most " + std::to_string(kMostFrames) + " frames");
-      const std::string_view hex = rest.substr(sep + 1);
-      if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string_view::npos)
-        return fail("@end takes a hash of 16 lowercase hex digits");
-      j.endFrames = *frames;
-      j.endHash = std::stoull(std::string(hex), nullptr, 16);
-    } else {
-      return fail("unknown entry \"" + std::string(what) + "\"");
-    }
+    if (std::string why = readEntry(line, r); !why.empty()) return fail(why);
   }
   if (lineNo == 0) return fail("empty journal");
-  if (!haveSeed || !haveScreen) return fail("the journal has no @seed or @screen line");
-
-  // The store: the same lines as the preference file, so it is checked by the same decoder.
-  std::string body = "talverin-prefs 1\n" + prefs;
-  char sum[32];
-  std::snprintf(sum, sizeof sum, "checksum %08x\n", static_cast<unsigned>(eng::crc32(body)));
-  std::string why;
-  auto store = eng::decodePrefs(body + sum, &why);
-  if (!store) return *error = "journal: bad @pref entries (" + why + ")", std::nullopt;
-  j.startPrefs = std::move(*store);
-
-  std::string scriptError;
-  auto events = parseScript(script, verbs, &scriptError);
-  if (!events) {
-    // parseScript names "script line N"; in a journal it is the journal's line N.
-    const std::string prefix = "script line ";
-    if (scriptError.rfind(prefix, 0) == 0) scriptError = "journal line " + scriptError.substr(prefix.size());
-    *error = scriptError;
+  if (!r.haveSeed || !r.haveScreen) return fail("the journal has no @seed or @screen line");
+  if (!decodeStartPrefs(r.prefs, r.journal, error) || !parseEvents(script, verbs, r.journal, error))
     return std::nullopt;
-  }
-  j.events = std::move(*events);
-  if (j.endFrames && !j.events.empty() && j.events.back().frame > *j.endFrames)
-    return *error = "journal: an input after the end frame", std::nullopt;
-  return j;
+  return std::move(r.journal);
 }
 
 bool JournalWriter::open(const std::string& path, const Journal& start, std::string* error) {
