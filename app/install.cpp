@@ -1,6 +1,7 @@
 #include "app/install.h"
 
 #include "content/ad_screens.h"
+#include "core/game_session.h"
 #include "engine/animation/animation_module.h"
 #include "engine/audio/audio.h"
 #include "engine/capture/capture.h"
@@ -36,6 +37,7 @@ void installEngineModules(App& app) {
   else
     capture.setDataDir(app.config().dataDir);
   world.addModule(std::make_unique<eng::Resources>());
+  world.addModule(std::make_unique<GameSession>());
   world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
   services::installLocalServices(world, app.config().dataDir);

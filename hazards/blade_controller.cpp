@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
@@ -16,10 +17,6 @@
 #include "hazards/player_stun_controller.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "run/game_controller.h"
-
-std::vector<std::vector<int>> BladeController::_sharedBoss;
-int BladeController::_selectedPeriod = 0;
-int BladeController::LockEditingPeriod = 0;
 
 namespace {
 
@@ -87,26 +84,30 @@ void BladeController::ConfigurePeriods(int round, int roundStep, int bossId, int
 }
 
 void BladeController::SetPeriods() {
+  GameSession& session = gameSession(world());
   if (_currentBossId < 0) {
     const int step = gc ? gc->gameRoundStep : 1;
-    _selectedPeriod = blade_patterns::normalPatternIndex(step, static_cast<int>(patterns.size()));
-    _defaultPeriods = _selectedPeriod >= 0 ? ParsePattern(patterns[static_cast<std::size_t>(_selectedPeriod)])
-                                           : std::vector<int>{};
+    session.selectedPeriod = blade_patterns::normalPatternIndex(step, static_cast<int>(patterns.size()));
+    _defaultPeriods = session.selectedPeriod >= 0
+                          ? ParsePattern(patterns[static_cast<std::size_t>(session.selectedPeriod)])
+                          : std::vector<int>{};
     return;
   }
   const auto& table = _bossPatterns[_currentBossId > 0 ? 1 : 0];
   eng::Random& rng = world().random();
-  if (LockEditingPeriod == 0) {
+  if (session.lockEditingPeriod == 0) {
     const int round = keys::round.read(world().prefs());
     const int bound = std::min(blade_patterns::bossPatternBound(round), static_cast<int>(table.size()));
-    _selectedPeriod = rng.range(0, bound);
-    _sharedBoss = table.empty() ? std::vector<std::vector<int>>{}
-                                : ParseBossPattern(table[static_cast<std::size_t>(_selectedPeriod)]);
+    session.selectedPeriod = rng.range(0, bound);
+    session.sharedBoss = table.empty()
+                             ? std::vector<std::vector<int>>{}
+                             : ParseBossPattern(table[static_cast<std::size_t>(session.selectedPeriod)]);
   }
-  LockEditingPeriod += 1;
-  if (LockEditingPeriod >= static_cast<int>(_sharedBoss.size())) LockEditingPeriod = 0;
-  const int lane = rng.range(0, static_cast<int>(_sharedBoss.size()));
-  _defaultPeriods = _sharedBoss.empty() ? std::vector<int>{} : _sharedBoss[static_cast<std::size_t>(lane)];
+  session.lockEditingPeriod += 1;
+  if (session.lockEditingPeriod >= static_cast<int>(session.sharedBoss.size())) session.lockEditingPeriod = 0;
+  const int lane = rng.range(0, static_cast<int>(session.sharedBoss.size()));
+  _defaultPeriods =
+      session.sharedBoss.empty() ? std::vector<int>{} : session.sharedBoss[static_cast<std::size_t>(lane)];
 }
 
 void BladeController::Reset() {

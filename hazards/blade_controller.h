@@ -24,13 +24,6 @@ class PlayerStunController;
 
 class BladeController : public eng::ComponentOf<BladeController> {
  public:
-  // The boss pattern shared by the blades of the boss guillotine being set up, one timeline per lane.
-  static std::vector<std::vector<int>> _sharedBoss;
-  // Index of the pattern chosen last.
-  static int _selectedPeriod;
-  // Boss blades that took a lane of _sharedBoss since it was parsed; 0: the next boss blade draws anew.
-  static int LockEditingPeriod;
-
   std::array<std::vector<std::string>, 2> _bossPatterns = blade_patterns::defaultBossPatterns();
   int currentTimeBetweenBlades = blade_patterns::kBossCycleFrames;
   std::vector<std::string> patterns = blade_patterns::defaultNormalPatterns();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
@@ -136,7 +137,7 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
   }
 
   SetRandomGuillotine(boss);
-  BladeController::LockEditingPeriod = 0;
+  gameSession(world()).lockEditingPeriod = 0;
   placeBlades(stepOffset);
   moveStepScenery(stepOffset);
   configureBlades(round, roundStep, boss);

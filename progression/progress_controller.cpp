@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "run/game_controller.h"
 
-int ProgressController::_level = 1;
+int& ProgressController::_level() const { return gameSession(world()).level; }
 
 namespace {
 
@@ -45,10 +46,10 @@ int ProgressController::tierOf(int level) {
   return static_cast<int>(std::floor(static_cast<float>(level) / 10.0f));
 }
 
-int ProgressController::TotalLevelCost() const { return static_cast<int>(thresholdOf(_level)); }
+int ProgressController::TotalLevelCost() const { return static_cast<int>(thresholdOf(_level())); }
 
 void ProgressController::onCreate() {
-  _level = storedLevel(world().prefs());
+  _level() = storedLevel(world().prefs());
   if (!_gc) _gc = getComponent<GameController>();
   if (!_gc) _gc = findGameController(world());
   if (!dailyMissions && _gc) dailyMissions = _gc->getComponent<DailyMissions>();
@@ -61,7 +62,7 @@ void ProgressController::onEnable() {
 }
 
 void ProgressController::showLevel() {
-  if (levelField) levelField->text = std::to_string(displayedLevel(_level));
+  if (levelField) levelField->text = std::to_string(displayedLevel(_level()));
 }
 
 float ProgressController::getNewProgress() {
@@ -72,19 +73,19 @@ float ProgressController::getNewProgress() {
     eng::Log::error("Level higher than total moneyTxt earned, that should not be possible !");
     remaining = 0;
   }
-  long long cost = getLevelCost(_level);
+  long long cost = getLevelCost(_level());
   while (remaining >= cost) {
     LevelUp();
     remaining -= cost;
-    cost = getLevelCost(_level);
+    cost = getLevelCost(_level());
     eng::Log::info("GetProgress : level up, total remaining = " + std::to_string(total));
   }
-  const float inTier = static_cast<float>(_level % 10) / 10.0f;
-  return inTier + (static_cast<float>(remaining) / static_cast<float>(getLevelCost(_level))) / 10.0f;
+  const float inTier = static_cast<float>(_level() % 10) / 10.0f;
+  return inTier + (static_cast<float>(remaining) / static_cast<float>(getLevelCost(_level()))) / 10.0f;
 }
 
 void ProgressController::Setup(bool animation) {
-  _level = storedLevel(world().prefs());
+  _level() = storedLevel(world().prefs());
   const float newProgress = getNewProgress();
   if (animation) {
     startRoutine(AnimateLevelUp(newProgress));
@@ -96,26 +97,26 @@ void ProgressController::Setup(bool animation) {
 }
 
 void ProgressController::LevelUp() {
-  if (_level >= kTopLevel) return;
-  _level += 1;
+  if (_level() >= kTopLevel) return;
+  _level() += 1;
   auto& prefs = world().prefs();
   // Stored before the title changes: the decoration the title brings may
   // create components that read the stored level (this bar's own creation
   // among them, when the scene's first set-up runs before it).
-  keys::level.write(prefs, _level);
+  keys::level.write(prefs, _level());
   // A celebration only for a tier really reached: before the first title is shown (levels taken
   // at launch) `tier` is still -1, so a level inside tier 0 is no new tier.
-  if (tierOf(_level) > tierOf(_level - 1)) {
+  if (tierOf(_level()) > tierOf(_level() - 1)) {
     keys::newTier.write(prefs, 1);
     eng::Log::info("Level up : New tier !");
   }
-  if (tierOf(_level) > tier) SetPlayerTitle();
+  if (tierOf(_level()) > tier) SetPlayerTitle();
   showLevel();
   if (dailyMissions) dailyMissions->ProgressByType(QuestCondition::Type::Level, 1);
 }
 
 void ProgressController::SetPlayerTitle() {
-  tier = tierOf(_level);
+  tier = tierOf(_level());
   if (_gc) _gc->SetShowOff(tier);
   if (playerTitle && tier >= 0 && tier < static_cast<int>(playerTitleArray.size()))
     playerTitle->text = playerTitleArray[static_cast<std::size_t>(tier)];
@@ -130,14 +131,14 @@ std::string ProgressController::GetTitleStr() const {
 
 void ProgressController::RewardLevel(int gainedLevel) {
   auto& prefs = world().prefs();
-  _level = storedLevel(prefs);
-  long long total = thresholdOf(_level);
+  _level() = storedLevel(prefs);
+  long long total = thresholdOf(_level());
   for (int i = 0; i < gainedLevel; ++i) {
     // At the top level with the total capped, further levels change nothing: a reward of
     // billions of levels from edited data must not loop billions of times.
-    if (_level >= kTopLevel && total >= kMaxMoney) break;
+    if (_level() >= kTopLevel && total >= kMaxMoney) break;
     LevelUp();
-    total = std::min(total + getLevelCost(_level), kMaxMoney);
+    total = std::min(total + getLevelCost(_level()), kMaxMoney);
     eng::Log::info("LevelUp by reward : new total = " + std::to_string(total));
   }
   const int stored = static_cast<int>(total);

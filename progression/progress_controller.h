@@ -25,8 +25,9 @@ class ProgressController : public eng::ComponentOf<ProgressController> {
   eng::Ref<eng::ui::Slider> progressAnimated;  // fills toward it
   int fillingSpeed = 1;                        // bar units (whole bar = 1) per second
   eng::Ref<GameController> _gc;
-  // The internal level, one for the whole game; mirrored into the stored "Level".
-  static int _level;
+  // The internal level, one for the whole game (kept by the world's session, so it survives
+  // scene reloads); mirrored into the stored "Level".
+  int& _level() const;
   int tier = -1;  // the tier last shown by SetPlayerTitle; -1 until then
   bool _cheatLvlUp = false;
 

@@ -2,6 +2,7 @@
 // trophy room and settings, with the camera place of each screen.
 #include <cstdio>
 
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
@@ -21,8 +22,6 @@
 #include "shop/shop_manager.h"
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
-
-int GameController::showSquareCrossPromo = 1;
 
 std::string groupDigits(long long amount) {
   std::string digits = std::to_string(amount < 0 ? -amount : amount);
@@ -197,6 +196,7 @@ void GameController::ResetRounds() {
     ps->looping = true;
     ps->stop();
   }
+  int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
   showSquareCrossPromo += 1;
   if (showSquareCrossPromo == 3 && keys::rateUs.read(world().prefs()) == 1) {
     object().addComponent<RateUsPrompt>().OnRatePopUp();

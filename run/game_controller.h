@@ -57,8 +57,6 @@ class GameController : public eng::ComponentOf<GameController> {
   static constexpr int MaxCombo = 5;
   static constexpr int MaxComboTime = 15;
   static constexpr int TROPHIESWHEELPRICE = 50000;
-  // Run counter that paces the rate-us prompt; survives scene reloads.
-  static int showSquareCrossPromo;
 
   // Scene references and values, in declaration order.
   std::vector<ObjectRef> showOffTemplates;

@@ -1,5 +1,6 @@
 // Game over: bests, leaderboards, analytics and missions; the payout of the
 // run's earnings, once or doubled by a video.
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
@@ -62,6 +63,7 @@ void GameController::GameToGameover() {
   }
   ReportScore();
   if (progressController) progressController->Setup(false);
+  int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);

@@ -20,8 +20,6 @@ class IS_Interstitial : public eng::ComponentOf<IS_Interstitial> {
   // The pacing test: seconds since the last ad at least the remote interval (30 by default).
   static bool CanShowAds(eng::World& world);
   static void UpdateAdTimestamp(eng::World& world);
-  // When the last interstitial closed or the last reward was earned (wall-clock ticks).
-  static std::int64_t lastAdsTime;
   // The interval from the remote value "inter_timer", else 30.
   static int intervalSeconds(eng::World& world);
 

@@ -3,6 +3,7 @@
 // for every rewarded request and every interstitial step, failures included.
 #include <gtest/gtest.h>
 
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
@@ -55,7 +56,7 @@ TEST(AdsPlacements, PacingCountsFromStartUp) {
     game.untilGameScene();
     eng::World& w = game.world();
     const std::int64_t startUp = app::AppConfig{}.clockStartUtcTicks;
-    EXPECT_EQ(IS_Interstitial::lastAdsTime, startUp) << name << ": the clock starts with the app";
+    EXPECT_EQ(gameSession(game.world()).lastAdsTime, startUp) << name << ": the clock starts with the app";
     EXPECT_EQ(IS_Interstitial::intervalSeconds(w), c.interval) << name;
     EXPECT_EQ(IS_Interstitial::CanShowAds(w), c.interval == 0) << name << ": right after start-up";
     auto& clock = simulatedClock(w);
@@ -91,13 +92,13 @@ TEST(AdsPlacements, InterstitialClosesItsStepOnlyWhenTheAdCloses) {
   }
   EXPECT_EQ(answers.closed, 1);
   EXPECT_GE(frames, 5 * 60) << "the ad runs its five seconds";
-  EXPECT_EQ(IS_Interstitial::lastAdsTime, now(w)) << "the clock restarts at the close";
+  EXPECT_EQ(gameSession(game.world()).lastAdsTime, now(w)) << "the clock restarts at the close";
   EXPECT_FALSE(IS_Interstitial::CanShowAds(w));
 
   // Another run ending 20 s later shows no ad; 30 s after the close it may.
-  simulatedClock(w).setNow(IS_Interstitial::lastAdsTime + 20 * kTick);
+  simulatedClock(w).setNow(gameSession(game.world()).lastAdsTime + 20 * kTick);
   EXPECT_FALSE(IS_Interstitial::CanShowAds(w));
-  simulatedClock(w).setNow(IS_Interstitial::lastAdsTime + 30 * kTick);
+  simulatedClock(w).setNow(gameSession(game.world()).lastAdsTime + 30 * kTick);
   EXPECT_TRUE(IS_Interstitial::CanShowAds(w));
   game.frames(framesFor(1.1f));
   EXPECT_TRUE(ads.isInterstitialReady()) << "the close asked for the next interstitial";
@@ -115,10 +116,10 @@ TEST(AdsPlacements, NoInterstitialReadyEndsTheStepAtOnce) {
   Answers answers;
   answers.attach(*GlobalManager::GetInstance());
   simulatedClock(w).jump(40);
-  const std::int64_t before = IS_Interstitial::lastAdsTime;
+  const std::int64_t before = gameSession(game.world()).lastAdsTime;
   GlobalManager::GetInstance()->isInterstitial->Show();
   EXPECT_EQ(answers.closed, 1) << "inside Show";
-  EXPECT_EQ(IS_Interstitial::lastAdsTime, before);
+  EXPECT_EQ(gameSession(game.world()).lastAdsTime, before);
   game.frames(framesFor(2));
   EXPECT_EQ(answers.closed, 1);
   EXPECT_EQ(failedLoads(), 1) << "no new load is asked for";
@@ -149,7 +150,7 @@ TEST(AdsPlacements, EveryRewardedRequestGetsOneAnswer) {
     if (c.how == How::FailAfterStart) ads.failNextShow();
     simulatedClock(w).jump(40);
     ASSERT_TRUE(IS_Interstitial::CanShowAds(w));
-    const std::int64_t before = IS_Interstitial::lastAdsTime;
+    const std::int64_t before = gameSession(game.world()).lastAdsTime;
 
     gm.isRewardedVideo->Show();
     EXPECT_EQ(answers.completed + answers.canceled, c.answeredInsideShow ? 1 : 0) << c.name;
@@ -163,7 +164,7 @@ TEST(AdsPlacements, EveryRewardedRequestGetsOneAnswer) {
     // Only an earned reward restarts the interstitial clock.
     EXPECT_EQ(IS_Interstitial::CanShowAds(w), !c.completed) << c.name;
     if (!c.completed) {
-      EXPECT_EQ(IS_Interstitial::lastAdsTime, before) << c.name;
+      EXPECT_EQ(gameSession(game.world()).lastAdsTime, before) << c.name;
     }
     game.frames(framesFor(20));
     EXPECT_EQ(answers.completed + answers.canceled, 1) << c.name << ": one answer, never two";
@@ -178,14 +179,14 @@ TEST(AdsPlacements, AFailedInterstitialShowReleasesTheStep) {
   Answers answers;
   answers.attach(*GlobalManager::GetInstance());
   simulatedClock(w).jump(40);
-  const std::int64_t before = IS_Interstitial::lastAdsTime;
+  const std::int64_t before = gameSession(game.world()).lastAdsTime;
   ads.failNextShow();
   GlobalManager::GetInstance()->isInterstitial->Show();
   game.frames(1);
   EXPECT_EQ(answers.closed, 0) << "the show started";
   game.frames(1);
   EXPECT_EQ(answers.closed, 1) << "its failure ends the step";
-  EXPECT_EQ(IS_Interstitial::lastAdsTime, before) << "no ad was seen";
+  EXPECT_EQ(gameSession(game.world()).lastAdsTime, before) << "no ad was seen";
   game.frames(framesFor(1.1f));
   EXPECT_TRUE(ads.isInterstitialReady()) << "the used-up ad is replaced";
   EXPECT_EQ(answers.closed, 1);
@@ -256,7 +257,7 @@ TEST(AdsPlacements, ContractWithAServiceThatMisbehaves) {
   // The interstitial: a failure ends the step once and asks for the next ad;
   // the close that may follow is not a second end.
   simulatedClock(game.world()).jump(40);
-  const std::int64_t before = IS_Interstitial::lastAdsTime;
+  const std::int64_t before = gameSession(game.world()).lastAdsTime;
   const int loads = scripted->loads;
   gm.isInterstitial->Show();
   scripted->interstitial.showFailed(failure);
@@ -265,13 +266,13 @@ TEST(AdsPlacements, ContractWithAServiceThatMisbehaves) {
   scripted->interstitial.closed();
   EXPECT_EQ(answers.closed, 1);
   EXPECT_EQ(scripted->loads, loads + 1);
-  EXPECT_EQ(IS_Interstitial::lastAdsTime, before);
+  EXPECT_EQ(gameSession(game.world()).lastAdsTime, before);
   // A real close ends the step, restarts the clock and asks for the next ad.
   gm.isInterstitial->Show();
   scripted->interstitial.closed();
   EXPECT_EQ(answers.closed, 2);
   EXPECT_EQ(scripted->loads, loads + 2);
-  EXPECT_GT(IS_Interstitial::lastAdsTime, before);
+  EXPECT_GT(gameSession(game.world()).lastAdsTime, before);
 }
 
 TEST(AdsPlacements, PauseAndResumeReachTheService) {

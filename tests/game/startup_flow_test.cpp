@@ -1,6 +1,7 @@
 // Start-up, saved state and the controller's screen flow, through the whole app.
 #include <gtest/gtest.h>
 
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
@@ -83,20 +84,25 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   EXPECT_EQ(managers[0]->object().name(), "GlobalManagerLocked");
 }
 
-// What one app leaves in the process-wide state (a run count, a boss pattern half handed out, a level)
-// is gone when the next app starts: each app is a new launch of the game.
-TEST(StartUp, EachAppStartsFromAFreshProcessState) {
-  GameController::showSquareCrossPromo = 3;
-  BladeController::_sharedBoss = {{30, -30}, {-30, 30}};
-  BladeController::_selectedPeriod = 4;
-  BladeController::LockEditingPeriod = 1;
-  ProgressController::_level = 77;
+// What one app leaves in its session (a run count, a boss pattern half handed out, a level) is
+// not what the next app starts from: each app is a new launch of the game.
+TEST(StartUp, EachAppStartsFromAFreshSession) {
+  {
+    GameApp first;
+    GameSession& s = gameSession(first.world());
+    s.showSquareCrossPromo = 3;
+    s.sharedBoss = {{30, -30}, {-30, 30}};
+    s.selectedPeriod = 4;
+    s.lockEditingPeriod = 1;
+    s.level = 77;
+  }
   GameApp game;
-  EXPECT_EQ(GameController::showSquareCrossPromo, 1);
-  EXPECT_TRUE(BladeController::_sharedBoss.empty());
-  EXPECT_EQ(BladeController::_selectedPeriod, 0);
-  EXPECT_EQ(BladeController::LockEditingPeriod, 0);
-  EXPECT_EQ(ProgressController::_level, 1);
+  const GameSession& s = gameSession(game.world());
+  EXPECT_EQ(s.showSquareCrossPromo, 1);
+  EXPECT_TRUE(s.sharedBoss.empty());
+  EXPECT_EQ(s.selectedPeriod, 0);
+  EXPECT_EQ(s.lockEditingPeriod, 0);
+  EXPECT_EQ(s.level, 1);
 }
 
 TEST(ScreenFlow, SideScreensMoveTheCameraAndComeBack) {
@@ -168,7 +174,7 @@ TEST(ScreenFlow, RateUsPromptAtTheSecondRunWhileStillAllowed) {
     gc.ResetRounds();
     EXPECT_EQ(gc.getComponent<RateUsPrompt>(), nullptr) << "the first run never asks";
     gc.ResetRounds();
-    EXPECT_EQ(GameController::showSquareCrossPromo, 3);
+    EXPECT_EQ(gameSession(game.world()).showSquareCrossPromo, 3);
     auto* prompt = gc.getComponent<RateUsPrompt>();
     EXPECT_EQ(prompt != nullptr, c.shows) << c.rateUs;
     if (prompt) {

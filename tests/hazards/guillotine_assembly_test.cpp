@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -114,7 +115,7 @@ TEST_F(GuillotineAssembly, OrdinaryBladeTakesThePatternOfItsStep) {
   const std::pair<int, std::size_t> cases[] = {{1, 1}, {2, 2}, {5, 3}, {9, 4}, {15, 5}, {16, 6}, {40, 6}};
   for (auto [step, falls] : cases) {
     reset(1, step);
-    EXPECT_EQ(BladeController::_selectedPeriod, std::min(step, 16) - 1);
+    EXPECT_EQ(gameSession(app.world()).selectedPeriod, std::min(step, 16) - 1);
     EXPECT_EQ(g->blade->_defaultPeriods.size(), falls) << "step " << step;
     for (int e : g->blade->_defaultPeriods) EXPECT_GT(e, 0);
   }
@@ -128,10 +129,10 @@ TEST_F(GuillotineAssembly, BossPatternDrawBoundByRound) {
     keys::round.write(app.prefs(), round);
     int highest = -1;
     for (int i = 0; i < 300; ++i) {
-      BladeController::LockEditingPeriod = 0;
+      gameSession(app.world()).lockEditingPeriod = 0;
       b.ConfigurePeriods(round, 4, i % 2, 0);
-      ASSERT_LT(BladeController::_selectedPeriod, bound);
-      highest = std::max(highest, BladeController::_selectedPeriod);
+      ASSERT_LT(gameSession(app.world()).selectedPeriod, bound);
+      highest = std::max(highest, gameSession(app.world()).selectedPeriod);
     }
     EXPECT_EQ(highest, bound - 1) << "round " << round;
   }
@@ -140,23 +141,23 @@ TEST_F(GuillotineAssembly, BossPatternDrawBoundByRound) {
 TEST_F(GuillotineAssembly, ThirdBladeOfATwoLanePatternDrawsASecondPattern) {
   reset(1, 4, true, 3);
   auto& blades = g->blades;
-  BladeController::LockEditingPeriod = 0;
+  gameSession(app.world()).lockEditingPeriod = 0;
   blades[0]->ConfigurePeriods(1, 4, 0, 0);
-  ASSERT_EQ(BladeController::_sharedBoss.size(), 2u);
-  EXPECT_EQ(BladeController::LockEditingPeriod, 1);
-  const auto firstPattern = BladeController::_sharedBoss;
+  ASSERT_EQ(gameSession(app.world()).sharedBoss.size(), 2u);
+  EXPECT_EQ(gameSession(app.world()).lockEditingPeriod, 1);
+  const auto firstPattern = gameSession(app.world()).sharedBoss;
   blades[1]->ConfigurePeriods(1, 4, 0, 1);
-  EXPECT_EQ(BladeController::LockEditingPeriod, 0);
-  EXPECT_EQ(BladeController::_sharedBoss, firstPattern);
+  EXPECT_EQ(gameSession(app.world()).lockEditingPeriod, 0);
+  EXPECT_EQ(gameSession(app.world()).sharedBoss, firstPattern);
   for (int i = 0; i < 2; ++i)
     EXPECT_TRUE(blades[i]->_defaultPeriods == firstPattern[0] ||
                 blades[i]->_defaultPeriods == firstPattern[1]);
   // The third blade finds the counter wrapped and draws anew, with its own group.
   blades[2]->ConfigurePeriods(1, 4, 1, 2);
-  ASSERT_EQ(BladeController::_sharedBoss.size(), 3u);
-  EXPECT_EQ(BladeController::LockEditingPeriod, 1);
+  ASSERT_EQ(gameSession(app.world()).sharedBoss.size(), 3u);
+  EXPECT_EQ(gameSession(app.world()).lockEditingPeriod, 1);
   bool isALane = false;
-  for (const auto& lane : BladeController::_sharedBoss)
+  for (const auto& lane : gameSession(app.world()).sharedBoss)
     isALane = isALane || lane == blades[2]->_defaultPeriods;
   EXPECT_TRUE(isALane);
 }

@@ -45,14 +45,14 @@ TEST(ProgressCost, DamagedLevelsNeverCostNothing) {
   EXPECT_EQ(ProgressController::getLevelCost(-5), 100000);
   LevelBar bar(0, 50000);
   bar.pc->Setup(false);
-  EXPECT_EQ(ProgressController::_level, 1);
+  EXPECT_EQ(bar.pc->_level(), 1);
   EXPECT_FLOAT_EQ(bar.target(), 0.1f + 0.05f);
 }
 
 TEST(ProgressLevels, FreshInstallIsLevelOneWithATenthOfTheBar) {
   LevelBar bar;
   bar.pc->Setup(false);
-  EXPECT_EQ(ProgressController::_level, 1);
+  EXPECT_EQ(bar.pc->_level(), 1);
   EXPECT_EQ(bar.pc->levelField->text, "1");
   EXPECT_FLOAT_EQ(bar.target(), 0.1f);
   EXPECT_FLOAT_EQ(bar.animated(), 0.1f);
@@ -150,7 +150,7 @@ TEST(ProgressReward, LevelsPastTheTopStayAtTheTop) {
     EXPECT_EQ(bar.storedLevel(), INT_MAX);
     bar.pc->RewardLevel(INT_MAX);  // returns at once instead of looping through every level
     EXPECT_EQ(bar.storedLevel(), INT_MAX);
-    EXPECT_EQ(ProgressController::_level, INT_MAX);
+    EXPECT_EQ(bar.pc->_level(), INT_MAX);
     bar.pc->Setup(false);
     bar.pc->SetPlayerTitle();
     EXPECT_GT(bar.pc->tier, 2);

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +19,7 @@ class LevelBar {
 
   // The stored state is written before the bar is created, as a saved game would have it.
   explicit LevelBar(int level = 1, int totalMoney = 0, int fillingSpeed = 1) {
+    world.addModule(std::make_unique<GameSession>());
     if (level != 1) keys::level.write(world.prefs(), level);
     if (totalMoney != 0) keys::totalMoney.write(world.prefs(), totalMoney);
     {

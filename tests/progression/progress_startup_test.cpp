@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/progression_content.h"
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 #include "progression/progress_controller.h"
@@ -20,7 +21,7 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
   GameController& gc = app.untilGameScene();
   app.frames(2);
   EXPECT_EQ(keys::level.read(app.prefs()), 100);
-  EXPECT_EQ(ProgressController::_level, 100);
+  EXPECT_EQ(gameSession(app.world()).level, 100);
   EXPECT_EQ(keys::newTier.read(app.prefs()), 1) << "celebrated on the next return to the menu";
   ProgressController& pc = *gc.progressController;
   EXPECT_EQ(pc.tier, 10);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/core/log.h"
 #include "engine/platform_hooks/url_opener.h"
@@ -99,7 +100,7 @@ TEST(RateUsPrompt, LaterLetsThePromptComeAgainAndTheOthersEndIt) {
     game.click(std::string("RatePopupCanvas/Dialog/") + c.button);
     gc.GameoverToMenu();
     game.frames(2);
-    GameController::showSquareCrossPromo = 2;
+    gameSession(game.world()).showSquareCrossPromo = 2;
     game.gc().ResetRounds();
     EXPECT_EQ(popupOf(game).showing(), c.comesAgain) << c.button;
   }

@@ -1,0 +1,5 @@
+#include "core/game_session.h"
+
+#include "engine/core/world.h"
+
+GameSession& gameSession(const eng::World& world) { return world.module<GameSession>(); }

@@ -1,0 +1,31 @@
+// What the game keeps for as long as its app runs, across scene reloads. The
+// world owns it like any module, so a new app is a new launch with nothing to
+// set back by hand.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/module.h"
+
+namespace eng {
+class World;
+}
+
+class GameSession : public eng::Module {
+ public:
+  // The boss pattern shared by the blades of the boss guillotine being set up, one timeline per lane.
+  std::vector<std::vector<int>> sharedBoss;
+  // Index of the blade pattern chosen last.
+  int selectedPeriod = 0;
+  // Boss blades that took a lane of sharedBoss since it was parsed; 0: the next boss blade draws anew.
+  int lockEditingPeriod = 0;
+  // The internal level, one for the whole game; mirrored into the stored "Level".
+  int level = 1;
+  // Run counter that paces the rate-us prompt.
+  int showSquareCrossPromo = 1;
+  // When the last interstitial closed or the last reward was earned (wall-clock ticks).
+  std::int64_t lastAdsTime = 0;
+};
+
+// The world's session (installed with the app's modules).
+GameSession& gameSession(const eng::World& world);
