@@ -43,11 +43,11 @@ std::size_t depthOf(const Object& object) {
 bool drawnBefore(const Object& a, const Object& b, const World& world) {
   const Object* x = &a;
   const Object* y = &b;
-  std::size_t dx = depthOf(a), dy = depthOf(b);
+  const std::size_t depthA = depthOf(a), depthB = depthOf(b);
+  for (std::size_t d = depthA; d > depthB; --d) x = x->parent();
+  for (std::size_t d = depthB; d > depthA; --d) y = y->parent();
   // An ancestor is drawn before what is under it.
-  while (dx > dy) x = x->parent(), --dx;
-  while (dy > dx) y = y->parent(), --dy;
-  if (x == y) return depthOf(a) < depthOf(b);
+  if (x == y) return depthA < depthB;
   while (x->parent() != y->parent()) x = x->parent(), y = y->parent();
   return indexAmong(*x, world) < indexAmong(*y, world);
 }
