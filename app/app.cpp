@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "app/process_state.h"
+#include "content/content.h"
 #include "engine/core/prefs_file.h"
 #include "publisher/ads/is_controller.h"
 
@@ -15,7 +16,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
   world_ = std::make_unique<eng::World>(wc);
   world_->screen().setSize(config_.screenWidth, config_.screenHeight);
   installEngineModules(*this);
-  registerContent(*this);
+  for (auto& probe : content::registerContent(*world_, config_.askConsentAtFirstLaunch))
+    addStateProbe(std::move(probe));
   if (config_.beforeStart) config_.beforeStart(*world_);
   world_->scenes().activate(*world_, 0);
 }

@@ -6,7 +6,5 @@ namespace app {
 
 // Adds the engine modules in frame order.
 void installEngineModules(App& app);
-// Registers the game's scenes by build index and its state probes (content/).
-void registerContent(App& app);
 
 }  // namespace app

@@ -5,22 +5,31 @@ find_path(TALVERIN_RAPIDJSON_DIR rapidjson/reader.h PATHS /usr/include NO_CMAKE_
 if(NOT TALVERIN_RAPIDJSON_DIR)
   message(FATAL_ERROR "RapidJSON is missing: scripts/setup.sh installs rapidjson-dev")
 endif()
-talverin_library(talverin_game
-  DIRS platform services core run hazards progression shop daily publisher ui content app
-  DEPS talverin_engine)
-talverin_library(talverin_headless_lib DIRS frontends/headless/lib DEPS talverin_game)
+# The interfaces the game asks of the device and its services.
+talverin_library(talverin_platform DIRS platform PUBLIC talverin_engine)
+# The local stand-ins for those services.
+talverin_library(talverin_services DIRS services PUBLIC talverin_platform)
+# The game's components and rules, and the publisher kit: they reach services through platform/ only.
+talverin_library(talverin_game DIRS core run hazards progression shop daily publisher ui
+  PUBLIC talverin_engine talverin_platform)
+# The scenes built of the game's components, with the stand-ins' on-screen parts.
+talverin_library(talverin_content DIRS content PUBLIC talverin_game talverin_services)
+# A world with the engine modules, the services and the content: what every front end starts.
+talverin_library(talverin_app DIRS app PUBLIC talverin_engine PRIVATE talverin_content talverin_services)
+talverin_library(talverin_headless_lib DIRS frontends/headless/lib
+  PUBLIC talverin_app PRIVATE talverin_game talverin_services)
 
 add_executable(talverin-headless frontends/headless/main.cpp)
 target_link_libraries(talverin-headless PRIVATE talverin_headless_lib)
 
 # The web page's parts that need no browser (preferences in browser storage, canvas metrics,
 # frame pacing, services); built everywhere so the native suite proves them too.
-talverin_library(talverin_web_core DIRS frontends/web/core DEPS talverin_game)
+talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platform)
 
 # Everything the tests may reach.
 add_library(talverin_test_deps INTERFACE)
-target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_game talverin_engine
-  talverin_web_core)
+target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_app talverin_content
+  talverin_game talverin_services talverin_platform talverin_engine talverin_web_core)
 
 # The GLES2 renderer (shared with the web build) and the SDL2 desktop front end,
 # built when their libraries are installed; -DTALVERIN_DESKTOP=ON makes them required.
@@ -34,7 +43,7 @@ if(NOT EMSCRIPTEN)
   endif()
 endif()
 if(TALVERIN_STB_DIR AND (EMSCRIPTEN OR TALVERIN_GLESV2_FOUND))
-  talverin_library(talverin_render_gl DIRS render_gl DEPS talverin_engine)
+  talverin_library(talverin_render_gl DIRS render_gl PUBLIC talverin_engine)
   target_include_directories(talverin_render_gl SYSTEM PRIVATE ${TALVERIN_STB_DIR})
   if(NOT EMSCRIPTEN)
     target_link_libraries(talverin_render_gl PUBLIC PkgConfig::TALVERIN_GLESV2)
@@ -49,16 +58,16 @@ if(TALVERIN_STB_DIR AND (EMSCRIPTEN OR TALVERIN_GLESV2_FOUND))
 endif()
 # The game's mix streamed through OpenAL: the desktop's sound device, the page's Web Audio.
 if(EMSCRIPTEN)
-  talverin_library(talverin_openal DIRS frontends/openal DEPS talverin_engine)
+  talverin_library(talverin_openal DIRS frontends/openal PUBLIC talverin_engine)
   target_link_options(talverin_openal INTERFACE -lopenal)
 elseif(TALVERIN_OPENAL_FOUND)
-  talverin_library(talverin_openal DIRS frontends/openal DEPS talverin_engine PkgConfig::TALVERIN_OPENAL)
+  talverin_library(talverin_openal DIRS frontends/openal PUBLIC talverin_engine PRIVATE PkgConfig::TALVERIN_OPENAL)
   target_link_libraries(talverin_test_deps INTERFACE talverin_openal)
   target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_OPENAL=1)
 endif()
 if(TARGET talverin_render_gl AND TALVERIN_SDL2_FOUND AND TARGET talverin_openal)
   talverin_library(talverin_desktop_lib DIRS frontends/desktop/lib
-    DEPS talverin_render_gl talverin_headless_lib talverin_openal PkgConfig::TALVERIN_SDL2)
+    PUBLIC talverin_headless_lib PkgConfig::TALVERIN_SDL2 PRIVATE talverin_render_gl talverin_openal)
   add_executable(talverin frontends/desktop/main.cpp)
   target_link_libraries(talverin PRIVATE talverin_desktop_lib)
   # The web page's app icons, drawn offscreen (scripts/make-icons.sh).
@@ -79,7 +88,8 @@ endif()
 # Fuzz entry points: the test suite replays their seed corpora; with TALVERIN_FUZZ they become
 # libFuzzer targets (fuzz/).
 if(TALVERIN_TESTS OR TALVERIN_FUZZ OR TALVERIN_WEB_TESTS)
-  talverin_library(talverin_fuzz_entries DIRS fuzz/entries DEPS talverin_headless_lib)
+  talverin_library(talverin_fuzz_entries DIRS fuzz/entries
+    PRIVATE talverin_headless_lib talverin_game talverin_services)
   target_compile_definitions(talverin_fuzz_entries PRIVATE
     TALVERIN_FUZZ_CORPUS_ROOT="${CMAKE_SOURCE_DIR}/fuzz/corpus")
   target_link_libraries(talverin_test_deps INTERFACE talverin_fuzz_entries)
@@ -96,7 +106,7 @@ endif()
 
 # The bot that plays like a person (tools/bot): native only.
 if(TALVERIN_TOOLS)
-  talverin_library(talverin_bot_lib DIRS tools/bot/lib DEPS talverin_headless_lib)
+  talverin_library(talverin_bot_lib DIRS tools/bot/lib PUBLIC talverin_headless_lib PRIVATE talverin_content)
   add_executable(talverin-bot tools/bot/main.cpp)
   target_link_libraries(talverin-bot PRIVATE talverin_bot_lib)
   target_link_libraries(talverin_test_deps INTERFACE talverin_bot_lib)

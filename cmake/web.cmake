@@ -13,8 +13,8 @@ set(TALVERIN_WEB_FONTS
 # slower. Set per source because em++ keeps -Os once it has seen it, whatever -O follows, so
 # the preset gives no -O of its own.
 set(TALVERIN_WEB_FAST_SOURCES "/engine/physics/(contact_solver|box_contacts|physics|physics_contacts|broadphase)\\.cpp$")
-foreach(target talverin_engine talverin_render_gl talverin_game talverin_headless_lib talverin_fuzz_entries
-               talverin_web_core)
+foreach(target talverin_engine talverin_render_gl talverin_platform talverin_services talverin_game
+               talverin_content talverin_app talverin_headless_lib talverin_fuzz_entries talverin_web_core)
   if(TARGET ${target})
     get_target_property(sources ${target} SOURCES)
     foreach(source ${sources})
@@ -68,7 +68,7 @@ add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
 add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 
 # The page: build/web/page/ holds index.html, talverin.js, talverin.wasm and talverin.data.
-talverin_library(talverin_web_lib DIRS frontends/web/lib DEPS talverin_web_core talverin_render_gl talverin_openal)
+talverin_library(talverin_web_lib DIRS frontends/web/lib PUBLIC talverin_app talverin_web_core talverin_render_gl talverin_openal)
 target_compile_options(talverin_web_lib PRIVATE -O2)
 target_compile_options(talverin_openal PRIVATE -O2)
 add_executable(talverin-web frontends/web/main.cpp)

@@ -56,12 +56,13 @@ std::string screenName(eng::World& world) {
   return "none";
 }
 
-void addStateProbes(app::App& app, const std::shared_ptr<MoneyAssets>& money) {
-  app.addStateProbe([](eng::World& w, eng::Json& state) {
+std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
+  std::vector<StateProbe> probes;
+  probes.emplace_back([](eng::World& w, eng::Json& state) {
     state.set("screen",
               eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));
   });
-  app.addStateProbe([money](eng::World& w, eng::Json& state) {
+  probes.emplace_back([money](eng::World& w, eng::Json& state) {
     GameController* gc = findGameController(w);
     state.set("screenName", screenName(w));
     const ConsentScreen* consent = w.findComponent<ConsentScreen>();
@@ -97,6 +98,7 @@ void addStateProbes(app::App& app, const std::shared_ptr<MoneyAssets>& money) {
     state.set("events", std::move(events));
     state.set("eventCount", static_cast<double>(eventCount));
   });
+  return probes;
 }
 
 }  // namespace content
