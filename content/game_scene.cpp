@@ -12,6 +12,7 @@
 #include "content/shop_content.h"
 #include "content/sound_bank.h"
 #include "content/ui_kit.h"
+#include "core/scene_names.h"
 #include "core/sound_manager.h"
 #include "daily/daily_missions.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,7 @@
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
 #include "run/run_tuning.h"
+#include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/button_press_look.h"
@@ -111,7 +113,7 @@ void tickWhileCounting(eng::ui::Text& counter) {
 }
 
 SoundManager& addSoundManager(eng::World& w) {
-  auto& sm = w.createObject("SoundManager").addComponent<SoundManager>();
+  auto& sm = w.createObject(core_names::kSoundManager).addComponent<SoundManager>();
   const auto& bank = soundBank();
   sm.bladeHits = bank.bladeHits;
   sm.bladeWooshs = bank.bladeWooshs;
@@ -374,7 +376,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   addGlobalManager(w, money);
   SoundManager& sound = addSoundManager(w);
 
-  auto& arm = w.createObject("Game Controller");
+  auto& arm = w.createObject(run_names::kGameController);
   arm.setLocalPosition({0, 1, -3});
   auto& gc = arm.addComponent<GameController>();
   gc.currentMoney = money.currentMoney;

@@ -24,6 +24,7 @@
 #include "hazards/disco_bucks.h"
 #include "hazards/guillotine_controller.h"
 #include "hazards/player_stun_controller.h"
+#include "hazards/scene_names.h"
 #include "hazards/stun_particles_controller.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "run/game_controller.h"
@@ -75,7 +76,7 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
     const float strike = layout::kStrikeY + 0.85f;
     const float strikeTime = fall.fallSeconds * (rest - strike) / (rest - low);
     const float down = fall.fallSeconds, up = down + fall.restSeconds, end = up + fall.riseSeconds;
-    auto idle = std::make_shared<eng::AnimationClip>("BladeIdle", 0.5f, true);
+    auto idle = std::make_shared<eng::AnimationClip>(hazards_names::kBladeIdleState, 0.5f, true);
     idle->addPosition("", {{0, {0, rest, 0}}}, eng::Axes::Y);
     auto drop = std::make_shared<eng::AnimationClip>("BladeFall", end);
     drop->addPosition("",
@@ -85,10 +86,10 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
                        {up, {0, low, 0}},
                        {end, {0, rest, 0}}},
                       eng::Axes::Y)
-        .addEvent(strikeTime, "PrintEvent");
+        .addEvent(strikeTime, hazards_names::kPrintEvent);
     auto c = std::make_shared<eng::AnimatorController>();
-    c->addState("BladeIdle", idle);
-    c->addState("BladeAnim1", drop).then("BladeIdle");
+    c->addState(hazards_names::kBladeIdleState, idle);
+    c->addState(hazards_names::kBladeFallState, drop).then(hazards_names::kBladeIdleState);
     return c;
   }();
   return controller;
@@ -97,7 +98,7 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
 // The blade root: two posts with the rails the blade runs in, a beam with its
 // crest and pulley, two feet, the line and the blade with its stun sensor.
 void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook& d) {
-  auto& base = w.createObject("Base", &guillotine);
+  auto& base = w.createObject(hazards_names::kBase, &guillotine);
   base.setLocalScale({1, d.height, 1});
   const auto glowOf = [](Color c) {
     return Color{c.r * look::kFrameGlow, c.g * look::kFrameGlow, c.b * look::kFrameGlow, 1};
@@ -129,7 +130,7 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   part(w, line, "Rope", eng::makeCylinder(0.07f, BladeController::kLineTop, 8), paint("Rope", look::kRope),
        {0, -BladeController::kLineTop / 2, 0});
 
-  auto& blade = part(w, base, "Blade", eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
+  auto& blade = part(w, base, hazards_names::kBlade, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
                      paint("Blade", d.steel, 0.9f, look::kSteelShine), {0, layout::kBladeRestY, 0});
   blade.addComponent<eng::Rigidbody>().setKinematic(true);
   blade.addComponent<eng::Animator>(bladeAnimations());
@@ -240,11 +241,11 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
 eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, const GuillotineLook& d) {
   auto& g = w.createTemplate(name);
   g.setLocalPosition({0, 0, layout::kBladeDepth});
-  auto& tables = w.createObject("Tables", &g);
+  auto& tables = w.createObject(hazards_names::kTables, &g);
   for (TablePiece piece : tablePieces()) buildTablePiece(w, tables, piece);
   // Only the plain table shows until a step picks an extra piece, so leftovers copied before that are plain.
   for (std::size_t i = 1; i < tables.childCount(); ++i) tables.child(i)->setActive(false);
-  auto& lines = w.createObject("Lines", &g);
+  auto& lines = w.createObject(hazards_names::kLines, &g);
   lines.setLocalPosition({0, 0, 5});
   auto guide = paint("GuideLine", look::kGuideLine, 0.1f);
   for (float x : {-1.3f, 1.3f})
@@ -255,7 +256,7 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
   for (int i = 0; i < 3; ++i)
     part(w, lines, "Danger", eng::makeBox({2.48f, 0.02f, 0.16f}), danger,
          {0, layout::kTableTop + 0.01f, -5.35f + 0.35f * static_cast<float>(i)});
-  auto& blood = w.createObject("BloodDown", &g);
+  auto& blood = w.createObject(hazards_names::kBloodDown, &g);
   blood.setLocalPosition({0, 1.08f, 0});
   // The pool lies on the table, below the pool object's own height.
   part(w, blood, "Pool", eng::makeCylinder(0.9f, 0.02f, 16), paint("Pool", look::kBlood, 0.7f),
@@ -451,7 +452,7 @@ void buildGaugesAndFlash(eng::World& w, GuillotineController& g) {
   auto shine = std::make_shared<eng::AnimationClip>("Flash", 0.25f);
   shine->addProperty("", "alpha", eng::Curve({{0, 0.45f}, {0.25f, 0}}));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Idle", idle).on("Flash", "Flash");
+  controller->addState("Idle", idle).on(hazards_names::kHitFlashTrigger, "Flash");
   controller->addState("Flash", shine).then("Idle");
   g.hitFlash = &flash.addComponent<eng::Animator>(controller);
 }

@@ -2,11 +2,13 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "hazards/scene_names.h"
+#include "run/scene_names.h"
 
 namespace content {
 
 eng::ParticleSystem& addStumpBlood(eng::World& w, eng::Object& fixed) {
-  auto& o = w.createObject("Blood", &fixed);
+  auto& o = w.createObject(run_names::kArmBlood, &fixed);
   o.setLocalPosition({0, 0, 0.8f});
   auto& blood = o.addComponent<eng::ParticleSystem>();
   blood.playOnAwake = false;
@@ -24,10 +26,10 @@ eng::ParticleSystem& addStumpBlood(eng::World& w, eng::Object& fixed) {
 
 eng::Object& addCuttablePart(eng::World& w, eng::Object& armPiece) {
   // The part lies along its own y axis; its z is down, so the back of the hand faces the camera.
-  auto& cuttable = w.createObject("ArmCuttable", &armPiece);
+  auto& cuttable = w.createObject(run_names::kArmCuttable, &armPiece);
   cuttable.setLocalPosition({0, 0, 0.2f});
   cuttable.setLocalEulerAngles({90, 0, 0});
-  cuttable.setTag("Player");
+  cuttable.setTag(hazards_names::kPlayerTag);
   auto& box = cuttable.addComponent<eng::BoxCollider>();
   box.center = {0, 0.72f, 0};
   box.size = {1, 2.15f, 1};

@@ -16,8 +16,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/shadow.h"
+#include "hazards/scene_names.h"
 #include "hazards/shout_controller.h"
 #include "run/game_controller.h"
+#include "run/scene_names.h"
 
 namespace content {
 
@@ -88,7 +90,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   clip->addScale("", {{0, {0.6f, 0.6f, 1}}, {0.12f, {1.15f, 1.15f, 1}}, {0.22f, {1, 1, 1}}}, eng::Axes::XY)
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
-      .addEvent(1.0f, "PrintEvent");
+      .addEvent(1.0f, hazards_names::kPrintEvent);
   text.addComponent<eng::Animator>(single("Shout", clip));
   text.addComponent<ShoutController>();
   gc.shoutTemplate = root.ref();
@@ -123,7 +125,7 @@ void buildFishRod(eng::World& w, GameController& gc) {
       .addRotation("Swing", {{0, {0, 0, -10}}, {1.2f, {0, 0, 10}}, {2.5f, {0, 0, -10}}}, eng::Axes::Z,
                    eng::Interpolation::Eased);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Hidden", hidden).on("Show", "Shown");
+  controller->addState("Hidden", hidden).on(run_names::kFishRodShowTrigger, "Shown");
   controller->addState("Shown", shown).then("Hidden");
   rod.addComponent<eng::Animator>(controller);
   gc.fishRodTemplate = rod.ref();
@@ -171,14 +173,15 @@ void buildArm(eng::World& w, GameController& gc) {
                          {0, 0, -1 - kSleeveLength / 2});
   makeProp(w, "Cuff", &shirt, eng::makeBox({kSleeveWidth + 0.1f, kSleeveWidth + 0.1f, 0.35f}), kCuff,
            {0, 0, kSleeveLength / 2 - 0.1f});
-  auto& armPiece = w.createObject("Arm", skin);
-  auto& fixed = makeProp(w, "ArmFixed", &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
+  auto& armPiece = w.createObject(run_names::kArm, skin);
+  auto& fixed =
+      makeProp(w, run_names::kArmFixed, &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
   auto& blood = addStumpBlood(w, fixed);
 
   auto& cuttable = addCuttablePart(w, armPiece);
   makeProp(w, "Forearm", &cuttable, eng::makeCapsule(0.45f, 2.3f, 12, 4), kSkinTone, {0, 1, 0});
   // The open hand: a palm, four fingers spread a little, and the thumb.
-  auto& idle = w.createObject("Idle", &cuttable);
+  auto& idle = w.createObject(run_names::kHandIdle, &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
   idle.setLocalScale(eng::Vec3::one() * kHandSize);
   makeProp(w, "Palm", &idle, eng::makeBox({1.15f, 0.8f, 0.38f}), kSkinTone);
@@ -191,7 +194,7 @@ void buildArm(eng::World& w, GameController& gc) {
   }
   makeProp(w, "Thumb", &idle, eng::makeCapsule(0.13f, 0.6f, 8, 3), kSkinTone, {-0.64f, 0.05f, 0}, {0, 0, 45});
   // The fist, closed on the bill it has taken.
-  auto& grab = w.createObject("Grab", &cuttable);
+  auto& grab = w.createObject(run_names::kHandGrab, &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
   grab.setLocalScale(eng::Vec3::one() * kHandSize);
   makeProp(w, "Fist", &grab, eng::makeSphere(0.5f, 12, 8), kSkinTone, {});
@@ -220,15 +223,15 @@ void buildArm(eng::World& w, GameController& gc) {
   gc._accessory = accessory.ref();
 
   // The arm's own animations move the outfit, never the arm the controller eases.
-  auto idleClip = std::make_shared<eng::AnimationClip>("ArmAnim", 2, true);
+  auto idleClip = std::make_shared<eng::AnimationClip>(run_names::kArmIdleState, 2, true);
   idleClip->addRotation("Skin", {{0, {0, 0, 0}}, {1, {3, 0, 0}}, {2, {0, 0, 0}}}, eng::Axes::X,
                         eng::Interpolation::Eased);
-  auto deadClip = std::make_shared<eng::AnimationClip>("ArmDeadAnim", 0.8f);
+  auto deadClip = std::make_shared<eng::AnimationClip>(run_names::kArmDeadState, 0.8f);
   deadClip->addRotation("Skin", {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.3f, {8, -4, 0}}, {0.8f, {14, 0, 0}}},
                         eng::Axes::XY);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("ArmAnim", idleClip);
-  controller->addState("ArmDeadAnim", deadClip);
+  controller->addState(run_names::kArmIdleState, idleClip);
+  controller->addState(run_names::kArmDeadState, deadClip);
   arm.addComponent<eng::Animator>(controller);
 
   auto& stun = particles(w, "StunParticles", &arm, {0, 2, 1.8f});
@@ -315,7 +318,7 @@ void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc) 
   slash->addScale("", {{0, {0, 1, 1}}, {0.15f, {1, 1, 1}}, {0.6f, {1, 0.1f, 1}}}, eng::Axes::XY)
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.3f, 1}, {0.6f, 0}}));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Rest", rest).on("PlayAnim", "Slash");
+  controller->addState("Rest", rest).on(run_names::kBossSlashTrigger, "Slash");
   controller->addState("Slash", slash).then("Rest");
   gc.bossBladeAnimator = &band.object().addComponent<eng::Animator>(controller);
 }

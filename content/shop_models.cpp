@@ -13,6 +13,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "hazards/boss_hat_controller.h"
+#include "run/scene_names.h"
+#include "shop/scene_names.h"
 
 namespace content {
 
@@ -178,15 +180,15 @@ void armUnder(eng::World& w, eng::Object& arm, const ArmLook& look) {
   auto glove = paint(look.name + "/Hand", look.glove, 0.35f);
   auto detail =
       paint(look.name + "/Detail", look.detailColor, 0.6f, glows ? look.detailColor : Color::black());
-  auto& fixed = part(w, arm, "ArmFixed", eng::makeBox({1, 1, 1.6f}), skin, {0, 0, -0.6f});
+  auto& fixed = part(w, arm, run_names::kArmFixed, eng::makeBox({1, 1, 1.6f}), skin, {0, 0, -0.6f});
   addStumpBlood(w, fixed);
   auto& cuttable = addCuttablePart(w, arm);
   forearm(w, cuttable, look.forearm, skin);
   armDetail(w, cuttable, look.detail, detail);
-  auto& idle = w.createObject("Idle", &cuttable);
+  auto& idle = w.createObject(run_names::kHandIdle, &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
   openPose(w, idle, look.hand, glove);
-  auto& grab = w.createObject("Grab", &cuttable);
+  auto& grab = w.createObject(run_names::kHandGrab, &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
   fistPose(w, grab, look.hand, glove);
   grab.setActive(false);
@@ -440,7 +442,7 @@ constexpr Vec3 kAccessoryPlace{0, 0, 0.5f};
 }  // namespace
 
 eng::Object& buildArmTemplate(eng::World& w, const ArmLook& look) {
-  eng::Object& arm = pieceRoot(w, nullptr, "Arm", {});
+  eng::Object& arm = pieceRoot(w, nullptr, run_names::kArm, {});
   armUnder(w, arm, look);
   return arm;
 }
@@ -461,7 +463,7 @@ eng::Object& buildOutfitTemplate(eng::World& w, const ShirtLook& shirt, const Ar
                                  const AccessoryLook& accessory) {
   eng::Object& outfit = w.createTemplate("Skin");
   shirtUnder(w, pieceRoot(w, &outfit, "Shirt", kShirtPlace), shirt);
-  armUnder(w, pieceRoot(w, &outfit, "Arm", {}), arm);
+  armUnder(w, pieceRoot(w, &outfit, run_names::kArm, {}), arm);
   accessoryUnder(w, pieceRoot(w, &outfit, "Accessory", kAccessoryPlace), accessory);
   return outfit;
 }
@@ -485,7 +487,7 @@ DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look) {
   DefaultTemplates out{};
   eng::Object& outfit = w.createTemplate("Skin");
   defaultShirtUnder(w, pieceRoot(w, &outfit, "Shirt", kShirtPlace), look.shirt);
-  armUnder(w, pieceRoot(w, &outfit, "Arm", {}), look.arm);
+  armUnder(w, pieceRoot(w, &outfit, run_names::kArm, {}), look.arm);
   defaultAccessoryUnder(w, pieceRoot(w, &outfit, "Accessory", kAccessoryPlace), look.accessory);
   out.skin = &outfit;
   out.shirt = &pieceRoot(w, nullptr, "Shirt", kShirtPlace);
@@ -498,7 +500,7 @@ DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look) {
 
 eng::Object& buildShopTile(eng::World& w, eng::Object& page) {
   auto& tile = w.createObject("Tile", &page);
-  auto& floating = w.createObject("Floating", &tile);
+  auto& floating = w.createObject(shop_names::kFloating, &tile);
   floating.setLocalPosition({0, 1.1f, 0});
   floating.addComponent<BossHatController>();
   part(w, floating, "Placeholder", eng::makeSphere(0.3f), paint("TilePlaceholder", {0.5f, 0.5f, 0.55f, 1}));

@@ -1,5 +1,6 @@
 #include "core/sound_manager.h"
 
+#include "core/scene_names.h"
 #include "engine/audio/audio_source.h"
 
 float SoundManager::GetRandomPitch() { return world().random().range(_pitchLowRange, _pitchHighRange); }
@@ -28,6 +29,6 @@ void SoundManager::PlaySingleClip(eng::AudioSource& source, const eng::AudioClip
 }
 
 SoundManager* findSoundManager(eng::World& world) {
-  eng::Object* o = world.find("SoundManager");
+  eng::Object* o = world.find(core_names::kSoundManager);
   return o ? o->getComponent<SoundManager>() : nullptr;
 }

@@ -15,14 +15,12 @@
 #include "hazards/boss_hat_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "hazards/player_stun_controller.h"
+#include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "run/game_controller.h"
 
 namespace {
 
-constexpr const char* kIdleState = "BladeIdle";
-constexpr const char* kFallState = "BladeAnim1";
-constexpr const char* kStrikeEvent = "PrintEvent";
 constexpr float kResumeSeconds = 1;
 constexpr float kDeactivateSeconds = 1.5f;
 constexpr float kBendDegrees = 3.5f;
@@ -53,7 +51,7 @@ eng::Animator* BladeController::animator() const { return getComponent<eng::Anim
 
 void BladeController::onCreate() {
   _gc = findGameController(world());
-  if (auto* a = animator()) a->onEvent(kStrikeEvent, *this, [this] { PrintEvent(); });
+  if (auto* a = animator()) a->onEvent(hazards_names::kPrintEvent, *this, [this] { PrintEvent(); });
 }
 
 int BladeController::drawShortGap() {
@@ -116,7 +114,7 @@ void BladeController::Reset() {
   _periodCounter = static_cast<int>(_defaultPeriods.size()) - 1;
   if (auto* a = animator()) {
     a->setEnabled(true);
-    a->play(kIdleState);
+    a->play(hazards_names::kBladeIdleState);
   }
 }
 
@@ -138,7 +136,7 @@ void BladeController::onUpdate() {
   const int e = _defaultPeriods[static_cast<std::size_t>(_periodCounter)];
   if (e >= 1) {
     _period = e;
-    if (a) a->play(kFallState);
+    if (a) a->play(hazards_names::kBladeFallState);
     if (gc) gc->BladeStarted();
   } else {
     _period = -e;
@@ -171,7 +169,7 @@ void BladeController::placeInActionIndicator() {
 void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
-  if (hand.tag() != "Player" || !hand.parent()) return;
+  if (hand.tag() != hazards_names::kPlayerTag || !hand.parent()) return;
   if (psc && psc->isStun && _gc && !_gc->grabbed && psc->stunsCount <= 1) {
     _gc->startRoutine(_gc->StuntPlayer());
     return;
@@ -195,9 +193,9 @@ void BladeController::Damage(bool onlyStun) {
     return;
   }
   bladeActive = false;
-  if (auto* a = animator()) a->play(kIdleState);
-  cancelInvoke("ResumeBlade");
-  invoke("ResumeBlade", kResumeSeconds, [this] { ResumeBlade(); });
+  if (auto* a = animator()) a->play(hazards_names::kBladeIdleState);
+  cancelInvoke(hazards_names::kResumeBlade);
+  invoke(hazards_names::kResumeBlade, kResumeSeconds, [this] { ResumeBlade(); });
   if (onlyStun) return;
   damaged = true;
   eng::Object* r = root();
@@ -231,7 +229,7 @@ void BladeController::Boom() {
     for (std::size_t i = 0; i < r->childCount(); ++i)
       if (auto* body = r->child(i)->getComponent<eng::Rigidbody>()) blowAway(*body, center);
   }
-  invoke("Deactivate", kDeactivateSeconds, [this] { Deactivate(); });
+  invoke(hazards_names::kDeactivate, kDeactivateSeconds, [this] { Deactivate(); });
 }
 
 void BladeController::Deactivate() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "hazards/scene_names.h"
 #include "run/game_controller.h"
 
 void DiscoBucks::onCreate() {
@@ -11,7 +12,7 @@ void DiscoBucks::onCreate() {
 }
 
 void DiscoBucks::onTriggerEnter(eng::Collider& other) {
-  if (other.object().tag() != "Player") return;
+  if (other.object().tag() != hazards_names::kPlayerTag) return;
   if (_mr) _mr->setEnabled(false);
   if (_joinerMr) _joinerMr->setEnabled(false);
   startRoutine(showAgain());

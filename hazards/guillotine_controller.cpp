@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "hazards/blade_controller.h"
 #include "hazards/boss_hat_controller.h"
+#include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
 #include "run/game_controller.h"
@@ -110,10 +111,10 @@ void GuillotineController::SetRandomGuillotine(bool boss) {
   made.setActive(true);
   if (_currentGuillotine) copies.push_back(_currentGuillotine);
   _currentGuillotine = made.ref();
-  _guillotineTables = made.findChild("Tables");
-  _guillotineLines = made.findChild("Lines");
-  guillotineBloodDown = made.findChild("BloodDown");
-  bladePrefab = made.findChild("Base");
+  _guillotineTables = made.findChild(hazards_names::kTables);
+  _guillotineLines = made.findChild(hazards_names::kLines);
+  guillotineBloodDown = made.findChild(hazards_names::kBloodDown);
+  bladePrefab = made.findChild(hazards_names::kBase);
 }
 
 void GuillotineController::ResetGuillotine(int round, int roundStep, float delay, bool boss) {
@@ -168,7 +169,7 @@ void GuillotineController::placeBlades(float stepOffset) {
         p.z = kBladeSpacing * static_cast<float>(i) + static_cast<float>(1 - n) * kBladeSpacingOffset;
         r.setLocalPosition(p);
       }
-      eng::Object* bladeObject = r.findChild("Blade");
+      eng::Object* bladeObject = r.findChild(hazards_names::kBlade);
       if (BladeController* b = bladeObject ? bladeObject->getComponent<BladeController>() : nullptr) {
         b->gc = this;
         blades.push_back(b);
@@ -265,12 +266,12 @@ void GuillotineController::shareBladeMaterials() {
 }
 
 void GuillotineController::Launch() {
-  invoke("Appear", _appearDelay, [this] { Appear(); });
+  invoke(hazards_names::kAppear, _appearDelay, [this] { Appear(); });
 }
 
 void GuillotineController::Appear() {
   hide = false;
-  invoke("EnableBlades", kEnableBladesDelay, [this] { EnableBlades(); });
+  invoke(hazards_names::kEnableBlades, kEnableBladesDelay, [this] { EnableBlades(); });
   if (!arm) return;
   arm->PreGuillotineAppear();
   arm->crowdLoopStep += 1;
@@ -366,7 +367,8 @@ void GuillotineController::BladeHit() {
   if (bladeHitParticles) bladeHitParticles->emit(rng.range(3, 5));
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeHits, true);
   GlobalManager* settings = GlobalManager::GetInstance();
-  if (hitFlash && (!settings || settings->isScreenShake)) hitFlash->setTrigger("Flash");
+  if (hitFlash && (!settings || settings->isScreenShake))
+    hitFlash->setTrigger(hazards_names::kHitFlashTrigger);
   _bladeParticleForward = !_bladeParticleForward;
   if (bladeHitParticles)
     bladeHitParticles->object().setLocalEulerAngles({_bladeParticleForward ? -25.0f : 25.0f, 0, 0});

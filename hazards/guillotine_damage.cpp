@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
 
@@ -32,10 +33,10 @@ void placeParticles(eng::ParticleSystem& ps, float height) {
 }  // namespace
 
 void GuillotineController::Damage() {
-  cancelInvoke("EnableBlades");
+  cancelInvoke(hazards_names::kEnableBlades);
   if (stunnedIndicator && stunnedIndicator->activeSelf()) {
     if (auto* g = gauge(stunnedIndicator)) g->paused = true;
-    invoke("UnpauseStunnedIndicator", kUnpauseDelay, [this] { UnpauseStunnedIndicator(); });
+    invoke(hazards_names::kUnpauseStunnedIndicator, kUnpauseDelay, [this] { UnpauseStunnedIndicator(); });
   }
 
   const bool fresh = blade && !blade->damaged;
@@ -86,14 +87,14 @@ void GuillotineController::Damage() {
 }
 
 void GuillotineController::Explode() {
-  cancelInvoke("EnableBlades");
+  cancelInvoke(hazards_names::kEnableBlades);
   for (const auto* indicator : {&stunnedIndicator, &stunnedIndicator2, &stunnedIndicator3})
     if (*indicator) (*indicator)->setActive(false);
   if (stunnedParticles) stunnedParticles->object().setActive(false);
   if (!(blade && blade->exploded))
     for (auto& b : blades)
       if (b) b->Boom();
-  invoke("Hide", kHideDelay, [this] { Hide(); });
+  invoke(hazards_names::kHide, kHideDelay, [this] { Hide(); });
   if (auto* s = world().findModule<platform::Services>())
     if (s->haptics) s->haptics->impact(platform::ImpactStyle::Medium);
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->guillotineExposions, false);

@@ -1,9 +1,10 @@
 #include "hazards/player_stun_controller.h"
 
 #include "engine/physics/collider.h"
+#include "hazards/scene_names.h"
 
 void PlayerStunController::onTriggerEnter(eng::Collider& other) {
-  if (other.object().tag() == "Player") Touch();
+  if (other.object().tag() == hazards_names::kPlayerTag) Touch();
 }
 
 void PlayerStunController::Touch() {

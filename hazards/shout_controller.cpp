@@ -1,10 +1,11 @@
 #include "hazards/shout_controller.h"
 
 #include "engine/animation/animator.h"
+#include "hazards/scene_names.h"
 
 void ShoutController::onCreate() {
   if (auto* animator = getComponent<eng::Animator>())
-    animator->onEvent("PrintEvent", *this, [this] { PrintEvent(); });
+    animator->onEvent(hazards_names::kPrintEvent, *this, [this] { PrintEvent(); });
 }
 
 void ShoutController::PrintEvent() {

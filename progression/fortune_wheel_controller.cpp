@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/services.h"
+#include "progression/scene_names.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void FortuneWheelController::tick(bool wrapped) {
 
 void FortuneWheelController::stop() {
   _rotationSpeed = 0;
-  invoke("Finish", kFinishDelay, [this] { Finish(); });
+  invoke(progression_names::kFinish, kFinishDelay, [this] { Finish(); });
   result = SectorOf(_angle);
   if (result < static_cast<int>(sectors.size()) && sectors[static_cast<std::size_t>(result)])
     sectors[static_cast<std::size_t>(result)]->color = eng::Color::white();

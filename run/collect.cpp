@@ -17,6 +17,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/scene_names.h"
 #include "run/shout_feed.h"
 
 namespace {
@@ -79,9 +80,9 @@ void clearStep(GameController& gc) {
   const int step = gc._roundStep;
   gc._roundStep += 1;
   if (!run::isBossStep(step, gc._stepsInRound)) {
-    gc.invoke("AwesomeShout", tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
+    gc.invoke(run_names::kAwesomeShout, tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
   } else {
-    gc.invoke("RoundShout", tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
+    gc.invoke(run_names::kRoundShout, tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
     keys::round.write(prefs, keys::round.read(prefs) + 1);
     if (gc.bossProgressBar) {
       eng::Vec3 s = gc.bossProgressBar->localScale();
@@ -98,7 +99,7 @@ void clearStep(GameController& gc) {
     if (gc._dailyMissions) gc._dailyMissions->ProgressByType(QuestCondition::Type::Boss, 1);
     gc.ShowBossWheel();
   }
-  gc.invoke("InitRoundStep", tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
+  gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
   if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
   if (gc.guillotine) gc.guillotine->Explode();
 }

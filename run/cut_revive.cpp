@@ -14,6 +14,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/scene_names.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ void GameController::Cut(float dist) {
   }
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->impact(platform::ImpactStyle::Heavy);
-  playArm(*this, "ArmDeadAnim");
-  invoke("GameplayToRevive", tuning::kCutToReviveDelay, [this] { GameplayToRevive(); });
+  playArm(*this, run_names::kArmDeadState);
+  invoke(run_names::kGameplayToRevive, tuning::kCutToReviveDelay, [this] { GameplayToRevive(); });
 }
 
 eng::Routine GameController::StuntPlayer() {
@@ -129,18 +130,18 @@ void GameController::SetupRevive() {
   StopAutograb();
   // A tap meant for the last bill must not land on the offer: it takes presses after a short guard.
   if (reviveReviveBtn) reviveReviveBtn->setInteractable(false);
-  invoke("ReviveGuard", tuning::kReviveTapGuard, [this] {
+  invoke(run_names::kReviveGuard, tuning::kReviveTapGuard, [this] {
     if (reviveReviveBtn) reviveReviveBtn->setInteractable(true);
   });
-  invoke("ReviveToGameover", tuning::kReviveTimeout, [this] { ReviveToGameover(); });
-  invoke("ReviveSkipSuggest", tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
+  invoke(run_names::kReviveToGameover, tuning::kReviveTimeout, [this] { ReviveToGameover(); });
+  invoke(run_names::kReviveSkipSuggest, tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
 }
 
 void GameController::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip, true); }
 
 void GameController::AcceptRevive() {
-  cancelInvoke("ReviveGuard");
-  cancelInvoke("ReviveToGameover");
+  cancelInvoke(run_names::kReviveGuard);
+  cancelInvoke(run_names::kReviveToGameover);
   askForVideo(RewardedAdsRequest::REVIVE);
   DisableReviveButtons();
 }
@@ -151,12 +152,12 @@ void GameController::DisableReviveButtons() {
 }
 
 void GameController::SkipRevive() {
-  cancelInvoke("ReviveToGameover");
+  cancelInvoke(run_names::kReviveToGameover);
   show(gameoverUI_Revive, false);
 }
 
 void GameController::ReviveToGameover() {
-  cancelInvoke("ReviveGuard");
+  cancelInvoke(run_names::kReviveGuard);
   DisableReviveButtons();
   SkipRevive();
   GameToGameover();
@@ -185,7 +186,7 @@ void GameController::Revive() {
     run::placeStackBill(*this, *bill, static_cast<int>(i));
   }
   isPlaying = true;
-  playArm(*this, "ArmAnim");
+  playArm(*this, run_names::kArmIdleState);
   if (reviveParticles) reviveParticles->object().setActive(true);
   run::showProgressGroups(*this);
   show(fishRodInstance, true);

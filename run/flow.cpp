@@ -18,6 +18,7 @@
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
 #include "run/game_controller.h"
+#include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "ui/rate_us_prompt.h"
@@ -38,7 +39,7 @@ std::string formatMoney(long long amount) {
 }
 
 GameController* findGameController(eng::World& world) {
-  eng::Object* o = world.find("Game Controller");
+  eng::Object* o = world.find(run_names::kGameController);
   return o ? o->getComponent<GameController>() : nullptr;
 }
 

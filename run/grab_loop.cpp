@@ -15,6 +15,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/scene_names.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void GameController::onUpdate() {
 
 void GameController::EnableAutograb() {
   _autoGrab = true;
-  invoke("StopAutograb", 1, [this] { StopAutograb(); });
+  invoke(run_names::kStopAutograb, 1, [this] { StopAutograb(); });
 }
 
 void GameController::StopAutograb() {
@@ -179,7 +180,7 @@ void GameController::PlayComboParticle(int i) {
 }
 
 void GameController::MakeArmIdle() {
-  if (auto* animator = getComponent<eng::Animator>()) animator->play("ArmAnim");
+  if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
   run::show(_handIdle, true);
 }
 

@@ -4,6 +4,7 @@
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "run/game_controller.h"
+#include "run/scene_names.h"
 #include "shop/shop_manager.h"
 
 namespace {
@@ -13,11 +14,11 @@ constexpr const char* kNoSkin = "ResetArmReferences: No Skin found on game contr
 // The arm's parts under an "Arm" piece, as the cut and the grab use them.
 void takeArmParts(GameController& gc, eng::Object& arm, eng::Object& cuttable) {
   gc._cutArm = cuttable.ref();
-  gc._handIdle = cuttable.findChild("Idle");
-  gc._handGrab = cuttable.findChild("Grab");
-  eng::Object* fixed = arm.findChild("ArmFixed");
+  gc._handIdle = cuttable.findChild(run_names::kHandIdle);
+  gc._handGrab = cuttable.findChild(run_names::kHandGrab);
+  eng::Object* fixed = arm.findChild(run_names::kArmFixed);
   gc._staticArmPart = fixed;
-  eng::Object* blood = fixed ? fixed->findChild("Blood") : nullptr;
+  eng::Object* blood = fixed ? fixed->findChild(run_names::kArmBlood) : nullptr;
   gc._bloodParticles = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
@@ -33,21 +34,21 @@ void GameController::ResetArmReferences() {
   eng::Object* accessory = outfit->findChild("Accessory");
   if (!accessory) {
     // The outfit may still be under construction: try again next frame.
-    cancelInvoke("ResetArmReferences");
-    invoke("ResetArmReferences", world().time().deltaTime, [this] { ResetArmReferences(); });
+    cancelInvoke(run_names::kResetArmReferences);
+    invoke(run_names::kResetArmReferences, world().time().deltaTime, [this] { ResetArmReferences(); });
     return;
   }
   _accessory = accessory;
-  eng::Object* arm = outfit->findChild("Arm");
+  eng::Object* arm = outfit->findChild(run_names::kArm);
   if (!arm) return;
-  if (eng::Object* cuttable = arm->findChild("ArmCuttable")) {
+  if (eng::Object* cuttable = arm->findChild(run_names::kArmCuttable)) {
     _cutArm = cuttable;
-    _handIdle = cuttable->findChild("Idle");
-    _handGrab = cuttable->findChild("Grab");
+    _handIdle = cuttable->findChild(run_names::kHandIdle);
+    _handGrab = cuttable->findChild(run_names::kHandGrab);
   }
-  eng::Object* fixed = arm->findChild("ArmFixed");
+  eng::Object* fixed = arm->findChild(run_names::kArmFixed);
   _staticArmPart = fixed;
-  eng::Object* blood = fixed ? fixed->findChild("Blood") : nullptr;
+  eng::Object* blood = fixed ? fixed->findChild(run_names::kArmBlood) : nullptr;
   _bloodParticles = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
@@ -76,12 +77,12 @@ void GameController::SetNewReference(ShopItem::Type type) {
 }
 
 void GameController::SetArm() {
-  eng::Object* arm = skin ? skin->findChild("Arm") : nullptr;
+  eng::Object* arm = skin ? skin->findChild(run_names::kArm) : nullptr;
   if (!arm) {
     eng::Log::error("ResetArmReferences: No arm found on skin");
     return;
   }
-  eng::Object* cuttable = arm->findChild("ArmCuttable");
+  eng::Object* cuttable = arm->findChild(run_names::kArmCuttable);
   if (!cuttable) {
     eng::Log::error("ResetArmReferences: No cutArm found on skin");
     return;

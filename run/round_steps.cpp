@@ -18,6 +18,7 @@
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+#include "run/scene_names.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void GameController::InitRoundStep() {
   show(_handGrab, false);
   show(feverText, false);
   show(trophiesUiTag, false);
-  playArm(*this, "ArmAnim");
+  playArm(*this, run_names::kArmIdleState);
 
   const bool boss = run::isBossStep(_roundStep, _stepsInRound);
   const int round = keys::round.read(prefs);
@@ -168,7 +169,7 @@ void GameController::ShowBossName() {
 }
 
 void GameController::BossShout() {
-  if (bossBladeAnimator) bossBladeAnimator->setTrigger("PlayAnim");
+  if (bossBladeAnimator) bossBladeAnimator->setTrigger(run_names::kBossSlashTrigger);
   if (eng::Object* shout = NewShout(true, 0, run_tuning::kBossY)) {
     run::anchorToTop(*this, *shout->parent());
     run::applyShout(*shout, run_tuning::kBossText, run_tuning::kBossLook);
@@ -185,7 +186,7 @@ void GameController::BossDescShout() {
     // The bar's own name makes way for the announcement's.
     if (gameUI_BossName) {
       gameUI_BossName->object().setActive(false);
-      invoke("ShowBossName", run_tuning::kBossIntroSeconds, [this] { ShowBossName(); });
+      invoke(run_names::kShowBossName, run_tuning::kBossIntroSeconds, [this] { ShowBossName(); });
     }
   }
   eng::Object* rarity = NewShout(true, 0, run_tuning::kRarityY);
@@ -214,7 +215,8 @@ eng::Routine GameController::ShowFishRod() {
   co_await eng::wait(run_tuning::kRodShowDelay);
   // A cut or the revive offer meanwhile stops the show.
   if (isDead || !fishRodInstance || !fishRodInstance->activeSelf()) co_return;
-  if (auto* animator = fishRodInstance->getComponent<eng::Animator>()) animator->setTrigger("Show");
+  if (auto* animator = fishRodInstance->getComponent<eng::Animator>())
+    animator->setTrigger(run_names::kFishRodShowTrigger);
 }
 
 eng::Routine GameController::SetupProgressLine(float delay) {

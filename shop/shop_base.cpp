@@ -6,6 +6,7 @@
 #include "hazards/boss_hat_controller.h"
 #include "run/game_controller.h"
 #include "shop/item_ids.h"
+#include "shop/scene_names.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
 
@@ -62,7 +63,7 @@ void ShopBase::Display() {
     eng::Object& tile = world().instantiate(tileTemplate, &object(), false);
     tile.setLocalPosition(TilePosition(i));
     itemInstances.push_back(tile.ref());
-    eng::Object* floating = tile.findChild("Floating");
+    eng::Object* floating = tile.findChild(shop_names::kFloating);
     if (!floating) {
       eng::Log::error("Display: the tile of \"" + subtitleStr + "\" has no Floating holder");
       continue;

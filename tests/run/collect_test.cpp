@@ -6,6 +6,7 @@
 
 #include "core/saved_state.h"
 #include "hazards/blade_controller.h"
+#include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 
 namespace {
@@ -61,10 +62,11 @@ TEST(CollectChain, SixthQuickBillStrikesOnceButNotWhenItIsTheLast) {
     }
     ASSERT_EQ(gc._fastCombo, 5) << c.bills;
     EXPECT_EQ(gc._autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
-    EXPECT_EQ(gc.isInvoking("StopAutograb"), c.strikes);
+    EXPECT_EQ(gc.isInvoking(run_names::kStopAutograb), c.strikes);
     EXPECT_EQ(gc._canHitAgain, !c.strikes);
     EXPECT_EQ(gc.targetStack.empty(), !c.strikes);
-    EXPECT_EQ(gc.isInvoking("InitRoundStep"), !c.strikes) << "the last bill clears the step instead";
+    EXPECT_EQ(gc.isInvoking(run_names::kInitRoundStep), !c.strikes)
+        << "the last bill clears the step instead";
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_bar.h"
 
@@ -117,7 +118,7 @@ TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {
   game.app().click("ReviveButton");
   EXPECT_TRUE(gc.gameoverUI->activeSelf());
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.isInvoking("ReviveToGameover")) << "the timeout does not fire a second game over";
+  EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover)) << "the timeout does not fire a second game over";
   const auto events = game.app().events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "design:VideoAds:Accept"), 1);
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
@@ -138,7 +139,7 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::REVIVE;
   gc.OnRewardedVideoComplete();
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.isInvoking("ReviveToGameover"));
+  EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover));
   EXPECT_TRUE(gc.isPlaying);
   EXPECT_FALSE(gc.isDead);
   EXPECT_TRUE(gc.reviveUsed);

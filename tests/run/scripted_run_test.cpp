@@ -18,6 +18,7 @@
 #include "frontends/headless/lib/runner.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/scene_names.h"
 #include "run/game_controller.h"
 #include "tests/support/temp_dir.h"
 
@@ -53,7 +54,8 @@ Seen look(eng::World& world, int frame) {
     for (auto& b : gc->guillotine->blades) {
       if (!b) continue;
       s.damagedBlades += b->damaged ? 1 : 0;
-      if (auto* a = b->object().getComponent<eng::Animator>()) s.bladeFalling |= a->isInState("BladeAnim1");
+      if (auto* a = b->object().getComponent<eng::Animator>())
+        s.bladeFalling |= a->isInState(hazards_names::kBladeFallState);
     }
   if (s.step < 2 || s.dead) return s;  // the shouts that matter come in the boss step
   std::vector<eng::ui::ShownText> texts;
@@ -106,7 +108,8 @@ class Player {
           stopped = true;
         else
           soonest = std::min(soonest, t);
-        if (auto* a = b->object().getComponent<eng::Animator>()) falling |= a->isInState("BladeAnim1");
+        if (auto* a = b->object().getComponent<eng::Animator>())
+          falling |= a->isInState(hazards_names::kBladeFallState);
       }
     const bool handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
     const bool inPlay = gc->isPlaying && gc->guillotine && !gc->guillotine->hide && !gc->isStun;

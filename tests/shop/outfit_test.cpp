@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "progression/trophies_controller.h"
+#include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "tests/shop/shop_fixture.h"
 
@@ -82,13 +83,13 @@ TEST(OutfitReferences, AMissingAccessoryIsLookedForAgainNextFrame) {
   game.frames(1);
   EXPECT_FALSE(gc._accessory) << "a destroyed accessory reads as none";
   gc.ResetArmReferences();
-  EXPECT_TRUE(gc.isInvoking("ResetArmReferences"));
+  EXPECT_TRUE(gc.isInvoking(run_names::kResetArmReferences));
   game.frames(1);
-  EXPECT_TRUE(gc.isInvoking("ResetArmReferences")) << "still none: it keeps trying";
+  EXPECT_TRUE(gc.isInvoking(run_names::kResetArmReferences)) << "still none: it keeps trying";
   eng::Object& fresh = game.world().createObject("Accessory", game.skin());
   game.frames(1);
   EXPECT_EQ(gc._accessory.get(), &fresh);
-  EXPECT_FALSE(gc.isInvoking("ResetArmReferences"));
+  EXPECT_FALSE(gc.isInvoking(run_names::kResetArmReferences));
 }
 
 TEST(OutfitReferences, MissingPartsAreLoggedAndTheReferencesKept) {
