@@ -22,7 +22,7 @@ void registerContent(App& app) {
              [money, askConsent](eng::World& w) { content::buildLoaderScene(w, *money, askConsent); });
   scenes.add(
       content::kGameScene, "Game", [money](eng::World& w) { content::buildGameScene(w, *money); },
-      content::gameScenePreparation());
+      content::gameScenePreparation(), content::gameSceneFinishing());
   content::addStateProbes(app, money);
 }
 
