@@ -48,7 +48,7 @@ std::unique_ptr<SoundSynthesis> recipe(std::string name, float seconds, float fa
 
 // One of a set of variants, at the set's usual fade and peak.
 template <class Voice>
-std::unique_ptr<SoundSynthesis> variant(const char* kind, int variant, float seconds, Voice voice) {
+std::unique_ptr<SoundSynthesis> setMember(const char* kind, int variant, float seconds, Voice voice) {
   return recipe(std::string(kind) + "_" + std::to_string(variant), seconds, kFadeOut, kPeak,
                 std::move(voice));
 }
@@ -78,14 +78,16 @@ std::unique_ptr<SoundSynthesis> wooshSound(int v) {
   const float length = 0.36f + 0.07f * static_cast<float>(v);
   const float lowHz = 300.0f + 120.0f * static_cast<float>(v),
               highHz = 2400.0f - 350.0f * static_cast<float>(v);
-  return variant("woosh", v, length,
-                 [=, noise = synth::Noise(seedFor(1, v)), band = synth::BandPass()](std::size_t i) mutable {
-                   const float x = timeAt(i) / length;
-                   // The band rises as the blade nears and falls as it passes; the swell peaks a little late.
-                   const float sweep = std::sin(kPi * x);
-                   const float swell = std::pow(std::sin(kPi * std::pow(x, 0.8f)), 1.5f);
-                   return band.process(noise.next(), lowHz + (highHz - lowHz) * sweep * sweep, 2.5f) * swell;
-                 });
+  return setMember("woosh", v, length,
+                   [=, noise = synth::Noise(seedFor(1, v)), band = synth::BandPass()](std::size_t i) mutable {
+                     const float x = timeAt(i) / length;
+                     // The band rises as the blade nears and falls as it passes; the swell peaks a little
+                     // late.
+                     const float sweep = std::sin(kPi * x);
+                     const float swell = std::pow(std::sin(kPi * std::pow(x, 0.8f)), 1.5f);
+                     return band.process(noise.next(), lowHz + (highHz - lowHz) * sweep * sweep, 2.5f) *
+                            swell;
+                   });
 }
 
 std::unique_ptr<SoundSynthesis> bladeHitSound(int v) {
@@ -95,67 +97,67 @@ std::unique_ptr<SoundSynthesis> bladeHitSound(int v) {
   static constexpr float kRatios[] = {1.0f, 2.756f, 5.404f, 8.933f};
   static constexpr float kLevels[] = {1.0f, 0.6f, 0.4f, 0.25f};
   static constexpr float kTaus[] = {0.22f, 0.14f, 0.08f, 0.045f};
-  return variant("bladeHit", v, length,
-                 [=, partials = std::array<synth::Oscillator, 4>(), noise = synth::Noise(seedFor(2, v)),
-                  click = synth::OnePole()](std::size_t i) mutable {
-                   const float t = timeAt(i);
-                   float ring = 0;
-                   for (int k = 0; k < 4; ++k)
-                     ring += partials[k].next(baseHz * kRatios[k]) * kLevels[k] * decay(t, kTaus[k]);
-                   const float strike = click.high(noise.next(), 1500.0f) * decay(t, 0.006f);
-                   return ring * attack(t, 0.001f) + strike * 1.5f;
-                 });
+  return setMember("bladeHit", v, length,
+                   [=, partials = std::array<synth::Oscillator, 4>(), noise = synth::Noise(seedFor(2, v)),
+                    click = synth::OnePole()](std::size_t i) mutable {
+                     const float t = timeAt(i);
+                     float ring = 0;
+                     for (int k = 0; k < 4; ++k)
+                       ring += partials[k].next(baseHz * kRatios[k]) * kLevels[k] * decay(t, kTaus[k]);
+                     const float strike = click.high(noise.next(), 1500.0f) * decay(t, 0.006f);
+                     return ring * attack(t, 0.001f) + strike * 1.5f;
+                   });
 }
 
 std::unique_ptr<SoundSynthesis> cutSound(int v) {
   const float fv = static_cast<float>(v);
   const float length = 0.17f + 0.035f * fv;
-  return variant("cut", v, length,
-                 [=, noise = synth::Noise(seedFor(3, v)), hiss = synth::OnePole(), slice = synth::BandPass(),
-                  thump = synth::Oscillator()](std::size_t i) mutable {
-                   const float t = timeAt(i);
-                   const float n = noise.next();
-                   const float bright = hiss.high(n, 2200.0f + 400.0f * fv) * decay(t, 0.045f);
-                   const float swept =
-                       slice.process(n, 5200.0f * decay(t, 0.09f) + 1200.0f, 4.0f) * decay(t, 0.07f);
-                   const float body = thump.next(140.0f - 25.0f * fv) * decay(t, 0.03f) * 0.5f;
-                   return (bright + swept + body) * attack(t, 0.002f);
-                 });
+  return setMember("cut", v, length,
+                   [=, noise = synth::Noise(seedFor(3, v)), hiss = synth::OnePole(),
+                    slice = synth::BandPass(), thump = synth::Oscillator()](std::size_t i) mutable {
+                     const float t = timeAt(i);
+                     const float n = noise.next();
+                     const float bright = hiss.high(n, 2200.0f + 400.0f * fv) * decay(t, 0.045f);
+                     const float swept =
+                         slice.process(n, 5200.0f * decay(t, 0.09f) + 1200.0f, 4.0f) * decay(t, 0.07f);
+                     const float body = thump.next(140.0f - 25.0f * fv) * decay(t, 0.03f) * 0.5f;
+                     return (bright + swept + body) * attack(t, 0.002f);
+                   });
 }
 
 std::unique_ptr<SoundSynthesis> grabSound(int v) {
   const float fv = static_cast<float>(v);
   const float length = 0.09f + 0.025f * fv;
-  return variant("grab", v, length,
-                 [=, noise = synth::Noise(seedFor(4, v)), paper = synth::BandPass(),
-                  pop = synth::Oscillator(), crackle = 0.0f](std::size_t i) mutable {
-                   const float t = timeAt(i);
-                   // Paper: sparse random ticks, each ringing briefly, filtered to a crisp band.
-                   if (noise.unit() < 0.04f) crackle = noise.next();
-                   crackle *= 0.93f;
-                   const float rustle =
-                       paper.process(crackle, 3200.0f + 500.0f * fv, 1.5f) * decay(t, 0.035f);
-                   const float soft =
-                       pop.next((190.0f + 35.0f * fv) * (1.0f + decay(t, 0.01f))) * decay(t, 0.02f) * 0.6f;
-                   return (rustle + soft) * attack(t, 0.003f);
-                 });
+  return setMember("grab", v, length,
+                   [=, noise = synth::Noise(seedFor(4, v)), paper = synth::BandPass(),
+                    pop = synth::Oscillator(), crackle = 0.0f](std::size_t i) mutable {
+                     const float t = timeAt(i);
+                     // Paper: sparse random ticks, each ringing briefly, filtered to a crisp band.
+                     if (noise.unit() < 0.04f) crackle = noise.next();
+                     crackle *= 0.93f;
+                     const float rustle =
+                         paper.process(crackle, 3200.0f + 500.0f * fv, 1.5f) * decay(t, 0.035f);
+                     const float soft =
+                         pop.next((190.0f + 35.0f * fv) * (1.0f + decay(t, 0.01f))) * decay(t, 0.02f) * 0.6f;
+                     return (rustle + soft) * attack(t, 0.003f);
+                   });
 }
 
 std::unique_ptr<SoundSynthesis> explosionSound(int v) {
   const float fv = static_cast<float>(v);
   const float length = 1.1f + 0.08f * fv;
-  return variant("explosion", v, length,
-                 [=, noise = synth::Noise(seedFor(5, v)), rumble = synth::OnePole(),
-                  rumble2 = synth::OnePole(), boom = synth::Oscillator()](std::size_t i) mutable {
-                   const float t = timeAt(i);
-                   const float glide = 32.0f + (85.0f + 10.0f * fv - 32.0f) * decay(t, 0.18f);
-                   const float low = boom.next(glide) * decay(t, 0.35f + 0.05f * fv);
-                   // Two low-passes in a row, the cutoff closing as the blast fades.
-                   const float cutoff = 180.0f + 2300.0f * decay(t, 0.12f);
-                   const float debris =
-                       rumble2.low(rumble.low(noise.next(), cutoff), cutoff) * decay(t, 0.28f) * 2.2f;
-                   return std::tanh((low + debris) * 1.6f) * attack(t, 0.004f);
-                 });
+  return setMember("explosion", v, length,
+                   [=, noise = synth::Noise(seedFor(5, v)), rumble = synth::OnePole(),
+                    rumble2 = synth::OnePole(), boom = synth::Oscillator()](std::size_t i) mutable {
+                     const float t = timeAt(i);
+                     const float glide = 32.0f + (85.0f + 10.0f * fv - 32.0f) * decay(t, 0.18f);
+                     const float low = boom.next(glide) * decay(t, 0.35f + 0.05f * fv);
+                     // Two low-passes in a row, the cutoff closing as the blast fades.
+                     const float cutoff = 180.0f + 2300.0f * decay(t, 0.12f);
+                     const float debris =
+                         rumble2.low(rumble.low(noise.next(), cutoff), cutoff) * decay(t, 0.28f) * 2.2f;
+                     return std::tanh((low + debris) * 1.6f) * attack(t, 0.004f);
+                   });
 }
 
 std::unique_ptr<SoundSynthesis> bossStingSound() {
