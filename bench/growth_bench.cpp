@@ -75,6 +75,7 @@ void BM_PhysicsAwakeBills(benchmark::State& state) {
 BENCHMARK(BM_PhysicsAwakeBills)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Bills dropped into one stack all at once, every one overlapping the next: a refill's first steps.
+// Each bill overlaps a few neighbours, so contact points (and the solver's work) grow with the bills.
 void BM_PhysicsOverlappingRefill(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -92,11 +93,17 @@ void BM_PhysicsOverlappingRefill(benchmark::State& state) {
     state.ResumeTiming();
     physics.onFixedStep(*world, 0.02f);
     state.PauseTiming();
+    state.counters["contact_points"] = static_cast<double>(physics.contactPointCount());
     world.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PhysicsOverlappingRefill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PhysicsOverlappingRefill)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // A stack of N resting bills destroyed in one frame (a scene unload, a stack cleared).
 void BM_PhysicsRemoveStack(benchmark::State& state) {

@@ -1,9 +1,10 @@
 // A boss step in play: three blades on their timelines over a stack of 40
 // bills, with the whole game UI, the hand cycling through grabs. Reports the
-// logic cost of a frame (p50, p99) and the heap allocations of the frames in
-// which no text on screen changed. With TALVERIN_TRACE_QUIET_ALLOCATIONS set,
-// it prints the call stack of each of those allocations (addr2line -Cfipe
-// on the bench turns the offsets into code lines in a build with -g).
+// logic cost of a frame (p50, p99) and the heap allocations of quiet frames:
+// no text on screen changed and no bill was collected (a grab whose shout finds
+// no free lane ends it at once, so nothing new shows in that frame). With TALVERIN_TRACE_QUIET_ALLOCATIONS
+// set, it prints the call stack of each of those allocations (addr2line -Cfipe on the bench turns the offsets
+// into code lines in a build with -g).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void BM_BossStepFrame(benchmark::State& state) {
       }
       state.ResumeTiming();
     }
+    const auto score = gc->_score;
     const std::uint64_t allocations = bench::allocationCount();
     if (trace) bench::keepAllocationStacks(true);
     const auto start = std::chrono::steady_clock::now();
@@ -124,7 +126,7 @@ void BM_BossStepFrame(benchmark::State& state) {
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     state.PauseTiming();
     std::string after = shownTexts(world);
-    const bool quiet = after == before;
+    const bool quiet = after == before && gc->_score == score;
     if (quiet) quietAllocations.push_back(made);
     if (trace && quiet && made > 0) {
       std::fprintf(stderr, "quiet frame %d made %llu allocations\n", frame,

@@ -84,25 +84,14 @@ using palette::kWhite;
 // The shop and the trophy room open over the 3D scene, so they grow less than a panel.
 constexpr float kScreenEaseScale = 0.96f;
 
-// The game's sounds, synthesised once per process, part by part as the loader asks.
-struct PreparedSounds {
-  SoundBank bank;
-  int partsMade = 0;
-  void makeNextPart() {
-    if (partsMade < kSoundBankParts) buildSoundBankPart(bank, partsMade++);
-  }
-};
-
-PreparedSounds& preparedSounds() {
-  static PreparedSounds sounds;
+// The game's sounds, synthesised once per process: over the loader's frames and the
+// first frames of the game scene, a share of each frame.
+SoundBankSynthesis& soundSynthesis() {
+  static SoundBankSynthesis sounds;
   return sounds;
 }
 
-const SoundBank& soundBank() {
-  PreparedSounds& sounds = preparedSounds();
-  while (sounds.partsMade < kSoundBankParts) sounds.makeNextPart();
-  return sounds.bank;
-}
+const SoundBank& soundBank() { return soundSynthesis().bank(); }
 
 // A money counter ticks softly while it counts (ui/counter_tick.h).
 void tickWhileCounting(eng::ui::Text& counter) {
@@ -365,11 +354,13 @@ Toast& buildToast(eng::World& w) {
 }  // namespace
 
 eng::ScenePreparation gameScenePreparation() {
-  auto sounds = [] { preparedSounds().makeNextPart(); };
-  return {sounds, sounds, [sounds] {
-            sounds();
-            crowdMesh();
-          }};
+  // The crowd is a frame's work of its own; the sounds go on after the build.
+  auto sounds = [] { soundSynthesis().makeFor(kSoundBankMsPerFrame); };
+  return {sounds, sounds, [] { crowdMesh(); }};
+}
+
+eng::SceneFinishing gameSceneFinishing() {
+  return [] { return soundSynthesis().makeFor(kSoundBankMsPerFrame); };
 }
 
 void buildGameScene(eng::World& w, const MoneyAssets& money) {

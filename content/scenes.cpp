@@ -20,7 +20,8 @@ std::vector<StateProbe> registerContent(eng::World& world, bool askConsentAtFirs
     buildLoaderScene(w, *money, askConsentAtFirstLaunch);
   });
   scenes.add(
-      kGameScene, "Game", [money](eng::World& w) { buildGameScene(w, *money); }, gameScenePreparation());
+      kGameScene, "Game", [money](eng::World& w) { buildGameScene(w, *money); }, gameScenePreparation(),
+      gameSceneFinishing());
   return stateProbes(money);
 }
 

@@ -14,6 +14,8 @@ void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAt
 void buildGameScene(eng::World& w, const MoneyAssets& money);
 // What the game scene's first build needs made, a piece per loading frame: its sounds and scenery.
 eng::ScenePreparation gameScenePreparation();
+// What may be finished after it is built, a share of each frame: the rest of its sounds.
+eng::SceneFinishing gameSceneFinishing();
 // The persistent global manager with its ad placements (both scenes hold one).
 void addGlobalManager(eng::World& w, const MoneyAssets& money);
 

@@ -16,8 +16,6 @@ Component::Component(const Component& other) {
 
 Component::~Component() { life_->target = nullptr; }
 
-World& Component::world() const { return object_->world(); }
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

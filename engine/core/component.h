@@ -28,7 +28,7 @@ class Component {
   virtual ~Component();
 
   Object& object() const { return *object_; }
-  World& world() const;
+  World& world() const { return *world_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enabledNotified_; }
@@ -78,6 +78,7 @@ class Component {
   friend class World;
   friend class Object;
   Object* object_ = nullptr;
+  World* world_ = nullptr;  // the object's, kept here so a step reaches it without reading the object
   std::shared_ptr<LifeBlock> life_;
   std::uint64_t bornFrame_ = 0;
   std::int32_t liveIndex_ = -1;  // in the world's list of components with a step

@@ -133,6 +133,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
 Component& Object::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.world_ = world_;
   components_.push_back(std::move(component));
   ++hierarchyVersion_;
   world_->componentAdded(*this, c);

@@ -5,8 +5,10 @@
 
 namespace eng {
 
-void SceneManager::add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation) {
-  scenes_[buildIndex] = Entry{std::move(name), std::move(builder), std::move(preparation)};
+void SceneManager::add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation,
+                       SceneFinishing finishing) {
+  scenes_[buildIndex] =
+      Entry{std::move(name), std::move(builder), std::move(preparation), std::move(finishing)};
 }
 
 void SceneManager::prepareNext(int buildIndex) {
@@ -51,6 +53,7 @@ void SceneManager::activate(World& world, int buildIndex) {
   int previous = active_;
   if (previous >= 0) world.unloadScene(previous);
   active_ = buildIndex;
+  finishing_ = it->second.finishing;
   world.setActiveSceneIndex(buildIndex);
   {
     World::Batch batch(world);
@@ -60,7 +63,10 @@ void SceneManager::activate(World& world, int buildIndex) {
 }
 
 void SceneManager::step(World& world) {
-  if (!pending_) return;
+  if (!pending_) {
+    if (finishing_ && finishing_()) finishing_ = nullptr;
+    return;
+  }
   auto load = pending_;
   if (load->progress_ < 0.9f) {
     // Loading takes a few frames, as a real load would; each takes a piece of the preparation.

@@ -15,6 +15,10 @@ using SceneBuilder = std::function<void(World&)>;
 // Work a scene's build needs done first (filling a process-wide cache, say),
 // in pieces a loading frame can take one at a time.
 using ScenePreparation = std::vector<std::function<void()>>;
+// Work a scene can use before it is done (sounds it plays later, say): called once a
+// frame from the frame after the scene is built until it returns true, or until
+// another scene replaces it.
+using SceneFinishing = std::function<bool()>;
 
 class SceneLoad {
  public:
@@ -33,7 +37,8 @@ class SceneLoad {
 
 class SceneManager {
  public:
-  void add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation = {});
+  void add(int buildIndex, std::string name, SceneBuilder builder, ScenePreparation preparation = {},
+           SceneFinishing finishing = {});
   bool has(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
   // Starts loading; the scene replaces the current one a few frames later.
   std::shared_ptr<SceneLoad> loadAsync(int buildIndex);
@@ -53,6 +58,7 @@ class SceneManager {
     std::string name;
     SceneBuilder builder;
     ScenePreparation preparation;
+    SceneFinishing finishing;
     std::size_t prepared = 0;  // pieces done; each runs once per process at most
   };
   // Runs the next piece of the scene's preparation, if any is left.
@@ -60,6 +66,7 @@ class SceneManager {
   void prepareAll(int buildIndex);
   std::map<int, Entry> scenes_;
   std::shared_ptr<SceneLoad> pending_;
+  SceneFinishing finishing_;  // the active scene's, until it says it is done
   int active_ = -1;
   int loadsCompleted_ = 0;
 };

@@ -11,7 +11,7 @@ World::World(WorldConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
       prefs_(config_.prefsBackend ? config_.prefsBackend : std::make_shared<MemoryPrefsBackend>()) {
-  live_.reserve(1024);
+  steppers_.reserve(1024);
   pendingStart_.reserve(256);
 }
 
@@ -65,8 +65,8 @@ void World::createAndEnable(Component& c) {
     c.bornFrame_ = time_.frameCount;
     c.steps_ = c.steps();
     if (c.steps_) {
-      c.liveIndex_ = static_cast<std::int32_t>(live_.size());
-      live_.push_back(&c);
+      c.liveIndex_ = static_cast<std::int32_t>(steppers_.size());
+      steppers_.push_back({&c, c.steps_});
     }
     c.countedLive_ = true;
     ++liveCount_;
@@ -262,7 +262,7 @@ void World::destroyComponentNow(Component& c) {
     --liveCount_;
   }
   if (c.liveIndex_ >= 0) {
-    live_[c.liveIndex_] = nullptr;
+    steppers_[c.liveIndex_] = {nullptr, 0};
     c.liveIndex_ = -1;
     liveHoles_ = true;
   }
@@ -336,13 +336,13 @@ void World::runDeferredDestroys() {
 
 void World::compactLive() {
   std::size_t w = 0;
-  for (std::size_t r = 0; r < live_.size(); ++r) {
-    Component* c = live_[r];
-    if (!c) continue;
-    c->liveIndex_ = static_cast<std::int32_t>(w);
-    live_[w++] = c;
+  for (std::size_t r = 0; r < steppers_.size(); ++r) {
+    Stepper s = steppers_[r];
+    if (!s.component) continue;
+    s.component->liveIndex_ = static_cast<std::int32_t>(w);
+    steppers_[w++] = s;
   }
-  live_.resize(w);
+  steppers_.resize(w);
   liveHoles_ = false;
 }
 
@@ -364,11 +364,18 @@ void World::moduleMissing(const char* name) {
 }
 
 void World::stepComponents(std::uint8_t which, void (Component::*step)()) {
-  // Components that join during the loop wait for the next frame; ones destroyed leave holes.
-  const std::size_t n = live_.size();
+  // Components that join during the loop wait for the next frame; ones destroyed leave holes
+  // (no steps). A step may add to the list and move it, so entries are read by index.
+  // Components live apart on the heap: asking for the one a few entries ahead hides the wait.
+  constexpr std::size_t kAhead = 8;
+  const std::size_t n = steppers_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c && (c->steps_ & which) && c->started_ && c->enabledNotified_) (c->*step)();
+    if (i + kAhead < n && (steppers_[i + kAhead].steps & which))
+      __builtin_prefetch(steppers_[i + kAhead].component);
+    const Stepper s = steppers_[i];
+    if (!(s.steps & which)) continue;
+    Component* c = s.component;
+    if (c->started_ && c->enabledNotified_) (c->*step)();
   }
 }
 

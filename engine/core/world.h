@@ -130,7 +130,13 @@ class World {
 
   std::vector<std::unique_ptr<Object>> store_;
   std::vector<Object*> roots_;  // live roots in creation order
-  std::vector<Component*> live_;
+  // The step list, in the order components joined: each entry carries the steps its
+  // component has, so a pass skips the ones without its step without reading them.
+  struct Stepper {
+    Component* component;
+    std::uint8_t steps;
+  };
+  std::vector<Stepper> steppers_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_, spareDestroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_, spareComponentQueue_;

@@ -47,6 +47,8 @@ class Physics final : public Module {
   std::size_t bodyCount() const { return bodies_.size(); }
   std::size_t colliderCount() const { return colliders_.size(); }
   std::size_t awakeBodyCount() const;
+  // Solid contact points after the last step (each pair touching in up to eight).
+  std::size_t contactPointCount() const;
   // Trigger pairs overlapping after the last step.
   std::size_t triggerContactCount() const { return triggers_.count(); }
 

@@ -31,6 +31,12 @@ Physics::Motion Physics::motion(const Proxy& p) const {
   return bodies_[p.body].simulated ? Motion::Awake : Motion::Sleeping;
 }
 
+std::size_t Physics::contactPointCount() const {
+  std::size_t points = 0;
+  for (const Manifold& m : contacts_) points += static_cast<std::size_t>(m.count);
+  return points;
+}
+
 const Manifold* Physics::previousContact(std::uint64_t key) const {
   auto it = std::lower_bound(contactIndex_.begin(), contactIndex_.end(), KeyIndex{key, 0});
   return it != contactIndex_.end() && it->key == key ? &contacts_[it->index] : nullptr;

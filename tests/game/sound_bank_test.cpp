@@ -16,6 +16,20 @@ std::vector<eng::AudioClipPtr> allClips(const content::SoundBank& bank) {
   return all;
 }
 
+void expectSameSamples(const content::SoundBank& expected, const content::SoundBank& actual) {
+  auto want = allClips(expected);
+  auto got = allClips(actual);
+  want.push_back(expected.counterTick);
+  got.push_back(actual.counterTick);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    ASSERT_EQ(got[i]->name(), want[i]->name());
+    ASSERT_EQ(got[i]->frames(), want[i]->frames());
+    for (std::size_t f = 0; f < want[i]->frames(); ++f)
+      ASSERT_EQ(got[i]->sample(f), want[i]->sample(f)) << want[i]->name() << " frame " << f;
+  }
+}
+
 double rms(const eng::AudioClip& c) {
   double sum = 0;
   for (std::size_t i = 0; i < c.frames(); ++i) sum += static_cast<double>(c.sample(i)) * c.sample(i);
@@ -86,6 +100,27 @@ TEST_F(SoundBankTest, BuildingAgainGivesTheSameSamples) {
     for (std::size_t f = 0; f < first[i]->frames(); ++f)
       ASSERT_EQ(again[i]->sample(f), first[i]->sample(f)) << first[i]->name() << " frame " << f;
   }
+}
+
+// Spread over frames, a stretch at a time, or read before its turn (a sound played
+// early), every clip has its full length at once and the same samples as a whole build.
+TEST_F(SoundBankTest, SpreadOverFramesOrReadEarlyTheBankHasTheSameSamples) {
+  content::SoundBankSynthesis spread;
+  int frames = 1;
+  while (!spread.makeFor(0)) ++frames;
+  EXPECT_GT(frames, 20) << "each call makes one short stretch";
+  expectSameSamples(*bank, spread.bank());
+
+  content::SoundBankSynthesis early;
+  early.makeFor(0);
+  const content::SoundBank& unfinished = early.bank();
+  EXPECT_EQ(unfinished.bossEncounter->frames(), bank->bossEncounter->frames());
+  EXPECT_FALSE(unfinished.bossEncounter->samplesMade());
+  EXPECT_EQ(unfinished.bossEncounter->sample(100), bank->bossEncounter->sample(100));
+  EXPECT_TRUE(unfinished.bossEncounter->samplesMade());
+  while (!early.makeFor(0)) {
+  }
+  expectSameSamples(*bank, unfinished);
 }
 
 }  // namespace

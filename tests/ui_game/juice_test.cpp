@@ -88,7 +88,7 @@ TEST_F(Juice, ACounterTicksWhileItsTextCountsAtMostEveryInterval) {
   auto& tick = o.addComponent<CounterTick>();
   tick.text = &text;
   tick.source = &source;
-  tick.clip = content::makeCounterTick();
+  tick.clip = content::synthesise(content::counterTickSound());
   frames(10);
   EXPECT_EQ(tick.ticks(), 0) << "a counter showing its amount is silent";
   EXPECT_FALSE(source.isPlaying());
