@@ -1,6 +1,7 @@
 // Render cost of a frame at 540x960 in the software GL renderer, for the menu
 // and for play: the time from building the passes to the finished picture
-// (render + glFinish), with the CPU part (building and submitting) apart.
+// (render + glFinish), with the CPU part (building and submitting) apart, the
+// renderer's heap allocations and the GL buffer storage it makes per frame.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <benchmark/benchmark.h>
 
@@ -62,18 +63,21 @@ void renderFrames(benchmark::State& state, bool playing) {
   glFinish();
   double cpuSeconds = 0;
   std::int64_t frames = 0;
+  double buffersMade = 0;
   const std::uint64_t allocsBefore = bench::allocationCount();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     renderer->render(game->world(), kWidth, kHeight);
     cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     glFinish();
+    buffersMade += renderer->stats().buffersFilled;
     ++frames;
   }
   const double n = frames ? static_cast<double>(frames) : 1;
   state.counters["cpu_ms"] = cpuSeconds / n * 1000;
   state.counters["draw_calls"] = renderer->stats().drawCalls;
   state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
+  state.counters["buffers_made_per_frame"] = buffersMade / n;
   state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - allocsBefore) / n;
 }
 

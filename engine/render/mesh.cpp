@@ -1,8 +1,14 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace eng {
+
+std::uint64_t MeshStamp::next() {
+  static std::atomic<std::uint64_t> count{0};
+  return ++count;
+}
 
 void Mesh::recalculateBounds() {
   if (positions.empty()) {

@@ -25,6 +25,25 @@ struct Bounds {
   }
 };
 
+// Names one state of a mesh's data: a number no other state has had, taken afresh when a mesh is
+// made, copied or assigned and when its data is edited in place, so a drawing back end can keep
+// its copy of the mesh until the data changes.
+class MeshStamp {
+ public:
+  MeshStamp() : value_(next()) {}
+  MeshStamp(const MeshStamp&) : value_(next()) {}
+  MeshStamp& operator=(const MeshStamp&) {
+    value_ = next();
+    return *this;
+  }
+  void renew() { value_ = next(); }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  static std::uint64_t next();
+  std::uint64_t value_;
+};
+
 class Mesh {
  public:
   std::string name;
@@ -38,6 +57,12 @@ class Mesh {
   void recalculateBounds();
   // True when every attribute has one entry per position and every index is in range.
   bool valid() const;
+  // Call after editing the data of a mesh that may have been drawn already.
+  void changed() { stamp_.renew(); }
+  std::uint64_t stamp() const { return stamp_.value(); }
+
+ private:
+  MeshStamp stamp_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
