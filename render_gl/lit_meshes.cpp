@@ -1,6 +1,7 @@
 #include "render_gl/lit_meshes.h"
 
 #include "engine/render/material.h"
+#include "render_gl/culling.h"
 #include "render_gl/lighting.h"
 #include "render_gl/shader_sources.h"
 
@@ -60,6 +61,7 @@ bool LitMeshes::build(std::string* error) {
 
 void LitMeshes::begin(const View& view) {
   program_.use();
+  viewProjection_ = view.viewProjection;
   glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.m);
   setVec3(u_.eye, view.position);
   setVec3(u_.viewDirection, -view.forward);
@@ -73,9 +75,39 @@ void LitMeshes::begin(const View& view) {
   triangles_ = 0;
 }
 
-bool LitMeshes::draw(const MeshPass::Draw& draw) {
+int LitMeshes::draw(const MeshPass::Draw& draw) {
+  const int madeBefore = buffers_.storageMade();
   const MeshBuffers::Uploaded* mesh = buffers_.find(*draw.mesh);
-  if (!mesh) return false;
+  if (buffers_.storageMade() != madeBefore) bound_ = nullptr;  // an upload binds the buffers it fills
+  if (!mesh) return 0;
+  const eng::Mat4 toClip = viewProjection_ * draw.model;
+  int calls = 0;
+  // Runs in view, adjacent ones joined into one call.
+  GLsizei first = 0, count = 0;
+  const auto flush = [&] {
+    if (count == 0) return;
+    if (calls++ == 0) prepare(draw, *mesh);
+    MeshBuffers::draw(*mesh, first, count);
+    triangles_ += static_cast<std::size_t>(count / 3);
+    count = 0;
+  };
+  for (const MeshBuffers::Run& run : mesh->runs) {
+    if (outsideView(toClip, run.bounds)) {
+      flush();
+    } else if (count > 0 && first + count == run.first) {
+      count += run.count;
+    } else {
+      flush();
+      first = run.first;
+      count = run.count;
+    }
+  }
+  flush();
+  return calls;
+}
+
+// The uniforms and buffers of a mesh about to be drawn.
+void LitMeshes::prepare(const MeshPass::Draw& draw, const MeshBuffers::Uploaded& mesh) {
   const NormalMatrix normals(draw.model);
   glUniformMatrix4fv(u_.model, 1, GL_FALSE, draw.model.m);
   glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normals.m);
@@ -85,13 +117,10 @@ bool LitMeshes::draw(const MeshPass::Draw& draw) {
     mirrored_ = normals.det < 0;
     glFrontFace(mirrored_ ? GL_CW : GL_CCW);
   }
-  if (mesh != bound_) {
-    MeshBuffers::bind(*mesh);
-    bound_ = mesh;
+  if (&mesh != bound_) {
+    MeshBuffers::bind(mesh);
+    bound_ = &mesh;
   }
-  MeshBuffers::draw(*mesh);
-  triangles_ += mesh->triangles;
-  return true;
 }
 
 void LitMeshes::setMaterial(const eng::Material& m) {

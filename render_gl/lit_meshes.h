@@ -1,6 +1,7 @@
 // Draws meshes lit, from their uploaded buffers: per draw the object's
 // transform and its material reach the shader as uniforms, and the mesh's
-// buffers are bound unless the previous draw used the same ones.
+// buffers are bound unless the previous draw used the same ones. Runs of a
+// mesh's triangles that lie outside the view are left out.
 #pragma once
 #include <string>
 
@@ -16,8 +17,8 @@ class LitMeshes {
   bool build(std::string* error);
   // Uses the program and sets what holds for the whole frame.
   void begin(const View& view);
-  // Draws one mesh; false when it cannot be drawn.
-  bool draw(const MeshPass::Draw& draw);
+  // Draws what of one mesh is in view; the draw calls it took.
+  int draw(const MeshPass::Draw& draw);
   // Leaves the state as the other passes expect it, and frees the buffers of meshes gone.
   void end();
 
@@ -25,6 +26,7 @@ class LitMeshes {
   int storageMade() const { return buffers_.storageMade(); }
 
  private:
+  void prepare(const MeshPass::Draw& draw, const MeshBuffers::Uploaded& mesh);
   void setMaterial(const eng::Material& material);
 
   Program program_;
@@ -34,6 +36,7 @@ class LitMeshes {
         groundAmbient, model, normalMatrix, color, emission, rim, look;
   } u_{};
   MeshBuffers buffers_;
+  eng::Mat4 viewProjection_;
   const MeshBuffers::Uploaded* bound_ = nullptr;
   const eng::Material* material_ = nullptr;
   bool mirrored_ = false;

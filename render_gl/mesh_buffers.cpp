@@ -1,5 +1,7 @@
 #include "render_gl/mesh_buffers.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace render_gl {
@@ -7,6 +9,9 @@ namespace render_gl {
 namespace {
 
 constexpr std::size_t kMaxIndexedVertices = 65536;  // what 16-bit indices reach
+// Triangles per run: few enough that a mesh reaching out of the view (the crowd) sends little
+// more than what shows, many enough that testing the runs costs next to nothing.
+constexpr std::size_t kRunTriangles = 1024;
 
 bool drawable(const eng::Mesh& mesh) { return !mesh.positions.empty() && mesh.valid(); }
 
@@ -51,8 +56,7 @@ void MeshBuffers::upload(const eng::Mesh& mesh, Entry& entry) {
   };
   Uploaded& gpu = entry.gpu;
   gpu.indexed = mesh.positions.size() <= kMaxIndexedVertices;
-  gpu.count = static_cast<GLsizei>(mesh.indices.size());
-  gpu.triangles = mesh.triangleCount();
+  splitIntoRuns(mesh, gpu);
   vertices_.clear();
   if (gpu.indexed) {
     for (std::uint32_t i = 0; i < mesh.positions.size(); ++i) vertices_.push_back(vertex(i));
@@ -77,6 +81,18 @@ void MeshBuffers::upload(const eng::Mesh& mesh, Entry& entry) {
   ++storageMade_;
 }
 
+void MeshBuffers::splitIntoRuns(const eng::Mesh& mesh, Uploaded& gpu) {
+  gpu.runs.clear();
+  const std::size_t runIndices = kRunTriangles * 3;
+  for (std::size_t first = 0; first < mesh.indices.size(); first += runIndices) {
+    const std::size_t end = std::min(first + runIndices, mesh.indices.size());
+    const eng::Vec3 p0 = mesh.positions[mesh.indices[first]];
+    eng::Bounds bounds{p0, p0};
+    for (std::size_t i = first; i < end; ++i) bounds.encapsulate(mesh.positions[mesh.indices[i]]);
+    gpu.runs.push_back({static_cast<GLsizei>(first), static_cast<GLsizei>(end - first), bounds});
+  }
+}
+
 void MeshBuffers::release(Entry& entry) {
   Uploaded& gpu = entry.gpu;
   if (gpu.vertices) glDeleteBuffers(1, &gpu.vertices);
@@ -90,11 +106,12 @@ void MeshBuffers::bind(const Uploaded& mesh) {
   if (mesh.indexed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
 }
 
-void MeshBuffers::draw(const Uploaded& mesh) {
+void MeshBuffers::draw(const Uploaded& mesh, GLsizei first, GLsizei count) {
   if (mesh.indexed)
-    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint16_t)));
   else
-    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    glDrawArrays(GL_TRIANGLES, first, count);
 }
 
 }  // namespace render_gl

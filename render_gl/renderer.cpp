@@ -122,7 +122,7 @@ void Renderer::drawMeshes(const std::vector<MeshPass::Draw>& draws, int width, i
       group = d.group;
       clipTo(groups[group], width, height);
     }
-    if (litMeshes_.draw(d)) ++stats_.drawCalls;
+    stats_.drawCalls += litMeshes_.draw(d);
   }
 }
 

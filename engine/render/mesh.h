@@ -5,6 +5,7 @@
 // view matrix mirrors z, so front faces reach the screen counter-clockwise,
 // GL's default.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ struct Bounds {
   Vec3 center() const { return (min + max) * 0.5f; }
   Vec3 size() const { return max - min; }
   Vec3 extents() const { return size() * 0.5f; }
+  // Grows the box to hold p.
+  void encapsulate(Vec3 p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  }
   bool contains(Vec3 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
   }

@@ -87,6 +87,27 @@ TEST_F(MeshRenderTest, MeshesUploadOnceAndAgainWhenTheirDataChanges) {
   EXPECT_TRUE(near(centre(), {0, 0, 1}, 0.02f)) << "replaced";
 }
 
+// A mesh uploaded in the middle of a frame and then left out (out of view)
+// must not leave the next draw of the mesh drawn before it on its indices.
+TEST_F(MeshRenderTest, AMeshUploadedAndLeftOutDoesNotTakeOverTheNextDraw) {
+  BareScene scene;
+  const eng::MeshPtr box = eng::makeBox({2, 2, 2});
+  // The same box's vertices, but every index on a triangle of its far (+z) face.
+  auto farFace = std::make_shared<eng::Mesh>(*box);
+  std::size_t t = 0;
+  while (box->normals[box->indices[t]].z < 0.5f) t += 3;
+  for (std::size_t i = 0; i < farFace->indices.size(); ++i) farFace->indices[i] = box->indices[t + i % 3];
+  scene.prop(box, {0, 1, 0}, {-2, 0, 0}).locked = true;
+  scene.prop(farFace, {1, 0, 0}, {100, 0, 1}).locked = true;  // between the two in depth, off screen
+  scene.prop(box, {0, 1, 0}, {2, 0, 2}).locked = true;
+  const eng::RgbImage image = draw(scene.world);
+  for (float x : {-2.0f, 2.0f}) {
+    int px = 0, py = 0;
+    scene.screenOf({x, 0, 0}, px, py);
+    EXPECT_TRUE(near(pixelAt(image, px, py), {0, 1, 0}, 0.02f)) << "the box at x " << x;
+  }
+}
+
 // One past what 16-bit indices reach draws as the same picture as a coarse grid.
 TEST_F(MeshRenderTest, MeshesBeyondSixteenBitIndicesStillDraw) {
   const eng::RgbImage fine = drawOne(eng::makePlane(6, 6, 300), Vec3::one(), {-60, 0, 0});
