@@ -11,10 +11,12 @@ namespace {
 
 void setVec3(GLint location, eng::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
+float unit(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
+
 // As the 8-bit values the looks were tuned with.
 void setRgba8(GLint location, eng::Color c) {
   const Rgba8 q = toRgba8(c);
-  glUniform4f(location, q.r / 255.0f, q.g / 255.0f, q.b / 255.0f, q.a / 255.0f);
+  glUniform4f(location, unit(q.r), unit(q.g), unit(q.b), unit(q.a));
 }
 
 // Maps normals through a transform: the cofactors of its 3x3 part (the inverse
@@ -129,7 +131,7 @@ void LitMeshes::setMaterial(const eng::Material& m) {
   setRgba8(u_.emission, {m.emission.r, m.emission.g, m.emission.b, m.shininess});
   setRgba8(u_.rim, m.rimColor);
   const Rgba8 look = toRgba8({m.locked ? 1.0f : 0.0f, m.rimPower / 16.0f, 0, 0});
-  glUniform2f(u_.look, look.r / 255.0f, look.g / 255.0f);
+  glUniform2f(u_.look, unit(look.r), unit(look.g));
 }
 
 void LitMeshes::end() {
