@@ -15,8 +15,6 @@ namespace render_gl {
 
 namespace {
 
-void setVec3(GLint location, eng::Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
-
 std::string codepointName(char32_t c) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
@@ -39,14 +37,10 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::buildPrograms(std::string* error) {
-  if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, kLitLayout, error) ||
+  if (!litMeshes_.build(error) ||
       !effects_.build(shaders::kEffectVertex, shaders::kEffectFragment, kEffectLayout, error) ||
       !ui_.build(shaders::kUiVertex, shaders::kUiFragment, kUiLayout, error))
     return false;
-  litUniforms_ = {lit_.uniform("uViewProjection"), lit_.uniform("uEye"),
-                  lit_.uniform("uViewDirection"),  lit_.uniform("uOrthographic"),
-                  lit_.uniform("uLightDirection"), lit_.uniform("uLightColor"),
-                  lit_.uniform("uSkyAmbient"),     lit_.uniform("uGroundAmbient")};
   effectsViewProjection_ = effects_.uniform("uViewProjection");
   uiProjection_ = ui_.uniform("uProjection");
   uiAtlas_ = ui_.uniform("uAtlas");
@@ -67,6 +61,7 @@ void Renderer::uploadAtlas() {
 
 void Renderer::render(const eng::World& world, int width, int height) {
   stats_ = {};
+  const int storageBefore = storageMade();
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   if (originX_ != 0 || originY_ != 0) {
@@ -83,7 +78,12 @@ void Renderer::render(const eng::World& world, int width, int height) {
   if (camera && width > 0 && height > 0) drawScene(world, *camera, width, height);
   drawUi(world, width, height);
   glDisable(GL_SCISSOR_TEST);
+  stats_.buffersFilled = storageMade() - storageBefore;
   reportMissingGlyphs();
+}
+
+int Renderer::storageMade() const {
+  return litMeshes_.storageMade() + effectsBuffer_.storageMade() + uiBuffer_.storageMade();
 }
 
 void Renderer::drawScene(const eng::World& world, const eng::Camera& camera, int width, int height) {
@@ -96,37 +96,34 @@ void Renderer::drawScene(const eng::World& world, const eng::Camera& camera, int
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  lit_.use();
-  const auto& u = litUniforms_;
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view.viewProjection.m);
-  setVec3(u.eye, view.position);
-  setVec3(u.viewDirection, -view.forward);
-  glUniform1f(u.orthographic, view.orthographic ? 1.0f : 0.0f);
-  setVec3(u.lightDirection, lighting::kTowardLight);
-  setVec3(u.lightColor, lighting::kLightColor);
-  setVec3(u.skyAmbient, lighting::kSkyAmbient);
-  setVec3(u.groundAmbient, lighting::kGroundAmbient);
-  const auto& groups = meshPass_.groups();
-  for (std::size_t g = 0; g < meshPass_.groupCount(); ++g) {
-    clipTo(groups[g], width, height);
-    stats_.drawCalls += opaqueBuffer_.draw(groups[g].opaque, kLitLayout);
-  }
-
+  litMeshes_.begin(view);
+  drawMeshes(meshPass_.opaque(), width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (std::size_t g = 0; g < meshPass_.groupCount(); ++g) {
-    clipTo(groups[g], width, height);
-    stats_.drawCalls += transparentBuffer_.draw(groups[g].transparent, kLitLayout);
-  }
-  clipTo(groups.front(), width, height);
+  drawMeshes(meshPass_.transparent(), width, height);
+  litMeshes_.end();
+  clipTo(meshPass_.groups().front(), width, height);
 
   glDisable(GL_CULL_FACE);
   effects_.use();
   glUniformMatrix4fv(effectsViewProjection_, 1, GL_FALSE, view.viewProjection.m);
   stats_.drawCalls += effectsBuffer_.draw(effectsPass_.batch(), kEffectLayout);
   glDepthMask(GL_TRUE);
-  stats_.triangles += meshPass_.triangleCount() + effectsPass_.batch().triangleCount();
+  stats_.triangles += litMeshes_.triangles() + effectsPass_.batch().triangleCount();
+}
+
+// Each group's draws under its scissor; the draws come grouped.
+void Renderer::drawMeshes(const std::vector<MeshPass::Draw>& draws, int width, int height) {
+  const auto& groups = meshPass_.groups();
+  std::size_t group = groups.size();
+  for (const MeshPass::Draw& d : draws) {
+    if (d.group != group) {
+      group = d.group;
+      clipTo(groups[group], width, height);
+    }
+    stats_.drawCalls += litMeshes_.draw(d);
+  }
 }
 
 // The scissor of a group: its clip inside the game's area, or the whole area.

@@ -1,7 +1,8 @@
 // Draws a world's frame with OpenGL ES 2.0: the scene through the main camera
 // (lit opaque meshes, see-through meshes back to front, then particles and
-// trails), then the UI on top. Each pass is built on the CPU into one vertex
-// buffer and drawn in as few calls as its 16-bit indices allow.
+// trails), then the UI on top. Meshes are drawn one call each from buffers
+// uploaded once per mesh; particles, trails and the UI, which change every
+// frame, are built on the CPU and streamed through buffers kept between frames.
 //
 // Needs a current GL context on the calling thread for its whole life.
 #pragma once
@@ -14,6 +15,7 @@
 
 #include "render_gl/effects_pass.h"
 #include "render_gl/font_atlas.h"
+#include "render_gl/lit_meshes.h"
 #include "render_gl/mesh_pass.h"
 #include "render_gl/program.h"
 #include "render_gl/stream_buffer.h"
@@ -29,6 +31,7 @@ namespace render_gl {
 struct RenderStats {
   int drawCalls = 0;
   std::size_t triangles = 0;
+  int buffersFilled = 0;  // buffer storage made this frame (new or changed meshes, a stream outgrown)
 };
 
 class Renderer {
@@ -60,19 +63,18 @@ class Renderer {
   void uploadAtlas();
   void drawScene(const eng::World& world, const eng::Camera& camera, int width, int height);
   void drawUi(const eng::World& world, int width, int height);
+  void drawMeshes(const std::vector<MeshPass::Draw>& draws, int width, int height);
   void clipTo(const MeshPass::Group& group, int width, int height);
+  int storageMade() const;
   void reportMissingGlyphs();
 
   FontAtlas atlas_;
   GLuint atlasTexture_ = 0;
-  Program lit_, effects_, ui_;
+  LitMeshes litMeshes_;
+  Program effects_, ui_;
   // Uniform locations, looked up once (a lookup per frame costs on the web).
-  struct {
-    GLint viewProjection, eye, viewDirection, orthographic, lightDirection, lightColor, skyAmbient,
-        groundAmbient;
-  } litUniforms_{};
   GLint effectsViewProjection_ = -1, uiProjection_ = -1, uiAtlas_ = -1;
-  StreamBuffer opaqueBuffer_, transparentBuffer_, effectsBuffer_, uiBuffer_;
+  StreamBuffer effectsBuffer_, uiBuffer_;
   MeshPass meshPass_;
   EffectsPass effectsPass_;
   UiPass uiPass_;

@@ -6,10 +6,13 @@ const char* const kLitVertex = R"(#version 100
 attribute vec3 aPosition;
 attribute vec3 aNormal;
 attribute vec4 aColor;
-attribute vec4 aEmission;
-attribute vec4 aRim;
-attribute vec4 aLook;
 uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform vec4 uRim;
+uniform vec2 uLook;
 uniform vec3 uEye;
 uniform vec3 uViewDirection;
 uniform float uOrthographic;
@@ -19,18 +22,20 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 varying vec4 vColor;
 void main() {
-  vec3 n = normalize(aNormal);
-  vec3 toEye = uOrthographic > 0.5 ? uViewDirection : normalize(uEye - aPosition);
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec4 color = uColor * aColor;
+  vec3 toEye = uOrthographic > 0.5 ? uViewDirection : normalize(uEye - world.xyz);
   float diffuse = max(dot(n, uLightDirection), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  float shininess = aEmission.a;
+  float shininess = uEmission.a;
   vec3 halfway = normalize(uLightDirection + toEye);
   float highlight = shininess * 0.5 * pow(max(dot(n, halfway), 0.0), 4.0 + 92.0 * shininess);
-  vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse) + vec3(highlight * step(0.0001, diffuse));
-  float rim = aRim.a * pow(1.0 - max(dot(n, toEye), 0.0), max(aLook.g * 16.0, 0.1));
-  vec3 flatLook = mix(aColor.rgb, aRim.rgb, clamp(rim, 0.0, 1.0));
-  vColor = vec4(mix(lit, flatLook, aLook.r) + aEmission.rgb, aColor.a);
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vec3 lit = color.rgb * (ambient + uLightColor * diffuse) + vec3(highlight * step(0.0001, diffuse));
+  float rim = uRim.a * pow(1.0 - max(dot(n, toEye), 0.0), max(uLook.y * 16.0, 0.1));
+  vec3 flatLook = mix(color.rgb, uRim.rgb, clamp(rim, 0.0, 1.0));
+  vColor = vec4(mix(lit, flatLook, uLook.x) + uEmission.rgb, color.a);
+  gl_Position = uViewProjection * world;
 }
 )";
 

@@ -3,7 +3,8 @@
 
 namespace render_gl::shaders {
 
-// Lit meshes: per-vertex directional light over a sky/ground ambient, a soft
+// Lit meshes, from their own space through a model matrix, with the material
+// in uniforms: per-vertex directional light over a sky/ground ambient, a soft
 // highlight, emission, and the locked look (flat colour with a rim).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;

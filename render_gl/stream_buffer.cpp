@@ -1,5 +1,6 @@
 #include "render_gl/stream_buffer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace render_gl {
@@ -15,30 +16,29 @@ StreamBuffer::~StreamBuffer() {
 }
 
 void StreamBuffer::upload(const void* vertices, std::size_t vertexBytes, const void* indices,
-                          std::size_t indexCount) {
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint16_t)), indices,
-               GL_STREAM_DRAW);
+                          std::size_t indexBytes) {
+  fill(GL_ARRAY_BUFFER, vbo_, vboCapacity_, vertices, vertexBytes);
+  fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, indices, indexBytes);
+}
+
+// Storage grows by half again over what is asked, so a frame a little busier than the last
+// does not make it anew.
+void StreamBuffer::fill(GLenum target, GLuint buffer, std::size_t& capacity, const void* data,
+                        std::size_t bytes) {
+  glBindBuffer(target, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes + bytes / 2, capacity * 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    ++storageMade_;
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void StreamBuffer::drawChunk(const VertexLayout& layout, std::size_t vertexOffset, std::size_t firstIndex,
                              std::size_t count) {
-  for (int i = 0; i < layout.count; ++i) {
-    const Attribute& a = layout.attributes[i];
-    const auto location = static_cast<GLuint>(i);
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, a.size, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
-                          static_cast<GLsizei>(layout.stride),
-                          reinterpret_cast<const void*>(vertexOffset + a.offset));
-  }
+  pointAttributes(layout, vertexOffset);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
-}
-
-void StreamBuffer::disable(const VertexLayout& layout) {
-  for (int i = 0; i < layout.count; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
 }
 
 }  // namespace render_gl

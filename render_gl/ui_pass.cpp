@@ -36,10 +36,12 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
   shown_.clear();
   eng::ui::forEachShown(world, [this](eng::Object& o, const eng::ui::Canvas& root) {
     if (o.getComponent<eng::ui::Image>() || o.getComponent<eng::ui::Text>())
-      shown_.push_back({&o, root.sortOrder});
+      shown_.push_back({&o, root.sortOrder, static_cast<std::uint32_t>(shown_.size())});
   });
-  std::stable_sort(shown_.begin(), shown_.end(),
-                   [](const Shown& a, const Shown& b) { return a.sortOrder < b.sortOrder; });
+  // Sorted in place, without the buffer a stable sort would take; the walk's order breaks ties.
+  std::sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.walked < b.walked;
+  });
   for (const Shown& s : shown_) {
     const auto* image = s.object->getComponent<eng::ui::Image>();
     const auto* text = s.object->getComponent<eng::ui::Text>();

@@ -40,6 +40,7 @@ class UiPass {
   struct Shown {
     eng::Object* object;
     int sortOrder;
+    std::uint32_t walked;  // place in the hierarchy walk
   };
   void addImage(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color);
   void addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color,

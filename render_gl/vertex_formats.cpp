@@ -15,13 +15,10 @@ Rgba8 toRgba8(eng::Color c) {
 
 namespace {
 
-const Attribute kLit[] = {
-    {"aPosition", 3, GL_FLOAT, offsetof(LitVertex, position)},
-    {"aNormal", 3, GL_FLOAT, offsetof(LitVertex, normal)},
-    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, color)},
-    {"aEmission", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, emission)},
-    {"aRim", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, rim)},
-    {"aLook", 4, GL_UNSIGNED_BYTE, offsetof(LitVertex, look)},
+const Attribute kMesh[] = {
+    {"aPosition", 3, GL_FLOAT, offsetof(MeshVertex, position)},
+    {"aNormal", 3, GL_FLOAT, offsetof(MeshVertex, normal)},
+    {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
 };
 const Attribute kEffect[] = {
     {"aPosition", 3, GL_FLOAT, offsetof(EffectVertex, position)},
@@ -37,8 +34,23 @@ const Attribute kUi[] = {
 
 }  // namespace
 
-const VertexLayout kLitLayout{kLit, 6, sizeof(LitVertex)};
+const VertexLayout kMeshLayout{kMesh, 3, sizeof(MeshVertex)};
 const VertexLayout kEffectLayout{kEffect, 3, sizeof(EffectVertex)};
 const VertexLayout kUiLayout{kUi, 4, sizeof(UiVertex)};
+
+void pointAttributes(const VertexLayout& layout, std::size_t offset) {
+  for (int i = 0; i < layout.count; ++i) {
+    const Attribute& a = layout.attributes[i];
+    const auto location = static_cast<GLuint>(i);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, a.size, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                          static_cast<GLsizei>(layout.stride),
+                          reinterpret_cast<const void*>(offset + a.offset));
+  }
+}
+
+void disableAttributes(const VertexLayout& layout) {
+  for (int i = 0; i < layout.count; ++i) glDisableVertexAttribArray(static_cast<GLuint>(i));
+}
 
 }  // namespace render_gl

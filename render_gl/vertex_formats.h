@@ -14,15 +14,12 @@ struct Rgba8 {
 // From 0..1 floats, clamped.
 Rgba8 toRgba8(eng::Color c);
 
-// A lit mesh vertex in world space; the material travels with the vertex so a
-// whole pass draws at once.
-struct LitVertex {
+// A mesh vertex as uploaded once per mesh, in the mesh's own space; the
+// object's transform and material reach the shader as uniforms per draw.
+struct MeshVertex {
   eng::Vec3 position;
   eng::Vec3 normal;
-  Rgba8 color;     // material colour times vertex colour
-  Rgba8 emission;  // rgb: emission; a: shininess
-  Rgba8 rim;       // rgb: rim colour; a: rim strength
-  Rgba8 look;      // r: 255 for the locked look; g: rim power / 16
+  Rgba8 color;  // the vertex colour, white when the mesh has none
 };
 
 // Particles and trails: a colour with a soft round edge given by uv (the
@@ -55,8 +52,13 @@ struct VertexLayout {
   std::size_t stride;
 };
 
-extern const VertexLayout kLitLayout;
+extern const VertexLayout kMeshLayout;
 extern const VertexLayout kEffectLayout;
 extern const VertexLayout kUiLayout;
+
+// Points attribute i of the layout at the bound vertex buffer, its vertices
+// starting `offset` bytes in, and enables it.
+void pointAttributes(const VertexLayout& layout, std::size_t offset);
+void disableAttributes(const VertexLayout& layout);
 
 }  // namespace render_gl

@@ -1,8 +1,14 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace eng {
+
+std::uint64_t MeshStamp::next() {
+  static std::atomic<std::uint64_t> count{0};
+  return ++count;
+}
 
 void Mesh::recalculateBounds() {
   if (positions.empty()) {
@@ -10,10 +16,7 @@ void Mesh::recalculateBounds() {
     return;
   }
   bounds = {positions[0], positions[0]};
-  for (Vec3 p : positions) {
-    bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y), std::min(bounds.min.z, p.z)};
-    bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y), std::max(bounds.max.z, p.z)};
-  }
+  for (Vec3 p : positions) bounds.encapsulate(p);
 }
 
 bool Mesh::valid() const {

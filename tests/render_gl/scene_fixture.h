@@ -16,6 +16,7 @@ struct BareScene {
   eng::World world;
   eng::Object& cameraObject = world.createObject("Main Camera");
   eng::Camera& camera = cameraObject.addComponent<eng::Camera>();
+  eng::Object* lastProp = nullptr;  // the object the last prop() made
 
   BareScene() {
     world.screen().setSize(kWidth, kHeight);
@@ -29,6 +30,7 @@ struct BareScene {
 
   eng::Material& prop(const eng::MeshPtr& mesh, eng::Color color, eng::Vec3 position, eng::Vec3 euler = {}) {
     eng::Object& o = world.createObject("Prop");
+    lastProp = &o;
     o.setLocalPosition(position);
     o.setLocalEulerAngles(euler);
     o.addComponent<eng::MeshFilter>(mesh);
