@@ -87,8 +87,16 @@ TEST(KitPerApp, TheNewestWorldsKitIsLiveUntilThatWorldGoes) {
   EXPECT_EQ(olderHeard, 0);
   EXPECT_EQ(newerHeard, 1);
 
-  // With no world left there is no kit: a subscription is refused and a raise reaches nobody.
+  // With no world left there is no kit: a subscription is refused, a raise reaches nobody and
+  // wiring is reported, not kept for whichever world comes next.
   newer.reset();
+  eng::LogCapture capture;
+  zsk::ZentropePromo::SetPlatform(zsk::RuntimePlatform::Android);
+  EXPECT_TRUE(capture.contains("SetPlatform has no live kit"));
+  auto next = std::make_unique<eng::World>();
+  zsk::KitState::of(*next);
+  EXPECT_NE(zsk::ZentropePromo::CurrentPlatform(), zsk::RuntimePlatform::Android);
+  next.reset();
   EXPECT_EQ(zsk::KitState::live(), nullptr);
   EXPECT_EQ(zsk::ZentropeSdkManager::onGdprConsent.subscribe([&](bool) { ++newerHeard; }),
             zsk::KitEvent<bool>::kNoToken);
