@@ -1,19 +1,21 @@
 #include "app/app.h"
 
 #include "app/install.h"
-#include "app/process_state.h"
 #include "content/content.h"
 #include "engine/core/prefs_file.h"
 #include "publisher/ads/is_controller.h"
+#include "publisher/kit/kit_state.h"
 
 namespace app {
 
 App::App(AppConfig config) : config_(std::move(config)) {
-  resetProcessState();
   eng::WorldConfig wc;
   wc.seed = config_.seed;
   if (!config_.dataDir.empty()) wc.prefsBackend = std::make_shared<eng::FilePrefsBackend>(config_.dataDir);
   world_ = std::make_unique<eng::World>(wc);
+  // The publisher kit's state is this world's from the start, so everything the app wires and
+  // subscribes to the kit while it starts reaches this app's kit.
+  UPM::ZentropeStarterKit::KitState::of(*world_);
   world_->screen().setSize(config_.screenWidth, config_.screenHeight);
   installEngineModules(*this);
   for (auto& probe : content::registerContent(*world_, config_.askConsentAtFirstLaunch))

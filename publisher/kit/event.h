@@ -21,25 +21,22 @@ template <class... Args>
 class Event {
  public:
   using Callback = std::function<void(Args...)>;
-  // Identifies one added callback; 0 is never handed out.
+  // Identifies one added callback, unique among all lists of this kind in the process; 0 is never handed out.
   using Token = std::uint64_t;
   static constexpr Token kNoToken = 0;
 
   Event() = default;
   // A copy gets its own entries holding the same callbacks under the same tokens.
-  Event(const Event& other) : nextToken_(other.nextToken_.load()) { adopt(other); }
+  Event(const Event& other) { adopt(other); }
   Event& operator=(const Event& other) {
-    if (this != &other) {
-      nextToken_.store(other.nextToken_.load());
-      adopt(other);
-    }
+    if (this != &other) adopt(other);
     return *this;
   }
 
   // Adds a callback after the existing ones. An empty callback is refused with kNoToken.
   Token subscribe(Callback callback) {
     if (!callback) return kNoToken;
-    auto entry = std::make_shared<Entry>(nextToken_.fetch_add(1), std::move(callback));
+    auto entry = std::make_shared<Entry>(nextToken().fetch_add(1), std::move(callback));
     update([&](List& list) {
       list.push_back(entry);
       return true;
@@ -124,8 +121,13 @@ class Event {
     std::atomic_store(&list_, desired);
   }
 
+  // Shared by all lists of this kind, so a token handed to one never names a callback of another.
+  static std::atomic<Token>& nextToken() {
+    static std::atomic<Token> next{1};
+    return next;
+  }
+
   std::shared_ptr<const List> list_;
-  std::atomic<Token> nextToken_{1};
 };
 
 }  // namespace UPM::ZentropeStarterKit

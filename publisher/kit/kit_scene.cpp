@@ -4,15 +4,15 @@
 
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "publisher/kit/kit_state.h"
 #include "publisher/kit/log.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
-#include "publisher/promo/message_handler.h"
-#include "publisher/promo/zentrope_promo.h"
 
 namespace UPM::ZentropeStarterKit {
 
 ZentropeSdkManager& addKitToScene(eng::World& world, const KitSceneSettings& settings) {
   const bool first = ZentropeSdkManager::liveInstance() == nullptr;
+  KitState::of(world);             // the settings lookup below goes to this world's kit
   eng::World::Batch batch(world);  // the fields are set before the manager's creation step
   eng::Object& object = world.createObject(std::string(ZentropeSdkManager::TypeName));
   auto& manager = object.addComponent<ZentropeSdkManager>();
@@ -31,13 +31,6 @@ ZentropeSdkManager& addKitToScene(eng::World& world, const KitSceneSettings& set
     });
   }
   return manager;
-}
-
-void resetKit() {
-  ZentropePromo::Reset();
-  ZentropeMessageHandler::Reset();
-  ZentropeSdkManager::Reset();
-  ZentropeSettings::SetResourceLookup(nullptr);
 }
 
 }  // namespace UPM::ZentropeStarterKit

@@ -22,12 +22,8 @@ struct KitSceneSettings {
 // scene is being built; a manager that survives from an earlier load makes
 // this one a duplicate, which goes away with a warning. The first call also
 // points the kit's settings at the world's named resources (eng::Resources,
-// asset "ZentropeSettings" of type ZentropeSettings).
+// asset "ZentropeSettings" of type ZentropeSettings). The kit's state is the
+// world's (KitState), so a new world starts a new kit.
 ZentropeSdkManager& addKitToScene(eng::World& world, const KitSceneSettings& settings = {});
-
-// Forgets the kit's process-wide state: the promotion facade's implementation
-// and wiring, the settings asset and every listener of the kit's events. For a
-// second world in the same process (tests, tools); the app never needs it.
-void resetKit();
 
 }  // namespace UPM::ZentropeStarterKit

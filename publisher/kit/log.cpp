@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "publisher/kit/kit_state.h"
 
 namespace UPM::ZentropeStarterKit {
 
@@ -14,9 +15,13 @@ struct SettingsState {
   ZentropeSettings::ResourceLookup lookup;
 };
 
-SettingsState& settingsState() {
-  static SettingsState state;
-  return state;
+// The key of the settings among the kit's state.
+constexpr char kSettings = 0;
+
+// The live kit's settings, or null.
+SettingsState* settingsState() {
+  KitState* kit = KitState::live();
+  return kit ? &kit->slot<SettingsState>(&kSettings) : nullptr;
 }
 
 }  // namespace
@@ -38,24 +43,30 @@ const char* LogLevelName(LogLevel level) {
 }
 
 std::shared_ptr<ZentropeSettings> ZentropeSettings::Instance() {
-  SettingsState& state = settingsState();
-  if (state.loaded) return state.loaded;
-  if (state.lookup) state.loaded = state.lookup(AssetName);
-  if (!state.loaded) {
+  SettingsState* state = settingsState();
+  if (state && state->loaded) return state->loaded;
+  if (state && state->lookup) state->loaded = state->lookup(AssetName);
+  if (!state || !state->loaded) {
     // Written straight to the engine log: the kit logger is what needs the asset.
     eng::Log::error(std::string(Log::PREFIX) + "The settings asset \"" + std::string(AssetName) +
                     "\" could not be found among the resources; every kit message is written.");
   }
-  return state.loaded;
+  return state ? state->loaded : nullptr;
 }
 
 void ZentropeSettings::SetResourceLookup(ResourceLookup lookup) {
-  SettingsState& state = settingsState();
-  state.lookup = std::move(lookup);
-  state.loaded.reset();
+  SettingsState* state = settingsState();
+  if (!state) {
+    eng::Log::error(std::string(Log::PREFIX) + "SetResourceLookup has no live kit to wire: it is ignored.");
+    return;
+  }
+  state->lookup = std::move(lookup);
+  state->loaded.reset();
 }
 
-void ZentropeSettings::Unload() { settingsState().loaded.reset(); }
+void ZentropeSettings::Unload() {
+  if (SettingsState* state = settingsState()) state->loaded.reset();
+}
 
 std::shared_ptr<ZentropeSettings> ZentropeSettings::FromJson(const eng::Json& json) {
   auto settings = std::make_shared<ZentropeSettings>();

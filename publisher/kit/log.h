@@ -18,6 +18,7 @@ enum class LogLevel : int { VERBOSE = 0, DEBUG = 1, WARNING = 2, ERROR = 3, NONE
 const char* LogLevelName(LogLevel level);
 
 // The kit's settings asset, found by name among the application's resources.
+// The lookup and the loaded asset are the live world's kit's (KitState).
 class ZentropeSettings {
  public:
   static constexpr std::string_view AssetName = "ZentropeSettings";
@@ -31,7 +32,8 @@ class ZentropeSettings {
   // read logs an error, returns null and tries again the next time.
   static std::shared_ptr<ZentropeSettings> Instance();
 
-  // Wired by the app to its named resources. Until then no asset is found.
+  // Wired by the kit's setup to its world's named resources. Until then no
+  // asset is found; without a live kit the call is reported and ignored.
   static void SetResourceLookup(ResourceLookup lookup);
   // Forgets the loaded asset (and keeps the lookup), so the next read loads again.
   static void Unload();

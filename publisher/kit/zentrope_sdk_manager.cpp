@@ -22,16 +22,16 @@ GDPROptInStatus ZentropeSdkManager::storedStatus(eng::World& world) {
 
 void ZentropeSdkManager::OnFirstInit() {
   ZentropeMessageHandler::Create(world());
-  // The handler's events are static and outlive any one manager: each relay
-  // checks that this manager is still there.
+  // The handler's events belong to the world's kit, which outlives any one
+  // manager: each relay checks that this manager is still there.
   eng::Ref<ZentropeSdkManager> self(this);
-  gdprToken_ = ZentropeMessageHandler::onIsGdpr.subscribe([self](bool optin) {
+  gdprRelay_ = ZentropeMessageHandler::onIsGdpr.listen([self](bool optin) {
     if (ZentropeSdkManager* manager = self.get()) manager->GdprOptin(optin);
   });
-  loadedToken_ = ZentropeMessageHandler::onCrossPromoLoaded.subscribe([self](bool success) {
+  loadedRelay_ = ZentropeMessageHandler::onCrossPromoLoaded.listen([self](bool success) {
     if (ZentropeSdkManager* manager = self.get()) manager->OnCrossPromoLoaded(success);
   });
-  closedToken_ = ZentropeMessageHandler::onCrossPromoClosed.subscribe([self] {
+  closedRelay_ = ZentropeMessageHandler::onCrossPromoClosed.listen([self] {
     if (ZentropeSdkManager* manager = self.get()) manager->OnCrossPromoClosed();
   });
 }
@@ -43,10 +43,9 @@ void ZentropeSdkManager::onStart() {
 }
 
 void ZentropeSdkManager::onDestroy() {
-  ZentropeMessageHandler::onIsGdpr.unsubscribe(gdprToken_);
-  ZentropeMessageHandler::onCrossPromoLoaded.unsubscribe(loadedToken_);
-  ZentropeMessageHandler::onCrossPromoClosed.unsubscribe(closedToken_);
-  gdprToken_ = loadedToken_ = closedToken_ = 0;
+  gdprRelay_.reset();
+  loadedRelay_.reset();
+  closedRelay_.reset();
 }
 
 void ZentropeSdkManager::seedConsentKeys() {
@@ -88,11 +87,5 @@ void ZentropeSdkManager::GdprOptin(bool optin) {
 void ZentropeSdkManager::OnCrossPromoLoaded(bool success) { onCrossPromoLoaded.raise(success); }
 
 void ZentropeSdkManager::OnCrossPromoClosed() { onCrossPromoClosed.raise(); }
-
-void ZentropeSdkManager::Reset() {
-  onGdprConsent.clear();
-  onCrossPromoLoaded.clear();
-  onCrossPromoClosed.clear();
-}
 
 }  // namespace UPM::ZentropeStarterKit

@@ -5,14 +5,14 @@
 //
 // Consent reaches its users through onGdprConsent: the ad service's consent
 // forwarder and install attribution subscribe at start-up, before the first
-// frame, and hear every later decision (nothing is replayed).
+// frame, and hear every later decision (nothing is replayed). The three events
+// are the live world's (KitState): a new app starts with no listeners.
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/routine.h"
-#include "publisher/kit/event.h"
+#include "publisher/kit/kit_event.h"
 #include "publisher/kit/singleton_component.h"
 #include "publisher/promo/promotion_interface.h"
 
@@ -29,11 +29,11 @@ class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
   static constexpr std::string_view GDPR_CONSENT_KEY = "gdpr_consent";
 
   // Raised with every consent decision.
-  static inline Event<bool> onGdprConsent;
+  static inline const KitEvent<bool> onGdprConsent;
   // Raised when the cross-promotion reports its load result.
-  static inline Event<bool> onCrossPromoLoaded;
+  static inline const KitEvent<bool> onCrossPromoLoaded;
   // Raised when the cross-promotion closes.
-  static inline Event<> onCrossPromoClosed;
+  static inline const KitEvent<> onCrossPromoClosed;
 
   // Scene settings: seconds to wait before the start routine does anything,
   // and whether it also asks for the square cross-promotion.
@@ -57,9 +57,6 @@ class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
   void onStart() override;
   void onDestroy() override;
 
-  // Forgets every listener of the three events (a new world).
-  static void Reset();
-
  protected:
   void OnFirstInit() override;
 
@@ -67,7 +64,9 @@ class ZentropeSdkManager : public SingletonComponent<ZentropeSdkManager> {
   eng::Routine StartRoutine();
   void seedConsentKeys();
 
-  std::uint64_t gdprToken_ = 0, loadedToken_ = 0, closedToken_ = 0;
+  // The relays from the message handler's events.
+  KitEvent<bool>::Subscription gdprRelay_, loadedRelay_;
+  KitEvent<>::Subscription closedRelay_;
   std::optional<bool> announced_;  // the last decision raised in this run
 };
 

@@ -9,24 +9,16 @@ ZentropeCallbackBehaviour::ZentropeCallbackBehaviour(const ZentropeCallbackBehav
   listen();
 }
 
-ZentropeCallbackBehaviour::~ZentropeCallbackBehaviour() {
-  ZentropePromo::onErrorRaised.unsubscribe(errorToken_);
-  ZentropePromo::onGDPRResult.unsubscribe(gdprToken_);
-  ZentropePromo::onPromotionResult.unsubscribe(resultToken_);
-  ZentropePromo::onPromotionClosed.unsubscribe(closedToken_);
-  ZentropePromo::onSquareReady.unsubscribe(squareToken_);
-}
-
 void ZentropeCallbackBehaviour::listen() {
   // The lambdas call the virtual operations when raised, by then on the finished object.
-  errorToken_ = ZentropePromo::onErrorRaised.subscribe(
+  error_ = ZentropePromo::onErrorRaised.listen(
       [this](const ZentropePromo::OnErrorRaisedArgs& args) { OnSDKErrorRaised(args); });
-  gdprToken_ = ZentropePromo::onGDPRResult.subscribe(
+  gdpr_ = ZentropePromo::onGDPRResult.listen(
       [this](ZentropePromo::OnGDPRResultArgs args) { OnGDPRResult(args); });
-  resultToken_ = ZentropePromo::onPromotionResult.subscribe(
+  result_ = ZentropePromo::onPromotionResult.listen(
       [this](ZentropePromo::OnPromotionResultArgs args) { OnPromotionLoadResult(args); });
-  closedToken_ = ZentropePromo::onPromotionClosed.subscribe([this] { OnPromotionClosed(); });
-  squareToken_ = ZentropePromo::onSquareReady.subscribe([this] { OnSquareReady(); });
+  closed_ = ZentropePromo::onPromotionClosed.listen([this] { OnPromotionClosed(); });
+  square_ = ZentropePromo::onSquareReady.listen([this] { OnSquareReady(); });
 }
 
 }  // namespace UPM::ZentropeStarterKit

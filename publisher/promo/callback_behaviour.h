@@ -1,6 +1,6 @@
 // A component base that listens to the promotion facade's five events through
-// virtual operations, empty here. It listens from its construction until it is
-// released.
+// virtual operations, empty here. It listens to the live kit's events from its
+// construction until it is released.
 #pragma once
 #include "engine/core/component.h"
 #include "publisher/promo/zentrope_promo.h"
@@ -11,7 +11,7 @@ class ZentropeCallbackBehaviour : public eng::Component {
  public:
   ZentropeCallbackBehaviour();
   ZentropeCallbackBehaviour(const ZentropeCallbackBehaviour& other);
-  ~ZentropeCallbackBehaviour() override;
+  ~ZentropeCallbackBehaviour() override = default;
 
   virtual void OnGDPRResult(const ZentropePromo::OnGDPRResultArgs& args) {}
   virtual void OnPromotionLoadResult(const ZentropePromo::OnPromotionResultArgs& args) {}
@@ -21,8 +21,10 @@ class ZentropeCallbackBehaviour : public eng::Component {
 
  private:
   void listen();
-  using Token = std::uint64_t;
-  Token errorToken_ = 0, gdprToken_ = 0, resultToken_ = 0, closedToken_ = 0, squareToken_ = 0;
+  KitEvent<ZentropePromo::OnErrorRaisedArgs>::Subscription error_;
+  KitEvent<ZentropePromo::OnGDPRResultArgs>::Subscription gdpr_;
+  KitEvent<ZentropePromo::OnPromotionResultArgs>::Subscription result_;
+  KitEvent<>::Subscription closed_, square_;
 };
 
 }  // namespace UPM::ZentropeStarterKit

@@ -2,20 +2,31 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "publisher/kit/kit_state.h"
 
 namespace UPM::ZentropeStarterKit {
 
 namespace {
 bool isTrue(std::string_view text) { return text == "true"; }
+
+// The key of the handler's object among the kit's state.
+constexpr char kHandlerObject = 0;
 }  // namespace
 
 void ZentropeMessageHandler::Create(eng::World& world) {
-  if (_handlerObject) return;
+  auto& handlerObject = KitState::of(world).slot<eng::Ref<eng::Object>>(&kHandlerObject);
+  if (handlerObject) return;
   eng::Object& object = world.createObject(std::string(ObjectName));
   world.dontDestroyOnLoad(object);
   object.addComponent<ZentropeMessageHandler>();
-  _handlerObject = &object;
+  handlerObject = &object;
+}
+
+eng::Object* ZentropeMessageHandler::HandlerObject() {
+  KitState* kit = KitState::live();
+  return kit ? kit->slot<eng::Ref<eng::Object>>(&kHandlerObject).get() : nullptr;
 }
 
 void ZentropeMessageHandler::OnGDPRResult(const ZentropePromo::OnGDPRResultArgs& args) {
@@ -63,17 +74,6 @@ bool ZentropeMessageHandler::ReceiveMessage(std::string_view method, std::string
     return false;
   }
   return true;
-}
-
-void ZentropeMessageHandler::Reset() {
-  _handlerObject.reset();
-  onInterstitielDidLoad.clear();
-  onInterstitielDidFailToLoad.clear();
-  onInterstitielDidClose.clear();
-  onIsGdpr.clear();
-  onSquareIsReady.clear();
-  onCrossPromoLoaded.clear();
-  onCrossPromoClosed.clear();
 }
 
 }  // namespace UPM::ZentropeStarterKit

@@ -1,11 +1,11 @@
 // Re-raises the promotion facade's events as the simple static events the kit
 // manager listens to, and receives the text messages that the native side
-// sends to the object "ZentropePromo".
+// sends to the object "ZentropePromo". The events and the handler's object are
+// the live world's (KitState).
 #pragma once
 #include <string_view>
 
-#include "engine/core/ref.h"
-#include "publisher/kit/event.h"
+#include "publisher/kit/kit_event.h"
 #include "publisher/promo/callback_behaviour.h"
 
 namespace eng {
@@ -19,17 +19,18 @@ class ZentropeMessageHandler : public eng::ComponentOf<ZentropeMessageHandler, Z
  public:
   static constexpr std::string_view ObjectName = "ZentropePromo";
 
-  static inline Event<bool> onInterstitielDidLoad;
-  static inline Event<> onInterstitielDidFailToLoad;
-  static inline Event<bool> onInterstitielDidClose;
-  static inline Event<bool> onIsGdpr;
-  static inline Event<> onSquareIsReady;
-  static inline Event<bool> onCrossPromoLoaded;
-  static inline Event<> onCrossPromoClosed;
+  static inline const KitEvent<bool> onInterstitielDidLoad;
+  static inline const KitEvent<> onInterstitielDidFailToLoad;
+  static inline const KitEvent<bool> onInterstitielDidClose;
+  static inline const KitEvent<bool> onIsGdpr;
+  static inline const KitEvent<> onSquareIsReady;
+  static inline const KitEvent<bool> onCrossPromoLoaded;
+  static inline const KitEvent<> onCrossPromoClosed;
 
   // Makes the handler's object, kept across scene loads, unless it exists.
   static void Create(eng::World& world);
-  static eng::Object* HandlerObject() { return _handlerObject.get(); }
+  // The live kit's handler object, or null.
+  static eng::Object* HandlerObject();
 
   void OnGDPRResult(const ZentropePromo::OnGDPRResultArgs& args) override;
   void OnPromotionLoadResult(const ZentropePromo::OnPromotionResultArgs& args) override;
@@ -45,12 +46,6 @@ class ZentropeMessageHandler : public eng::ComponentOf<ZentropeMessageHandler, Z
 
   // A message by receiver name; false when there is no such receiver.
   bool ReceiveMessage(std::string_view method, std::string_view text);
-
-  // Forgets the handler object and every listener of the static events (a new world).
-  static void Reset();
-
- private:
-  static inline eng::Ref<eng::Object> _handlerObject;
 };
 
 }  // namespace UPM::ZentropeStarterKit

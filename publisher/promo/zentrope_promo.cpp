@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "publisher/kit/kit_state.h"
 #include "publisher/kit/log.h"
 #include "publisher/kit/main_thread_executer.h"
 #include "publisher/promo/android_promotion.h"
@@ -27,8 +28,21 @@ struct FacadeState {
   std::function<void()> squareHandler;
 };
 
-FacadeState& state() {
-  static FacadeState s;
+// The key of the facade's state among the kit's state.
+constexpr char kFacade = 0;
+
+FacadeState& state(eng::World& world) { return KitState::of(world).slot<FacadeState>(&kFacade); }
+
+// The live kit's facade, or null.
+FacadeState* liveState() {
+  KitState* kit = KitState::live();
+  return kit ? &kit->slot<FacadeState>(&kFacade) : nullptr;
+}
+
+// The live kit's facade for a wiring call; without one the call is reported and dropped.
+FacadeState* wiringState(std::string_view call) {
+  FacadeState* s = liveState();
+  if (!s) Log::Error(std::string(call) + " has no live kit to wire: it is ignored.");
   return s;
 }
 
@@ -61,21 +75,24 @@ void onResult(int result) {
 }
 
 void onClosed() {
-  ZentropePromotionInterface* promotion = state().promotion.get();
+  FacadeState* s = liveState();
+  ZentropePromotionInterface* promotion = s ? s->promotion.get() : nullptr;
   const bool accepted = promotion && promotion->IsGDPROptIn() == GDPROptInStatus::GDPR_ACCEPTED;
   ZentropePromo::onGDPRResult.raise(ZentropePromo::OnGDPRResultArgs(accepted));
   ZentropePromo::onPromotionClosed.raise();
 }
 
-Status platformImplementation(std::unique_ptr<ZentropePromotionInterface>& out) {
-  switch (ZentropePromo::CurrentPlatform()) {
+RuntimePlatform platformOf(const FacadeState& s) { return s.platform ? *s.platform : buildPlatform(); }
+
+Status platformImplementation(const FacadeState& s, std::unique_ptr<ZentropePromotionInterface>& out) {
+  switch (platformOf(s)) {
     case RuntimePlatform::Android:
-      if (!state().javaBridge) return Status::Fail(std::string(ZentropePromo::NoJavaBridgeError));
-      out = std::make_unique<AndroidPromotion>(state().javaBridge);
+      if (!s.javaBridge) return Status::Fail(std::string(ZentropePromo::NoJavaBridgeError));
+      out = std::make_unique<AndroidPromotion>(s.javaBridge);
       return Status::Ok();
     case RuntimePlatform::Desktop:
     case RuntimePlatform::Web:
-      out = std::make_unique<EditorPromotion>(state().localConsent);
+      out = std::make_unique<EditorPromotion>(s.localConsent);
       return Status::Ok();
     case RuntimePlatform::IPhonePlayer:
     case RuntimePlatform::Other:
@@ -99,12 +116,12 @@ std::string GDPROptInStatusName(GDPROptInStatus status) {
 }
 
 Status ZentropePromo::Initialize(eng::World& world) {
-  FacadeState& s = state();
+  FacadeState& s = state(world);
   if (s.promotion) return Status::Ok();
   Log::Info("Zentrope runtime SDK version : " + std::string(Version));
   std::unique_ptr<ZentropePromotionInterface> chosen = std::move(s.supplied);
   if (!chosen) {
-    Status status = platformImplementation(chosen);
+    Status status = platformImplementation(s, chosen);
     if (!status) {
       Log::Error(status.error());
       return status;
@@ -119,7 +136,7 @@ Status ZentropePromo::Initialize(eng::World& world) {
 
 Status ZentropePromo::RequestZentropePromo(eng::World& world) {
   if (Status status = Initialize(world); !status) return status;
-  FacadeState& s = state();
+  FacadeState& s = state(world);
   if (!s.resultHandler) s.resultHandler = onResult;
   if (!s.closeHandler) s.closeHandler = onClosed;
   s.promotion->RequestZentropePromo(s.resultHandler, s.closeHandler);
@@ -128,7 +145,7 @@ Status ZentropePromo::RequestZentropePromo(eng::World& world) {
 
 Status ZentropePromo::ShowGDPR(eng::World& world) {
   if (Status status = Initialize(world); !status) return status;
-  FacadeState& s = state();
+  FacadeState& s = state(world);
   if (!s.gdprHandler) s.gdprHandler = [](bool accepted) { onGDPRResult.raise(OnGDPRResultArgs(accepted)); };
   s.promotion->ShowGDPR(s.gdprHandler);
   return Status::Ok();
@@ -136,12 +153,12 @@ Status ZentropePromo::ShowGDPR(eng::World& world) {
 
 Result<bool> ZentropePromo::IsInGDPRCountry(eng::World& world) {
   if (Status status = Initialize(world); !status) return Result<bool>::From(status);
-  return Result<bool>::Ok(state().promotion->IsInGDPRCountry());
+  return Result<bool>::Ok(state(world).promotion->IsInGDPRCountry());
 }
 
 Status ZentropePromo::FetchSquare(eng::World& world) {
   if (Status status = Initialize(world); !status) return status;
-  FacadeState& s = state();
+  FacadeState& s = state(world);
   if (!s.squareHandler) s.squareHandler = [] { onSquareReady.raise(); };
   s.promotion->FetchSquare(s.squareHandler);
   return Status::Ok();
@@ -152,7 +169,7 @@ Status ZentropePromo::ShowSquare(eng::World& world, eng::Vec2 screenPoint) {
   const eng::Screen& screen = world.screen();
   const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
   if (w <= 0 || h <= 0) return Status::Fail("The screen has no size.");
-  state().promotion->ShowSquare({screenPoint.x / w, (h - screenPoint.y) / h});
+  state(world).promotion->ShowSquare({screenPoint.x / w, (h - screenPoint.y) / h});
   return Status::Ok();
 }
 
@@ -163,45 +180,46 @@ Status ZentropePromo::ShowSquare(eng::World& world, eng::Vec3 worldPoint, const 
 
 Status ZentropePromo::RemoveSquare(eng::World& world) {
   if (Status status = Initialize(world); !status) return status;
-  state().promotion->RemoveSquare();
+  state(world).promotion->RemoveSquare();
   return Status::Ok();
 }
 
 void ZentropePromo::UseImplementation(std::unique_ptr<ZentropePromotionInterface> promotion) {
-  FacadeState& s = state();
-  s.supplied = std::move(promotion);
-  s.promotion.reset();
+  FacadeState* s = wiringState("UseImplementation");
+  if (!s) return;
+  s->supplied = std::move(promotion);
+  s->promotion.reset();
 }
 
 void ZentropePromo::SetJavaBridge(std::shared_ptr<JavaBridge> bridge) {
-  state().javaBridge = std::move(bridge);
+  if (FacadeState* s = wiringState("SetJavaBridge")) s->javaBridge = std::move(bridge);
 }
 
-void ZentropePromo::UseLocalConsent(LocalConsent consent) { state().localConsent = std::move(consent); }
+void ZentropePromo::UseLocalConsent(LocalConsent consent) {
+  if (FacadeState* s = wiringState("UseLocalConsent")) s->localConsent = std::move(consent);
+}
 
 bool ZentropePromo::AsksConsentAtFirstLaunch() {
-  const RuntimePlatform platform = CurrentPlatform();
+  const FacadeState* s = liveState();
+  if (!s) return false;
+  const RuntimePlatform platform = platformOf(*s);
   const bool standIn = platform == RuntimePlatform::Desktop || platform == RuntimePlatform::Web;
-  const LocalConsent& consent = state().localConsent;
+  const LocalConsent& consent = s->localConsent;
   return standIn && consent.ask && consent.askAtFirstLaunch && consent.askAtFirstLaunch();
 }
 
-void ZentropePromo::SetPlatform(std::optional<RuntimePlatform> platform) { state().platform = platform; }
-
-RuntimePlatform ZentropePromo::CurrentPlatform() {
-  const FacadeState& s = state();
-  return s.platform ? *s.platform : buildPlatform();
+void ZentropePromo::SetPlatform(std::optional<RuntimePlatform> platform) {
+  if (FacadeState* s = wiringState("SetPlatform")) s->platform = platform;
 }
 
-ZentropePromotionInterface* ZentropePromo::ZentropePromotion() { return state().promotion.get(); }
+RuntimePlatform ZentropePromo::CurrentPlatform() {
+  const FacadeState* s = liveState();
+  return s ? platformOf(*s) : buildPlatform();
+}
 
-void ZentropePromo::Reset() {
-  state() = FacadeState{};
-  onGDPRResult.clear();
-  onPromotionResult.clear();
-  onPromotionClosed.clear();
-  onErrorRaised.clear();
-  onSquareReady.clear();
+ZentropePromotionInterface* ZentropePromo::ZentropePromotion() {
+  FacadeState* s = liveState();
+  return s ? s->promotion.get() : nullptr;
 }
 
 }  // namespace UPM::ZentropeStarterKit

@@ -1,6 +1,8 @@
 // The static facade of the native promotion library: the operations the kit
 // calls and five event lists that anyone may listen to. The platform's
-// implementation is chosen on the first call and kept.
+// implementation is chosen on the first call and kept. The implementation,
+// the wiring and the events are the world's (KitState): the operations use
+// the world they are given, the rest the live world's kit.
 //
 // Main thread only. Results that the library delivers on its own threads are
 // handed to the main thread (MainThreadExecuter) before any event is raised.
@@ -11,7 +13,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "publisher/kit/event.h"
+#include "publisher/kit/kit_event.h"
 #include "publisher/kit/result.h"
 #include "publisher/promo/promotion_interface.h"
 
@@ -64,11 +66,11 @@ class ZentropePromo {
     std::string Message;
   };
 
-  static inline Event<OnGDPRResultArgs> onGDPRResult;
-  static inline Event<OnPromotionResultArgs> onPromotionResult;
-  static inline Event<> onPromotionClosed;
-  static inline Event<OnErrorRaisedArgs> onErrorRaised;
-  static inline Event<> onSquareReady;
+  static inline const KitEvent<OnGDPRResultArgs> onGDPRResult;
+  static inline const KitEvent<OnPromotionResultArgs> onPromotionResult;
+  static inline const KitEvent<> onPromotionClosed;
+  static inline const KitEvent<OnErrorRaisedArgs> onErrorRaised;
+  static inline const KitEvent<> onSquareReady;
 
   // Each operation first initialises the facade; on a platform the library
   // does not serve, that fails (logged) and the operation does nothing.
@@ -83,7 +85,8 @@ class ZentropePromo {
   static Status RemoveSquare(eng::World& world);
 
   // Wiring by the app (before the first call): the Java bridge used on Android,
-  // and the platform when it is not the build's own.
+  // and the platform when it is not the build's own. Without a live kit the
+  // wiring has nowhere to go: it is dropped with an error line.
   static void SetJavaBridge(std::shared_ptr<JavaBridge> bridge);
   static void SetPlatform(std::optional<RuntimePlatform> platform);
   static RuntimePlatform CurrentPlatform();
@@ -99,10 +102,6 @@ class ZentropePromo {
 
   // The chosen implementation, or null before the first successful call.
   static ZentropePromotionInterface* ZentropePromotion();
-
-  // Forgets the implementation, the wiring and every listener: a fresh start
-  // for a new world.
-  static void Reset();
 };
 
 using PromotionResultEnum = ZentropePromo::OnPromotionResultArgs::PromotionResultEnum;

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "publisher/kit/kit_scene.h"
+#include "publisher/kit/kit_state.h"
 #include "publisher/kit/log.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 #include "publisher/promo/android_promotion.h"
@@ -135,23 +136,20 @@ class FakeNativeLibrary : public zsk::JavaBridge {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A fresh kit and world per test; the kit's process-wide state is reset on both sides.
+// A fresh world per test, and with it a fresh kit.
 class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zsk::resetKit();
     journal.clear();
     mainThread_ = std::this_thread::get_id();
+    world_ = std::make_unique<eng::World>();
+    zsk::KitState::of(*world_);
     // A settings asset that writes everything, unless a test says otherwise.
     settings_ = std::make_shared<zsk::ZentropeSettings>();
     settings_->logLevel = zsk::LogLevel::VERBOSE;
     zsk::ZentropeSettings::SetResourceLookup([this](std::string_view) { return settings_; });
-    world_ = std::make_unique<eng::World>();
   }
-  void TearDown() override {
-    world_.reset();
-    zsk::resetKit();
-  }
+  void TearDown() override { world_.reset(); }
 
   eng::World& world() { return *world_; }
   void frames(int n = 1) {
@@ -168,7 +166,7 @@ class KitTest : public ::testing::Test {
 
   // Notes each event of the kit manager, checking that it comes on the main thread.
   void journalKitEvents() {
-    // resetKit() drops these listeners after each test.
+    // These listeners go with the test's world.
     zsk::ZentropeSdkManager::onGdprConsent.subscribe(
         [this](bool consent) { note(consent ? "consent:true" : "consent:false"); });
     zsk::ZentropeSdkManager::onCrossPromoLoaded.subscribe(

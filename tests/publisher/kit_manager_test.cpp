@@ -19,10 +19,11 @@ class KitManager : public KitTest {
 };
 
 TEST_F(KitManager, FirstLaunchSeedsBothKeysAndAnnouncesConsentOnce) {
-  auto library = useFakeAndroid();
   auto backend = std::make_shared<eng::MemoryPrefsBackend>();
-  // A world of its own so the commit of the seeded keys can be seen.
+  // A world of its own so the commit of the seeded keys can be seen; its kit is the live one.
   eng::World w(eng::WorldConfig{1, backend});
+  zsk::KitState::of(w);
+  auto library = useFakeAndroid();
   zsk::addKitToScene(w);
   journalKitEvents();
   w.tick(kFrame);
