@@ -116,7 +116,6 @@ void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;
-  refresh.currentMoney = gc.currentMoney;
 }
 
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {

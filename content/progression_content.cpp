@@ -281,7 +281,6 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
     trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;
-  trophies->currentMoney = gc.currentMoney;
 
   if (!gc.trophiesUI) return;
   eng::Object& ui = *gc.trophiesUI;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/wallet.h"
 #include "engine/core/module.h"
 
 namespace eng {
@@ -25,6 +26,8 @@ class GameSession : public eng::Module {
   int showSquareCrossPromo = 1;
   // When the last interstitial closed or the last reward was earned (wall-clock ticks).
   std::int64_t lastAdsTime = 0;
+  // The balance and the total earned; every change of them goes through it.
+  Wallet wallet;
 };
 
 // The world's session (installed with the app's modules).

@@ -66,8 +66,7 @@ void ProgressController::showLevel() {
 }
 
 float ProgressController::getNewProgress() {
-  auto& prefs = world().prefs();
-  const long long total = keys::totalMoney.read(prefs);
+  const long long total = gameSession(world()).wallet.total();
   long long remaining = total - TotalLevelCost();
   if (remaining < 0) {
     eng::Log::error("Level higher than total moneyTxt earned, that should not be possible !");
@@ -141,9 +140,7 @@ void ProgressController::RewardLevel(int gainedLevel) {
     total = std::min(total + getLevelCost(_level()), kMaxMoney);
     eng::Log::info("LevelUp by reward : new total = " + std::to_string(total));
   }
-  const int stored = static_cast<int>(total);
-  if (_gc && _gc->totalMoney) _gc->totalMoney->setValue(stored);
-  keys::totalMoney.write(prefs, stored);
+  gameSession(world()).wallet.setTotal(static_cast<int>(total));
 }
 
 eng::Routine ProgressController::AnimateLevelUp(float newProgress) {

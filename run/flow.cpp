@@ -64,10 +64,8 @@ void GameController::onCreate() {
     if (auto* inter = _globalManager->isInterstitial.get())
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
-  if (currentMoney) {
-    currentMoney->AddOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
-    if (topMoneyText) topMoneyText->text = formatMoney(currentMoney->Value());
-  }
+  wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
+  if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -118,8 +116,10 @@ void GameController::onCreate() {
 }
 
 void GameController::onDestroy() {
-  if (currentMoney) currentMoney->RemoveOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
+  wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
 }
+
+Wallet& GameController::wallet() const { return gameSession(world()).wallet; }
 
 void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) {
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(!setActive || isTopMoney);
@@ -133,8 +133,7 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
 void GameController::DisplayMainMenu(bool fallingMoney) {
   show(settingsUI, false);
   SetMainMenuUI(true, false, false);
-  if (fallingMoney && totalMoneyContainer && currentMoney)
-    totalMoneyContainer->Rebuild(currentMoney->Value());
+  if (fallingMoney && totalMoneyContainer) totalMoneyContainer->Rebuild(wallet().balance());
   if (_globalManager && _globalManager->resetFromGameOver) {
     _globalManager->resetFromGameOver = false;
     if (_dailyMissions) _dailyMissions->OnShowPanel();
@@ -149,8 +148,7 @@ void GameController::ReturnToMain() {
   show(background, true);
   show(glowing, true);
   if (totalMoneyContainer) totalMoneyContainer->object().setActive(true);
-  bool changed =
-      totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
+  const bool changed = totalMoneyContainer && wallet().balance() != totalMoneyContainer->lastTotal;
   DisplayMainMenu(changed);
   isNewTier = keys::newTier.isOn(world().prefs());
   if (isNewTier) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_variables.h"
+#include "core/wallet.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -149,8 +149,6 @@ class GameController : public eng::ComponentOf<GameController> {
   bool testNewTier = false;
   float swipeDistanceThreshold = 100;
   int moneyCheatTaps = 0;
-  std::shared_ptr<IntVariable> currentMoney;
-  std::shared_ptr<IntVariable> totalMoney;
   int lvlupCheatTaps = 0;
   int cheatAllCounter = 0;
 
@@ -230,7 +228,8 @@ class GameController : public eng::ComponentOf<GameController> {
   void OnRewardedVideoComplete();
   void OnRewardedVideoCanceled();
 
-  // Money display and tweens.
+  // Money display and tweens. The balance and the total are the world's wallet.
+  Wallet& wallet() const;
   void GainMoney(int gain);
   void onMoneyChanged();
   eng::Routine AnimMoneyText();

@@ -80,7 +80,7 @@ void GameController::ReportScore() {
 
 void GameController::CollectMoney(bool reset) {
   eng::Log::info("progress in mission money by " + std::to_string(_score));
-  const int balance = currentMoney ? currentMoney->Value() : 0;
+  const int balance = wallet().balance();
   startRoutine(IncreaseMoneyText(balance, _score, overlay_moneyText));
   GainMoney(_score);
   startRoutine(PreGameoverToMenu());

@@ -25,12 +25,6 @@ void showProgressGroups(GameController& gc) {
   if (eng::Object* bossBar = bossBarGroup(gc)) bossBar->setActive(boss);
 }
 
-int addMoney(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 std::string fillAmount(std::string_view pattern, long long amount) {
   std::string out(pattern);
   const std::string value = std::to_string(amount);

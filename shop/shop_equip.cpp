@@ -1,5 +1,6 @@
 // Trying items on: a tap on a tile, the equip rules for full skins and pieces,
 // and the buy button's two modes (buy, follow) for a locked item on show.
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -191,7 +192,7 @@ void ShopManager::RefreshBuyButton() {
   ShopBase* shown = currentShop.get();
   if (buyMode_ != BuyMode::Buy || !shown || !shown->hasItem(shown->selectedItem)) return;
   const int price = shown->items[static_cast<std::size_t>(shown->selectedItem)].price;
-  const bool affordable = currentMoney && currentMoney->Value() >= price;
+  const bool affordable = gameSession(world()).wallet.balance() >= price;
   if (buyText) buyText->text = affordable ? kBuyText : kCannotBuyText;
   shop::setInteractable(buyBtn, affordable);
   shop::setAnimating(buyBtn, affordable);

@@ -2,6 +2,7 @@
 // rarity frame and banner, and the page title.
 #include "shop/shop_manager.h"
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,8 +19,7 @@ namespace tuning = shop_tuning;
 void ShopManager::onCreate() { ensureCreated(); }
 
 void ShopManager::onDestroy() {
-  if (created_ && currentMoney)
-    currentMoney->RemoveOnChangeCallback(Action::bind(this, &ShopManager::onMoneyChanged));
+  if (created_) gameSession(world()).wallet.unwatchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 // The creation step. The game controller dresses the hand through the shop
@@ -37,7 +37,7 @@ void ShopManager::ensureCreated() {
   const auto& prefs = world().prefs();
   isFollowFB = keys::isFollowFB.isOn(prefs);
   isFollowInsta = keys::isFollowInsta.isOn(prefs);
-  if (currentMoney) currentMoney->AddOnChangeCallback(Action::bind(this, &ShopManager::onMoneyChanged));
+  gameSession(world()).wallet.watchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 ShopBase* ShopManager::page(int index) const {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_variables.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "shop/shop_item.h"
@@ -80,7 +79,6 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Color colorSocialAText;
   eng::Color colorSocialBBackground;
   eng::Color colorSocialBText;
-  std::shared_ptr<IntVariable> currentMoney;
   // The two social networks: the name on the buy button and the fixed address of the publisher's page.
   std::string socialNameA;
   std::string socialNameB;

@@ -46,7 +46,7 @@ struct PlayedRun {
     ASSERT_TRUE(shown(gc.gameoverUI));
   }
   services::LocalAds& ads() { return localAds(game.world()); }
-  int money() const { return gc.currentMoney->Value(); }
+  int money() const { return gc.wallet().balance(); }
 
   GameApp& game;
   GameController& gc;
@@ -179,14 +179,14 @@ TEST(AdsGame, ShopMoneyVideo) {
     gc.MenuToShop();
     game.frames(1);
     auto& ads = localAds(game.world());
-    const int before = gc.currentMoney->Value();
+    const int before = gc.wallet().balance();
     if (c.outcome == Outcome::Unavailable) ads.setRewardedAvailable(false);
     gc.AcceptGetMoney();
     game.frames(1);
     if (c.outcome == Outcome::Watched) ads.watchToEnd();
     if (c.outcome == Outcome::ClosedEarly) ads.closeShown();
     game.frames(2);
-    EXPECT_EQ(gc.currentMoney->Value() - before, c.paid) << name(c.outcome);
+    EXPECT_EQ(gc.wallet().balance() - before, c.paid) << name(c.outcome);
     EXPECT_TRUE(gc.inShop()) << "the shop stays open";
   }
 }

@@ -36,7 +36,7 @@ TEST(StartUp, FirstLaunchSetsUpOnceAndLaunchesAreCounted) {
     auto* gm = GlobalManager::GetInstance();
     EXPECT_EQ(events[1], std::string("design:ABTest:Gameplay:") + (gm->isHoldToGrab ? "Hold" : "Tap"));
     EXPECT_EQ(events[2], std::string("design:ABTest:ScreenShake:") + (gm->isScreenShake ? "True" : "False"));
-    EXPECT_EQ(gc.currentMoney->Value(), 0);
+    EXPECT_EQ(gc.wallet().balance(), 0);
     EXPECT_FALSE(p.hasKey(keys::isHoldToGrab)) << "the drawn default is not stored";
   }
   GameApp again(dir.path());
@@ -66,7 +66,7 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   auto& gc = game.untilGameScene();
   GlobalManager* gm = GlobalManager::GetInstance();
   gm->isBlood = false;  // a live setting, as the settings screen changes it
-  gc.currentMoney->setValue(1234);
+  gc.wallet().setBalance(1234);
   int launches = keys::launchCount.read(game.prefs());
   eng::Ref<GameController> old = &gc;
   gc.Restart();
@@ -75,7 +75,7 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   EXPECT_FALSE(old) << "the reload made a fresh controller";
   EXPECT_EQ(GlobalManager::GetInstance(), gm) << "the duplicate destroyed itself";
   EXPECT_FALSE(gm->isBlood);
-  EXPECT_EQ(fresh.currentMoney->Value(), 1234);
+  EXPECT_EQ(fresh.wallet().balance(), 1234);
   EXPECT_EQ(keys::currentMoney.read(game.prefs()), 1234);
   EXPECT_EQ(keys::launchCount.read(game.prefs()), launches);
   std::vector<GlobalManager*> managers;
@@ -139,7 +139,7 @@ TEST(ScreenFlow, MoneyPileRebuiltOnlyWhenTheBalanceChanged) {
   game.click("ShopUI/BackButton");
   EXPECT_EQ(gc.totalMoneyContainer->rebuildCount, builds);
   game.click("ShopButton");
-  gc.currentMoney->setValue(gc.currentMoney->Value() + 500);  // a purchase or a reward
+  gc.wallet().setBalance(gc.wallet().balance() + 500);  // a purchase or a reward
   game.click("ShopUI/BackButton");
   EXPECT_EQ(gc.totalMoneyContainer->rebuildCount, builds + 1);
   EXPECT_EQ(gc.totalMoneyContainer->lastTotal, 500);

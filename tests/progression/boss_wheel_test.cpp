@@ -37,7 +37,7 @@ class WheelBoss : public ::testing::Test {
     EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
     EXPECT_FALSE(gc->guillotine->object().activeSelf()) << "the guillotine hides while the panel is open";
   }
-  int money() { return gc->currentMoney->Value(); }
+  int money() { return gc->wallet().balance(); }
   int level() { return keys::level.read(app.prefs()); }
 
   test::GameApp app;
@@ -58,12 +58,12 @@ TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
   EXPECT_TRUE(shown(gc->bossRewardUI_continueBtn));
   EXPECT_TRUE(gc->isStun) << "the hand waits for the panel";
   EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
-  gc->currentMoney->setValue(money() + 100);
+  gc->wallet().setBalance(money() + 100);
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
 }
 
 TEST_F(WheelBoss, AMoneyPrizeNearTheTopOfTheBalanceStaysAtTheTop) {
-  gc->currentMoney->setValue(std::numeric_limits<int>::max() - 100);
+  gc->wallet().setBalance(std::numeric_limits<int>::max() - 100);
   open();
   reportResult(app, *wheel, 5);
   EXPECT_EQ(money(), std::numeric_limits<int>::max()) << "the balance does not wrap negative";
@@ -152,7 +152,7 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
   game.frames(20);
   game.take();
   ASSERT_TRUE(gc.isStun) << "the boss step is cleared";
-  const int before = gc.currentMoney->Value();
+  const int before = gc.wallet().balance();
   const int levelBefore = keys::level.read(game.world().prefs());
   FortuneWheelController& wheel = *gc.bossForuneWheel;
   ASSERT_TRUE(test::untilStopped(game.app(), wheel));
@@ -170,7 +170,7 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
       EXPECT_EQ(keys::level.read(prefs), levelBefore + 1);
       break;
     default:
-      EXPECT_EQ(gc.currentMoney->Value(), before + 5000);
+      EXPECT_EQ(gc.wallet().balance(), before + 5000);
       break;
   }
   game.frames(120);

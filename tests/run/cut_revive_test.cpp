@@ -231,7 +231,7 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   gc.Cut(0);
   game.frames(kCutToOffer);
   game.app().click("CollectButton");
-  EXPECT_EQ(gc.currentMoney->Value(), 200);
+  EXPECT_EQ(gc.wallet().balance(), 200);
   EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 200);
   EXPECT_EQ(keys::totalMoney.read(game.app().prefs()), 200);
   EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
@@ -241,7 +241,7 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   game.frames(100);
   EXPECT_FALSE(old) << "the scene reloaded";
   GameController& fresh = game.gc();
-  EXPECT_EQ(fresh.currentMoney->Value(), 200);
+  EXPECT_EQ(fresh.wallet().balance(), 200);
   EXPECT_EQ(content::screenName(game.world()), "missions");
 }
 
@@ -265,7 +265,7 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
       ASSERT_TRUE(ads.watchToEnd());
       game.frames(2);
     }
-    EXPECT_EQ(gc.currentMoney->Value(), watched ? 200 : 100);
+    EXPECT_EQ(gc.wallet().balance(), watched ? 200 : 100);
     EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
     EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
   }

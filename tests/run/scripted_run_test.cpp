@@ -47,8 +47,8 @@ Seen look(eng::World& world, int frame) {
   s.dead = gc->isDead;
   s.fever = gc->feverText && gc->feverText->activeInHierarchy();
   s.bossBar = gc->bossProgressBar && gc->bossProgressBar->activeInHierarchy();
-  s.money = gc->currentMoney->Value();
-  s.total = gc->totalMoney->Value();
+  s.money = gc->wallet().balance();
+  s.total = gc->wallet().total();
   if (gc->guillotine)
     for (auto& b : gc->guillotine->blades) {
       if (!b) continue;
