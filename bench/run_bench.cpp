@@ -68,7 +68,7 @@ GameController* bossStep(app::App& app) {
   if (auto* play = eng::ui::findButton(world, "PlayButton"))
     world.module<eng::ui::EventSystem>().click(*play);
   for (int tries = 0; tries < 50; ++tries) {
-    gc->_roundStep = gc->_stepsInRound;
+    gc->runState().roundStep = gc->runState().stepsInRound;
     for (auto& bill : gc->targetStack)
       if (bill) world.destroy(*bill);
     gc->targetStack.clear();
@@ -151,7 +151,7 @@ void BM_BossStepFrame(benchmark::State& state) {
   state.counters["quiet_allocs_mean"] =
       quietAllocations.empty() ? 0.0
                                : static_cast<double>(total) / static_cast<double>(quietAllocations.size());
-  state.counters["score"] = gc->_score;
+  state.counters["score"] = gc->runState().score;
 }
 BENCHMARK(BM_BossStepFrame)->Arg(1)->Arg(0)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/run_state.h"
 #include "core/wallet.h"
 #include "engine/core/module.h"
 
@@ -26,6 +27,8 @@ class GameSession : public eng::Module {
   int showSquareCrossPromo = 1;
   // When the last interstitial closed or the last reward was earned (wall-clock ticks).
   std::int64_t lastAdsTime = 0;
+  // The run in play; the game controller starts it afresh at its creation.
+  RunState run;
   // The balance and the total earned; every change of them goes through it.
   Wallet wallet;
 };

@@ -172,7 +172,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
   if (hand.tag() != "Player" || !hand.parent()) return;
-  if (psc && psc->isStun && _gc && !_gc->grabbed && psc->stunsCount <= 1) {
+  if (psc && psc->isStun && _gc && !_gc->runState().grabbed && psc->stunsCount <= 1) {
     _gc->startRoutine(_gc->StuntPlayer());
     return;
   }

@@ -341,7 +341,7 @@ void GuillotineController::onUpdate() {
     s.z = std::min(kBloodPoolFullDepth, ease(s.z, kBloodPoolFullDepth, dt * kBloodGrowSpeed));
     guillotineBloodDown->setLocalScale(s);
   }
-  if (arm && !arm->isDead && bucksContainer)
+  if (arm && !arm->runState().isDead && bucksContainer)
     bucksContainer->setLocalEulerAngles(
         {0, static_cast<float>(kBillsTurnDegreesPerSecond * world().time().time), 0});
 }

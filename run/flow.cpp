@@ -55,6 +55,8 @@ void selectionTick(eng::World& world) {
 }  // namespace
 
 void GameController::onCreate() {
+  // A new load of the game scene is a new run: nothing of the last one carries over.
+  runState() = RunState{};
   _globalManager = GlobalManager::GetInstance();
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
@@ -97,17 +99,17 @@ void GameController::onCreate() {
   if (_globalManager) {
     if (auto* shake = platform::services(world()).cameraShake.get())
       shake->enabled = _globalManager->isScreenShake;
-    _isHoldToGrab = _globalManager->isHoldToGrab;
+    runState().holdToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
   ResetWearables();
-  isNewTier = keys::newTier.isOn(prefs);
-  _inShop = false;
+  runState().isNewTier = keys::newTier.isOn(prefs);
+  runState().inShop = false;
   if (progressController) {
     progressController->Setup(true);
     progressController->SetPlayerTitle();
   }
-  if (isNewTier) {
+  if (runState().isNewTier) {
     keys::newTier.write(prefs, 0);
     AnimNewTier();
   } else {
@@ -120,6 +122,8 @@ void GameController::onDestroy() {
 }
 
 Wallet& GameController::wallet() const { return gameSession(world()).wallet; }
+
+RunState& GameController::runState() const { return gameSession(world()).run; }
 
 void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) {
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(!setActive || isTopMoney);
@@ -150,8 +154,8 @@ void GameController::ReturnToMain() {
   if (totalMoneyContainer) totalMoneyContainer->object().setActive(true);
   const bool changed = totalMoneyContainer && wallet().balance() != totalMoneyContainer->lastTotal;
   DisplayMainMenu(changed);
-  isNewTier = keys::newTier.isOn(world().prefs());
-  if (isNewTier) {
+  runState().isNewTier = keys::newTier.isOn(world().prefs());
+  if (runState().isNewTier) {
     keys::newTier.write(world().prefs(), 0);
     AnimNewTier();
   }
@@ -164,22 +168,22 @@ void GameController::MenuToGame() {
   show(menuUI, false);
   show(glowing, false);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
-  if (_globalManager) _isHoldToGrab = _globalManager->isHoldToGrab;
+  if (_globalManager) runState().holdToGrab = _globalManager->isHoldToGrab;
   eng::Log::info("•••GAME START•••");
   if (totalMoneyContainer) totalMoneyContainer->object().setActive(false);
 }
 
 void GameController::StartPlaying() {
-  isPlaying = true;
+  runState().isPlaying = true;
   if (guillotine) guillotine->Launch();
   if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
 }
 
 void GameController::ResetRounds() {
-  _roundStep = 1;
-  _score = 0;
-  isPlaying = false;
-  reviveUsed = false;
+  runState().roundStep = 1;
+  runState().score = 0;
+  runState().isPlaying = false;
+  runState().reviveUsed = false;
   if (reviveParticles) reviveParticles->object().setActive(false);
   if (guillotine) {
     guillotine->object().setActive(true);
@@ -188,7 +192,7 @@ void GameController::ResetRounds() {
     guillotine->copies.clear();
   }
   InitRoundStep();
-  if (_globalManager) _stepsInRound = _globalManager->savedGuillotinesInLevel;
+  if (_globalManager) runState().stepsInRound = _globalManager->savedGuillotinesInLevel;
   for (auto& ps : comboParticleSystems) {
     if (!ps) continue;
     ps->looping = true;
@@ -211,13 +215,13 @@ void GameController::MenuToShop() {
   keys::newShop.write(world().prefs(), 0);
   ShowShop(true);
   if (shopManager) shopManager->SetupShop();
-  _inShop = true;
+  runState().inShop = true;
 }
 
 void GameController::ShopToMenu() {
   selectionTick(world());
   show(shopUI, false);
-  _inShop = false;
+  runState().inShop = false;
   ShowShop(false);
   ResetWearables();
   ReturnToMain();

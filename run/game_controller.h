@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_state.h"
 #include "core/wallet.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
@@ -127,16 +128,9 @@ class GameController : public eng::ComponentOf<GameController> {
   int crowdLoopStep = 0;
   int crowdScrollStep = 2;
   float shopArmY = 3;
-  bool isDead = false;
-  bool isPlaying = false;
-  bool reviveUsed = false;
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  bool grabbed = false;
-  bool grabProcessStarted = false;
-  bool isStun = false;
-  bool isNewTier = false;
   eng::Ref<RewardGiver> rewardGiver;
   ObjectRef bossRewardUI_panel;
   ObjectRef bossRewardUI_replayBtn;
@@ -263,12 +257,14 @@ class GameController : public eng::ComponentOf<GameController> {
   void CheatMoney();
   void CheatUnlockAll();
 
-  // Run state read by the other controllers.
-  int roundStep() const { return _roundStep; }
-  int score() const { return _score; }
-  int stepsInRound() const { return _stepsInRound; }
-  bool inShop() const { return _inShop; }
-  bool isHoldToGrab() const { return _isHoldToGrab; }
+  // The run's state (step, score, chain, stack, flags) is the world's session's; it starts afresh
+  // with each controller.
+  RunState& runState() const;
+  int roundStep() const { return runState().roundStep; }
+  int score() const { return runState().score; }
+  int stepsInRound() const { return runState().stepsInRound; }
+  bool inShop() const { return runState().inShop; }
+  bool isHoldToGrab() const { return runState().holdToGrab; }
 
   ObjectRef _arm;
   ObjectRef _currentShowOff;
@@ -283,23 +279,11 @@ class GameController : public eng::ComponentOf<GameController> {
   float _tempMoneyCounter = 0;
   float _tempMoneyCounter2 = 0;
   int _moneyTweenPhase = 0;
-  int _roundStep = 1;
-  int _score = 0;
-  int _stackHeight = 0;
-  int _fastCombo = 0;
-  int _stepsInRound = 4;
-  int _timeSinceLastGrab = 120;
-  bool _autoGrab = false;
-  bool _canGrabAgain = true;
-  bool _canHitAgain = true;
-  bool _isHoldToGrab = false;
-  bool _newRecord = false;
   std::vector<std::vector<ObjectRef>> _bucksList;
   eng::Ref<DailyMissions> _dailyMissions;
   eng::Ref<GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
-  bool _inShop = false;
 
  private:
   void removeAdHandlers();

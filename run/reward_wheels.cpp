@@ -109,7 +109,7 @@ void giveThroughRewards(GameController& gc) {
 
 eng::Routine freeHandAfter(GameController& gc, float seconds) {
   co_await eng::wait(seconds);
-  gc.isStun = false;
+  gc.runState().isStun = false;
 }
 
 eng::Routine newTierCelebration(GameController& gc) {
@@ -135,7 +135,7 @@ void GameController::ShowBossWheel() {
       if (self) self->BossWheelCallback();
     };
   }
-  isStun = true;
+  runState().isStun = true;
   // Every panel starts with its one replay on offer.
   if (bossForuneWheel) bossForuneWheel->playedTime = 0;
   startRoutine(DelayBossWheel());
@@ -162,7 +162,7 @@ eng::Routine GameController::ProcessBossWheel() {
     co_await eng::wait(kSkinCloseDelay);
     BossWheel_Dismiss();
     co_await eng::wait(kSkinFreeDelay);
-    isStun = false;
+    runState().isStun = false;
     co_return;
   }
   wheel->setEnabled(false);
@@ -176,7 +176,7 @@ eng::Routine GameController::ProcessBossWheel() {
     run::requestSalute(*this, kReplaySalutes);
     BossWheel_Dismiss();
     co_await eng::wait(kReplayFreeDelay);
-    isStun = false;
+    runState().isStun = false;
   }
 }
 

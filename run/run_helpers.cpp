@@ -20,7 +20,7 @@ eng::Object* bossBarGroup(const GameController& gc) {
 }
 
 void showProgressGroups(GameController& gc) {
-  const bool boss = isBossStep(gc._roundStep, gc._stepsInRound);
+  const bool boss = isBossStep(gc.runState().roundStep, gc.runState().stepsInRound);
   if (eng::Object* steps = stepBarGroup(gc)) steps->setActive(!boss);
   if (eng::Object* bossBar = bossBarGroup(gc)) bossBar->setActive(boss);
 }

@@ -149,7 +149,7 @@ TEST(ScreenFlow, PlayStartsARunAndGameOverReloadOpensTheMissionsPanelOnce) {
   GameApp game;
   auto& gc = game.untilGameScene();
   game.click("PlayButton");
-  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_TRUE(gc.runState().isPlaying);
   EXPECT_TRUE(gc.gameUI->activeSelf());
   EXPECT_FALSE(gc.menuUI->activeSelf());
   EXPECT_EQ(gc.roundStep(), 1);

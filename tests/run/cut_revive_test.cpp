@@ -38,8 +38,8 @@ TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {
     EXPECT_NEAR(box->size.y, c.sizeY, 1e-5f) << c.dist;
     EXPECT_EQ(part->parent(), nullptr) << "the severed part is detached";
     EXPECT_FALSE(part->getComponent<eng::Rigidbody>()->isKinematic());
-    EXPECT_TRUE(gc.isDead);
-    EXPECT_FALSE(gc.isPlaying);
+    EXPECT_TRUE(gc.runState().isDead);
+    EXPECT_FALSE(gc.runState().isPlaying);
   }
 }
 
@@ -68,7 +68,7 @@ TEST(CutFlow, NoBloodWithoutTheSetting) {
   GlobalManager::GetInstance()->isBlood = false;
   game.gc().Cut(0);
   EXPECT_FALSE(game.gc()._bloodParticles->isPlaying());
-  EXPECT_TRUE(game.gc().isDead);
+  EXPECT_TRUE(game.gc().runState().isDead);
   GlobalManager::GetInstance()->isBlood = true;
 }
 
@@ -131,7 +131,7 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   game.stack(4);
   auto& gc = game.gc();
   game.take();
-  ASSERT_EQ(gc._score, 100);
+  ASSERT_EQ(gc.runState().score, 100);
   gc.Cut(0.5f);
   game.frames(30);  // the stack flies
   game.frames(kCutToOffer - 30);
@@ -139,10 +139,10 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   gc.OnRewardedVideoComplete();
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
   EXPECT_FALSE(gc.isInvoking("ReviveToGameover"));
-  EXPECT_TRUE(gc.isPlaying);
-  EXPECT_FALSE(gc.isDead);
-  EXPECT_TRUE(gc.reviveUsed);
-  EXPECT_EQ(gc._score, 100) << "the score survives the revive";
+  EXPECT_TRUE(gc.runState().isPlaying);
+  EXPECT_FALSE(gc.runState().isDead);
+  EXPECT_TRUE(gc.runState().reviveUsed);
+  EXPECT_EQ(gc.runState().score, 100) << "the score survives the revive";
   ASSERT_EQ(gc.targetStack.size(), 3u);
   const eng::Vec3 base = gc.targetStackPosition->position();
   for (std::size_t i = 0; i < gc.targetStack.size(); ++i) {
@@ -165,7 +165,7 @@ TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   ASSERT_TRUE(gc.gameoverUI->activeSelf());
@@ -190,12 +190,12 @@ TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {
     game.stack(3);
     auto& gc = game.gc();
     game.take();
-    gc.reviveUsed = true;
+    gc.runState().reviveUsed = true;
     gc.Cut(0);
     game.frames(kCutToOffer);
     ASSERT_TRUE(gc.gameoverUI->activeSelf());
     auto& prefs = game.app().prefs();
-    EXPECT_EQ(gc._newRecord, c.record) << c.storedRound << "/" << c.storedScore;
+    EXPECT_EQ(gc.runState().newRecord, c.record) << c.storedRound << "/" << c.storedScore;
     EXPECT_EQ(gc.gameoverUI_NewRecord->activeSelf(), c.record);
     EXPECT_EQ(keys::bestRoundAtGameOver.read(prefs), std::max(c.storedRound, 1));
     EXPECT_EQ(keys::bestScore.read(prefs), std::max(c.storedScore, 100));
@@ -208,7 +208,7 @@ TEST(RunGameOver, LeaderboardsGetTheStoredBestsWhenSignedIn) {
   game.stack(2);
   auto& gc = game.gc();
   game.take();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   auto* boards = platform::services(game.world()).gameServices.get();
@@ -227,7 +227,7 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   game.take();
   game.frames(20);
   game.take();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   game.app().click("CollectButton");
@@ -252,7 +252,7 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
     game.stack(2);
     auto& gc = game.gc();
     game.take();
-    gc.reviveUsed = true;
+    gc.runState().reviveUsed = true;
     gc.Cut(0);
     game.frames(kCutToOffer);
     if (!watched) game.noVideos();

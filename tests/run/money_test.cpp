@@ -47,7 +47,7 @@ TEST(MoneyPayout, OverlayCountsUpByHundredsAndEndsOnTheTotal) {
   RunGame game;
   auto& gc = game.gc();
   gc.wallet().setBalance(1000);
-  gc._score = 250;
+  gc.runState().score = 250;
   gc.CollectMoney(true);
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {

@@ -157,11 +157,13 @@ Bot::Seen Bot::look() {
   if (!gc) return s;
   s.step = gc->roundStep();
   s.score = gc->score();
-  s.dead = gc->isDead;
+  s.dead = gc->runState().isDead;
   s.holdScheme = gc->isHoldToGrab();
   s.money = gameSession(w).wallet.balance();
-  s.handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
-  s.inPlay = gc->isPlaying && !gc->isDead && !gc->isStun && gc->guillotine && !gc->guillotine->hide;
+  s.handBack =
+      !gc->runState().grabProcessStarted && !gc->runState().grabbed && gc->object().localPosition().z < -6.5f;
+  s.inPlay = gc->runState().isPlaying && !gc->runState().isDead && !gc->runState().isStun && gc->guillotine &&
+             !gc->guillotine->hide;
   // Heights of this frame's blades only: a step's blades go with its guillotine.
   std::map<const void*, float> heights;
   if (gc->guillotine) {
