@@ -244,7 +244,6 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
   if (eng::Object* cam = objectOf(gc.mainCam)) {
     auto& size = cam->addComponent<CameraSize>();
     size.particleHolder = holder.ref();
-    size.gc = &gc;
     auto& shake = cam->addComponent<CameraShake>();
     shake.camTransform = cam->ref();
     if (gc.guillotine) gc.guillotine->camShake = &shake;

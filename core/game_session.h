@@ -8,10 +8,13 @@
 #include "core/run_state.h"
 #include "core/wallet.h"
 #include "engine/core/module.h"
+#include "engine/core/ref.h"
 
 namespace eng {
+class Component;
 class World;
-}
+}  // namespace eng
+class RunHub;
 
 class GameSession : public eng::Module {
  public:
@@ -31,7 +34,17 @@ class GameSession : public eng::Module {
   RunState run;
   // The balance and the total earned; every change of them goes through it.
   Wallet wallet;
+
+  // The game scene's controller, while it lives.
+  RunHub* runHub() const { return hubOwner_ ? hub_ : nullptr; }
+  void setRunHub(eng::Component& owner, RunHub& hub);
+
+ private:
+  eng::Ref<eng::Component> hubOwner_;
+  RunHub* hub_ = nullptr;
 };
 
 // The world's session (installed with the app's modules).
 GameSession& gameSession(const eng::World& world);
+// The game scene's controller; none while no controller lives or in a world without a session.
+RunHub* runHub(const eng::World& world);

@@ -6,6 +6,7 @@
 
 #include "core/game_session.h"
 #include "core/global_manager.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -16,7 +17,6 @@
 #include "hazards/guillotine_controller.h"
 #include "hazards/player_stun_controller.h"
 #include "hazards/stunned_indicator_controller.h"
-#include "run/game_controller.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ eng::Object* BladeController::root() const { return object().parent(); }
 eng::Animator* BladeController::animator() const { return getComponent<eng::Animator>(); }
 
 void BladeController::onCreate() {
-  _gc = findGameController(world());
   if (auto* a = animator()) a->onEvent(kStrikeEvent, *this, [this] { PrintEvent(); });
 }
 
@@ -172,8 +171,9 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
   if (hand.tag() != "Player" || !hand.parent()) return;
-  if (psc && psc->isStun && _gc && !_gc->runState().grabbed && psc->stunsCount <= 1) {
-    _gc->startRoutine(_gc->StuntPlayer());
+  RunHub* hub = runHub(world());
+  if (psc && psc->isStun && hub && !gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
+    hub->StunPlayer();
     return;
   }
   GlobalManager* settings = GlobalManager::GetInstance();
@@ -185,7 +185,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
       gc->guillotineBloodDown->setActive(true);
     }
   }
-  if (_gc) _gc->Cut(hand.position().z - object().position().z);
+  if (hub) hub->Cut(hand.position().z - object().position().z);
   if (gc) gc->CutSound();
 }
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/game_session.h"
+#include "core/money_text.h"
 #include "core/saved_state.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "hazards/boss_hat_controller.h"
 #include "progression/progress_controller.h"
-#include "run/game_controller.h"
 
 namespace {
 

@@ -23,20 +23,6 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
-std::string groupDigits(long long amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  std::string grouped = amount < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-std::string formatMoney(long long amount) {
-  return (amount < 0 ? "-$" : "$") + groupDigits(amount < 0 ? -amount : amount);
-}
-
 GameController* findGameController(eng::World& world) {
   eng::Object* o = world.find("Game Controller");
   return o ? o->getComponent<GameController>() : nullptr;
@@ -57,6 +43,7 @@ void selectionTick(eng::World& world) {
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
+  gameSession(world()).setRunHub(*this, *this);
   _globalManager = GlobalManager::GetInstance();
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {

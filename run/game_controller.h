@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/money_text.h"
+#include "core/run_hub.h"
 #include "core/run_state.h"
 #include "core/wallet.h"
 #include "engine/core/math.h"
@@ -44,7 +46,7 @@ class TrophiesController;
 
 using ObjectRef = eng::Ref<eng::Object>;
 
-class GameController : public eng::ComponentOf<GameController> {
+class GameController : public eng::ComponentOf<GameController>, public RunHub {
  public:
   // What the pending rewarded video pays for.
   enum class RewardedAdsRequest : int {
@@ -151,9 +153,9 @@ class GameController : public eng::ComponentOf<GameController> {
   void onDestroy() override;
 
   // Screen flow.
-  void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney);
+  void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) override;
   void DisplayMainMenu(bool fallingMoney);
-  void ReturnToMain();
+  void ReturnToMain() override;
   void MenuToGame();
   void StartPlaying();
   void ResetRounds();
@@ -179,14 +181,14 @@ class GameController : public eng::ComponentOf<GameController> {
   // Collecting bills, chains and shouts.
   void CollectGrabbed();
   void StunGuillotine();
-  void SetDiscoBucks(bool disco);
+  void SetDiscoBucks(bool disco) override;
   void AwesomeShout();
   void RoundShout();
-  void LevelUpShout();
+  void LevelUpShout() override;
 
   // Round steps and boss steps.
   void InitRoundStep();
-  void PreGuillotineAppear();
+  void PreGuillotineAppear() override;
   void RefreshRoundProgressBar();
   void RefreshBg();
   void BossShout();
@@ -201,7 +203,7 @@ class GameController : public eng::ComponentOf<GameController> {
   eng::Routine SetupProgressLine(float delay);
 
   // Cut, stun, revive and game over.
-  void Cut(float dist);
+  void Cut(float dist) override;
   eng::Routine StuntPlayer();
   void GameplayToRevive();
   void SetupRevive();
@@ -224,7 +226,7 @@ class GameController : public eng::ComponentOf<GameController> {
 
   // Money display and tweens. The balance and the total are the world's wallet.
   Wallet& wallet() const;
-  void GainMoney(int gain);
+  void GainMoney(int gain) override;
   void onMoneyChanged();
   eng::Routine AnimMoneyText();
   eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);
@@ -235,13 +237,13 @@ class GameController : public eng::ComponentOf<GameController> {
 
   // Hand outfit.
   void ResetArmReferences();
-  void SetNewReference(ShopItem::Type type);
+  void SetNewReference(ShopItem::Type type) override;
   void SetArm();
   void SetAccessory();
   void ResetWearables();
   bool setCustomItem(ShopItem::Type type);
   void ResetItem(ShopItem::Type type);
-  void SetShowOff(int tier);
+  void SetShowOff(int tier) override;
 
   // Reward wheels and hidden cheats.
   void ShowBossWheel();
@@ -256,6 +258,22 @@ class GameController : public eng::ComponentOf<GameController> {
   void CheatLvlUp();
   void CheatMoney();
   void CheatUnlockAll();
+
+  // What the other folders ask of the controller (see RunHub).
+  eng::Object& armObject() override { return object(); }
+  void StunPlayer() override;
+  void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
+  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  eng::Object* floorObject() override { return floor.get(); }
+  bool playScreenShown() override;
+  void SetBossNameText(std::string_view name) override;
+  TrophiesController* trophyRoom() override;
+  ProgressController* levelBar() override;
+  RewardGiver* rewards() override;
+  void SetRewardGiver(RewardGiver& giver) override;
+  void ForgetHandPartsIn(const eng::Object& removed) override;
+  void MoveCollectedMoneySpot(eng::Vec3 position) override;
+  void SetShopArmY(float y) override { shopArmY = y; }
 
   // The run's state (step, score, chain, stack, flags) is the world's session's; it starts afresh
   // with each controller.
@@ -292,9 +310,5 @@ class GameController : public eng::ComponentOf<GameController> {
   void askForVideo(RewardedAdsRequest request);
 };
 
-// A whole number with thousands separators ("1,234", "-56").
-std::string groupDigits(long long amount);
-// "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").
-std::string formatMoney(long long amount);
 // The controller of the loaded game scene, found by its object name.
 GameController* findGameController(eng::World& world);

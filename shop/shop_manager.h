@@ -21,7 +21,6 @@ class Text;
 }
 }  // namespace eng
 class DailyMissions;
-class GameController;
 class ShopBase;
 class Toast;
 
@@ -88,7 +87,6 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   // Captured or found at creation.
   eng::Color colorDefaultBackground;
   eng::Color colorDefaultText;
-  eng::Ref<GameController> gameController;
   eng::Ref<ShopBase> currentShop;
   bool isWearingFullSkin = false;
   bool isSetup = false;

@@ -6,7 +6,6 @@
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/platform_hooks/url_opener.h"
-#include "run/game_controller.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"

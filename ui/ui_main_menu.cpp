@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/game_session.h"
+#include "core/money_text.h"
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
