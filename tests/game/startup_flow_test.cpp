@@ -84,6 +84,26 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   EXPECT_EQ(managers[0]->object().name(), "GlobalManagerLocked");
 }
 
+// A reload is a new run: the session's run state starts afresh and the new controller is the one
+// the other folders reach.
+TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
+  GameApp game;
+  auto& gc = game.untilGameScene();
+  gc.runState().score = 500;
+  gc.runState().roundStep = 6;
+  gc.runState().reviveUsed = true;
+  gc.Restart();
+  game.frames(2);
+  GameController& fresh = game.gc();
+  EXPECT_EQ(fresh.score(), 0);
+  EXPECT_EQ(fresh.roundStep(), 1);
+  EXPECT_FALSE(fresh.runState().reviveUsed);
+  EXPECT_EQ(runHub(game.world()), static_cast<RunHub*>(&fresh));
+  game.world().destroy(fresh.object());
+  game.frames(1);
+  EXPECT_EQ(runHub(game.world()), nullptr) << "a destroyed controller is not handed out";
+}
+
 // What one app leaves in its session (a run count, a boss pattern half handed out, a level) is
 // not what the next app starts from: each app is a new launch of the game.
 TEST(StartUp, EachAppStartsFromAFreshSession) {
