@@ -1,6 +1,7 @@
-// What the game keeps for as long as its app runs, across scene reloads. The
-// world owns it like any module, so a new app is a new launch with nothing to
-// set back by hand.
+// What the game keeps for as long as its app runs, across scene reloads (the
+// wallet among it), the run in play and the game scene's controller as the other
+// folders reach it. The world owns it like any module, so a new app is a new
+// launch with nothing to set back by hand.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,8 @@
-// The game controller: the state of the current run, the references to every
-// screen and controller, and the screen flow. It sits on the arm's object,
-// named "Game Controller". Its operations are split by concern over the
-// files of this folder.
+// The game controller: the references to every screen and controller, and the
+// screen flow; the run's state and the money are the world's session's, reached
+// through runState() and wallet(). It sits on the arm's object, named "Game
+// Controller", and is the session's run hub for the other game folders. Its
+// operations are split by concern over the files of this folder.
 #pragma once
 #include <memory>
 #include <string>
