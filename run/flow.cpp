@@ -108,9 +108,14 @@ void GameController::onDestroy() {
   wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
 }
 
-Wallet& GameController::wallet() const { return gameSession(world()).wallet; }
+Wallet& GameController::wallet() const { return session().wallet; }
 
-RunState& GameController::runState() const { return gameSession(world()).run; }
+RunState& GameController::runState() const { return session().run; }
+
+GameSession& GameController::session() const {
+  if (!session_) session_ = &gameSession(world());
+  return *session_;
+}
 
 void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) {
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(!setActive || isTopMoney);

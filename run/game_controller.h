@@ -35,6 +35,7 @@ class BucksController;
 class LightRays;
 class DailyMissions;
 class FortuneWheelController;
+class GameSession;
 class GlobalManager;
 class GuillotineController;
 class ProgressController;
@@ -305,6 +306,10 @@ class GameController : public eng::ComponentOf<GameController>, public RunHub {
   eng::Vec2 _swipeEndPosition;
 
  private:
+  // The world's session, found once: the grab loop reads the run's state many times a frame.
+  GameSession& session() const;
+  // A module of the controller's own world, which outlives every component in it.
+  mutable GameSession* session_ = nullptr;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.
