@@ -106,10 +106,11 @@ void clearStep(GameController& gc) {
 }  // namespace
 
 void GameController::CollectGrabbed() {
-  if (!runState().grabbed || runState().isStun) return;
-  runState().canGrabAgain = true;
-  runState().grabProcessStarted = false;
-  runState().grabbed = false;
+  RunState& state = runState();
+  if (!state.grabbed || state.isStun) return;
+  state.canGrabAgain = true;
+  state.grabProcessStarted = false;
+  state.grabbed = false;
   run::show(_handIdle, true);
   run::show(_handGrab, false);
   if (targetStack.empty()) return;
@@ -119,16 +120,15 @@ void GameController::CollectGrabbed() {
 
   eng::Object* shout = NewShout(false, 0, 0);
   eng::Object* chain = nullptr;
-  if (runState().timeSinceLastGrab < MaxComboTime) {
-    runState().fastCombo += 1;
+  if (state.timeSinceLastGrab < MaxComboTime) {
+    state.fastCombo += 1;
     const int billsLeft = static_cast<int>(targetStack.size());
     if (shout)
       setAnchoredY(shout->parent(),
                    tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kBillShoutChainY);
     chain = chainShout(*this, billsLeft);
-    run::shakeCamera(
-        *this, tuning::kChainShakeDuration,
-        tuning::kChainShakePerLink * static_cast<float>(std::min(runState().fastCombo, MaxCombo)));
+    run::shakeCamera(*this, tuning::kChainShakeDuration,
+                     tuning::kChainShakePerLink * static_cast<float>(std::min(state.fastCombo, MaxCombo)));
   }
 
   // A bonus bill never counts as a near miss.
@@ -137,7 +137,7 @@ void GameController::CollectGrabbed() {
   const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
   const tuning::BillKind& kind =
       bonus ? tuning::kBonusBill : (nearMiss ? tuning::kNearMissBill : tuning::kPlainBill);
-  runState().score += kind.amount;
+  state.score += kind.amount;
   if (shout) run::applyShout(*shout, run::fillAmount(kind.text, kind.amount), kind.look);
   if (bonus) {
     if (chain) world().destroy(*chain);
@@ -148,15 +148,15 @@ void GameController::CollectGrabbed() {
 
   RefreshScoreField();
   if (!targetStack.empty()) {
-    if (runState().fastCombo == MaxCombo && runState().canHitAgain && !run::bladeExploded(*this)) {
+    if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();
-      runState().canHitAgain = false;
+      state.canHitAgain = false;
     }
     RefreshRoundProgressBar();
   } else {
     clearStep(*this);
   }
-  runState().timeSinceLastGrab = 0;
+  state.timeSinceLastGrab = 0;
 }
 
 void GameController::StunGuillotine() {

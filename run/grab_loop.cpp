@@ -66,26 +66,27 @@ void offPlayArm(GameController& gc, float dt) {
 }
 
 void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
+  RunState& state = gc.runState();
   const bool press = uiFree && in.press;
-  if (uiFree && in.release && gc.runState().grabbed) gc.runState().canGrabAgain = false;
-  if (press && !gc.runState().autoGrab) {
-    if (gc.isHoldToGrab()) gc.runState().autoGrab = true;
+  if (uiFree && in.release && state.grabbed) state.canGrabAgain = false;
+  if (press && !state.autoGrab) {
+    if (gc.isHoldToGrab()) state.autoGrab = true;
     // A press while a bill is carried cashes it without waiting for the hand to come back.
-    if (gc.runState().grabbed) gc.CollectGrabbed();
+    if (state.grabbed) gc.CollectGrabbed();
   }
-  if ((press || gc.runState().autoGrab) && gc.runState().canGrabAgain) {
-    gc.runState().grabProcessStarted = true;
-    if (gc.runState().autoGrab) gc.runState().canGrabAgain = false;
+  if ((press || state.autoGrab) && state.canGrabAgain) {
+    state.grabProcessStarted = true;
+    if (state.autoGrab) state.canGrabAgain = false;
     if (gc.sm && gc.source) gc.sm->PlayRandomClip(*gc.source, gc.sm->handGrabs, false);
   }
-  if (in.release && gc.isHoldToGrab()) gc.runState().autoGrab = false;
+  if (in.release && gc.isHoldToGrab()) state.autoGrab = false;
 
   eng::Object& arm = gc.object();
   const int bills = static_cast<int>(gc.targetStack.size());
   const eng::Vec3 p = arm.localPosition();
   const float y = ease(p.y, run::armHeight(bills), kArmEase, dt);
   const float x = ease(p.x, 0, kArmEase, dt);
-  if (!gc.runState().grabProcessStarted || gc.runState().grabbed || bills == 0) {
+  if (!state.grabProcessStarted || state.grabbed || bills == 0) {
     const float z = ease(p.z, kArmBackZ, kReachEase, dt);
     arm.setLocalPosition({x, y, z});
     if (z < kCollectZ) gc.CollectGrabbed();
@@ -97,14 +98,14 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
     gc.fishRodInstance->setPosition(
         {0, run_tuning::kArmRisePerBill * static_cast<float>(bills) + run_tuning::kRodHeight,
          run_tuning::kRodDepth});
-  if (gc.runState().isStun) {
+  if (state.isStun) {
     // A collect earlier in this frame has just beaten a boss: nothing is taken.
-    gc.runState().grabbed = false;
-    gc.runState().grabProcessStarted = false;
+    state.grabbed = false;
+    state.grabProcessStarted = false;
     return;
   }
   if (z >= kTakeZ) {
-    gc.runState().grabbed = true;
+    state.grabbed = true;
     run::show(gc._handIdle, false);
     run::show(gc._handGrab, true);
     if (const ObjectRef& top = gc.targetStack.back()) top->setActive(false);
