@@ -69,7 +69,7 @@ GameController* bossStep(app::App& app) {
   if (auto* play = eng::ui::findButton(world, "PlayButton"))
     world.module<eng::ui::EventSystem>().click(*play);
   for (int tries = 0; tries < 50; ++tries) {
-    gc->_roundStep = gc->_stepsInRound;
+    gc->runState().roundStep = gc->runState().stepsInRound;
     for (auto& bill : gc->targetStack)
       if (bill) world.destroy(*bill);
     gc->targetStack.clear();
@@ -115,7 +115,7 @@ void BM_BossStepFrame(benchmark::State& state) {
       }
       state.ResumeTiming();
     }
-    const auto score = gc->_score;
+    const auto score = gc->score();
     const std::uint64_t allocations = bench::allocationCount();
     if (trace) bench::keepAllocationStacks(true);
     const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,7 @@ void BM_BossStepFrame(benchmark::State& state) {
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     state.PauseTiming();
     std::string after = shownTexts(world);
-    const bool quiet = after == before && gc->_score == score;
+    const bool quiet = after == before && gc->score() == score;
     if (quiet) quietAllocations.push_back(made);
     if (trace && quiet && made > 0) {
       std::fprintf(stderr, "quiet frame %d made %llu allocations\n", frame,
@@ -153,7 +153,7 @@ void BM_BossStepFrame(benchmark::State& state) {
   state.counters["quiet_allocs_mean"] =
       quietAllocations.empty() ? 0.0
                                : static_cast<double>(total) / static_cast<double>(quietAllocations.size());
-  state.counters["score"] = gc->_score;
+  state.counters["score"] = gc->runState().score;
 }
 BENCHMARK(BM_BossStepFrame)->Arg(1)->Arg(0)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -370,8 +370,6 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& arm = w.createObject(run_names::kGameController);
   arm.setLocalPosition({0, 1, -3});
   auto& gc = arm.addComponent<GameController>();
-  gc.currentMoney = money.currentMoney;
-  gc.totalMoney = money.totalMoney;
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
   gc.skin = w.createObject("Skin", &arm).ref();

@@ -474,7 +474,6 @@ GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
   auto& controller = w.createObject("Guillotine");
   controller.setLocalPosition(GuillotineController::kStartPosition);
   auto& g = controller.addComponent<GuillotineController>();
-  g.arm = &gc;
   g.mainCam = gc.mainCam;
 
   g.basicGuillotine = buildGuillotineTemplate(w, "BasicGuillotine", ordinaryGuillotine()).ref();

@@ -2,6 +2,7 @@
 #include "content/consent_page.h"
 #include "content/scenes.h"
 #include "content/ui_kit.h"
+#include "core/game_session.h"
 #include "core/global_manager.h"
 #include "core/level_loader.h"
 #include "engine/ui/slider.h"
@@ -14,9 +15,8 @@ namespace content {
 
 void addGlobalManager(eng::World& w, const MoneyAssets& money) {
   auto& o = w.createObject("GlobalManager");
-  auto& gm = o.addComponent<GlobalManager>();
-  gm.currentMoney = money.currentMoney;
-  gm.TotalMoney = money.totalMoney;
+  o.addComponent<GlobalManager>();
+  gameSession(w).wallet.attach(w.prefs(), money.currentMoney, money.totalMoney);
   o.addComponent<ISController>();
   o.addComponent<IS_Interstitial>();
   o.addComponent<IS_RewardedVideo>();

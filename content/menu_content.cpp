@@ -116,7 +116,6 @@ void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;
-  refresh.currentMoney = gc.currentMoney;
 }
 
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
@@ -245,7 +244,6 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
   if (eng::Object* cam = objectOf(gc.mainCam)) {
     auto& size = cam->addComponent<CameraSize>();
     size.particleHolder = holder.ref();
-    size.gc = &gc;
     auto& shake = cam->addComponent<CameraShake>();
     shake.camTransform = cam->ref();
     if (gc.guillotine) gc.guillotine->camShake = &shake;

@@ -107,7 +107,6 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   pc->levelField = &makeLabel(w, "Level", badge.object(), {{0, 0}, {88, 88}}, "1", 48, palette::kInk);
   pc->playerTitleArray = tierTitles();
   pc->fillingSpeed = kLevelBarFillingSpeed;
-  pc->_gc = &gc;
   pc->dailyMissions = gc.getComponent<DailyMissions>();
 }
 
@@ -281,7 +280,6 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
     trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;
-  trophies->currentMoney = gc.currentMoney;
 
   if (!gc.trophiesUI) return;
   eng::Object& ui = *gc.trophiesUI;
@@ -362,7 +360,7 @@ void buildHiddenCheats(eng::World& w, GameController& gc) {
 }  // namespace
 
 void buildProgression(eng::World& w, GameController& gc) {
-  w.createObject("RewardGiver").addComponent<RewardGiver>().gameController = &gc;
+  w.createObject("RewardGiver").addComponent<RewardGiver>();
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
   buildBossPanel(w, gc);

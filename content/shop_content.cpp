@@ -287,7 +287,6 @@ void buildShop(eng::World& w, GameController& gc) {
   m.shopStartPos = Vec3::zero();
   m.gameControllerObj = gc.object().ref();
   m.dailyMissions = gc.getComponent<DailyMissions>();
-  m.currentMoney = gc.currentMoney;
 
   auto locked = std::make_shared<eng::Material>();
   locked->name = "Locked";

@@ -69,11 +69,11 @@ std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
     state.set("consentPageOpen", consent && consent->isOpen());
     state.set("roundStep", gc ? gc->roundStep() : 0);
     state.set("score", gc ? gc->score() : 0);
-    state.set("isPlaying", gc && gc->isPlaying);
-    state.set("isDead", gc && gc->isDead);
-    state.set("fastCombo", gc ? gc->_fastCombo : 0);
+    state.set("isPlaying", gc && gc->runState().isPlaying);
+    state.set("isDead", gc && gc->runState().isDead);
+    state.set("fastCombo", gc ? gc->runState().fastCombo : 0);
     state.set("stackCount", gc ? static_cast<int>(gc->targetStack.size()) : 0);
-    state.set("reviveUsed", gc && gc->reviveUsed);
+    state.set("reviveUsed", gc && gc->runState().reviveUsed);
     state.set("money", money->currentMoney->Value());
     state.set("totalMoney", money->totalMoney->Value());
     state.set("level", keys::level.read(w.prefs()));

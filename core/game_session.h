@@ -1,15 +1,21 @@
-// What the game keeps for as long as its app runs, across scene reloads. The
-// world owns it like any module, so a new app is a new launch with nothing to
-// set back by hand.
+// What the game keeps for as long as its app runs, across scene reloads (the
+// wallet among it), the run in play and the game scene's controller as the other
+// folders reach it. The world owns it like any module, so a new app is a new
+// launch with nothing to set back by hand.
 #pragma once
 #include <cstdint>
 #include <vector>
 
+#include "core/run_state.h"
+#include "core/wallet.h"
 #include "engine/core/module.h"
+#include "engine/core/ref.h"
 
 namespace eng {
+class Component;
 class World;
-}
+}  // namespace eng
+class RunHub;
 
 class GameSession : public eng::Module {
  public:
@@ -25,7 +31,21 @@ class GameSession : public eng::Module {
   int showSquareCrossPromo = 1;
   // When the last interstitial closed or the last reward was earned (wall-clock ticks).
   std::int64_t lastAdsTime = 0;
+  // The run in play; the game controller starts it afresh at its creation.
+  RunState run;
+  // The balance and the total earned; every change of them goes through it.
+  Wallet wallet;
+
+  // The game scene's controller, while it lives.
+  RunHub* runHub() const { return hubOwner_ ? hub_ : nullptr; }
+  void setRunHub(eng::Component& owner, RunHub& hub);
+
+ private:
+  eng::Ref<eng::Component> hubOwner_;
+  RunHub* hub_ = nullptr;
 };
 
 // The world's session (installed with the app's modules).
 GameSession& gameSession(const eng::World& world);
+// The game scene's controller; none while no controller lives or in a world without a session.
+RunHub* runHub(const eng::World& world);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "build_settings.h"
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "platform/services.h"
 #include "publisher/ads/is_controller.h"
@@ -90,8 +91,7 @@ void GlobalManager::Init() {
       social->initialize([social] { social->activateApp(); });
   }
   squareRate = platform::remoteInteger(s.analytics.get(), "square_rate").value_or(5);
-  if (currentMoney) currentMoney->setValue(keys::currentMoney.read(world().prefs()));
-  if (TotalMoney) TotalMoney->setValue(keys::totalMoney.read(world().prefs()));
+  gameSession(world()).wallet.load();
   eng::Ref<GlobalManager> self = this;
   consentToken_ = UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.subscribe([self](bool optIn) {
     if (self) self->StartAttribution(optIn);

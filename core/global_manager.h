@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "core/shared_variables.h"
 #include "engine/core/world.h"
 
 class ISController;
@@ -24,8 +23,6 @@ class GlobalManager : public eng::ComponentOf<GlobalManager> {
   bool isHoldToGrab = true;
   bool isScreenShake = true;
   bool isSound = true;
-  std::shared_ptr<IntVariable> currentMoney;
-  std::shared_ptr<IntVariable> TotalMoney;
   eng::Ref<ISController> _isController;
   eng::Ref<IS_Interstitial> isInterstitial;
   eng::Ref<IS_RewardedVideo> isRewardedVideo;

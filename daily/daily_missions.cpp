@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -49,7 +48,6 @@ void DailyMissions::onCreate() { load(); }
 void DailyMissions::load() {
   if (loaded_) return;
   loaded_ = true;
-  _gc = getComponent<GameController>();
   _totalMissionsClaimed = keys::totalMissionsClaimed.read(world().prefs());
   CheckForTimer();
   show(uiTag, false);

@@ -23,7 +23,6 @@ class Slider;
 class Text;
 }  // namespace eng::ui
 
-class GameController;
 class RewardGiver;
 
 // A reward kind's icon: a named picture and its colour.
@@ -116,7 +115,6 @@ class DailyMissions : public eng::ComponentOf<DailyMissions> {
   std::array<int, kSlots> _currMissIds{-1, -1, -1};
   bool _tier1Pool = false;  // the pool of the current set: tier1Missions, else startingMissions
   bool _isGettingReward = false;
-  eng::Ref<GameController> _gc;
 
   bool loaded_ = false;
   int panelShown_ = 0;

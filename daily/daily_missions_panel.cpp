@@ -4,6 +4,8 @@
 #include <climits>
 #include <vector>
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "daily/seconds_to_string.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -25,7 +26,8 @@ void setText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
 
 RewardGiver* DailyMissions::giver() const {
   if (RewardGiver* g = rewardGiver.get()) return g;
-  return _gc ? _gc->rewardGiver.get() : nullptr;
+  RunHub* arm = runHub(world());
+  return arm ? arm->rewards() : nullptr;
 }
 
 bool DailyMissions::panelShown() const { return panel && panel->activeSelf(); }
@@ -140,10 +142,10 @@ void DailyMissions::OnShowPanel() {
   if (refreshRoutine_) stopRoutine(refreshRoutine_);
   refreshRoutine_ = startRoutine(RefreshUI());
   show(uiTag, false);
-  if (_gc) {
-    _gc->SetMainMenuUI(false, false, false);
+  if (RunHub* arm = runHub(world())) {
+    arm->SetMainMenuUI(false, false, false);
     // Reward money flies to the panel.
-    if (_gc->collectedMoneySpot) _gc->collectedMoneySpot->setPosition(panelMoneySpot);
+    arm->MoveCollectedMoneySpot(panelMoneySpot);
   }
 }
 
@@ -157,7 +159,8 @@ eng::Routine DailyMissions::RefreshUI() {
 
 void DailyMissions::OnClosePanel() {
   show(panel, false);
-  if (_gc) _gc->SetMainMenuUI(true, false, false);
+  RunHub* arm = runHub(world());
+  if (arm) arm->SetMainMenuUI(true, false, false);
   show(newMissionsBtn, false);
-  if (_gc) _gc->ReturnToMain();
+  if (arm) arm->ReturnToMain();
 }

@@ -6,7 +6,6 @@
 #include "core/saved_state.h"
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -19,7 +18,6 @@ void DailyRewards::onCreate() { load(); }
 void DailyRewards::load() {
   if (loaded_) return;
   loaded_ = true;
-  _gc = getComponent<GameController>();
   GetTimeDiff();
   if (_isTimerStarted)
     CheckAvailability();

@@ -20,7 +20,6 @@ class Button;
 class Text;
 }  // namespace eng::ui
 
-class GameController;
 class RewardGiver;
 
 class DailyRewards : public eng::ComponentOf<DailyRewards> {
@@ -88,7 +87,6 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   int _unlockedDay = 0;
   bool _isNewAvailable = false;
   bool _isTimerStarted = false;
-  eng::Ref<GameController> _gc;
 
   bool loaded_ = false;
   eng::RoutineId refreshRoutine_;

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "daily/daily_rewards.h"
 #include "daily/seconds_to_string.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -27,7 +28,8 @@ bool near(eng::Color a, eng::Color b) {
 
 RewardGiver* DailyRewards::giver() const {
   if (RewardGiver* g = rewardGiver.get()) return g;
-  return _gc ? _gc->rewardGiver.get() : nullptr;
+  RunHub* arm = runHub(world());
+  return arm ? arm->rewards() : nullptr;
 }
 
 void DailyRewards::showBadge() {
@@ -82,12 +84,12 @@ void DailyRewards::SetDayButtons() {
 void DailyRewards::OnShowDaily() {
   load();
   show(panel, true);
-  if (_gc) _gc->SetMainMenuUI(false, false, false);
+  if (RunHub* arm = runHub(world())) arm->SetMainMenuUI(false, false, false);
   // One countdown for the rest of the scene, from the first opening on.
   if (!world().routines().isRunning(refreshRoutine_)) refreshRoutine_ = startRoutine(RefreshUI());
   if (_isNewAvailable) OnDayReward(_unlockedDay);
   // Reward money flies to the panel.
-  if (_gc && _gc->collectedMoneySpot) _gc->collectedMoneySpot->setPosition(panelMoneySpot);
+  if (RunHub* arm = runHub(world())) arm->MoveCollectedMoneySpot(panelMoneySpot);
 }
 
 void DailyRewards::OnDayReward(int index) {
@@ -143,5 +145,5 @@ eng::Routine DailyRewards::RefreshUI() {
 
 void DailyRewards::OnCloseDaily() {
   show(panel, false);
-  if (_gc) _gc->ReturnToMain();
+  if (RunHub* arm = runHub(world())) arm->ReturnToMain();
 }

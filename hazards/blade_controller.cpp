@@ -6,6 +6,7 @@
 
 #include "core/game_session.h"
 #include "core/global_manager.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -17,7 +18,6 @@
 #include "hazards/player_stun_controller.h"
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
-#include "run/game_controller.h"
 
 namespace {
 
@@ -50,7 +50,6 @@ eng::Object* BladeController::root() const { return object().parent(); }
 eng::Animator* BladeController::animator() const { return getComponent<eng::Animator>(); }
 
 void BladeController::onCreate() {
-  _gc = findGameController(world());
   if (auto* a = animator()) a->onEvent(hazards_names::kPrintEvent, *this, [this] { PrintEvent(); });
 }
 
@@ -170,8 +169,9 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
   if (hand.tag() != hazards_names::kPlayerTag || !hand.parent()) return;
-  if (psc && psc->isStun && _gc && !_gc->grabbed && psc->stunsCount <= 1) {
-    _gc->startRoutine(_gc->StuntPlayer());
+  RunHub* hub = runHub(world());
+  if (psc && psc->isStun && hub && !gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
+    hub->StunPlayer();
     return;
   }
   GlobalManager* settings = GlobalManager::GetInstance();
@@ -183,7 +183,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
       gc->guillotineBloodDown->setActive(true);
     }
   }
-  if (_gc) _gc->Cut(hand.position().z - object().position().z);
+  if (hub) hub->Cut(hand.position().z - object().position().z);
   if (gc) gc->CutSound();
 }
 

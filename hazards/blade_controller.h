@@ -18,7 +18,6 @@ class Collider;
 class TrailRenderer;
 }  // namespace eng
 
-class GameController;
 class GuillotineController;
 class PlayerStunController;
 
@@ -35,13 +34,11 @@ class BladeController : public eng::ComponentOf<BladeController> {
   bool damaged = false;
   std::vector<int> _defaultPeriods;
   bool exploded = false;
-  // Two names the game's wiring fixes: `gc` is the guillotine that holds this blade,
-  // `_gc` (below) the game controller of the run.
+  // The guillotine that holds this blade (the run's controller is the session's run hub).
   eng::Ref<GuillotineController> gc;
   int _period = 0;
   int _periodCounter = -1;
   eng::Ref<PlayerStunController> psc;
-  eng::Ref<GameController> _gc;  // the run's game controller (see `gc` above)
   float _timeoutStartPercentage = 0.75f;
 
   // Height in the root's space where the line above the blade starts.

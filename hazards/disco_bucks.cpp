@@ -1,12 +1,12 @@
 #include "hazards/disco_bucks.h"
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "hazards/scene_names.h"
-#include "run/game_controller.h"
 
 void DiscoBucks::onCreate() {
-  _gc = findGameController(world());
   _mr = getComponent<eng::MeshRenderer>();
   if (eng::Object* joiner = object().child(0)) _joinerMr = joiner->getComponent<eng::MeshRenderer>();
 }
@@ -16,7 +16,7 @@ void DiscoBucks::onTriggerEnter(eng::Collider& other) {
   if (_mr) _mr->setEnabled(false);
   if (_joinerMr) _joinerMr->setEnabled(false);
   startRoutine(showAgain());
-  if (_gc) _gc->SetDiscoBucks(true);
+  if (RunHub* hub = runHub(world())) hub->SetDiscoBucks(true);
 }
 
 eng::Routine DiscoBucks::showAgain() {

@@ -8,13 +8,10 @@ class Collider;
 class MeshRenderer;
 }  // namespace eng
 
-class GameController;
-
 class DiscoBucks : public eng::ComponentOf<DiscoBucks> {
  public:
   static constexpr float kHiddenSeconds = 2;
 
-  eng::Ref<GameController> _gc;
   eng::Ref<eng::MeshRenderer> _mr;
   eng::Ref<eng::MeshRenderer> _joinerMr;
 

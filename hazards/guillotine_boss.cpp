@@ -3,21 +3,22 @@
 // draws among the guillotine's boss templates and shows that child of the hat.
 #include <algorithm>
 
-#include "engine/ui/text.h"
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "hazards/boss_hat_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/trophies_controller.h"
-#include "run/game_controller.h"
 
 namespace {
-TrophiesController* trophyRoom(const eng::Ref<GameController>& arm) {
-  return arm ? arm->trophies.get() : nullptr;
+TrophiesController* trophyRoom(const eng::World& world) {
+  RunHub* arm = runHub(world);
+  return arm ? arm->trophyRoom() : nullptr;
 }
 }  // namespace
 
 void GuillotineController::pickBoss() {
   std::string name;
-  if (TrophiesController* room = trophyRoom(arm); room && !room->bosses.empty()) {
+  if (TrophiesController* room = trophyRoom(world()); room && !room->bosses.empty()) {
     bossId = room->RequestRandomBoss();
     name = room->GetSelectedBoss().name;
   } else {
@@ -25,13 +26,13 @@ void GuillotineController::pickBoss() {
     bossId = world().random().range(0, count);
     if (bossId < static_cast<int>(bossNames.size())) name = bossNames[static_cast<std::size_t>(bossId)];
   }
-  if (arm && arm->gameUI_BossName) arm->gameUI_BossName->text = name;
+  if (RunHub* arm = runHub(world())) arm->SetBossNameText(name);
 }
 
 void GuillotineController::dressBossHat() {
   if (!bossHat) return;
   eng::Object& hat = bossHat->object();
-  if (TrophiesController* room = trophyRoom(arm); room && !room->bosses.empty()) {
+  if (TrophiesController* room = trophyRoom(world()); room && !room->bosses.empty()) {
     room->SpawnBossHatOnTransform(hat, bossId);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "core/game_session.h"
 #include "core/global_manager.h"
+#include "core/run_hub.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -16,8 +17,6 @@
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
-#include "run/game_controller.h"
-#include "run/run_helpers.h"
 
 namespace {
 
@@ -272,12 +271,14 @@ void GuillotineController::Launch() {
 void GuillotineController::Appear() {
   hide = false;
   invoke(hazards_names::kEnableBlades, kEnableBladesDelay, [this] { EnableBlades(); });
+  RunHub* arm = runHub(world());
   if (!arm) return;
   arm->PreGuillotineAppear();
-  arm->crowdLoopStep += 1;
-  if (arm->crowdLoopStep == arm->crowdScrollStep + 1) {
-    arm->crowdLoopStep = 1;
-    if (arm->background) arm->background->setLocalPosition({kCrowdRestX, 0, 0});
+  const CrowdScroll crowd = arm->crowd();
+  crowd.loopStep += 1;
+  if (crowd.loopStep == crowd.scrollStep + 1) {
+    crowd.loopStep = 1;
+    if (crowd.backdrop) crowd.backdrop->setLocalPosition({kCrowdRestX, 0, 0});
   }
 }
 
@@ -306,19 +307,21 @@ void GuillotineController::Hide() {
   DisableBlades();
 }
 
+void GuillotineController::scrollCrowd(const CrowdScroll& crowd, float dt) {
+  if (!crowd.backdrop || crowd.scrollStep == 0) return;
+  const float target =
+      -kCrowdSpan / static_cast<float>(crowd.scrollStep) * static_cast<float>(crowd.loopStep) + kCrowdRestX;
+  crowd.backdrop->setLocalPosition({ease(crowd.backdrop->localPosition().x, target, dt * kSlideSpeed), 0, 0});
+}
+
 void GuillotineController::onUpdate() {
   const float dt = world().time().deltaTime;
+  RunHub* arm = runHub(world());
   if (!hide) {
     eng::Vec3 p = object().position();
     p.z = ease(p.z, static_cast<float>(gameRoundStep - 1) * -BetweenDistance + kViewZ, dt * kSlideSpeed);
     object().setPosition(p);
-    if (arm && arm->background && arm->crowdScrollStep != 0) {
-      const float target =
-          -kCrowdSpan / static_cast<float>(arm->crowdScrollStep) * static_cast<float>(arm->crowdLoopStep) +
-          kCrowdRestX;
-      arm->background->setLocalPosition(
-          {ease(arm->background->localPosition().x, target, dt * kSlideSpeed), 0, 0});
-    }
+    if (arm) scrollCrowd(arm->crowd(), dt);
   }
   if (moving) {
     const float f = dt * kCameraSpeed;
@@ -330,8 +333,8 @@ void GuillotineController::onUpdate() {
       const float yaw = easeAngle(cam.localEulerAngles().y, flip ? -kCameraYaw : kCameraYaw, f);
       cam.setLocalEulerAngles({kCameraPitch, yaw, 0});
     }
-    if (arm && arm->floor)
-      if (eng::Object* floorParent = arm->floor->parent()) {
+    if (eng::Object* floor = arm ? arm->floorObject() : nullptr)
+      if (eng::Object* floorParent = floor->parent()) {
         eng::Vec3 e = floorParent->localEulerAngles();
         e.y = easeAngle(e.y, flip ? kFloorFlipYaw : 0, f);
         floorParent->setLocalEulerAngles(e);
@@ -342,7 +345,7 @@ void GuillotineController::onUpdate() {
     s.z = std::min(kBloodPoolFullDepth, ease(s.z, kBloodPoolFullDepth, dt * kBloodGrowSpeed));
     guillotineBloodDown->setLocalScale(s);
   }
-  if (arm && !arm->isDead && bucksContainer)
+  if (arm && !gameSession(world()).run.isDead && bucksContainer)
     bucksContainer->setLocalEulerAngles(
         {0, static_cast<float>(kBillsTurnDegreesPerSecond * world().time().time), 0});
 }
@@ -354,7 +357,8 @@ void GuillotineController::onFixedUpdate() {
 void GuillotineController::BladeStarted() {
   _timeSinceLastHit = 0;
   // Shouts keep off the falling blade's path while it starts.
-  if (arm) run::keepShoutsOffTheBlade(*arm, object().position() + eng::Vec3{0, BladeController::kLineTop, 0});
+  if (RunHub* arm = runHub(world()))
+    arm->KeepShoutsOffTheBlade(object().position() + eng::Vec3{0, BladeController::kLineTop, 0});
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeWooshs, true);
 }
 
@@ -372,7 +376,7 @@ void GuillotineController::BladeHit() {
   _bladeParticleForward = !_bladeParticleForward;
   if (bladeHitParticles)
     bladeHitParticles->object().setLocalEulerAngles({_bladeParticleForward ? -25.0f : 25.0f, 0, 0});
-  if (arm && arm->gameUI && arm->gameUI->activeInHierarchy()) {
+  if (RunHub* arm = runHub(world()); arm && arm->playScreenShown()) {
     impact(world(), platform::ImpactStyle::Heavy);
     if (auto* s = servicesOf(world()))
       if (s->cameraShake) s->cameraShake->shakeOnce(2.5f, 4, 0, 1);

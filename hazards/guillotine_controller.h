@@ -19,7 +19,7 @@ class ParticleSystem;
 class BladeController;
 class BossHatController;
 class CameraShake;
-class GameController;
+struct CrowdScroll;
 class SoundManager;
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
@@ -40,7 +40,6 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   eng::Ref<eng::Object> _guillotineTables;
   int _timeSinceLastHit = 99999;
   eng::Ref<eng::Object> _currentGuillotine;
-  eng::Ref<GameController> arm;
   eng::Ref<eng::Object> baseMovable;
   eng::Ref<eng::ParticleSystem> bladeHitParticles;
   eng::Ref<eng::ParticleSystem> boomParticles;
@@ -104,6 +103,8 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   bool WasNearMiss() const;
 
  private:
+  // Eases the crowd backdrop toward its place for the current scroll position.
+  static void scrollCrowd(const CrowdScroll& crowd, float dt);
   // The boss of a boss step and its hat.
   void pickBoss();
   void dressBossHat();

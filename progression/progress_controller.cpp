@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 
 int& ProgressController::_level() const { return gameSession(world()).level; }
 
@@ -50,9 +50,8 @@ int ProgressController::TotalLevelCost() const { return static_cast<int>(thresho
 
 void ProgressController::onCreate() {
   _level() = storedLevel(world().prefs());
-  if (!_gc) _gc = getComponent<GameController>();
-  if (!_gc) _gc = findGameController(world());
-  if (!dailyMissions && _gc) dailyMissions = _gc->getComponent<DailyMissions>();
+  if (RunHub* arm = runHub(world()); arm && !dailyMissions)
+    dailyMissions = arm->armObject().getComponent<DailyMissions>();
 }
 
 void ProgressController::onEnable() {
@@ -66,8 +65,7 @@ void ProgressController::showLevel() {
 }
 
 float ProgressController::getNewProgress() {
-  auto& prefs = world().prefs();
-  const long long total = keys::totalMoney.read(prefs);
+  const long long total = gameSession(world()).wallet.total();
   long long remaining = total - TotalLevelCost();
   if (remaining < 0) {
     eng::Log::error("Level higher than total moneyTxt earned, that should not be possible !");
@@ -117,7 +115,7 @@ void ProgressController::LevelUp() {
 
 void ProgressController::SetPlayerTitle() {
   tier = tierOf(_level());
-  if (_gc) _gc->SetShowOff(tier);
+  if (RunHub* arm = runHub(world())) arm->SetShowOff(tier);
   if (playerTitle && tier >= 0 && tier < static_cast<int>(playerTitleArray.size()))
     playerTitle->text = playerTitleArray[static_cast<std::size_t>(tier)];
 }
@@ -141,9 +139,7 @@ void ProgressController::RewardLevel(int gainedLevel) {
     total = std::min(total + getLevelCost(_level()), kMaxMoney);
     eng::Log::info("LevelUp by reward : new total = " + std::to_string(total));
   }
-  const int stored = static_cast<int>(total);
-  if (_gc && _gc->totalMoney) _gc->totalMoney->setValue(stored);
-  keys::totalMoney.write(prefs, stored);
+  gameSession(world()).wallet.setTotal(static_cast<int>(total));
 }
 
 eng::Routine ProgressController::AnimateLevelUp(float newProgress) {

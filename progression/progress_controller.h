@@ -13,7 +13,6 @@ class Text;
 }  // namespace eng::ui
 
 class DailyMissions;
-class GameController;
 
 class ProgressController : public eng::ComponentOf<ProgressController> {
  public:
@@ -24,7 +23,6 @@ class ProgressController : public eng::ComponentOf<ProgressController> {
   eng::Ref<eng::ui::Slider> progressTarget;    // jumps to the new value
   eng::Ref<eng::ui::Slider> progressAnimated;  // fills toward it
   int fillingSpeed = 1;                        // bar units (whole bar = 1) per second
-  eng::Ref<GameController> _gc;
   // The internal level, one for the whole game (kept by the world's session, so it survives
   // scene reloads); mirrored into the stored "Level".
   int& _level() const;

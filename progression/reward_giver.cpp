@@ -1,15 +1,15 @@
 #include "progression/reward_giver.h"
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "progression/progress_controller.h"
 #include "progression/quest.h"
-#include "run/game_controller.h"
 
 void RewardGiver::onEnable() {
   if (registered_) return;
   registered_ = true;
-  if (!gameController) gameController = findGameController(world());
-  if (gameController) gameController->rewardGiver = this;
+  if (RunHub* arm = runHub(world())) arm->SetRewardGiver(*this);
 }
 
 void RewardGiver::GiveReward(const Quest& reward) {
@@ -19,9 +19,10 @@ void RewardGiver::GiveReward(const Quest& reward) {
 }
 
 void RewardGiver::GiveLevel(int levels) {
-  if (!gameController) return;
-  gameController->LevelUpShout();
-  ProgressController* pc = gameController->progressController.get();
+  RunHub* arm = runHub(world());
+  if (!arm) return;
+  arm->LevelUpShout();
+  ProgressController* pc = arm->levelBar();
   if (!pc) return;
   pc->RewardLevel(levels);
   if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));
@@ -30,5 +31,5 @@ void RewardGiver::GiveLevel(int levels) {
 void RewardGiver::GiveItem(const std::string& item) { keys::itemUnlocked(item).write(world().prefs(), 1); }
 
 void RewardGiver::GiveMoney(int money) {
-  if (gameController) gameController->GainMoney(money);
+  if (RunHub* arm = runHub(world())) arm->GainMoney(money);
 }

@@ -1,18 +1,16 @@
 // Pays rewards out: levels through the level bar, items through their unlock
 // keys, money through the game controller's money path. The game controller
 // reaches it through its rewardGiver field, which the giver fills itself.
+// The controller is the session's run hub.
 #pragma once
 #include <string>
 
 #include "engine/core/world.h"
 
-class GameController;
 class Quest;
 
 class RewardGiver : public eng::ComponentOf<RewardGiver> {
  public:
-  eng::Ref<GameController> gameController;
-
   void onEnable() override;
 
   // Pays every part of the reward: levels, then the item, then money. The quest's flags stay as they are.

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/game_session.h"
+#include "core/money_text.h"
 #include "core/saved_state.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "hazards/boss_hat_controller.h"
 #include "progression/progress_controller.h"
-#include "run/game_controller.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void TrophiesController::SetSelected(int i, bool selected) {
   if (selected) showPicked(i);
   if (!spinWheelBtn) return;
   const auto& prefs = world().prefs();
-  const bool canSpin = keys::bossDefeated(i).isSet(prefs) && currentMoney && currentMoney->Value() > 49999 &&
+  const bool canSpin = keys::bossDefeated(i).isSet(prefs) && gameSession(world()).wallet.balance() > 49999 &&
                        !keys::bossSkinWon(i).isSet(prefs);
   spinWheelBtn->setInteractable(canSpin);
 }
@@ -163,7 +164,7 @@ eng::Routine TrophiesController::Screenshot() {
     levelText->text =
         std::to_string(ProgressController::displayedLevel(ProgressController::storedLevel(world().prefs())));
   if (titleText && pc) titleText->text = pc->GetTitleStr();
-  if (moneyScreenshotText) moneyScreenshotText->text = formatMoney(currentMoney ? currentMoney->Value() : 0);
+  if (moneyScreenshotText) moneyScreenshotText->text = formatMoney(gameSession(world()).wallet.balance());
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
   co_await eng::wait(0.2f);
   startRoutine(TakeSSAndShare());

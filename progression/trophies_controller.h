@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_variables.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 
@@ -71,7 +70,6 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
   eng::Ref<Toast> toast;  // tells the player the share happened
   int currentSelection = 0;
-  std::shared_ptr<IntVariable> currentMoney;
 
   void onEnable() override;
 

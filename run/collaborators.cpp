@@ -4,6 +4,7 @@
 #include "run/collaborators.h"
 
 #include "core/saved_state.h"
+#include "core/wallet.h"
 #include "daily/daily_missions.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
@@ -69,8 +70,7 @@ void refreshShopBuyButton(GameController& gc) {
   ShopManager* shop = gc.shopManager.get();
   const ShopBase* page = shop ? shop->currentShop.get() : nullptr;
   if (!page || !page->hasItem(page->selectedItem) || !shop->buyBtn) return;
-  if (keys::currentMoney.read(gc.world().prefs()) >=
-      page->items[static_cast<std::size_t>(page->selectedItem)].price)
+  if (gc.wallet().balance() >= page->items[static_cast<std::size_t>(page->selectedItem)].price)
     if (auto* button = shop->buyBtn->getComponent<eng::ui::Button>()) button->setInteractable(true);
 }
 

@@ -43,8 +43,8 @@ eng::Object* takeTopBill(GameController& gc) {
 
 // Lays the bill on the player's pile.
 void pileBill(GameController& gc, eng::Object& bill) {
-  const int h = gc._stackHeight;
-  gc._stackHeight += 1;
+  const int h = gc.runState().stackHeight;
+  gc.runState().stackHeight += 1;
   bill.rotate({0, static_cast<float>(gc.world().random().range(-20, 20)) - 23.47f, 0});
   if (gc.grabbedMoneySpot) {
     eng::Object* parent = gc.grabbedMoneySpot->parent();
@@ -63,10 +63,10 @@ eng::Object* chainShout(GameController& gc, int billsLeft) {
   if (auto* feed = gc.getComponent<ShoutFeed>()) feed->add(root);
   eng::Object* text = root.child(0);
   if (!text) return &root;
-  const int links = std::min(gc._fastCombo, gc.MaxCombo);
+  const int links = std::min(gc.runState().fastCombo, gc.MaxCombo);
   const eng::Color color = eng::lerp(tuning::kChainStartColor, tuning::kChainEndColor,
-                                     std::min(1.0f, static_cast<float>(gc._fastCombo) / 5.0f));
-  run::applyShout(*text, tuning::chainShoutText(gc._fastCombo),
+                                     std::min(1.0f, static_cast<float>(gc.runState().fastCombo) / 5.0f));
+  run::applyShout(*text, tuning::chainShoutText(gc.runState().fastCombo),
                   {tuning::kChainBaseFontSize + tuning::kChainFontSizeStep * links, 0, true, color});
   return &root;
 }
@@ -75,11 +75,11 @@ void clearStep(GameController& gc) {
   auto& prefs = gc.world().prefs();
   if (auto* analytics = platform::services(gc.world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Complete, "Game",
-                                "Stage" + std::to_string(gc._roundStep), gc._score);
-  gc.isPlaying = false;
-  const int step = gc._roundStep;
-  gc._roundStep += 1;
-  if (!run::isBossStep(step, gc._stepsInRound)) {
+                                "Stage" + std::to_string(gc.runState().roundStep), gc.runState().score);
+  gc.runState().isPlaying = false;
+  const int step = gc.runState().roundStep;
+  gc.runState().roundStep += 1;
+  if (!run::isBossStep(step, gc.runState().stepsInRound)) {
     gc.invoke(run_names::kAwesomeShout, tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
   } else {
     gc.invoke(run_names::kRoundShout, tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
@@ -107,10 +107,11 @@ void clearStep(GameController& gc) {
 }  // namespace
 
 void GameController::CollectGrabbed() {
-  if (!grabbed || isStun) return;
-  _canGrabAgain = true;
-  grabProcessStarted = false;
-  grabbed = false;
+  RunState& state = runState();
+  if (!state.grabbed || state.isStun) return;
+  state.canGrabAgain = true;
+  state.grabProcessStarted = false;
+  state.grabbed = false;
   run::show(_handIdle, true);
   run::show(_handGrab, false);
   if (targetStack.empty()) return;
@@ -120,15 +121,15 @@ void GameController::CollectGrabbed() {
 
   eng::Object* shout = NewShout(false, 0, 0);
   eng::Object* chain = nullptr;
-  if (_timeSinceLastGrab < MaxComboTime) {
-    _fastCombo += 1;
+  if (state.timeSinceLastGrab < MaxComboTime) {
+    state.fastCombo += 1;
     const int billsLeft = static_cast<int>(targetStack.size());
     if (shout)
       setAnchoredY(shout->parent(),
                    tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kBillShoutChainY);
     chain = chainShout(*this, billsLeft);
     run::shakeCamera(*this, tuning::kChainShakeDuration,
-                     tuning::kChainShakePerLink * static_cast<float>(std::min(_fastCombo, MaxCombo)));
+                     tuning::kChainShakePerLink * static_cast<float>(std::min(state.fastCombo, MaxCombo)));
   }
 
   // A bonus bill never counts as a near miss.
@@ -137,7 +138,7 @@ void GameController::CollectGrabbed() {
   const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
   const tuning::BillKind& kind =
       bonus ? tuning::kBonusBill : (nearMiss ? tuning::kNearMissBill : tuning::kPlainBill);
-  _score += kind.amount;
+  state.score += kind.amount;
   if (shout) run::applyShout(*shout, run::fillAmount(kind.text, kind.amount), kind.look);
   if (bonus) {
     if (chain) world().destroy(*chain);
@@ -148,15 +149,15 @@ void GameController::CollectGrabbed() {
 
   RefreshScoreField();
   if (!targetStack.empty()) {
-    if (_fastCombo == MaxCombo && _canHitAgain && !run::bladeExploded(*this)) {
+    if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();
-      _canHitAgain = false;
+      state.canHitAgain = false;
     }
     RefreshRoundProgressBar();
   } else {
     clearStep(*this);
   }
-  _timeSinceLastGrab = 0;
+  state.timeSinceLastGrab = 0;
 }
 
 void GameController::StunGuillotine() {

@@ -55,7 +55,7 @@ void GameController::Cut(float dist) {
     eng::Object& flash = world().instantiate(*loseFlashTemplate, run::rootCanvas(*this), false);
     world().destroy(flash, tuning::kLoseFlashLifetime);
   }
-  isDead = true;
+  runState().isDead = true;
 
   // The severed part is shaped by where the blade struck.
   const run::CutShape shape = run::cutShape(dist);
@@ -73,7 +73,7 @@ void GameController::Cut(float dist) {
       body->addForce({0, 0, 5}, eng::ForceMode::Impulse);
     }
   }
-  isPlaying = false;
+  runState().isPlaying = false;
   if (_globalManager && _globalManager->isBlood && _bloodParticles) _bloodParticles->play();
 
   const float f = 2 - (cutBox ? cutBox->size.y : shape.size.y) / 2.5f;
@@ -92,10 +92,10 @@ void GameController::Cut(float dist) {
 }
 
 eng::Routine GameController::StuntPlayer() {
-  grabProcessStarted = false;
-  grabbed = false;
-  isStun = true;
-  _autoGrab = false;
+  runState().grabProcessStarted = false;
+  runState().grabbed = false;
+  runState().isStun = true;
+  runState().autoGrab = false;
   show(stunParticles, true);
   if (shoutTemplate && gameUI) {
     eng::Object& shout = world().instantiate(*shoutTemplate, gameUI.get(), false);
@@ -103,8 +103,8 @@ eng::Routine GameController::StuntPlayer() {
       if (auto* label = text->getComponent<eng::ui::Text>()) label->text = std::string(tuning::kStunText);
   }
   co_await eng::wait(tuning::kStunTime);
-  isStun = false;
-  _canGrabAgain = true;
+  runState().isStun = false;
+  runState().canGrabAgain = true;
   show(stunParticles, false);
 }
 
@@ -113,7 +113,7 @@ void GameController::GameplayToRevive() {
   show(fishRodInstance, false);
   if (guillotine) guillotine->ReallyDisableBlades();
   eng::Log::info("GameplayToRevive: if not Revive used show revive ui");
-  if (reviveUsed)
+  if (runState().reviveUsed)
     ReviveToGameover();
   else
     SetupRevive();
@@ -126,7 +126,7 @@ void GameController::SetupRevive() {
   if (gameoverUI_Revive)
     if (eng::Object* feature = gameoverUI_Revive->child(1))
       if (auto* animator = feature->getComponent<eng::Animator>()) animator->play("Feature");
-  _canGrabAgain = false;
+  runState().canGrabAgain = false;
   StopAutograb();
   // A tap meant for the last bill must not land on the offer: it takes presses after a short guard.
   if (reviveReviveBtn) reviveReviveBtn->setInteractable(false);
@@ -170,9 +170,9 @@ void GameController::ReviveToGame() {
 
 void GameController::Revive() {
   if (_bloodParticles) _bloodParticles->stop();
-  reviveUsed = true;
+  runState().reviveUsed = true;
   if (guillotine) guillotine->EnableBlades();
-  isDead = false;
+  runState().isDead = false;
   if (run::wearingFullSkin(*this)) {
     ResetItem(ShopItem::Type::Skin);
   } else {
@@ -185,7 +185,7 @@ void GameController::Revive() {
     if (auto* body = bill->getComponent<eng::Rigidbody>()) body->setKinematic(true);
     run::placeStackBill(*this, *bill, static_cast<int>(i));
   }
-  isPlaying = true;
+  runState().isPlaying = true;
   playArm(*this, run_names::kArmIdleState);
   if (reviveParticles) reviveParticles->object().setActive(true);
   run::showProgressGroups(*this);

@@ -24,20 +24,6 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
-std::string groupDigits(long long amount) {
-  std::string digits = std::to_string(amount < 0 ? -amount : amount);
-  std::string grouped = amount < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-std::string formatMoney(long long amount) {
-  return (amount < 0 ? "-$" : "$") + groupDigits(amount < 0 ? -amount : amount);
-}
-
 GameController* findGameController(eng::World& world) {
   eng::Object* o = world.find(run_names::kGameController);
   return o ? o->getComponent<GameController>() : nullptr;
@@ -56,6 +42,9 @@ void selectionTick(eng::World& world) {
 }  // namespace
 
 void GameController::onCreate() {
+  // A new load of the game scene is a new run: nothing of the last one carries over.
+  runState() = RunState{};
+  gameSession(world()).setRunHub(*this, *this);
   _globalManager = GlobalManager::GetInstance();
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
@@ -65,10 +54,8 @@ void GameController::onCreate() {
     if (auto* inter = _globalManager->isInterstitial.get())
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
-  if (currentMoney) {
-    currentMoney->AddOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
-    if (topMoneyText) topMoneyText->text = formatMoney(currentMoney->Value());
-  }
+  wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
+  if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -100,17 +87,17 @@ void GameController::onCreate() {
   if (_globalManager) {
     if (auto* shake = platform::services(world()).cameraShake.get())
       shake->enabled = _globalManager->isScreenShake;
-    _isHoldToGrab = _globalManager->isHoldToGrab;
+    runState().holdToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
   ResetWearables();
-  isNewTier = keys::newTier.isOn(prefs);
-  _inShop = false;
+  runState().isNewTier = keys::newTier.isOn(prefs);
+  runState().inShop = false;
   if (progressController) {
     progressController->Setup(true);
     progressController->SetPlayerTitle();
   }
-  if (isNewTier) {
+  if (runState().isNewTier) {
     keys::newTier.write(prefs, 0);
     AnimNewTier();
   } else {
@@ -119,7 +106,16 @@ void GameController::onCreate() {
 }
 
 void GameController::onDestroy() {
-  if (currentMoney) currentMoney->RemoveOnChangeCallback(Action::bind(this, &GameController::onMoneyChanged));
+  wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
+}
+
+Wallet& GameController::wallet() const { return session().wallet; }
+
+RunState& GameController::runState() const { return session().run; }
+
+GameSession& GameController::session() const {
+  if (!session_) session_ = &gameSession(world());
+  return *session_;
 }
 
 void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) {
@@ -134,8 +130,7 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
 void GameController::DisplayMainMenu(bool fallingMoney) {
   show(settingsUI, false);
   SetMainMenuUI(true, false, false);
-  if (fallingMoney && totalMoneyContainer && currentMoney)
-    totalMoneyContainer->Rebuild(currentMoney->Value());
+  if (fallingMoney && totalMoneyContainer) totalMoneyContainer->Rebuild(wallet().balance());
   if (_globalManager && _globalManager->resetFromGameOver) {
     _globalManager->resetFromGameOver = false;
     if (_dailyMissions) _dailyMissions->OnShowPanel();
@@ -150,11 +145,10 @@ void GameController::ReturnToMain() {
   show(background, true);
   show(glowing, true);
   if (totalMoneyContainer) totalMoneyContainer->object().setActive(true);
-  bool changed =
-      totalMoneyContainer && currentMoney && currentMoney->Value() != totalMoneyContainer->lastTotal;
+  const bool changed = totalMoneyContainer && wallet().balance() != totalMoneyContainer->lastTotal;
   DisplayMainMenu(changed);
-  isNewTier = keys::newTier.isOn(world().prefs());
-  if (isNewTier) {
+  runState().isNewTier = keys::newTier.isOn(world().prefs());
+  if (runState().isNewTier) {
     keys::newTier.write(world().prefs(), 0);
     AnimNewTier();
   }
@@ -167,22 +161,22 @@ void GameController::MenuToGame() {
   show(menuUI, false);
   show(glowing, false);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
-  if (_globalManager) _isHoldToGrab = _globalManager->isHoldToGrab;
+  if (_globalManager) runState().holdToGrab = _globalManager->isHoldToGrab;
   eng::Log::info("•••GAME START•••");
   if (totalMoneyContainer) totalMoneyContainer->object().setActive(false);
 }
 
 void GameController::StartPlaying() {
-  isPlaying = true;
+  runState().isPlaying = true;
   if (guillotine) guillotine->Launch();
   if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
 }
 
 void GameController::ResetRounds() {
-  _roundStep = 1;
-  _score = 0;
-  isPlaying = false;
-  reviveUsed = false;
+  runState().roundStep = 1;
+  runState().score = 0;
+  runState().isPlaying = false;
+  runState().reviveUsed = false;
   if (reviveParticles) reviveParticles->object().setActive(false);
   if (guillotine) {
     guillotine->object().setActive(true);
@@ -191,7 +185,7 @@ void GameController::ResetRounds() {
     guillotine->copies.clear();
   }
   InitRoundStep();
-  if (_globalManager) _stepsInRound = _globalManager->savedGuillotinesInLevel;
+  if (_globalManager) runState().stepsInRound = _globalManager->savedGuillotinesInLevel;
   for (auto& ps : comboParticleSystems) {
     if (!ps) continue;
     ps->looping = true;
@@ -214,13 +208,13 @@ void GameController::MenuToShop() {
   keys::newShop.write(world().prefs(), 0);
   ShowShop(true);
   if (shopManager) shopManager->SetupShop();
-  _inShop = true;
+  runState().inShop = true;
 }
 
 void GameController::ShopToMenu() {
   selectionTick(world());
   show(shopUI, false);
-  _inShop = false;
+  runState().inShop = false;
   ShowShop(false);
   ResetWearables();
   ReturnToMain();

@@ -1,13 +1,17 @@
-// The game controller: the state of the current run, the references to every
-// screen and controller, and the screen flow. It sits on the arm's object,
-// named "Game Controller". Its operations are split by concern over the
-// files of this folder.
+// The game controller: the references to every screen and controller, and the
+// screen flow; the run's state and the money are the world's session's, reached
+// through runState() and wallet(). It sits on the arm's object, named "Game
+// Controller", and is the session's run hub for the other game folders. Its
+// operations are split by concern over the files of this folder.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/shared_variables.h"
+#include "core/money_text.h"
+#include "core/run_hub.h"
+#include "core/run_state.h"
+#include "core/wallet.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
@@ -31,6 +35,7 @@ class BucksController;
 class LightRays;
 class DailyMissions;
 class FortuneWheelController;
+class GameSession;
 class GlobalManager;
 class GuillotineController;
 class ProgressController;
@@ -43,7 +48,7 @@ class TrophiesController;
 
 using ObjectRef = eng::Ref<eng::Object>;
 
-class GameController : public eng::ComponentOf<GameController> {
+class GameController : public eng::ComponentOf<GameController>, public RunHub {
  public:
   // What the pending rewarded video pays for.
   enum class RewardedAdsRequest : int {
@@ -127,16 +132,9 @@ class GameController : public eng::ComponentOf<GameController> {
   int crowdLoopStep = 0;
   int crowdScrollStep = 2;
   float shopArmY = 3;
-  bool isDead = false;
-  bool isPlaying = false;
-  bool reviveUsed = false;
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  bool grabbed = false;
-  bool grabProcessStarted = false;
-  bool isStun = false;
-  bool isNewTier = false;
   eng::Ref<RewardGiver> rewardGiver;
   ObjectRef bossRewardUI_panel;
   ObjectRef bossRewardUI_replayBtn;
@@ -149,8 +147,6 @@ class GameController : public eng::ComponentOf<GameController> {
   bool testNewTier = false;
   float swipeDistanceThreshold = 100;
   int moneyCheatTaps = 0;
-  std::shared_ptr<IntVariable> currentMoney;
-  std::shared_ptr<IntVariable> totalMoney;
   int lvlupCheatTaps = 0;
   int cheatAllCounter = 0;
 
@@ -159,9 +155,9 @@ class GameController : public eng::ComponentOf<GameController> {
   void onDestroy() override;
 
   // Screen flow.
-  void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney);
+  void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) override;
   void DisplayMainMenu(bool fallingMoney);
-  void ReturnToMain();
+  void ReturnToMain() override;
   void MenuToGame();
   void StartPlaying();
   void ResetRounds();
@@ -187,14 +183,14 @@ class GameController : public eng::ComponentOf<GameController> {
   // Collecting bills, chains and shouts.
   void CollectGrabbed();
   void StunGuillotine();
-  void SetDiscoBucks(bool disco);
+  void SetDiscoBucks(bool disco) override;
   void AwesomeShout();
   void RoundShout();
-  void LevelUpShout();
+  void LevelUpShout() override;
 
   // Round steps and boss steps.
   void InitRoundStep();
-  void PreGuillotineAppear();
+  void PreGuillotineAppear() override;
   void RefreshRoundProgressBar();
   void RefreshBg();
   void BossShout();
@@ -209,7 +205,7 @@ class GameController : public eng::ComponentOf<GameController> {
   eng::Routine SetupProgressLine(float delay);
 
   // Cut, stun, revive and game over.
-  void Cut(float dist);
+  void Cut(float dist) override;
   eng::Routine StuntPlayer();
   void GameplayToRevive();
   void SetupRevive();
@@ -230,8 +226,9 @@ class GameController : public eng::ComponentOf<GameController> {
   void OnRewardedVideoComplete();
   void OnRewardedVideoCanceled();
 
-  // Money display and tweens.
-  void GainMoney(int gain);
+  // Money display and tweens. The balance and the total are the world's wallet.
+  Wallet& wallet() const;
+  void GainMoney(int gain) override;
   void onMoneyChanged();
   eng::Routine AnimMoneyText();
   eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);
@@ -242,13 +239,13 @@ class GameController : public eng::ComponentOf<GameController> {
 
   // Hand outfit.
   void ResetArmReferences();
-  void SetNewReference(ShopItem::Type type);
+  void SetNewReference(ShopItem::Type type) override;
   void SetArm();
   void SetAccessory();
   void ResetWearables();
   bool setCustomItem(ShopItem::Type type);
   void ResetItem(ShopItem::Type type);
-  void SetShowOff(int tier);
+  void SetShowOff(int tier) override;
 
   // Reward wheels and hidden cheats.
   void ShowBossWheel();
@@ -264,12 +261,30 @@ class GameController : public eng::ComponentOf<GameController> {
   void CheatMoney();
   void CheatUnlockAll();
 
-  // Run state read by the other controllers.
-  int roundStep() const { return _roundStep; }
-  int score() const { return _score; }
-  int stepsInRound() const { return _stepsInRound; }
-  bool inShop() const { return _inShop; }
-  bool isHoldToGrab() const { return _isHoldToGrab; }
+  // What the other folders ask of the controller (see RunHub).
+  eng::Object& armObject() override { return object(); }
+  void StunPlayer() override;
+  void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
+  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  eng::Object* floorObject() override { return floor.get(); }
+  bool playScreenShown() override;
+  void SetBossNameText(std::string_view name) override;
+  TrophiesController* trophyRoom() override;
+  ProgressController* levelBar() override;
+  RewardGiver* rewards() override;
+  void SetRewardGiver(RewardGiver& giver) override;
+  void ForgetHandPartsIn(const eng::Object& removed) override;
+  void MoveCollectedMoneySpot(eng::Vec3 position) override;
+  void SetShopArmY(float y) override { shopArmY = y; }
+
+  // The run's state (step, score, chain, stack, flags) is the world's session's; it starts afresh
+  // with each controller.
+  RunState& runState() const;
+  int roundStep() const { return runState().roundStep; }
+  int score() const { return runState().score; }
+  int stepsInRound() const { return runState().stepsInRound; }
+  bool inShop() const { return runState().inShop; }
+  bool isHoldToGrab() const { return runState().holdToGrab; }
 
   ObjectRef _arm;
   ObjectRef _currentShowOff;
@@ -284,34 +299,22 @@ class GameController : public eng::ComponentOf<GameController> {
   float _tempMoneyCounter = 0;
   float _tempMoneyCounter2 = 0;
   int _moneyTweenPhase = 0;
-  int _roundStep = 1;
-  int _score = 0;
-  int _stackHeight = 0;
-  int _fastCombo = 0;
-  int _stepsInRound = 4;
-  int _timeSinceLastGrab = 120;
-  bool _autoGrab = false;
-  bool _canGrabAgain = true;
-  bool _canHitAgain = true;
-  bool _isHoldToGrab = false;
-  bool _newRecord = false;
   std::vector<std::vector<ObjectRef>> _bucksList;
   eng::Ref<DailyMissions> _dailyMissions;
   eng::Ref<GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
-  bool _inShop = false;
 
  private:
+  // The world's session, found once: the grab loop reads the run's state many times a frame.
+  GameSession& session() const;
+  // A module of the controller's own world, which outlives every component in it.
+  mutable GameSession* session_ = nullptr;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.
   void askForVideo(RewardedAdsRequest request);
 };
 
-// A whole number with thousands separators ("1,234", "-56").
-std::string groupDigits(long long amount);
-// "C0" money text: a dollar sign, thousands separators, no decimals ("$1,234").
-std::string formatMoney(long long amount);
 // The controller of the loaded game scene, found by its object name.
 GameController* findGameController(eng::World& world);

@@ -32,30 +32,30 @@ void GameController::GameToGameover() {
   RefreshScoreField();
 
   // Equal values are no record.
-  if (_roundStep > keys::bestRoundAtGameOver.read(prefs)) {
-    keys::bestRoundAtGameOver.write(prefs, _roundStep);
-    _newRecord = true;
+  if (runState().roundStep > keys::bestRoundAtGameOver.read(prefs)) {
+    keys::bestRoundAtGameOver.write(prefs, runState().roundStep);
+    runState().newRecord = true;
   }
-  if (_score > keys::bestScore.read(prefs)) {
-    keys::bestScore.write(prefs, _score);
-    _newRecord = true;
+  if (runState().score > keys::bestScore.read(prefs)) {
+    keys::bestScore.write(prefs, runState().score);
+    runState().newRecord = true;
   }
 
-  if (gameoverUI_Round) gameoverUI_Round->text = "ROUND " + std::to_string(_roundStep);
-  eng::Log::info("Round failed : " + std::to_string(_roundStep));
+  if (gameoverUI_Round) gameoverUI_Round->text = "ROUND " + std::to_string(runState().roundStep);
+  eng::Log::info("Round failed : " + std::to_string(runState().roundStep));
   if (auto* analytics = platform::services(world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
-                                "Stage" + std::to_string(_roundStep), _score);
+                                "Stage" + std::to_string(runState().roundStep), runState().score);
   if (_dailyMissions) {
-    _dailyMissions->ProgressByType(QuestCondition::Type::RoundRun, _roundStep);
-    _dailyMissions->ProgressByType(QuestCondition::Type::MoneyRun, _score);
+    _dailyMissions->ProgressByType(QuestCondition::Type::RoundRun, runState().roundStep);
+    _dailyMissions->ProgressByType(QuestCondition::Type::MoneyRun, runState().score);
   }
-  if (_newRecord)
+  if (runState().newRecord)
     run::requestSalute(*this, tuning::kNewRecordSalutes);
   else
     show(gameoverUI_NewRecord, false);
   if (collectedMoneySpot) collectedMoneySpot->setPosition({-6.45f, 8.9f, 0});
-  if (_score <= 0) {
+  if (runState().score <= 0) {
     // Nothing to double: collecting just restarts.
     if (moneyEarnedUI)
       if (eng::Object* twice = moneyEarnedUI->findChild("claimDouble")) twice->setActive(false);
@@ -67,7 +67,7 @@ void GameController::GameToGameover() {
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);
-  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = formatMoney(_score);
+  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = formatMoney(runState().score);
 }
 
 void GameController::ReportScore() {
@@ -79,10 +79,10 @@ void GameController::ReportScore() {
 }
 
 void GameController::CollectMoney(bool reset) {
-  eng::Log::info("progress in mission money by " + std::to_string(_score));
-  const int balance = currentMoney ? currentMoney->Value() : 0;
-  startRoutine(IncreaseMoneyText(balance, _score, overlay_moneyText));
-  GainMoney(_score);
+  eng::Log::info("progress in mission money by " + std::to_string(runState().score));
+  const int balance = wallet().balance();
+  startRoutine(IncreaseMoneyText(balance, runState().score, overlay_moneyText));
+  GainMoney(runState().score);
   startRoutine(PreGameoverToMenu());
   if (reset) DisableGameOverButtons();
   startRoutine(SetupProgressLine(0.5f));

@@ -56,7 +56,7 @@ void offPlayArm(GameController& gc, float dt) {
   eng::Object& arm = gc.object();
   const eng::Vec3 p = arm.localPosition();
   eng::Vec3 target;
-  if (gc.isDead)
+  if (gc.runState().isDead)
     target = {p.x, kDeadArmY, kDeadArmZ};  // the stump hangs just short of the guillotine
   else if (run::shown(gc.menuUI))
     target = kMenuArm;
@@ -67,26 +67,27 @@ void offPlayArm(GameController& gc, float dt) {
 }
 
 void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
+  RunState& state = gc.runState();
   const bool press = uiFree && in.press;
-  if (uiFree && in.release && gc.grabbed) gc._canGrabAgain = false;
-  if (press && !gc._autoGrab) {
-    if (gc.isHoldToGrab()) gc._autoGrab = true;
+  if (uiFree && in.release && state.grabbed) state.canGrabAgain = false;
+  if (press && !state.autoGrab) {
+    if (gc.isHoldToGrab()) state.autoGrab = true;
     // A press while a bill is carried cashes it without waiting for the hand to come back.
-    if (gc.grabbed) gc.CollectGrabbed();
+    if (state.grabbed) gc.CollectGrabbed();
   }
-  if ((press || gc._autoGrab) && gc._canGrabAgain) {
-    gc.grabProcessStarted = true;
-    if (gc._autoGrab) gc._canGrabAgain = false;
+  if ((press || state.autoGrab) && state.canGrabAgain) {
+    state.grabProcessStarted = true;
+    if (state.autoGrab) state.canGrabAgain = false;
     if (gc.sm && gc.source) gc.sm->PlayRandomClip(*gc.source, gc.sm->handGrabs, false);
   }
-  if (in.release && gc.isHoldToGrab()) gc._autoGrab = false;
+  if (in.release && gc.isHoldToGrab()) state.autoGrab = false;
 
   eng::Object& arm = gc.object();
   const int bills = static_cast<int>(gc.targetStack.size());
   const eng::Vec3 p = arm.localPosition();
   const float y = ease(p.y, run::armHeight(bills), kArmEase, dt);
   const float x = ease(p.x, 0, kArmEase, dt);
-  if (!gc.grabProcessStarted || gc.grabbed || bills == 0) {
+  if (!state.grabProcessStarted || state.grabbed || bills == 0) {
     const float z = ease(p.z, kArmBackZ, kReachEase, dt);
     arm.setLocalPosition({x, y, z});
     if (z < kCollectZ) gc.CollectGrabbed();
@@ -98,14 +99,14 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
     gc.fishRodInstance->setPosition(
         {0, run_tuning::kArmRisePerBill * static_cast<float>(bills) + run_tuning::kRodHeight,
          run_tuning::kRodDepth});
-  if (gc.isStun) {
+  if (state.isStun) {
     // A collect earlier in this frame has just beaten a boss: nothing is taken.
-    gc.grabbed = false;
-    gc.grabProcessStarted = false;
+    state.grabbed = false;
+    state.grabProcessStarted = false;
     return;
   }
   if (z >= kTakeZ) {
-    gc.grabbed = true;
+    state.grabbed = true;
     run::show(gc._handIdle, false);
     run::show(gc._handGrab, true);
     if (const ObjectRef& top = gc.targetStack.back()) top->setActive(false);
@@ -124,7 +125,7 @@ void GameController::onUpdate() {
   const bool uiFree = events && !events->hasSelection();
   const FrameInput in = readInput(world());
 
-  if (_inShop) {
+  if (runState().inShop) {
     if (in.pointerPress) _swipeStartPosition = in.position;
     if (in.release) {
       _swipeEndPosition = in.position;
@@ -134,16 +135,16 @@ void GameController::onUpdate() {
 
   // A guillotine sliding away or put aside (behind the boss wheel's panel) gives no bill.
   const bool away = guillotine && (guillotine->hide || !guillotine->object().activeSelf());
-  if (!isPlaying || away || isStun)
+  if (!runState().isPlaying || away || runState().isStun)
     offPlayArm(*this, dt);
   else
     playArm(*this, in, uiFree, dt);
 
   // The chain clock: a chain ends once no collect came for more than the chain window.
-  _timeSinceLastGrab += 1;
-  if (_timeSinceLastGrab > MaxComboTime && _fastCombo > 0) {
-    _canHitAgain = true;
-    _fastCombo = 0;
+  runState().timeSinceLastGrab += 1;
+  if (runState().timeSinceLastGrab > MaxComboTime && runState().fastCombo > 0) {
+    runState().canHitAgain = true;
+    runState().fastCombo = 0;
   }
 
   run::runComboFeedback(*this);
@@ -151,14 +152,14 @@ void GameController::onUpdate() {
 }
 
 void GameController::EnableAutograb() {
-  _autoGrab = true;
+  runState().autoGrab = true;
   invoke(run_names::kStopAutograb, 1, [this] { StopAutograb(); });
 }
 
 void GameController::StopAutograb() {
-  _autoGrab = false;
-  _canHitAgain = true;
-  _fastCombo = 0;
+  runState().autoGrab = false;
+  runState().canHitAgain = true;
+  runState().fastCombo = 0;
   // The higher tiers finish their current cycle and stop.
   for (std::size_t i : {std::size_t{2}, std::size_t{1}})
     if (i < comboParticleSystems.size() && comboParticleSystems[i]) comboParticleSystems[i]->looping = false;
@@ -189,7 +190,7 @@ namespace run {
 void runComboFeedback(GameController& gc) {
   const float dt = gc.world().time().deltaTime;
   if (gc.floor) {
-    const float m = std::max(1.0f, 4 * eng::clamp01(static_cast<float>(gc._fastCombo + 1) / 5));
+    const float m = std::max(1.0f, 4 * eng::clamp01(static_cast<float>(gc.runState().fastCombo + 1) / 5));
     const eng::Vec3 target = gc.defaultBgScale / m;
     gc.floor->setLocalScale(eng::lerp(gc.floor->localScale(), target, eng::easeFactor(kFloorEase, dt)));
   }
@@ -201,15 +202,15 @@ void runComboFeedback(GameController& gc) {
   auto stopFirst = [&] {
     if (!systems.empty() && systems[0]) systems[0]->stop();
   };
-  if (gc._fastCombo <= 0) {
+  if (gc.runState().fastCombo <= 0) {
     for (auto& ps : systems) {
       if (!ps) continue;
       ps->looping = false;
       ps->stop();
     }
-  } else if (gc._fastCombo <= 2) {
+  } else if (gc.runState().fastCombo <= 2) {
     gc.PlayComboParticle(0);
-  } else if (gc._fastCombo <= 4) {
+  } else if (gc.runState().fastCombo <= 4) {
     stopFirst();
     gc.PlayComboParticle(1);
   } else {

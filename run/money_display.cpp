@@ -1,9 +1,9 @@
-// The money path: every gain goes through GainMoney, every change of the
-// balance is stored at once and eased into the top text, and a payout plays
-// its particles and counters.
+// The money path: every gain goes through GainMoney into the wallet, every
+// change of the balance is eased into the top text, and a payout plays its
+// particles and counters.
 #include <cmath>
 
-#include "core/saved_state.h"
+#include "core/game_session.h"
 #include "daily/daily_missions.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
@@ -14,26 +14,18 @@
 #include "ui/particle_attractor.h"
 
 void GameController::GainMoney(int gain) {
-  if (currentMoney) currentMoney->setValue(run::addMoney(currentMoney->Value(), gain));
-  if (totalMoney) {
-    totalMoney->setValue(run::addMoney(totalMoney->Value(), gain));
-    keys::totalMoney.write(world().prefs(), totalMoney->Value());
-  }
+  wallet().earn(gain);
   if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Money, gain);
   SetupMoneyTween(gain);
 }
 
-void GameController::onMoneyChanged() {
-  if (!currentMoney) return;
-  keys::currentMoney.write(world().prefs(), currentMoney->Value());
-  startRoutine(AnimMoneyText());
-}
+void GameController::onMoneyChanged() { startRoutine(AnimMoneyText()); }
 
 eng::Routine GameController::AnimMoneyText() {
-  if (!currentMoney) co_return;
-  long long shownAmount = currentMoney->PreviousValue();
+  const Wallet& money = wallet();
+  long long shownAmount = money.previousBalance();
   for (;;) {
-    const long long balance = currentMoney->Value();
+    const long long balance = money.balance();
     if (shownAmount == balance) co_return;
     const double eased = static_cast<double>(shownAmount) + static_cast<double>(balance - shownAmount) *
                                                                 eng::easeFactor(4, world().time().deltaTime);
@@ -72,7 +64,7 @@ void GameController::SetupMoneyTween(int money) {
   startRoutine(ActivateCollectedMoneySpot());
   startRoutine(ActivateSecondMoneyTween());
   _tempMoneyCounter2 = static_cast<float>(money);
-  _tempMoneyCounter = currentMoney ? static_cast<float>(currentMoney->Value()) : 0;
+  _tempMoneyCounter = static_cast<float>(wallet().balance());
   _moneyTweenPhase += 1;
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->impact(platform::ImpactStyle::Medium);
@@ -91,7 +83,7 @@ eng::Routine GameController::ActivateSecondMoneyTween() {
 }
 
 void GameController::RefreshScoreField() {
-  if (overlay_moneyText && currentMoney) run::setText(overlay_moneyText, formatMoney(currentMoney->Value()));
+  if (overlay_moneyText) run::setText(overlay_moneyText, formatMoney(wallet().balance()));
 }
 
 namespace run {
@@ -103,7 +95,7 @@ void runPayoutCounters(GameController& gc) {
   setText(gc.gameoverUI_moneyEarnedText, formatMoney(roundHalfEven(gc._tempMoneyCounter2)));
   if (gc._moneyTweenPhase < 2) return;
   setText(gc.gameoverUI_moneyEarnedText, formatMoney(0));
-  const long long balance = gc.currentMoney ? gc.currentMoney->Value() : 0;
+  const long long balance = gc.wallet().balance();
   gc._tempMoneyCounter += (static_cast<float>(balance) - gc._tempMoneyCounter) * ease;
   // The counter is a float: it meets the balance as the float nearest to it,
   // so a balance beyond float precision still ends the count, showing exactly.

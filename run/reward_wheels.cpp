@@ -2,6 +2,7 @@
 // cleared boss step (with one replay for a rewarded video), the trophy wheel
 // bought in the trophy room, and the new-tier celebration of the menu.
 #include "core/saved_state.h"
+#include "core/wallet.h"
 #include "engine/core/log.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/fortune_wheel_controller.h"
@@ -98,10 +99,8 @@ Prize payWheel(GameController& gc, int result, int bossId, void (*payMoney)(Game
   return prize;
 }
 
-// The boss wheel pays into the balance; its watcher stores and shows it.
-void addToBalance(GameController& gc) {
-  if (gc.currentMoney) gc.currentMoney->setValue(run::addMoney(gc.currentMoney->Value(), kWheelMoney));
-}
+// The boss wheel pays into the balance only: a prize, not earnings.
+void addToBalance(GameController& gc) { gc.wallet().add(kWheelMoney); }
 
 // The trophy wheel pays through the whole money path (particles, missions, total).
 void giveThroughRewards(GameController& gc) {
@@ -110,7 +109,7 @@ void giveThroughRewards(GameController& gc) {
 
 eng::Routine freeHandAfter(GameController& gc, float seconds) {
   co_await eng::wait(seconds);
-  gc.isStun = false;
+  gc.runState().isStun = false;
 }
 
 eng::Routine newTierCelebration(GameController& gc) {
@@ -136,7 +135,7 @@ void GameController::ShowBossWheel() {
       if (self) self->BossWheelCallback();
     };
   }
-  isStun = true;
+  runState().isStun = true;
   // Every panel starts with its one replay on offer.
   if (bossForuneWheel) bossForuneWheel->playedTime = 0;
   startRoutine(DelayBossWheel());
@@ -163,7 +162,7 @@ eng::Routine GameController::ProcessBossWheel() {
     co_await eng::wait(kSkinCloseDelay);
     BossWheel_Dismiss();
     co_await eng::wait(kSkinFreeDelay);
-    isStun = false;
+    runState().isStun = false;
     co_return;
   }
   wheel->setEnabled(false);
@@ -177,7 +176,7 @@ eng::Routine GameController::ProcessBossWheel() {
     run::requestSalute(*this, kReplaySalutes);
     BossWheel_Dismiss();
     co_await eng::wait(kReplayFreeDelay);
-    isStun = false;
+    runState().isStun = false;
   }
 }
 
@@ -203,7 +202,7 @@ void GameController::BossWheel_Dismiss() {
 
 void GameController::ShowTrophyFortune() {
   // The spin button is the gate; a balance that no longer covers the price buys nothing.
-  if (!currentMoney || currentMoney->Value() < TROPHIESWHEELPRICE) {
+  if (wallet().balance() < TROPHIESWHEELPRICE) {
     eng::Log::warning("Trophy wheel: the balance does not cover a spin");
     if (trophies) trophies->SetSelected(trophies->currentSelection, true);
     return;
@@ -219,8 +218,7 @@ void GameController::ShowTrophyFortune() {
       if (self) self->ProcessTrophyWheel();
     };
   }
-  currentMoney->setValue(currentMoney->Value() - TROPHIESWHEELPRICE);
-  keys::currentMoney.write(world().prefs(), currentMoney->Value());
+  wallet().spend(TROPHIESWHEELPRICE);
 }
 
 void GameController::ProcessTrophyWheel() {

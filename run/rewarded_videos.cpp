@@ -50,7 +50,7 @@ void GameController::OnRewardedVideoComplete() {
       Revive();
       break;
     case RewardedAdsRequest::COLLECT_DOUBLE:
-      _score = _score > INT32_MAX / 2 ? INT32_MAX : 2 * _score;
+      runState().score = runState().score > INT32_MAX / 2 ? INT32_MAX : 2 * runState().score;
       CollectMoney(true);
       break;
     case RewardedAdsRequest::GET_MONEY:

@@ -48,17 +48,17 @@ void GameController::InitRoundStep() {
   auto& prefs = world().prefs();
   if (auto* analytics = platform::services(world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Start, "Game",
-                                "Stage" + std::to_string(_roundStep));
+                                "Stage" + std::to_string(runState().roundStep));
 
-  _autoGrab = false;
-  _canGrabAgain = true;
-  _stackHeight = 0;
-  _fastCombo = 0;
-  isDead = false;
-  isPlaying = true;
-  grabbed = false;
-  grabProcessStarted = false;
-  _timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
+  runState().autoGrab = false;
+  runState().canGrabAgain = true;
+  runState().stackHeight = 0;
+  runState().fastCombo = 0;
+  runState().isDead = false;
+  runState().isPlaying = true;
+  runState().grabbed = false;
+  runState().grabProcessStarted = false;
+  runState().timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
 
   show(_handIdle, true);
   show(_handGrab, false);
@@ -66,10 +66,10 @@ void GameController::InitRoundStep() {
   show(trophiesUiTag, false);
   playArm(*this, run_names::kArmIdleState);
 
-  const bool boss = run::isBossStep(_roundStep, _stepsInRound);
+  const bool boss = run::isBossStep(runState().roundStep, runState().stepsInRound);
   const int round = keys::round.read(prefs);
   if (guillotine) {
-    guillotine->ResetGuillotine(round, _roundStep,
+    guillotine->ResetGuillotine(round, runState().roundStep,
                                 boss ? run_tuning::kBossAppearDelay : run_tuning::kStepAppearDelay, boss);
     guillotine->Launch();
   }
@@ -110,11 +110,11 @@ void GameController::InitRoundStep() {
     }
     if (!stepIndicators.empty() && stepIndicators.back())
       stepIndicators.back()->color = imageColor(roundProgressBar.get());
-    if (roundLabelField) roundLabelField->text = roundLabel(_roundStep);
+    if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
   }
-  if (_roundStep == 1) {
+  if (runState().roundStep == 1) {
     RefreshRoundProgressBar();
-    if (roundLabelField) roundLabelField->text = roundLabel(_roundStep);
+    if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
   }
 
   if (!fishRodInstance && fishRodTemplate) {
@@ -126,12 +126,12 @@ void GameController::InitRoundStep() {
 }
 
 void GameController::PreGuillotineAppear() {
-  if (_roundStep > 1)
+  if (runState().roundStep > 1)
     if (auto* haptics = platform::services(world()).haptics.get())
       haptics->impact(platform::ImpactStyle::Medium);
   RefreshRoundProgressBar();
   RefreshBg();
-  if (roundLabelField) roundLabelField->text = roundLabel(_roundStep);
+  if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
   run::showProgressGroups(*this);
 }
 
@@ -152,7 +152,7 @@ void GameController::RefreshRoundProgressBar() {
   }
   const eng::Color done = imageColor(roundProgressBar.get());
   const eng::Color toCome = imageColor(run::stepBarGroup(*this));
-  const int r = _stepsInRound > 0 ? _roundStep % _stepsInRound : 0;
+  const int r = runState().stepsInRound > 0 ? runState().roundStep % runState().stepsInRound : 0;
   for (std::size_t i = 1; i < stepIndicators.size(); ++i)
     if (stepIndicators[i]) stepIndicators[i]->color = static_cast<int>(i) <= r - 1 ? done : toCome;
 }
@@ -161,11 +161,12 @@ void GameController::RefreshBg() {
   const auto [h, s, v] = eng::toHsv(_startFloorColor);
   const float shifted = h + std::max(run_tuning::kFloorMinHueShift, world().random().value() - 0.2f);
   // Step 1 keeps the floor material's own colour.
-  if (_roundStep >= 2) _startFloorColor = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
+  if (runState().roundStep >= 2) _startFloorColor = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
 }
 
 void GameController::ShowBossName() {
-  if (gameUI_BossName) gameUI_BossName->object().setActive(run::isBossStep(_roundStep, _stepsInRound));
+  if (gameUI_BossName)
+    gameUI_BossName->object().setActive(run::isBossStep(runState().roundStep, runState().stepsInRound));
 }
 
 void GameController::BossShout() {
@@ -211,10 +212,11 @@ eng::Routine GameController::UnlockFishRod() {
 }
 
 eng::Routine GameController::ShowFishRod() {
-  if (isDead || !isPlaying || world().random().range(0, 100) > run_tuning::kRodShowRoll) co_return;
+  if (runState().isDead || !runState().isPlaying || world().random().range(0, 100) > run_tuning::kRodShowRoll)
+    co_return;
   co_await eng::wait(run_tuning::kRodShowDelay);
   // A cut or the revive offer meanwhile stops the show.
-  if (isDead || !fishRodInstance || !fishRodInstance->activeSelf()) co_return;
+  if (runState().isDead || !fishRodInstance || !fishRodInstance->activeSelf()) co_return;
   if (auto* animator = fishRodInstance->getComponent<eng::Animator>())
     animator->setTrigger(run_names::kFishRodShowTrigger);
 }

@@ -20,15 +20,9 @@ eng::Object* bossBarGroup(const GameController& gc) {
 }
 
 void showProgressGroups(GameController& gc) {
-  const bool boss = isBossStep(gc._roundStep, gc._stepsInRound);
+  const bool boss = isBossStep(gc.runState().roundStep, gc.runState().stepsInRound);
   if (eng::Object* steps = stepBarGroup(gc)) steps->setActive(!boss);
   if (eng::Object* bossBar = bossBarGroup(gc)) bossBar->setActive(boss);
-}
-
-int addMoney(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string fillAmount(std::string_view pattern, long long amount) {

@@ -23,9 +23,6 @@ void showProgressGroups(GameController& gc);
 
 inline bool isBossStep(int step, int stepsInRound) { return stepsInRound > 0 && step % stepsInRound == 0; }
 
-// Money is signed 32-bit; a sum past either end stays at that end instead of wrapping.
-int addMoney(int a, int b);
-
 // "{0}" replaced by the amount as a plain integer.
 std::string fillAmount(std::string_view pattern, long long amount);
 // Round half to even, as the payout counters show their eased amounts.

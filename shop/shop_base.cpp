@@ -1,10 +1,11 @@
 #include "shop/shop_base.h"
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "hazards/boss_hat_controller.h"
-#include "run/game_controller.h"
 #include "shop/item_ids.h"
 #include "shop/scene_names.h"
 #include "shop/shop_manager.h"
@@ -13,18 +14,6 @@
 namespace {
 
 namespace tuning = shop_tuning;
-
-bool inside(const eng::Object* part, const eng::Object& removed) {
-  return part && (part == &removed || part->isChildOf(removed));
-}
-
-// A piece that leaves the hand takes the controller's references into it along:
-// nothing (the cut above all) may act on a part that is on its way out.
-void forgetHandParts(GameController& gc, const eng::Object& removed) {
-  for (ObjectRef* part : {&gc._cutArm, &gc._accessory, &gc._handGrab, &gc._handIdle, &gc._staticArmPart})
-    if (inside(part->get(), removed)) part->reset();
-  if (gc._bloodParticles && inside(&gc._bloodParticles->object(), removed)) gc._bloodParticles.reset();
-}
 
 void renderersUnder(const eng::Object& root, std::vector<eng::MeshRenderer*>& out) {
   out.clear();
@@ -131,7 +120,8 @@ void ShopBase::SetMeshMaterial(int i) {
 eng::Object* ShopBase::controllerObject() const {
   if (!shopManager) return nullptr;
   if (shopManager->gameControllerObj) return shopManager->gameControllerObj.get();
-  return shopManager->gameController ? &shopManager->gameController->object() : nullptr;
+  RunHub* arm = runHub(world());
+  return arm ? &arm->armObject() : nullptr;
 }
 
 eng::Object* ShopBase::GetCurrentObject(ShopItem::Type type) {
@@ -168,7 +158,7 @@ eng::Object* ShopBase::GetDefaultTemplate(ShopItem::Type type) const {
 void ShopBase::DestroyCurrentItemByType(ShopItem::Type type) {
   eng::Object* worn = GetCurrentObject(type);
   if (!worn) return;
-  if (shopManager && shopManager->gameController) forgetHandParts(*shopManager->gameController, *worn);
+  if (RunHub* arm = shopManager ? runHub(world()) : nullptr) arm->ForgetHandPartsIn(*worn);
   world().destroy(*worn);
 }
 
@@ -209,7 +199,7 @@ eng::Routine ShopBase::EquipItem(int i, ShopItem::Type type, bool locked) {
     piece.setActive(wasShown);
     manager->skin = piece.ref();
   }
-  if (GameController* gc = manager->gameController.get()) gc->SetNewReference(type);
+  if (RunHub* arm = runHub(world())) arm->SetNewReference(type);
   // Unlocked pieces keep the materials they were copied with.
   if (locked) {
     std::vector<eng::MeshRenderer*> renderers;

@@ -1,10 +1,11 @@
 // Trying items on: a tap on a tile, the equip rules for full skins and pieces,
 // and the buy button's two modes (buy, follow) for a locked item on show.
+#include "core/game_session.h"
+#include "core/money_text.h"
 #include "core/saved_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 #include "shop/item_ids.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
@@ -191,7 +192,7 @@ void ShopManager::RefreshBuyButton() {
   ShopBase* shown = currentShop.get();
   if (buyMode_ != BuyMode::Buy || !shown || !shown->hasItem(shown->selectedItem)) return;
   const int price = shown->items[static_cast<std::size_t>(shown->selectedItem)].price;
-  const bool affordable = currentMoney && currentMoney->Value() >= price;
+  const bool affordable = gameSession(world()).wallet.balance() >= price;
   if (buyText) buyText->text = affordable ? kBuyText : kCannotBuyText;
   shop::setInteractable(buyBtn, affordable);
   shop::setAnimating(buyBtn, affordable);

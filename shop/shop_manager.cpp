@@ -2,12 +2,13 @@
 // rarity frame and banner, and the page title.
 #include "shop/shop_manager.h"
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 #include "shop/item_ids.h"
 #include "shop/shop_base.h"
 #include "shop/shop_tuning.h"
@@ -18,8 +19,7 @@ namespace tuning = shop_tuning;
 void ShopManager::onCreate() { ensureCreated(); }
 
 void ShopManager::onDestroy() {
-  if (created_ && currentMoney)
-    currentMoney->RemoveOnChangeCallback(Action::bind(this, &ShopManager::onMoneyChanged));
+  if (created_) gameSession(world()).wallet.unwatchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 // The creation step. The game controller dresses the hand through the shop
@@ -29,7 +29,6 @@ void ShopManager::ensureCreated() {
   if (created_) return;
   created_ = true;
   currentShop = page(0);
-  if (gameControllerObj) gameController = gameControllerObj->getComponent<GameController>();
   skin = findSkin();
   if (buyBtn)
     if (auto* image = buyBtn->getComponent<eng::ui::Image>()) colorDefaultBackground = image->color;
@@ -37,7 +36,7 @@ void ShopManager::ensureCreated() {
   const auto& prefs = world().prefs();
   isFollowFB = keys::isFollowFB.isOn(prefs);
   isFollowInsta = keys::isFollowInsta.isOn(prefs);
-  if (currentMoney) currentMoney->AddOnChangeCallback(Action::bind(this, &ShopManager::onMoneyChanged));
+  gameSession(world()).wallet.watchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 ShopBase* ShopManager::page(int index) const {
@@ -60,8 +59,8 @@ int ShopManager::followStateOf(const ShopBase* shopPage) const {
 }
 
 eng::Object* ShopManager::findSkin() const {
-  eng::Object* owner =
-      gameControllerObj ? gameControllerObj.get() : (gameController ? &gameController->object() : nullptr);
+  RunHub* arm = runHub(world());
+  eng::Object* owner = gameControllerObj ? gameControllerObj.get() : (arm ? &arm->armObject() : nullptr);
   return owner ? owner->findChild("Skin") : nullptr;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_variables.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "shop/shop_item.h"
@@ -22,7 +21,6 @@ class Text;
 }
 }  // namespace eng
 class DailyMissions;
-class GameController;
 class ShopBase;
 class Toast;
 
@@ -80,7 +78,6 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Color colorSocialAText;
   eng::Color colorSocialBBackground;
   eng::Color colorSocialBText;
-  std::shared_ptr<IntVariable> currentMoney;
   // The two social networks: the name on the buy button and the fixed address of the publisher's page.
   std::string socialNameA;
   std::string socialNameB;
@@ -90,7 +87,6 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   // Captured or found at creation.
   eng::Color colorDefaultBackground;
   eng::Color colorDefaultText;
-  eng::Ref<GameController> gameController;
   eng::Ref<ShopBase> currentShop;
   bool isWearingFullSkin = false;
   bool isSetup = false;

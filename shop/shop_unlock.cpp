@@ -2,10 +2,10 @@
 // and the follow reward of the two social networks.
 #include <algorithm>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/platform_hooks/url_opener.h"
-#include "run/game_controller.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
@@ -36,10 +36,9 @@ void ShopManager::OnBuyClicked(bool isGetRandom) {
   ShopBase* shown = currentShop.get();
   const int id = shown ? shown->selectedItem : -1;
   // An item already owned is never paid for again (a second random draw may land on one).
-  if (shown && shown->hasItem(id) && IsItemLocked(id) && currentMoney) {
+  if (shown && shown->hasItem(id) && IsItemLocked(id)) {
     const int price = isGetRandom ? GETRANDOMPRICE : shown->items[static_cast<std::size_t>(id)].price;
-    if (currentMoney->Value() >= price) {
-      currentMoney->setValue(currentMoney->Value() - price);
+    if (gameSession(world()).wallet.spend(price)) {
       UnlockItem(id);
       if (toast) toast->Show(kPurchasedNotice);
     }
@@ -55,7 +54,7 @@ void ShopManager::UnlockItem(int itemId) {
 void ShopManager::unlockOnPage(ShopBase& shopPage, int itemId) {
   if (!shopPage.hasItem(itemId)) return;
   keys::itemUnlocked(shopPage.itemId(itemId)).write(world().prefs(), 1);
-  eng::Log::info("MONEY : set new current to : " + std::to_string(currentMoney ? currentMoney->Value() : 0));
+  eng::Log::info("MONEY : set new current to : " + std::to_string(gameSession(world()).wallet.balance()));
   PlayBuyParticles();
   if (&shopPage == currentShop.get())
     SetEquipedItem(shopPage.itemId(itemId), shopPage.items[static_cast<std::size_t>(itemId)].type, false,
@@ -69,7 +68,7 @@ void ShopManager::SetRandomBtn() {
   const ShopBase* shown = currentShop.get();
   const bool pieces = shown && shown->itemCount() > 0 && shown->items.front().type != ShopItem::Type::Skin;
   shop::show(getRandomBtn, pieces && !GetLockedItems().empty());
-  const bool affordable = currentMoney && currentMoney->Value() > GETRANDOMPRICE - 1;
+  const bool affordable = gameSession(world()).wallet.balance() > GETRANDOMPRICE - 1;
   shop::setInteractable(getRandomBtn, affordable);
   shop::setAnimating(getRandomBtn, affordable);
 }

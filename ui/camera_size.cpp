@@ -1,7 +1,8 @@
 #include "ui/camera_size.h"
 
+#include "core/game_session.h"
+#include "core/run_hub.h"
 #include "engine/render/camera.h"
-#include "run/game_controller.h"
 #include "ui/screen_ratio.h"
 
 void CameraSize::onStart() {
@@ -22,5 +23,5 @@ void CameraSize::Apply() {
   const float belowReference = ui_fit::kReferenceRatio - r;
   if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
   if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});
-  if (gc) gc->shopArmY = belowReference * 3 + 3;
+  if (RunHub* arm = runHub(world())) arm->SetShopArmY(belowReference * 3 + 3);
 }

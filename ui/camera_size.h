@@ -7,7 +7,6 @@
 namespace eng {
 class Camera;
 }
-class GameController;
 
 class CameraSize : public eng::ComponentOf<CameraSize> {
  public:
@@ -15,7 +14,6 @@ class CameraSize : public eng::ComponentOf<CameraSize> {
   int _screenWidth = 0;
   int _screenHeight = 0;
   eng::Ref<eng::Camera> _cam;
-  eng::Ref<GameController> gc;
 
   void onStart() override;
   void onUpdate() override;

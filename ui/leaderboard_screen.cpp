@@ -1,8 +1,8 @@
 #include "ui/leaderboard_screen.h"
 
+#include "core/money_text.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
-#include "run/game_controller.h"
 
 namespace {
 platform::GameServices* gameServices(eng::World& w) {

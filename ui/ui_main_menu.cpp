@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/game_session.h"
+#include "core/money_text.h"
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
-#include "run/game_controller.h"
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -39,15 +40,16 @@ void UI_MainMenu::onDisable() {
 void UI_MainMenu::onDestroy() { watchMoney(false); }
 
 void UI_MainMenu::RefreshMoney() {
-  if (main_moneyText && currentMoney) main_moneyText->text = formatMoney(currentMoney->Value());
+  if (main_moneyText) main_moneyText->text = formatMoney(gameSession(world()).wallet.balance());
 }
 
 void UI_MainMenu::watchMoney(bool watch) {
-  if (!currentMoney || watch == watching_) return;
+  if (watch == watching_) return;
+  Wallet& wallet = gameSession(world()).wallet;
   const Action callback = Action::bind(this, &UI_MainMenu::RefreshMoney);
   if (watch)
-    currentMoney->AddOnChangeCallback(callback);
+    wallet.watchBalance(callback);
   else
-    currentMoney->RemoveOnChangeCallback(callback);
+    wallet.unwatchBalance(callback);
   watching_ = watch;
 }

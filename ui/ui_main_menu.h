@@ -5,7 +5,6 @@
 #pragma once
 #include <memory>
 
-#include "core/shared_variables.h"
 #include "engine/core/world.h"
 
 namespace eng::ui {
@@ -28,7 +27,6 @@ class UI_MainMenu : public eng::ComponentOf<UI_MainMenu> {
   eng::Ref<eng::Object> trophies_panel;
   eng::Ref<eng::Object> shop_tag;
   eng::Ref<eng::Object> trophies_tag;
-  std::shared_ptr<IntVariable> currentMoney;
 
   void onEnable() override;
   void onDisable() override;

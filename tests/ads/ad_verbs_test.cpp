@@ -51,7 +51,7 @@ eng::Json runScript(const std::string& script, int frames, int cutAt = 0,
     r.at(cutAt, [&r] {
       GameController* gc = findGameController(r.app().world());
       ASSERT_NE(gc, nullptr);
-      gc->_score = 700;
+      gc->runState().score = 700;
       gc->Cut(0);
     });
   r.run();

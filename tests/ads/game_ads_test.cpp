@@ -28,7 +28,7 @@ struct PlayedRun {
     game.frames(framesFor(1.1f));
     game.click("PlayButton");
     for (int i = 0; i < framesFor(5) && gc.guillotine && gc.guillotine->hide; ++i) game.frames(1);
-    gc._score = score;
+    gc.runState().score = score;
     step = gc.roundStep();
     stack = gc.targetStack;
   }
@@ -46,7 +46,7 @@ struct PlayedRun {
     ASSERT_TRUE(shown(gc.gameoverUI));
   }
   services::LocalAds& ads() { return localAds(game.world()); }
-  int money() const { return gc.currentMoney->Value(); }
+  int money() const { return gc.wallet().balance(); }
 
   GameApp& game;
   GameController& gc;
@@ -111,13 +111,13 @@ TEST(AdsGame, ReviveByVideo) {
     } else {
       askAndFinish(run, "ReviveButton", c.outcome);
     }
-    EXPECT_EQ(gc.isPlaying, c.revived) << name(c.outcome);
-    EXPECT_EQ(gc.isDead, !c.revived) << name(c.outcome);
+    EXPECT_EQ(gc.runState().isPlaying, c.revived) << name(c.outcome);
+    EXPECT_EQ(gc.runState().isDead, !c.revived) << name(c.outcome);
     EXPECT_FALSE(shown(gc.gameoverUI_Revive)) << name(c.outcome);
     EXPECT_EQ(shown(gc.gameoverUI), !c.revived) << name(c.outcome);
     if (!c.revived) continue;
     // The same step goes on with the same stack and the same earnings.
-    EXPECT_TRUE(gc.reviveUsed);
+    EXPECT_TRUE(gc.runState().reviveUsed);
     EXPECT_EQ(gc.roundStep(), run.step);
     EXPECT_EQ(gc.score(), 1200);
     ASSERT_EQ(gc.targetStack.size(), run.stack.size());
@@ -179,14 +179,14 @@ TEST(AdsGame, ShopMoneyVideo) {
     gc.MenuToShop();
     game.frames(1);
     auto& ads = localAds(game.world());
-    const int before = gc.currentMoney->Value();
+    const int before = gc.wallet().balance();
     if (c.outcome == Outcome::Unavailable) ads.setRewardedAvailable(false);
     gc.AcceptGetMoney();
     game.frames(1);
     if (c.outcome == Outcome::Watched) ads.watchToEnd();
     if (c.outcome == Outcome::ClosedEarly) ads.closeShown();
     game.frames(2);
-    EXPECT_EQ(gc.currentMoney->Value() - before, c.paid) << name(c.outcome);
+    EXPECT_EQ(gc.wallet().balance() - before, c.paid) << name(c.outcome);
     EXPECT_TRUE(gc.inShop()) << "the shop stays open";
   }
 }
@@ -264,7 +264,7 @@ TEST(AdsGame, TheAdScreenTakesEveryPress) {
     game.frames(20);
     return gc.score() > score;
   };
-  ASSERT_TRUE(gc.isPlaying);
+  ASSERT_TRUE(gc.runState().isPlaying);
   ASSERT_TRUE(collectsAfterTap()) << "a tap in play grabs a bill";
 
   // A video over the play screen, as any request would show it.

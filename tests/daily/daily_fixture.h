@@ -46,7 +46,7 @@ class DailyGame {
   void frames(int n) { game_.frames(n); }
   void seconds(float s) { game_.frames(framesFor(s)); }
   void click(const std::string& name) { game_.click(name); }
-  int money() { return gc().currentMoney->Value(); }
+  int money() { return gc().wallet().balance(); }
 
   services::SimulatedClock& clock() {
     return *dynamic_cast<services::SimulatedClock*>(platform::services(world()).clock.get());

@@ -105,11 +105,11 @@ class ThreeDays {
       click("DailyMissionsPanel/CloseButton");
     } else if (screen == "menu") {
       if (claimedDays_ < day_ && dailyDue(*gc)) {
-        const int before = gc->currentMoney->Value();
+        const int before = gc->wallet().balance();
         click("DailyButton");
         if (keys::unlockedDay.read(w.prefs()) == claimedDays_ + 1) {
           ++claimedDays_;
-          paid_.push_back(gc->currentMoney->Value() - before);
+          paid_.push_back(gc->wallet().balance() - before);
         }
       } else if (runsDone_ < day_) {
         click("PlayButton");

@@ -175,7 +175,7 @@ TEST(DailyMissionsClaim, AMissionsMoneyRewardAdvancesAMoneyMission) {
   DailyMissions& dm = game.missions();
   dailytest::dealOwn(dm, {mission(T::Play, 1, 700), mission(T::Money, 100000, 50), mission(T::Boss, 5)});
   game.gc().StartPlaying();  // a run starts: the Play mission is done
-  game.gc().isPlaying = false;
+  game.gc().runState().isPlaying = false;
   ASSERT_TRUE(dm.QuestOf(0)->isCompleted);
   const int before = game.money();
   dm.OnShowPanel();

@@ -36,7 +36,7 @@ TEST(StartUp, FirstLaunchSetsUpOnceAndLaunchesAreCounted) {
     auto* gm = GlobalManager::GetInstance();
     EXPECT_EQ(events[1], std::string("design:ABTest:Gameplay:") + (gm->isHoldToGrab ? "Hold" : "Tap"));
     EXPECT_EQ(events[2], std::string("design:ABTest:ScreenShake:") + (gm->isScreenShake ? "True" : "False"));
-    EXPECT_EQ(gc.currentMoney->Value(), 0);
+    EXPECT_EQ(gc.wallet().balance(), 0);
     EXPECT_FALSE(p.hasKey(keys::isHoldToGrab)) << "the drawn default is not stored";
   }
   GameApp again(dir.path());
@@ -66,7 +66,7 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   auto& gc = game.untilGameScene();
   GlobalManager* gm = GlobalManager::GetInstance();
   gm->isBlood = false;  // a live setting, as the settings screen changes it
-  gc.currentMoney->setValue(1234);
+  gc.wallet().setBalance(1234);
   int launches = keys::launchCount.read(game.prefs());
   eng::Ref<GameController> old = &gc;
   gc.Restart();
@@ -75,13 +75,33 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   EXPECT_FALSE(old) << "the reload made a fresh controller";
   EXPECT_EQ(GlobalManager::GetInstance(), gm) << "the duplicate destroyed itself";
   EXPECT_FALSE(gm->isBlood);
-  EXPECT_EQ(fresh.currentMoney->Value(), 1234);
+  EXPECT_EQ(fresh.wallet().balance(), 1234);
   EXPECT_EQ(keys::currentMoney.read(game.prefs()), 1234);
   EXPECT_EQ(keys::launchCount.read(game.prefs()), launches);
   std::vector<GlobalManager*> managers;
   game.world().findComponents(managers);
   EXPECT_EQ(managers.size(), 1u);
   EXPECT_EQ(managers[0]->object().name(), "GlobalManagerLocked");
+}
+
+// A reload is a new run: the session's run state starts afresh and the new controller is the one
+// the other folders reach.
+TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
+  GameApp game;
+  auto& gc = game.untilGameScene();
+  gc.runState().score = 500;
+  gc.runState().roundStep = 6;
+  gc.runState().reviveUsed = true;
+  gc.Restart();
+  game.frames(2);
+  GameController& fresh = game.gc();
+  EXPECT_EQ(fresh.score(), 0);
+  EXPECT_EQ(fresh.roundStep(), 1);
+  EXPECT_FALSE(fresh.runState().reviveUsed);
+  EXPECT_EQ(runHub(game.world()), static_cast<RunHub*>(&fresh));
+  game.world().destroy(fresh.object());
+  game.frames(1);
+  EXPECT_EQ(runHub(game.world()), nullptr) << "a destroyed controller is not handed out";
 }
 
 // What one app leaves in its session (a run count, a boss pattern half handed out, a level) is
@@ -139,7 +159,7 @@ TEST(ScreenFlow, MoneyPileRebuiltOnlyWhenTheBalanceChanged) {
   game.click("ShopUI/BackButton");
   EXPECT_EQ(gc.totalMoneyContainer->rebuildCount, builds);
   game.click("ShopButton");
-  gc.currentMoney->setValue(gc.currentMoney->Value() + 500);  // a purchase or a reward
+  gc.wallet().setBalance(gc.wallet().balance() + 500);  // a purchase or a reward
   game.click("ShopUI/BackButton");
   EXPECT_EQ(gc.totalMoneyContainer->rebuildCount, builds + 1);
   EXPECT_EQ(gc.totalMoneyContainer->lastTotal, 500);
@@ -149,7 +169,7 @@ TEST(ScreenFlow, PlayStartsARunAndGameOverReloadOpensTheMissionsPanelOnce) {
   GameApp game;
   auto& gc = game.untilGameScene();
   game.click("PlayButton");
-  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_TRUE(gc.runState().isPlaying);
   EXPECT_TRUE(gc.gameUI->activeSelf());
   EXPECT_FALSE(gc.menuUI->activeSelf());
   EXPECT_EQ(gc.roundStep(), 1);

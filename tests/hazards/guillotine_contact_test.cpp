@@ -34,16 +34,16 @@ class GuillotineContact : public GuillotineGame {
 TEST_F(GuillotineContact, AFallingBladeCutsTheHandUnderIt) {
   reset(1, 1);
   bringIn(150);
-  ASSERT_FALSE(gc->isDead);
+  ASSERT_FALSE(gc->runState().isDead);
   eng::Object& blade = g->blade->object();
   const eng::Vec3 at{blade.position().x, 2.8f, blade.position().z + 0.6f};
   auto& part = hand(at);
   int frames = 0;
-  while (!gc->isDead && frames < 200) {
+  while (!gc->runState().isDead && frames < 200) {
     app.frames(1);
     ++frames;
   }
-  ASSERT_TRUE(gc->isDead) << "the blade fell on the hand";
+  ASSERT_TRUE(gc->runState().isDead) << "the blade fell on the hand";
   EXPECT_NEAR(cutDistance(), part.object().position().z - blade.position().z, 1e-3f);
   EXPECT_FALSE(g->blade->bladeActive) << "the blades stop at a cut";
   EXPECT_TRUE(g->blade->bladeBlood->activeSelf());
@@ -73,14 +73,14 @@ TEST_F(GuillotineContact, TheSensorStunsOnlyOnItsFirstTouchAndOnlyAnEmptyHand) {
     auto& sensor = b.object().addComponent<PlayerStunController>();
     b.psc = &sensor;
     for (int i = 0; i < c.touches; ++i) sensor.Touch();
-    game.grabbed = c.holding;
+    game.runState().grabbed = c.holding;
     auto& holder = fresh.world().createObject("TestArm");
     auto& part = fresh.world().createObject("TestHand", &holder);
     part.setTag("Player");
     auto& box = part.addComponent<eng::BoxCollider>();
     b.onTriggerEnter(box);
-    EXPECT_EQ(game.isStun, c.stuns) << c.touches << " touches" << (c.holding ? ", holding" : "");
-    EXPECT_EQ(game.isDead, !c.stuns) << c.touches << " touches" << (c.holding ? ", holding" : "");
+    EXPECT_EQ(game.runState().isStun, c.stuns) << c.touches << " touches" << (c.holding ? ", holding" : "");
+    EXPECT_EQ(game.runState().isDead, !c.stuns) << c.touches << " touches" << (c.holding ? ", holding" : "");
   }
 }
 
@@ -98,7 +98,7 @@ TEST_F(GuillotineContact, TheStunWindowClosesAfterATenthOfASecond) {
   EXPECT_FALSE(sensor.isStun);
   EXPECT_EQ(sensor.stunsCount, 1);
   b.onTriggerEnter(hand({0, 50, 0}));
-  EXPECT_TRUE(gc->isDead) << "outside the window the blade cuts";
+  EXPECT_TRUE(gc->runState().isDead) << "outside the window the blade cuts";
 }
 
 TEST_F(GuillotineContact, OnlyTheTaggedHandCounts) {
@@ -111,17 +111,17 @@ TEST_F(GuillotineContact, OnlyTheTaggedHandCounts) {
   sensor.onTriggerEnter(box);
   b.onTriggerEnter(box);
   EXPECT_EQ(sensor.stunsCount, 0);
-  EXPECT_FALSE(gc->isDead);
+  EXPECT_FALSE(gc->runState().isDead);
   // A tagged part without a parent is not the hand either.
   auto& loose = app.world().createObject("Loose");
   loose.setTag("Player");
   b.onTriggerEnter(loose.addComponent<eng::BoxCollider>());
-  EXPECT_FALSE(gc->isDead);
+  EXPECT_FALSE(gc->runState().isDead);
   // Nor does a paused or exploded blade cut.
   auto& part = hand({0, 50, 0});
   b.bladeActive = false;
   b.onTriggerEnter(part);
-  EXPECT_FALSE(gc->isDead);
+  EXPECT_FALSE(gc->runState().isDead);
 }
 
 }  // namespace
@@ -139,15 +139,15 @@ TEST_F(GuillotineContact, AStunningBossStunsAnEmptyHandOnceThenCuts) {
   eng::Object& blade = g->blade->object();
   hand({blade.position().x, 2.8f, blade.position().z});
   bool stunned = false;
-  for (int i = 0; i < 400 && !gc->isDead; ++i) {
+  for (int i = 0; i < 400 && !gc->runState().isDead; ++i) {
     app.frames(1);
-    stunned = stunned || gc->isStun;
+    stunned = stunned || gc->runState().isStun;
     if (!stunned) {
-      ASSERT_FALSE(gc->isDead) << "the first touch of a stunning blade stuns";
+      ASSERT_FALSE(gc->runState().isDead) << "the first touch of a stunning blade stuns";
     }
   }
   EXPECT_TRUE(stunned);
-  EXPECT_TRUE(gc->isDead) << "a later fall on the same hand cuts";
+  EXPECT_TRUE(gc->runState().isDead) << "a later fall on the same hand cuts";
   int touches = 0;
   for (auto& b : g->blades) touches = std::max(touches, b->psc->stunsCount);
   EXPECT_GE(touches, 2);

@@ -31,7 +31,7 @@ class GuillotineRun : public GuillotineGame {
 TEST_F(GuillotineRun, AHandPulledBackIsSafe) {
   play();
   EXPECT_GE(fallsOver(600), 5);
-  EXPECT_FALSE(gc->isDead);
+  EXPECT_FALSE(gc->runState().isDead);
 }
 
 TEST_F(GuillotineRun, AHandAtTheStackIsUnderTheBlade) {
@@ -39,8 +39,8 @@ TEST_F(GuillotineRun, AHandAtTheStackIsUnderTheBlade) {
   // The arm held at the end of its reach, as while it takes a bill.
   gc->setEnabled(false);
   gc->object().setPosition({0, 2.76f + 0.075f * static_cast<float>(gc->targetStack.size()), 0});
-  for (int i = 0; i < 200 && !gc->isDead; ++i) app.frames(1);
-  ASSERT_TRUE(gc->isDead);
+  for (int i = 0; i < 200 && !gc->runState().isDead; ++i) app.frames(1);
+  ASSERT_TRUE(gc->runState().isDead);
   const float centre = gc->_cutArm->getComponent<eng::BoxCollider>()->center.y;
   EXPECT_GT(centre, 0.44f) << "struck along the hand, not at its far end";
   EXPECT_LT(centre, 1.0f);

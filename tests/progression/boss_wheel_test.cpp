@@ -27,7 +27,7 @@ class WheelBoss : public ::testing::Test {
   // The wheel opens a second after the boss step's clear.
   void open() {
     gc->ShowBossWheel();
-    EXPECT_TRUE(gc->isStun) << "the hand stops";
+    EXPECT_TRUE(gc->runState().isStun) << "the hand stops";
     app.frames(30);
     EXPECT_FALSE(shown(gc->bossRewardUI_panel));
     app.frames(32);
@@ -37,7 +37,7 @@ class WheelBoss : public ::testing::Test {
     EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
     EXPECT_FALSE(gc->guillotine->object().activeSelf()) << "the guillotine hides while the panel is open";
   }
-  int money() { return gc->currentMoney->Value(); }
+  int money() { return gc->wallet().balance(); }
   int level() { return keys::level.read(app.prefs()); }
 
   test::GameApp app;
@@ -56,14 +56,14 @@ TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
   EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn)) << "continue comes 0.3 s later";
   app.frames(20);
   EXPECT_TRUE(shown(gc->bossRewardUI_continueBtn));
-  EXPECT_TRUE(gc->isStun) << "the hand waits for the panel";
+  EXPECT_TRUE(gc->runState().isStun) << "the hand waits for the panel";
   EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
-  gc->currentMoney->setValue(money() + 100);
+  gc->wallet().setBalance(money() + 100);
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
 }
 
 TEST_F(WheelBoss, AMoneyPrizeNearTheTopOfTheBalanceStaysAtTheTop) {
-  gc->currentMoney->setValue(std::numeric_limits<int>::max() - 100);
+  gc->wallet().setBalance(std::numeric_limits<int>::max() - 100);
   open();
   reportResult(app, *wheel, 5);
   EXPECT_EQ(money(), std::numeric_limits<int>::max()) << "the balance does not wrap negative";
@@ -87,9 +87,9 @@ TEST_F(WheelBoss, ASkinEndsThePanelWithoutAReplay) {
   EXPECT_FALSE(shown(gc->bossRewardUI_panel));
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
   EXPECT_EQ(wheel->playedTime, 0);
-  EXPECT_TRUE(gc->isStun);
+  EXPECT_TRUE(gc->runState().isStun);
   app.frames(32);
-  EXPECT_FALSE(gc->isStun);
+  EXPECT_FALSE(gc->runState().isStun);
   EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn)) << "no replay after a skin";
 }
 
@@ -113,7 +113,7 @@ TEST_F(WheelBoss, TheReplaySpinsOnceMoreThenThePanelClosesItself) {
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
   app.frames(50);
-  EXPECT_FALSE(gc->isStun);
+  EXPECT_FALSE(gc->runState().isStun);
 }
 
 TEST_F(WheelBoss, AReplayWithoutAVideoClosesThePanel) {
@@ -126,7 +126,7 @@ TEST_F(WheelBoss, AReplayWithoutAVideoClosesThePanel) {
   EXPECT_FALSE(shown(gc->bossRewardUI_panel));
   EXPECT_EQ(money(), 5000);
   app.frames(20);
-  EXPECT_FALSE(gc->isStun) << "the hand is free once the panel has closed";
+  EXPECT_FALSE(gc->runState().isStun) << "the hand is free once the panel has closed";
 }
 
 TEST_F(WheelBoss, ContinueClosesThePanel) {
@@ -137,22 +137,22 @@ TEST_F(WheelBoss, ContinueClosesThePanel) {
   EXPECT_FALSE(shown(gc->bossRewardUI_panel));
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
-  EXPECT_TRUE(gc->isStun) << "a short pause before the hand is free";
+  EXPECT_TRUE(gc->runState().isStun) << "a short pause before the hand is free";
   app.frames(20);
-  EXPECT_FALSE(gc->isStun);
+  EXPECT_FALSE(gc->runState().isStun);
 }
 
 TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
   test::RunGame game;
   game.play();
   GameController& gc = game.gc();
-  gc._roundStep = gc._stepsInRound;  // the boss step
+  gc.runState().roundStep = gc.runState().stepsInRound;  // the boss step
   game.stack(2);
   game.take();
   game.frames(20);
   game.take();
-  ASSERT_TRUE(gc.isStun) << "the boss step is cleared";
-  const int before = gc.currentMoney->Value();
+  ASSERT_TRUE(gc.runState().isStun) << "the boss step is cleared";
+  const int before = gc.wallet().balance();
   const int levelBefore = keys::level.read(game.world().prefs());
   FortuneWheelController& wheel = *gc.bossForuneWheel;
   ASSERT_TRUE(test::untilStopped(game.app(), wheel));
@@ -170,17 +170,17 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
       EXPECT_EQ(keys::level.read(prefs), levelBefore + 1);
       break;
     default:
-      EXPECT_EQ(gc.currentMoney->Value(), before + 5000);
+      EXPECT_EQ(gc.wallet().balance(), before + 5000);
       break;
   }
   game.frames(120);
   // A skin closes the panel by itself; otherwise the hand waits for the player's choice.
-  EXPECT_EQ(gc.isStun, result != 0);
+  EXPECT_EQ(gc.runState().isStun, result != 0);
   if (result != 0) game.app().click("ContinueButton");
   EXPECT_FALSE(shown(gc.bossRewardUI_panel));
   EXPECT_TRUE(gc.guillotine->object().activeSelf());
   game.frames(20);
-  EXPECT_FALSE(gc.isStun) << "the hand is free again";
+  EXPECT_FALSE(gc.runState().isStun) << "the hand is free again";
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ using Cheats = CheatGame;
 
 TEST_F(Cheats, MoneyPaysOnTheTwentyFirstTapAndCountsAgain) {
   for (int tap = 1; tap <= 20; ++tap) app.click("CheatMoney");
-  EXPECT_EQ(gc->currentMoney->Value(), 0) << "the 20th tap does nothing";
+  EXPECT_EQ(gc->wallet().balance(), 0) << "the 20th tap does nothing";
   EXPECT_EQ(gc->moneyCheatTaps, 20);
   app.click("CheatMoney");
-  EXPECT_EQ(gc->currentMoney->Value(), 100000);
-  EXPECT_EQ(gc->totalMoney->Value(), 100000);
+  EXPECT_EQ(gc->wallet().balance(), 100000);
+  EXPECT_EQ(gc->wallet().total(), 100000);
   EXPECT_EQ(gc->moneyCheatTaps, 0);
   for (int tap = 1; tap <= 20; ++tap) gc->CheatMoney();
-  EXPECT_EQ(gc->currentMoney->Value(), 100000);
+  EXPECT_EQ(gc->wallet().balance(), 100000);
 }
 
 TEST_F(Cheats, LevelsPayTenOnTheTwentyFirstTap) {

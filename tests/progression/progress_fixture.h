@@ -19,9 +19,11 @@ class LevelBar {
 
   // The stored state is written before the bar is created, as a saved game would have it.
   explicit LevelBar(int level = 1, int totalMoney = 0, int fillingSpeed = 1) {
-    world.addModule(std::make_unique<GameSession>());
+    auto& session = world.addModule(std::make_unique<GameSession>());
     if (level != 1) keys::level.write(world.prefs(), level);
     if (totalMoney != 0) keys::totalMoney.write(world.prefs(), totalMoney);
+    session.wallet.attach(world.prefs(), std::make_shared<IntVariable>(), std::make_shared<IntVariable>());
+    session.wallet.load();
     {
       // Wired as a scene is, before the bar's first steps.
       eng::World::Batch batch(world);

@@ -62,9 +62,9 @@ TEST_F(RewardGame, LevelsArePaidBeforeTheMoney) {
   auto& prefs = app.prefs();
   EXPECT_EQ(keys::level.read(prefs), 3);
   EXPECT_EQ(keys::totalMoney.read(prefs), 205000);
-  EXPECT_EQ(gc->currentMoney->Value(), 5000);
+  EXPECT_EQ(gc->wallet().balance(), 5000);
   EXPECT_EQ(keys::currentMoney.read(prefs), 5000);
-  EXPECT_EQ(gc->totalMoney->Value(), 205000);
+  EXPECT_EQ(gc->wallet().total(), 205000);
 }
 
 TEST_F(RewardGame, AnItemIsUnlockedAndNothingIsWorn) {
@@ -72,7 +72,7 @@ TEST_F(RewardGame, AnItemIsUnlockedAndNothingIsWorn) {
   auto& prefs = app.prefs();
   EXPECT_EQ(keys::itemUnlocked("Accessories_7").read(prefs), 1);
   for (int type = 0; type < 4; ++type) EXPECT_EQ(keys::currentItem(type).read(prefs), "Default");
-  EXPECT_EQ(gc->currentMoney->Value(), 0);
+  EXPECT_EQ(gc->wallet().balance(), 0);
 }
 
 TEST_F(RewardGame, ALevelRewardShoutsAndEmptiesTheBar) {
@@ -87,8 +87,8 @@ TEST_F(RewardGame, ALevelRewardShoutsAndEmptiesTheBar) {
 
 TEST_F(RewardGame, MoneyTakesTheWholeMoneyPath) {
   gc->rewardGiver->GiveMoney(1234);
-  EXPECT_EQ(gc->currentMoney->Value(), 1234);
-  EXPECT_EQ(gc->totalMoney->Value(), 1234);
+  EXPECT_EQ(gc->wallet().balance(), 1234);
+  EXPECT_EQ(gc->wallet().total(), 1234);
   EXPECT_EQ(keys::totalMoney.read(app.prefs()), 1234);
 }
 

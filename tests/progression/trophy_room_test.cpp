@@ -60,7 +60,7 @@ class Room {
 
 TEST(TrophiesRoom, AFreshPlayerSeesEveryHatLockedAndNoSpin) {
   Room room;
-  room.gc->currentMoney->setValue(1000000);
+  room.gc->wallet().setBalance(1000000);
   room.open();
   const int bosses = static_cast<int>(room.trophies->bosses.size());
   ASSERT_GE(bosses, 20);
@@ -159,7 +159,7 @@ TEST(TrophiesSpin, TheButtonWantsADefeatedBossItsSkinNotWonAndFiftyThousand) {
   for (const Case& c : cases) {
     Room room(stored(c.defeated ? std::vector<int>{2} : std::vector<int>{},
                      c.skinWon ? std::vector<int>{2} : std::vector<int>{}));
-    room.gc->currentMoney->setValue(c.money);
+    room.gc->wallet().setBalance(c.money);
     room.open();
     room.trophies->OnTrophyClicked(2);
     EXPECT_EQ(room.canSpin(), c.canSpin) << c.defeated << c.skinWon << " " << c.money;
@@ -170,12 +170,12 @@ TEST(TrophiesSpin, TheButtonWantsADefeatedBossItsSkinNotWonAndFiftyThousand) {
 
 TEST(TrophiesSpin, ReopeningTheRoomFollowsTheBalance) {
   Room room(stored({0}));
-  room.gc->currentMoney->setValue(60000);
+  room.gc->wallet().setBalance(60000);
   room.open();
   room.trophies->OnTrophyClicked(0);
   ASSERT_TRUE(room.canSpin());
   room.app.click("TrophiesUI/BackButton");
-  room.gc->currentMoney->setValue(100);
+  room.gc->wallet().setBalance(100);
   room.open();
   EXPECT_FALSE(room.canSpin()) << "a spin bought with money since spent is not offered";
 }
@@ -247,7 +247,7 @@ TEST(TrophiesShare, TheScreenIsSharedAsAPngWithTheRoomsSubjectAndText) {
         keys::totalMoney.write(w.prefs(), 1400000);
       },
       dir.path());
-  room.gc->currentMoney->setValue(1234567);
+  room.gc->wallet().setBalance(1234567);
   room.open();
   room.app.click("ShareButton");
   TrophiesController& t = *room.trophies;
@@ -288,11 +288,11 @@ TEST(TrophiesShare, TheScreenIsSharedAsAPngWithTheRoomsSubjectAndText) {
 
 TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
   Room room(stored({0}));
-  room.gc->currentMoney->setValue(50000);
+  room.gc->wallet().setBalance(50000);
   room.open();
   room.trophies->OnTrophyClicked(0);
   room.app.click("SpinWheelButton");
-  EXPECT_EQ(room.gc->currentMoney->Value(), 0);
+  EXPECT_EQ(room.gc->wallet().balance(), 0);
   EXPECT_EQ(keys::currentMoney.read(room.app.prefs()), 0);
   EXPECT_TRUE(shown(room.gc->menuUI_Fortune));
   EXPECT_FALSE(shown(room.trophies->shareBtnObj));
@@ -300,8 +300,8 @@ TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
   FortuneWheelController& wheel = *room.gc->trophyForuneWheel;
   EXPECT_TRUE(wheel.spinning());
   test::reportResult(room.app, wheel, 1);
-  EXPECT_EQ(room.gc->currentMoney->Value(), 5000) << "the prize comes through the money path";
-  EXPECT_EQ(room.gc->totalMoney->Value(), 5000);
+  EXPECT_EQ(room.gc->wallet().balance(), 5000) << "the prize comes through the money path";
+  EXPECT_EQ(room.gc->wallet().total(), 5000);
   EXPECT_FALSE(shown(room.gc->menuUI_Fortune));
   EXPECT_TRUE(shown(room.trophies->shareBtnObj));
   EXPECT_TRUE(room.trophies->spinWheelBtn->object().activeSelf());
@@ -310,23 +310,23 @@ TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
 
 TEST(TrophiesWheel, TheSkinPrizeIsTheSelectedTrophysAndEndsItsSpins) {
   Room room(stored({4}));
-  room.gc->currentMoney->setValue(120000);
+  room.gc->wallet().setBalance(120000);
   room.open();
   room.trophies->OnTrophyClicked(4);
   room.app.click("SpinWheelButton");
   test::reportResult(room.app, *room.gc->trophyForuneWheel, 0);
   EXPECT_EQ(keys::bossSkinWon(4).read(room.app.prefs()), 1);
   EXPECT_EQ(keys::newShop.read(room.app.prefs()), 1);
-  EXPECT_EQ(room.gc->currentMoney->Value(), 70000);
+  EXPECT_EQ(room.gc->wallet().balance(), 70000);
   EXPECT_FALSE(room.canSpin()) << "the skin is won";
 }
 
 TEST(TrophiesWheel, ABalanceBelowThePriceBuysNothing) {
   Room room(stored({0}));
-  room.gc->currentMoney->setValue(40000);
+  room.gc->wallet().setBalance(40000);
   room.open();
   room.gc->ShowTrophyFortune();
-  EXPECT_EQ(room.gc->currentMoney->Value(), 40000);
+  EXPECT_EQ(room.gc->wallet().balance(), 40000);
   EXPECT_FALSE(shown(room.gc->menuUI_Fortune));
 }
 

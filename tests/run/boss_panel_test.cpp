@@ -35,15 +35,15 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
       << error;
   auto gc = [&]() -> GameController& { return *findGameController(runner.app().world()); };
   while (runner.frame() < 200) runner.step();
-  ASSERT_TRUE(gc().isPlaying);
+  ASSERT_TRUE(gc().runState().isPlaying);
 
   // The boss step's last bill: the wheel opens a second later and spins.
-  gc()._roundStep = gc()._stepsInRound;
+  gc().runState().roundStep = gc().runState().stepsInRound;
   while (gc().targetStack.size() > 1) {
     runner.app().world().destroy(*gc().targetStack.back());
     gc().targetStack.pop_back();
   }
-  gc().grabbed = true;
+  gc().runState().grabbed = true;
   gc().targetStack.back()->setActive(false);
   gc().CollectGrabbed();
   FortuneWheelController& wheel = *gc().bossForuneWheel;
@@ -51,18 +51,18 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
   ASSERT_TRUE(wheel.isFinished);
   if (wheel.result == 0) GTEST_SKIP() << "this seed wins the boss skin, which closes the panel by itself";
 
-  const int step = gc()._roundStep, score = gc()._score;
+  const int step = gc().runState().roundStep, score = gc().runState().score;
   const std::size_t stack = gc().targetStack.size();
   while (runner.frame() < 1700) runner.step();
-  EXPECT_EQ(gc()._roundStep, step) << "no step was played behind the panel";
-  EXPECT_EQ(gc()._score, score);
+  EXPECT_EQ(gc().runState().roundStep, step) << "no step was played behind the panel";
+  EXPECT_EQ(gc().runState().score, score);
   EXPECT_EQ(gc().targetStack.size(), stack);
-  EXPECT_TRUE(gc().isStun) << "the hand waits for the panel";
+  EXPECT_TRUE(gc().runState().isStun) << "the hand waits for the panel";
 
   while (runner.frame() < 2000) runner.step();
-  EXPECT_FALSE(gc().isStun);
+  EXPECT_FALSE(gc().runState().isStun);
   EXPECT_TRUE(gc().guillotine->object().activeSelf());
-  EXPECT_GT(gc()._score, score) << "after the panel the taps take bills again";
+  EXPECT_GT(gc().runState().score, score) << "after the panel the taps take bills again";
   EXPECT_EQ(wheel.playedTime, 0) << "the next boss wheel offers its replay";
 }
 

@@ -27,10 +27,10 @@ TEST(CollectChain, ClockWindowIsFourteenFramesAndEndsAfterSixteen) {
     game.take();
     game.frames(14);
     game.take();
-    ASSERT_EQ(gc._fastCombo, 1) << "a collect 14 frames after the last one chains";
+    ASSERT_EQ(gc.runState().fastCombo, 1) << "a collect 14 frames after the last one chains";
     game.frames(c.gap);
     game.take();
-    EXPECT_EQ(gc._fastCombo, c.chainAfter) << "gap " << c.gap;
+    EXPECT_EQ(gc.runState().fastCombo, c.chainAfter) << "gap " << c.gap;
   }
 }
 
@@ -38,11 +38,11 @@ TEST(CollectChain, FirstBillOfAStepNeverChains) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  ASSERT_EQ(gc._timeSinceLastGrab > gc.MaxComboTime, true);
+  ASSERT_EQ(gc.runState().timeSinceLastGrab > gc.MaxComboTime, true);
   game.stack(3);
   game.take();
-  EXPECT_EQ(gc._fastCombo, 0);
-  EXPECT_EQ(gc._score, 100);
+  EXPECT_EQ(gc.runState().fastCombo, 0);
+  EXPECT_EQ(gc.runState().score, 100);
   EXPECT_TRUE(game.showsText("+$ 100"));
 }
 
@@ -60,10 +60,10 @@ TEST(CollectChain, SixthQuickBillStrikesOnceButNotWhenItIsTheLast) {
       game.take();
       game.frames(2);
     }
-    ASSERT_EQ(gc._fastCombo, 5) << c.bills;
-    EXPECT_EQ(gc._autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
+    ASSERT_EQ(gc.runState().fastCombo, 5) << c.bills;
+    EXPECT_EQ(gc.runState().autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
     EXPECT_EQ(gc.isInvoking(run_names::kStopAutograb), c.strikes);
-    EXPECT_EQ(gc._canHitAgain, !c.strikes);
+    EXPECT_EQ(gc.runState().canHitAgain, !c.strikes);
     EXPECT_EQ(gc.targetStack.empty(), !c.strikes);
     EXPECT_EQ(gc.isInvoking(run_names::kInitRoundStep), !c.strikes)
         << "the last bill clears the step instead";
@@ -79,12 +79,12 @@ TEST(CollectChain, OneStrikePerChainAndAgainAfterThePowerUp) {
     game.take();
     game.frames(2);
   }
-  EXPECT_EQ(gc._fastCombo, 7) << "the chain keeps growing during the power-up";
-  EXPECT_FALSE(gc._canHitAgain) << "but does not strike again";
+  EXPECT_EQ(gc.runState().fastCombo, 7) << "the chain keeps growing during the power-up";
+  EXPECT_FALSE(gc.runState().canHitAgain) << "but does not strike again";
   game.frames(60);  // the power-up's second runs out
-  EXPECT_EQ(gc._fastCombo, 0);
-  EXPECT_TRUE(gc._canHitAgain);
-  EXPECT_FALSE(gc._autoGrab);
+  EXPECT_EQ(gc.runState().fastCombo, 0);
+  EXPECT_TRUE(gc.runState().canHitAgain);
+  EXPECT_FALSE(gc.runState().autoGrab);
 }
 
 TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
@@ -99,8 +99,8 @@ TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
   gc.SetDiscoBucks(false);  // the flag is not consulted
   EXPECT_TRUE(gc.feverText->activeSelf());
   game.take();  // chain 2, a bonus bill
-  EXPECT_EQ(gc._fastCombo, 2);
-  EXPECT_EQ(gc._score, 400);
+  EXPECT_EQ(gc.runState().fastCombo, 2);
+  EXPECT_EQ(gc.runState().score, 400);
   game.frames(1);
   EXPECT_TRUE(game.showsText("+$ 200"));
   EXPECT_FALSE(game.showsText("WOW! x3")) << "a bonus bill drops its chain shout";
@@ -110,7 +110,7 @@ TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
   miss.stack(3);
   miss.gc().guillotine->_timeSinceLastHit = 3;  // a blade began to fall three physics steps ago
   miss.take();
-  EXPECT_EQ(miss.gc()._score, 1000);
+  EXPECT_EQ(miss.gc().runState().score, 1000);
   EXPECT_TRUE(miss.showsText("NEAR MISS!\n+$ 1000"));
 }
 
@@ -129,9 +129,9 @@ TEST(CollectBill, ChainShoutsNameTheBillsInTheRow) {
   game.take();
   game.frames(2);
   game.take();
-  EXPECT_EQ(gc._fastCombo, 4);
+  EXPECT_EQ(gc.runState().fastCombo, 4);
   EXPECT_TRUE(game.showsText("OMG! x5"));
-  EXPECT_EQ(gc._score, 500) << "chains do not multiply money";
+  EXPECT_EQ(gc.runState().score, 500) << "chains do not multiply money";
 }
 
 TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
@@ -140,10 +140,10 @@ TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
   auto& gc = game.gc();
   auto& prefs = game.app().prefs();
   for (int defeat = 0; defeat < 2; ++defeat) {
-    gc._roundStep = gc._stepsInRound;  // a boss step
+    gc.runState().roundStep = gc.runState().stepsInRound;  // a boss step
     if (defeat == 1) {
       gc.BossWheel_Dismiss();  // the player leaves the boss wheel of the first defeat
-      gc.isStun = false;
+      gc.runState().isStun = false;
     }
     game.stack(2);
     const int round = keys::round.read(prefs);
@@ -162,7 +162,7 @@ TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
       EXPECT_FALSE(prefs.hasKey(keys::newTrophy.name)) << "a repeated defeat stores nothing";
     }
     game.frames(60);  // the next step is set up 0.75 s later
-    EXPECT_TRUE(gc.isPlaying);
+    EXPECT_TRUE(gc.runState().isPlaying);
   }
 }
 
@@ -172,8 +172,8 @@ TEST(CollectStep, ClearedStepCheersAndTheNextStepFollows) {
   auto& gc = game.gc();
   ASSERT_EQ(gc.targetStack.size(), 1u) << "step 1 stacks one bill";
   game.take();
-  EXPECT_FALSE(gc.isPlaying);
-  EXPECT_EQ(gc._roundStep, 2);
+  EXPECT_FALSE(gc.runState().isPlaying);
+  EXPECT_EQ(gc.runState().roundStep, 2);
   game.frames(7);  // the cheer comes 0.1 s later
   bool cheered = false;
   for (const char* cheer : {"great!", "cool!", "nice!", "sweet!", "awesome!"})
@@ -182,18 +182,18 @@ TEST(CollectStep, ClearedStepCheersAndTheNextStepFollows) {
   const auto events = game.app().events();
   EXPECT_NE(std::find(events.begin(), events.end(), "progression:Complete:Game:Stage1:100"), events.end());
   game.frames(36);
-  EXPECT_FALSE(gc.isPlaying) << "the next step waits 0.75 s";
+  EXPECT_FALSE(gc.runState().isPlaying) << "the next step waits 0.75 s";
   game.frames(4);
-  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_TRUE(gc.runState().isPlaying);
   EXPECT_EQ(static_cast<int>(gc.targetStack.size()), gc.guillotine->bucksAmount);
-  EXPECT_EQ(gc._timeSinceLastGrab > gc.MaxComboTime, true);
+  EXPECT_EQ(gc.runState().timeSinceLastGrab > gc.MaxComboTime, true);
 }
 
 TEST(CollectStep, OnlyTheLastTwoStepsKeepTheirBills) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  gc._stepsInRound = 4;  // three plain steps
+  gc.runState().stepsInRound = 4;  // three plain steps
   std::vector<ObjectRef> firstSet = gc._bucksList.back();
   for (int step = 0; step < 2; ++step) {
     while (!gc.targetStack.empty()) {
@@ -202,7 +202,7 @@ TEST(CollectStep, OnlyTheLastTwoStepsKeepTheirBills) {
     }
     game.frames(60);
   }
-  ASSERT_EQ(gc._roundStep, 3);
+  ASSERT_EQ(gc.runState().roundStep, 3);
   EXPECT_EQ(gc._bucksList.size(), 2u);
   for (auto& bill : firstSet) EXPECT_FALSE(bill) << "step 1's bills are gone with their set";
   EXPECT_EQ(gc.receivedStack.size(), 4u);

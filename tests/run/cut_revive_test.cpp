@@ -39,8 +39,8 @@ TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {
     EXPECT_NEAR(box->size.y, c.sizeY, 1e-5f) << c.dist;
     EXPECT_EQ(part->parent(), nullptr) << "the severed part is detached";
     EXPECT_FALSE(part->getComponent<eng::Rigidbody>()->isKinematic());
-    EXPECT_TRUE(gc.isDead);
-    EXPECT_FALSE(gc.isPlaying);
+    EXPECT_TRUE(gc.runState().isDead);
+    EXPECT_FALSE(gc.runState().isPlaying);
   }
 }
 
@@ -69,7 +69,7 @@ TEST(CutFlow, NoBloodWithoutTheSetting) {
   GlobalManager::GetInstance()->isBlood = false;
   game.gc().Cut(0);
   EXPECT_FALSE(game.gc()._bloodParticles->isPlaying());
-  EXPECT_TRUE(game.gc().isDead);
+  EXPECT_TRUE(game.gc().runState().isDead);
   GlobalManager::GetInstance()->isBlood = true;
 }
 
@@ -132,7 +132,7 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   game.stack(4);
   auto& gc = game.gc();
   game.take();
-  ASSERT_EQ(gc._score, 100);
+  ASSERT_EQ(gc.runState().score, 100);
   gc.Cut(0.5f);
   game.frames(30);  // the stack flies
   game.frames(kCutToOffer - 30);
@@ -140,10 +140,10 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   gc.OnRewardedVideoComplete();
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
   EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover));
-  EXPECT_TRUE(gc.isPlaying);
-  EXPECT_FALSE(gc.isDead);
-  EXPECT_TRUE(gc.reviveUsed);
-  EXPECT_EQ(gc._score, 100) << "the score survives the revive";
+  EXPECT_TRUE(gc.runState().isPlaying);
+  EXPECT_FALSE(gc.runState().isDead);
+  EXPECT_TRUE(gc.runState().reviveUsed);
+  EXPECT_EQ(gc.runState().score, 100) << "the score survives the revive";
   ASSERT_EQ(gc.targetStack.size(), 3u);
   const eng::Vec3 base = gc.targetStackPosition->position();
   for (std::size_t i = 0; i < gc.targetStack.size(); ++i) {
@@ -166,7 +166,7 @@ TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   ASSERT_TRUE(gc.gameoverUI->activeSelf());
@@ -191,12 +191,12 @@ TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {
     game.stack(3);
     auto& gc = game.gc();
     game.take();
-    gc.reviveUsed = true;
+    gc.runState().reviveUsed = true;
     gc.Cut(0);
     game.frames(kCutToOffer);
     ASSERT_TRUE(gc.gameoverUI->activeSelf());
     auto& prefs = game.app().prefs();
-    EXPECT_EQ(gc._newRecord, c.record) << c.storedRound << "/" << c.storedScore;
+    EXPECT_EQ(gc.runState().newRecord, c.record) << c.storedRound << "/" << c.storedScore;
     EXPECT_EQ(gc.gameoverUI_NewRecord->activeSelf(), c.record);
     EXPECT_EQ(keys::bestRoundAtGameOver.read(prefs), std::max(c.storedRound, 1));
     EXPECT_EQ(keys::bestScore.read(prefs), std::max(c.storedScore, 100));
@@ -209,7 +209,7 @@ TEST(RunGameOver, LeaderboardsGetTheStoredBestsWhenSignedIn) {
   game.stack(2);
   auto& gc = game.gc();
   game.take();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   auto* boards = platform::services(game.world()).gameServices.get();
@@ -228,11 +228,11 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   game.take();
   game.frames(20);
   game.take();
-  gc.reviveUsed = true;
+  gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
   game.app().click("CollectButton");
-  EXPECT_EQ(gc.currentMoney->Value(), 200);
+  EXPECT_EQ(gc.wallet().balance(), 200);
   EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 200);
   EXPECT_EQ(keys::totalMoney.read(game.app().prefs()), 200);
   EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
@@ -242,7 +242,7 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   game.frames(100);
   EXPECT_FALSE(old) << "the scene reloaded";
   GameController& fresh = game.gc();
-  EXPECT_EQ(fresh.currentMoney->Value(), 200);
+  EXPECT_EQ(fresh.wallet().balance(), 200);
   EXPECT_EQ(content::screenName(game.world()), "missions");
 }
 
@@ -253,7 +253,7 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
     game.stack(2);
     auto& gc = game.gc();
     game.take();
-    gc.reviveUsed = true;
+    gc.runState().reviveUsed = true;
     gc.Cut(0);
     game.frames(kCutToOffer);
     if (!watched) game.noVideos();
@@ -266,7 +266,7 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
       ASSERT_TRUE(ads.watchToEnd());
       game.frames(2);
     }
-    EXPECT_EQ(gc.currentMoney->Value(), watched ? 200 : 100);
+    EXPECT_EQ(gc.wallet().balance(), watched ? 200 : 100);
     EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
     EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
   }

@@ -25,8 +25,8 @@ TEST(GrabLoop, TapReachesTakesAndCollectsWhenTheHandIsBack) {
   game.press();
   game.frames(1);
   game.release();
-  EXPECT_TRUE(gc.grabProcessStarted);
-  const int reach = framesUntil(game, [&] { return gc.grabbed; });
+  EXPECT_TRUE(gc.runState().grabProcessStarted);
+  const int reach = framesUntil(game, [&] { return gc.runState().grabbed; });
   EXPECT_GT(reach, 0);
   EXPECT_LE(reach, 4) << "the hand covers the reach in a few frames";
   EXPECT_FALSE(gc.targetStack.back()->activeSelf()) << "the taken bill is hidden on the stack";
@@ -34,8 +34,8 @@ TEST(GrabLoop, TapReachesTakesAndCollectsWhenTheHandIsBack) {
   EXPECT_GT(back, 0);
   EXPECT_LE(back, 6);
   EXPECT_LT(gc.object().localPosition().z, -6.5f);
-  EXPECT_EQ(gc._score, 100);
-  EXPECT_FALSE(gc.grabProcessStarted) << "one tap, one reach";
+  EXPECT_EQ(gc.runState().score, 100);
+  EXPECT_FALSE(gc.runState().grabProcessStarted) << "one tap, one reach";
   game.frames(30);
   EXPECT_EQ(gc.targetStack.size(), 2u);
 }
@@ -48,15 +48,15 @@ TEST(GrabLoop, PressWhileCarryingCollectsAndReachesAgainInTheSameFrame) {
   game.press();
   game.frames(1);
   game.release();
-  ASSERT_GT(framesUntil(game, [&] { return gc.grabbed; }), 0);
+  ASSERT_GT(framesUntil(game, [&] { return gc.runState().grabbed; }), 0);
   game.frames(1);  // on the way back
-  ASSERT_TRUE(gc.grabbed);
+  ASSERT_TRUE(gc.runState().grabbed);
   ASSERT_GT(gc.object().localPosition().z, -6.5f);
   game.press();
   game.frames(1);
   EXPECT_EQ(gc.targetStack.size(), 2u) << "collected without waiting for the hand to come back";
-  EXPECT_EQ(gc._score, 100);
-  EXPECT_TRUE(gc.grabProcessStarted) << "and the next reach began";
+  EXPECT_EQ(gc.runState().score, 100);
+  EXPECT_TRUE(gc.runState().grabProcessStarted) << "and the next reach began";
 }
 
 TEST(GrabLoop, ReturnKeyStartsAReach) {
@@ -67,7 +67,7 @@ TEST(GrabLoop, ReturnKeyStartsAReach) {
   game.world().module<eng::ui::EventSystem>().clearSelection();
   game.world().module<eng::Input>().keyDown(eng::Key::Return);
   game.frames(1);
-  EXPECT_TRUE(game.gc().grabProcessStarted);
+  EXPECT_TRUE(game.gc().runState().grabProcessStarted);
 }
 
 TEST(GrabLoop, HoldRepeatsTheGrabUntilTheTouchIsReleased) {
@@ -77,13 +77,13 @@ TEST(GrabLoop, HoldRepeatsTheGrabUntilTheTouchIsReleased) {
   auto& gc = game.gc();
   game.press();
   game.frames(20);
-  EXPECT_TRUE(gc._autoGrab);
+  EXPECT_TRUE(gc.runState().autoGrab);
   const std::size_t left = gc.targetStack.size();
   EXPECT_LE(left, 8u) << "the held touch keeps grabbing";
-  ASSERT_LT(gc._fastCombo, 4) << "short of a strike, whose power-up would grab on by itself";
+  ASSERT_LT(gc.runState().fastCombo, 4) << "short of a strike, whose power-up would grab on by itself";
   game.release();
   game.frames(1);
-  EXPECT_FALSE(gc._autoGrab);
+  EXPECT_FALSE(gc.runState().autoGrab);
   game.frames(30);
   EXPECT_GE(gc.targetStack.size() + 1, left) << "at most the bill in hand is still collected";
 }
@@ -98,7 +98,7 @@ TEST(GrabLoop, EmptyStackKeepsTheHandBack) {
   game.release();
   game.frames(20);
   EXPECT_NEAR(gc.object().localPosition().z, -7, 0.01f);
-  EXPECT_FALSE(gc.grabbed);
+  EXPECT_FALSE(gc.runState().grabbed);
 }
 
 TEST(GrabLoop, ArmRestsBesideTheMenuAndTheStumpHangsShortOfTheGuillotine) {
@@ -110,8 +110,8 @@ TEST(GrabLoop, ArmRestsBesideTheMenuAndTheStumpHangsShortOfTheGuillotine) {
   EXPECT_NEAR(menu.y, 3, 0.01f);
   EXPECT_NEAR(menu.z, -7.5f, 0.01f);
   game.play();
-  gc.isDead = true;
-  gc.isPlaying = false;
+  gc.runState().isDead = true;
+  gc.runState().isPlaying = false;
   game.frames(120);
   EXPECT_NEAR(gc.object().localPosition().y, 2.76f, 0.01f);
   EXPECT_NEAR(gc.object().localPosition().z, -3, 0.01f);
@@ -132,16 +132,16 @@ TEST(GrabCombo, FloorShrinksWithTheChainAndParticlesClimbTheTiers) {
     game.take();
     game.frames(1);
   }
-  ASSERT_EQ(gc._fastCombo, 4);
+  ASSERT_EQ(gc.runState().fastCombo, 4);
   EXPECT_TRUE(systems[1]->isPlaying());
   EXPECT_FALSE(systems[0]->isEmitting());
   for (int i = 0; i < 60; ++i) {
     game.frames(1);
-    gc._timeSinceLastGrab = 0;  // keep the chain alive while the floor eases
+    gc.runState().timeSinceLastGrab = 0;  // keep the chain alive while the floor eases
   }
   EXPECT_NEAR(gc.floor->localScale().x, gc.defaultBgScale.x / 4, gc.defaultBgScale.x * 0.1f);
   game.frames(120);
-  EXPECT_EQ(gc._fastCombo, 0);
+  EXPECT_EQ(gc.runState().fastCombo, 0);
   EXPECT_NEAR(gc.floor->localScale().x, gc.defaultBgScale.x, gc.defaultBgScale.x * 0.01f);
   for (auto& ps : systems) EXPECT_FALSE(ps->isEmitting());
 }

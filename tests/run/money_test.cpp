@@ -37,8 +37,8 @@ TEST(MoneyPayout, GainStoresBalanceAndTotalEvenForNothing) {
   EXPECT_TRUE(prefs.hasKey(keys::totalMoney.name));
   gc.GainMoney(1500);
   gc.GainMoney(250);
-  EXPECT_EQ(gc.currentMoney->Value(), 1750);
-  EXPECT_EQ(gc.totalMoney->Value(), 1750);
+  EXPECT_EQ(gc.wallet().balance(), 1750);
+  EXPECT_EQ(gc.wallet().total(), 1750);
   EXPECT_EQ(keys::currentMoney.read(prefs), 1750);
   EXPECT_EQ(keys::totalMoney.read(prefs), 1750);
 }
@@ -46,8 +46,8 @@ TEST(MoneyPayout, GainStoresBalanceAndTotalEvenForNothing) {
 TEST(MoneyPayout, OverlayCountsUpByHundredsAndEndsOnTheTotal) {
   RunGame game;
   auto& gc = game.gc();
-  gc.currentMoney->setValue(1000);
-  gc._score = 250;
+  gc.wallet().setBalance(1000);
+  gc.runState().score = 250;
   gc.CollectMoney(true);
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
@@ -55,13 +55,13 @@ TEST(MoneyPayout, OverlayCountsUpByHundredsAndEndsOnTheTotal) {
     shown.push_back(gc.overlay_moneyText->text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"$1,100", "$1,200", "$1,250", "$1,250"}));
-  EXPECT_EQ(gc.currentMoney->Value(), 1250);
+  EXPECT_EQ(gc.wallet().balance(), 1250);
 }
 
 TEST(MoneyPayout, EarnedTextEasesDownThenReadsZeroAndTheOverlayMeetsTheBalance) {
   RunGame game;
   auto& gc = game.gc();
-  gc.currentMoney->setValue(500);
+  gc.wallet().setBalance(500);
   game.frames(60);
   gc.GainMoney(10000);
   game.frames(1);
@@ -77,10 +77,10 @@ TEST(MoneyPayout, EarnedTextEasesDownThenReadsZeroAndTheOverlayMeetsTheBalance) 
 TEST(MoneyText, PurchaseEasesTheTopTextDownThenSnaps) {
   RunGame game;
   auto& gc = game.gc();
-  gc.currentMoney->setValue(10000);
+  gc.wallet().setBalance(10000);
   game.frames(120);
   ASSERT_EQ(gc.topMoneyText->text, "$10,000");
-  gc.currentMoney->setValue(4000);
+  gc.wallet().setBalance(4000);
   EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 4000) << "stored at once";
   auto amount = [&] {
     std::string digits;
@@ -107,7 +107,7 @@ TEST(MoneyText, PurchaseEasesTheTopTextDownThenSnaps) {
 TEST(MoneyText, RisingBalanceGainsEveryFrame) {
   RunGame game;
   auto& gc = game.gc();
-  gc.currentMoney->setValue(3);
+  gc.wallet().setBalance(3);
   EXPECT_EQ(gc.topMoneyText->text, "$1") << "at least one a frame, the first at once";
   game.frames(1);
   EXPECT_EQ(gc.topMoneyText->text, "$2");

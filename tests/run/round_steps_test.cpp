@@ -14,7 +14,7 @@ TEST(RoundStepBoss, TheBossIsAnnouncedWithTheSlashItsNameAndItsRarity) {
   RunGame game;
   game.play();
   GameController& gc = game.gc();
-  gc._roundStep = gc._stepsInRound;
+  gc.runState().roundStep = gc.runState().stepsInRound;
   gc.InitRoundStep();
   game.frames(2);
   const auto& boss = gc.trophies->bosses.at(static_cast<std::size_t>(gc.trophies->selectedRandomBossId));
@@ -42,13 +42,13 @@ TEST(RoundStepBoss, TheBarsBossNameShowsOnBossStepsOnly) {
   GameController& gc = game.gc();
   ASSERT_TRUE(gc.gameUI_BossName);
   EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "an ordinary step";
-  gc._roundStep = gc._stepsInRound;
+  gc.runState().roundStep = gc.runState().stepsInRound;
   gc.InitRoundStep();
   game.frames(2);
   EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "the announcement's name stands there";
   game.frames(static_cast<int>(run_tuning::kBossIntroSeconds * 60) + 2);
   EXPECT_TRUE(gc.gameUI_BossName->object().activeInHierarchy());
-  gc._roundStep += 1;
+  gc.runState().roundStep += 1;
   gc.InitRoundStep();
   game.frames(1);
   EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "gone with the next ordinary guillotine";

@@ -37,7 +37,7 @@ class RunGame {
   // Starts a run in the tap scheme and waits until the guillotine is in view.
   void play(bool holdToGrab = false) {
     app_.click("PlayButton");
-    gc()._isHoldToGrab = holdToGrab;
+    gc().runState().holdToGrab = holdToGrab;
     for (int i = 0; i < 120 && gc().guillotine->hide; ++i) frames(1);
     ASSERT_FALSE(gc().guillotine->hide) << "the guillotine came in";
   }
@@ -58,8 +58,8 @@ class RunGame {
   // The hand takes the top bill and cashes it now, as a press while carrying does.
   void take() {
     auto& g = gc();
-    g.grabbed = true;
-    g.grabProcessStarted = true;
+    g.runState().grabbed = true;
+    g.runState().grabProcessStarted = true;
     g.targetStack.back()->setActive(false);
     g.CollectGrabbed();
   }

@@ -41,15 +41,15 @@ Seen look(eng::World& world, int frame) {
   s.screen = content::screenName(world);
   GameController* gc = findGameController(world);
   if (!gc) return s;
-  s.step = gc->_roundStep;
-  s.score = gc->_score;
-  s.chain = gc->_fastCombo;
+  s.step = gc->runState().roundStep;
+  s.score = gc->runState().score;
+  s.chain = gc->runState().fastCombo;
   s.stack = static_cast<int>(gc->targetStack.size());
-  s.dead = gc->isDead;
+  s.dead = gc->runState().isDead;
   s.fever = gc->feverText && gc->feverText->activeInHierarchy();
   s.bossBar = gc->bossProgressBar && gc->bossProgressBar->activeInHierarchy();
-  s.money = gc->currentMoney->Value();
-  s.total = gc->totalMoney->Value();
+  s.money = gc->wallet().balance();
+  s.total = gc->wallet().total();
   if (gc->guillotine)
     for (auto& b : gc->guillotine->blades) {
       if (!b) continue;
@@ -111,13 +111,15 @@ class Player {
         if (auto* a = b->object().getComponent<eng::Animator>())
           falling |= a->isInState(hazards_names::kBladeFallState);
       }
-    const bool handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
-    const bool inPlay = gc->isPlaying && gc->guillotine && !gc->guillotine->hide && !gc->isStun;
+    const bool handBack = !gc->runState().grabProcessStarted && !gc->runState().grabbed &&
+                          gc->object().localPosition().z < -6.5f;
+    const bool inPlay =
+        gc->runState().isPlaying && gc->guillotine && !gc->guillotine->hide && !gc->runState().isStun;
     const bool calm = inPlay && !falling && !stopped;
     switch (phase_) {
       case Phase::StepOne:
-        if (calm && gc->_roundStep == 1 && soonest > 12) tap(f);
-        if (gc->_roundStep == 2) phase_ = Phase::Row;
+        if (calm && gc->runState().roundStep == 1 && soonest > 12) tap(f);
+        if (gc->runState().roundStep == 2) phase_ = Phase::Row;
         break;
       case Phase::Row:
         // Six quick grabs while the blades stay up; a fall on the way breaks the row, and it starts again.
@@ -126,16 +128,16 @@ class Player {
           if (b && b->damaged) phase_ = Phase::PowerUp;
         break;
       case Phase::PowerUp:
-        if (!gc->_autoGrab && gc->_fastCombo == 0 && handBack) phase_ = Phase::NearMiss;
+        if (!gc->runState().autoGrab && gc->runState().fastCombo == 0 && handBack) phase_ = Phase::NearMiss;
         break;
       case Phase::NearMiss:
         // Reach just before a blade falls: the bill comes out as the blade goes down.
         if (calm && handBack && soonest == 5 && f - lastTap_ > 20) {
-          scoreBefore_ = gc->_score;
+          scoreBefore_ = gc->runState().score;
           tap(f);
         }
-        if (scoreBefore_ >= 0 && gc->_score > scoreBefore_ && handBack) {
-          if (gc->_score - scoreBefore_ == 1000) phase_ = Phase::Bonus;
+        if (scoreBefore_ >= 0 && gc->runState().score > scoreBefore_ && handBack) {
+          if (gc->runState().score - scoreBefore_ == 1000) phase_ = Phase::Bonus;
           scoreBefore_ = -1;
         }
         break;
@@ -154,7 +156,7 @@ class Player {
       case Phase::Cut:
         // Reach into a blade that is about to fall.
         if (calm && handBack && soonest == 1) tap(f);
-        if (gc->isDead) phase_ = Phase::Over;
+        if (gc->runState().isDead) phase_ = Phase::Over;
         break;
       case Phase::Over:
         if (content::screenName(world) == "gameover" && ++overFrames_ == 60) {

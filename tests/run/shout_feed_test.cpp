@@ -67,7 +67,7 @@ TEST(ShoutFeed, NoLanePastThePlayScreensBarsAndAnnouncementsKeepTheirPlace) {
   ASSERT_FALSE(feed->ceiling.empty());
 
   // The boss announcement, under a full feed, stands in full where it is put.
-  gc._roundStep = gc._stepsInRound;
+  gc.runState().roundStep = gc.runState().stepsInRound;
   gc.InitRoundStep();
   game.frames(1);
   EXPECT_TRUE(game.showsText("BOSS!"));

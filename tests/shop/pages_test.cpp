@@ -6,6 +6,7 @@
 
 #include "content/shop_catalogue.h"
 #include "content/shop_models.h"
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,6 +25,7 @@ struct PageRig {
   std::shared_ptr<eng::Material> locked = std::make_shared<eng::Material>();
 
   explicit PageRig(int count) {
+    w.addModule(std::make_unique<GameSession>());  // the manager watches the wallet
     manager = &w.createObject("ShopManager").addComponent<ShopManager>();
     locked->name = "Locked";
     manager->lockedMaterial = locked;

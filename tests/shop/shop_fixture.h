@@ -43,8 +43,8 @@ class ShopGame {
   eng::Prefs& prefs() { return world().prefs(); }
   void frames(int n) { app_.frames(n); }
 
-  void setMoney(int money) { gc().currentMoney->setValue(money); }
-  int money() { return gc().currentMoney->Value(); }
+  void setMoney(int money) { gc().wallet().setBalance(money); }
+  int money() { return gc().wallet().balance(); }
 
   void open() {
     app_.click("ShopButton");

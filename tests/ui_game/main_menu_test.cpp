@@ -76,10 +76,10 @@ TEST(MenuScreen, TheMoneyTextFollowsTheBalanceWhileShown) {
   GameApp game;
   auto& gc = game.untilGameScene();
   UI_MainMenu& menu = menuOf(gc);
-  gc.currentMoney->setValue(2500);  // a daily reward or a cheat paid over the menu
+  gc.wallet().setBalance(2500);  // a daily reward or a cheat paid over the menu
   EXPECT_EQ(menu.main_moneyText->text, "$2,500");
   game.click("SettingsButton");
-  gc.currentMoney->setValue(99);
+  gc.wallet().setBalance(99);
   EXPECT_EQ(menu.main_moneyText->text, "$2,500") << "hidden, it does not follow";
   game.click("SettingsUI/BackButton");
   EXPECT_EQ(menu.main_moneyText->text, "$99");

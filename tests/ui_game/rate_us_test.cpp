@@ -157,7 +157,7 @@ TEST(RateUsPrompt, TheOpenPopupKeepsThePressesFromTheGameBehind) {
   game.click("RatePopupCanvas/Dialog/LaterButton");
   game.frames(1);
   EXPECT_EQ(events.selected(), nullptr) << "closed, the game takes presses again";
-  EXPECT_TRUE(gc.isPlaying);
+  EXPECT_TRUE(gc.runState().isPlaying);
 }
 
 TEST(RateUsStorePage, OnlyStoreDetailsLinksWithAPackageNameHaveAWebPage) {

@@ -12,6 +12,7 @@
 
 #include "content/hazards_content.h"
 #include "content/state_probes.h"
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -141,10 +142,7 @@ Counts Bot::counts() {
   c.objects = w.objectCount();
   c.routines = w.routines().count();
   c.delayedCalls = w.delayedCalls().count();
-  if (GameController* gc = findGameController(w)) {
-    if (gc->currentMoney) c.listeners += gc->currentMoney->callbackCount();
-    if (gc->totalMoney) c.listeners += gc->totalMoney->callbackCount();
-  }
+  c.listeners += gameSession(w).wallet.watcherCount();
   c.listeners += UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.listenerCount();
   return c;
 }
@@ -159,11 +157,13 @@ Bot::Seen Bot::look() {
   if (!gc) return s;
   s.step = gc->roundStep();
   s.score = gc->score();
-  s.dead = gc->isDead;
+  s.dead = gc->runState().isDead;
   s.holdScheme = gc->isHoldToGrab();
-  if (gc->currentMoney) s.money = gc->currentMoney->Value();
-  s.handBack = !gc->grabProcessStarted && !gc->grabbed && gc->object().localPosition().z < -6.5f;
-  s.inPlay = gc->isPlaying && !gc->isDead && !gc->isStun && gc->guillotine && !gc->guillotine->hide;
+  s.money = gameSession(w).wallet.balance();
+  s.handBack =
+      !gc->runState().grabProcessStarted && !gc->runState().grabbed && gc->object().localPosition().z < -6.5f;
+  s.inPlay = gc->runState().isPlaying && !gc->runState().isDead && !gc->runState().isStun && gc->guillotine &&
+             !gc->guillotine->hide;
   // Heights of this frame's blades only: a step's blades go with its guillotine.
   std::map<const void*, float> heights;
   if (gc->guillotine) {

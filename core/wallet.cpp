@@ -1,0 +1,54 @@
+#include "core/wallet.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/saved_state.h"
+
+int addMoney(int a, long long b) {
+  const long long sum = a + b;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void Wallet::attach(eng::Prefs& store, std::shared_ptr<IntVariable> balance,
+                    std::shared_ptr<IntVariable> total) {
+  store_ = &store;
+  balance_ = std::move(balance);
+  total_ = std::move(total);
+}
+
+void Wallet::load() {
+  if (!store_) return;
+  balance_->setValue(keys::currentMoney.read(*store_));
+  total_->setValue(keys::totalMoney.read(*store_));
+}
+
+void Wallet::earn(int amount) {
+  const int balance = addMoney(balance_->Value(), amount);
+  const int total = addMoney(total_->Value(), amount);
+  if (store_) {
+    keys::currentMoney.write(*store_, balance);
+    keys::totalMoney.write(*store_, total);
+  }
+  balance_->setValue(balance);
+  total_->setValue(total);
+}
+
+void Wallet::add(int amount) { storeBalance(addMoney(balance_->Value(), amount)); }
+
+bool Wallet::spend(int price) {
+  if (balance_->Value() < price) return false;
+  storeBalance(addMoney(balance_->Value(), -static_cast<long long>(price)));
+  return true;
+}
+
+void Wallet::storeBalance(int balance) {
+  if (store_) keys::currentMoney.write(*store_, balance);
+  balance_->setValue(balance);
+}
+
+void Wallet::setTotal(int total) {
+  if (store_) keys::totalMoney.write(*store_, total);
+  total_->setValue(total);
+}

@@ -1,0 +1,95 @@
+// The wallet: each change stored before it is announced, announced once, refused spends, clamped sums.
+#include "core/wallet.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/saved_state.h"
+#include "engine/core/prefs.h"
+
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+// A wallet over a memory store, with a watcher that notes what the store held when it heard.
+struct Rig {
+  eng::Prefs store{std::make_shared<eng::MemoryPrefsBackend>()};
+  Wallet wallet;
+  int heard = 0;
+  int storedWhenHeard = 0;
+
+  explicit Rig(int balance = 0, int total = 0) {
+    keys::currentMoney.write(store, balance);
+    keys::totalMoney.write(store, total);
+    wallet.attach(store, std::make_shared<IntVariable>(), std::make_shared<IntVariable>());
+    wallet.load();
+    wallet.watchBalance(Action::of(this, [this] {
+      ++heard;
+      storedWhenHeard = keys::currentMoney.read(store);
+    }));
+  }
+  int storedBalance() const { return keys::currentMoney.read(store); }
+  int storedTotal() const { return keys::totalMoney.read(store); }
+};
+
+TEST(Wallet, EachChangeIsStoredThenAnnouncedOnce) {
+  struct Case {
+    const char* name;
+    void (*change)(Wallet&);
+    int balance;
+    int total;
+  } cases[] = {
+      {"earn", [](Wallet& w) { w.earn(250); }, 1250, 5250},
+      {"add", [](Wallet& w) { w.add(250); }, 1250, 5000},
+      {"spend", [](Wallet& w) { EXPECT_TRUE(w.spend(400)); }, 600, 5000},
+      {"spend all", [](Wallet& w) { EXPECT_TRUE(w.spend(1000)); }, 0, 5000},
+      {"set balance", [](Wallet& w) { w.setBalance(7); }, 7, 5000},
+  };
+  for (const Case& c : cases) {
+    Rig rig(1000, 5000);
+    c.change(rig.wallet);
+    EXPECT_EQ(rig.heard, 1) << c.name;
+    EXPECT_EQ(rig.storedWhenHeard, c.balance) << c.name << ": stored before the watchers hear";
+    EXPECT_EQ(rig.wallet.balance(), c.balance) << c.name;
+    EXPECT_EQ(rig.wallet.previousBalance(), 1000) << c.name;
+    EXPECT_EQ(rig.storedTotal(), c.total) << c.name;
+    EXPECT_EQ(rig.wallet.total(), c.total) << c.name;
+  }
+}
+
+TEST(Wallet, ASpendBeyondTheBalancePaysNothingAndSaysSo) {
+  Rig rig(999, 3000);
+  EXPECT_FALSE(rig.wallet.spend(1000));
+  EXPECT_EQ(rig.heard, 0);
+  EXPECT_EQ(rig.wallet.balance(), 999);
+  EXPECT_EQ(rig.storedBalance(), 999);
+}
+
+TEST(Wallet, SumsStayAtTheEndsInsteadOfWrapping) {
+  struct Case {
+    int start;
+    int amount;
+    int balance;
+  } cases[] = {{kMax - 10, 100, kMax}, {kMax, kMax, kMax}, {kMin + 10, -100, kMin}, {5, -3, 2}};
+  for (const Case& c : cases) {
+    Rig rig(c.start, c.start);
+    rig.wallet.earn(c.amount);
+    EXPECT_EQ(rig.wallet.balance(), c.balance) << c.start << " + " << c.amount;
+    EXPECT_EQ(rig.storedTotal(), c.balance) << c.start << " + " << c.amount;
+  }
+}
+
+TEST(Wallet, LoadReadsTheStoreWithoutWritingIt) {
+  Rig rig(40, 90);
+  rig.store.save();
+  rig.wallet.load();
+  EXPECT_FALSE(rig.store.dirty()) << "loading wrote nothing";
+  keys::currentMoney.write(rig.store, 41);
+  rig.wallet.load();
+  EXPECT_EQ(rig.wallet.balance(), 41);
+  EXPECT_EQ(rig.wallet.total(), 90);
+}
+
+}  // namespace
