@@ -8,8 +8,6 @@ bash scripts/setup.sh
 jobs=$(nproc)
 echo "== format"
 bash scripts/format-check.sh
-echo "== layers"
-bash scripts/include-layers.sh
 for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

@@ -10,10 +10,12 @@ talverin_library(talverin_platform DIRS platform PUBLIC talverin_engine)
 # The local stand-ins for those services.
 talverin_library(talverin_services DIRS services PUBLIC talverin_platform)
 # The game's components and rules, and the publisher kit: they reach services through platform/ only.
-talverin_library(talverin_game DIRS core run hazards progression shop daily publisher ui
+talverin_library(talverin_game DIRS core hazards progression shop daily publisher ui
   PUBLIC talverin_engine talverin_platform)
+# The run's controller, above the other game folders: they reach it through core/'s run hub.
+talverin_library(talverin_run DIRS run PUBLIC talverin_game)
 # The scenes built of the game's components, with the stand-ins' on-screen parts.
-talverin_library(talverin_content DIRS content PUBLIC talverin_game talverin_services)
+talverin_library(talverin_content DIRS content PUBLIC talverin_run talverin_services)
 # A world with the engine modules, the services and the content: what every front end starts.
 talverin_library(talverin_app DIRS app PUBLIC talverin_engine PRIVATE talverin_content talverin_services)
 talverin_library(talverin_headless_lib DIRS frontends/headless/lib
@@ -29,7 +31,7 @@ talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platf
 # Everything the tests may reach.
 add_library(talverin_test_deps INTERFACE)
 target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_app talverin_content
-  talverin_game talverin_services talverin_platform talverin_engine talverin_web_core)
+  talverin_run talverin_game talverin_services talverin_platform talverin_engine talverin_web_core)
 
 # The GLES2 renderer (shared with the web build) and the SDL2 desktop front end,
 # built when their libraries are installed; -DTALVERIN_DESKTOP=ON makes them required.
