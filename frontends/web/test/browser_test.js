@@ -165,6 +165,14 @@ async function playFirstRun(page) {
   check('a touch on it starts the run', await waitFor(page, () => window.talverinState().screenName === 'play'));
   check('the first touch starts the sound', await waitFor(page, () => window.talverinState().web.audio, null, 5000));
 
+  // The step's stack is on the table before the first grab (after it, a first step's single bill
+  // is in flight and may be off screen).
+  await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
+  await page.waitForTimeout(300);
+  const picture = lookAt(await page.screenshot());
+  check('the screenshot is a picture, not a blank', picture.colours > 40, `${picture.colours} colours`);
+  check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
+
   let s = await grabFirstBill(page);
   if (!check('a tap grabs the first bill', s.score >= 100 && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
     return null;
@@ -173,10 +181,6 @@ async function playFirstRun(page) {
   check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
   check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
 
-
-  const picture = lookAt(await page.screenshot());
-  check('the screenshot is a picture, not a blank', picture.colours > 40, `${picture.colours} colours`);
-  check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
 
   // The Return key is a press too: it sends the hand for another bill (or under the blade).
   for (let i = 0; i < 20 && s.score === firstScore && !s.isDead; i++) {
