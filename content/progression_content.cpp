@@ -10,6 +10,7 @@
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "daily/daily_missions.h"
+#include "daily/daily_rewards.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -78,12 +79,17 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   auto& band = canvas.addComponent<LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
   band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
-  band.covering = {
-      {gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, gc.bossRewardUI_panel},
-      {kMissionsPanelName, kRewardsPanelName}};
+  // The daily panels are built before and kept (closed: inactive); the rate popup is made on demand.
+  const auto* dailyMissions = gc.getComponent<DailyMissions>();
+  const auto* dailyRewards = gc.getComponent<DailyRewards>();
+  const eng::Ref<eng::Object> missions = dailyMissions ? dailyMissions->panel : eng::Ref<eng::Object>{};
+  const eng::Ref<eng::Object> rewards = dailyRewards ? dailyRewards->panel : eng::Ref<eng::Object>{};
+  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
+                    gc.bossRewardUI_panel, missions, rewards},
+                   {}};
   auto& feed = gc.object().addComponent<ShoutFeed>();
-  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel},
-                 {kMissionsPanelName, kRewardsPanelName, services::kRatePopupName}};
+  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel, missions, rewards},
+                 {services::kRatePopupName}};
   if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
   for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
     if (bar) feed.ceiling.push_back(bar->ref());

@@ -1,5 +1,6 @@
 // A set of screens or panels watched for being on show: ones held by
-// reference, and ones made only while they show, found by name.
+// reference, and ones made only while they show, found by name among the
+// scene's roots (asked every frame, so it never walks the whole scene).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ struct ShownWatch {
   bool anyShown(const World& world) const {
     for (const auto& o : objects)
       if (o && o->activeInHierarchy()) return true;
-    for (const auto& name : names)
-      if (const Object* o = world.find(name); o && o->activeInHierarchy()) return true;
+    for (const Object* root : world.roots())
+      if (root->activeInHierarchy())
+        for (const auto& name : names)
+          if (root->name() == name) return true;
     return false;
   }
 };
