@@ -48,9 +48,10 @@ float AudioClip::sampleAt(double position, bool wrap) const {
   if (n == 0 || position < 0) return 0;
   auto i = static_cast<std::size_t>(position);
   if (i >= n) return 0;
+  if (makeNow_) makePending();
   const float t = static_cast<float>(position - static_cast<double>(i));
-  const float a = sample(i);
-  const float b = i + 1 < n ? sample(i + 1) : (wrap ? sample(0) : a);
+  const float a = madeSample(i);
+  const float b = i + 1 < n ? madeSample(i + 1) : (wrap ? madeSample(0) : a);
   return a + (b - a) * t;
 }
 

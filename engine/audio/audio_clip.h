@@ -37,7 +37,7 @@ class AudioClip {
   float length() const { return static_cast<float>(frames()) / kSampleRate; }
   float sample(std::size_t frame) const {
     if (makeNow_) makePending();
-    return ints_.empty() ? floats_[frame] : static_cast<float>(ints_[frame]) * (1.0f / 32768.0f);
+    return madeSample(frame);
   }
   // Linear interpolation between neighbouring frames; the last frame holds, and
   // a looping clip wraps to its first frame.
@@ -46,6 +46,10 @@ class AudioClip {
  private:
   AudioClip() = default;
   void makePending() const;
+  // A sample of a clip whose samples exist.
+  float madeSample(std::size_t frame) const {
+    return ints_.empty() ? floats_[frame] : static_cast<float>(ints_[frame]) * (1.0f / 32768.0f);
+  }
   std::string name_;
   std::size_t frames_ = 0;
   std::vector<float> floats_;

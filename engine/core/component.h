@@ -82,9 +82,8 @@ class Component {
   std::shared_ptr<LifeBlock> life_;
   std::uint64_t bornFrame_ = 0;
   std::int32_t liveIndex_ = -1;  // in the world's list of components with a step
-  std::uint8_t steps_ = 0;
-  bool countedLive_ = false;  // counted in the world's live components
-  bool startQueued_ = false;  // on the world's list of components to start
+  bool countedLive_ = false;     // counted in the world's live components
+  bool startQueued_ = false;     // on the world's list of components to start
   bool enabled_ = true;
   bool created_ = false;
   bool enabledNotified_ = false;

@@ -63,10 +63,9 @@ void World::createAndEnable(Component& c) {
   if (!c.created_) {
     c.created_ = true;
     c.bornFrame_ = time_.frameCount;
-    c.steps_ = c.steps();
-    if (c.steps_) {
+    if (const std::uint8_t steps = c.steps()) {
       c.liveIndex_ = static_cast<std::int32_t>(steppers_.size());
-      steppers_.push_back({&c, c.steps_});
+      steppers_.push_back({&c, steps});
     }
     c.countedLive_ = true;
     ++liveCount_;

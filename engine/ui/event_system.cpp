@@ -15,14 +15,6 @@ bool EventSystem::pressable(const Button& button) {
 
 namespace {
 
-// The outermost canvas above the object (whose sort order places its whole tree).
-const Canvas* rootCanvasOf(const Object& object) {
-  const Canvas* root = nullptr;
-  for (const Object* o = &object; o; o = o->parent())
-    if (const Canvas* canvas = o->getComponent<Canvas>()) root = canvas;
-  return root;
-}
-
 std::size_t indexAmong(const Object& object, const World& world) {
   if (const Object* parent = object.parent()) {
     for (std::size_t i = 0; i < parent->childCount(); ++i)
@@ -62,11 +54,11 @@ Button* EventSystem::buttonAt(const World& world, Vec2 point) const {
   Button* best = nullptr;
   int bestOrder = 0;
   for (Button* button : buttons_) {
-    if (!button->acceptsPress() || !isShown(button->object()) ||
-        !screenRect(button->object()).contains(point))
-      continue;
-    const Canvas* root = rootCanvasOf(button->object());
-    const int order = root ? root->sortOrder : 0;
+    if (!button->acceptsPress() || !isShown(button->object())) continue;
+    const Placement place = placementOf(button->object());
+    if (!place.screenRect().contains(point)) continue;
+    // The outermost canvas's sort order places its whole tree.
+    const int order = place.root ? place.root->sortOrder : 0;
     // In front: a higher root sort order, then the later one in drawing order.
     if (!best || order > bestOrder ||
         (order == bestOrder && drawnBefore(best->object(), button->object(), world))) {

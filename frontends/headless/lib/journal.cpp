@@ -10,7 +10,6 @@
 #include "engine/core/byte_escape.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs_file.h"
-#include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
 #include "platform/clock.h"
 #include "services/data_files.h"
@@ -62,15 +61,8 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
   std::vector<std::pair<std::string, std::string>> files;
   if (dataDir.empty()) return files;
   for (std::string_view name : kSettingsFiles) {
-    const std::string path = dataDir + "/" + std::string(name);
-    std::string contents;
-    int err = 0;
-    const eng::ReadStatus status = eng::readRegularFile(path, services::kMaxDataFileBytes, &contents, &err);
-    if (status == eng::ReadStatus::Ok)
-      files.emplace_back(name, std::move(contents));
-    else if (status != eng::ReadStatus::Missing)
-      eng::Log::warning("journal: " + path + " left out (" +
-                        eng::readRefusal(status, services::kMaxDataFileBytes, err) + ")");
+    if (auto contents = services::readTextFile(dataDir + "/" + std::string(name), "journal"))
+      files.emplace_back(name, std::move(*contents));
   }
   return files;
 }
