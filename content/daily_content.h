@@ -13,7 +13,7 @@ class GameController;
 
 namespace content {
 
-// The daily panels exist only while they show; they are found by these names.
+// The daily panels' names (built with the scene, inactive while closed).
 inline constexpr const char* kMissionsPanelName = "DailyMissionsPanel";
 inline constexpr const char* kRewardsPanelName = "DailyRewardsPanel";
 

@@ -23,16 +23,30 @@ namespace {
 
 const char* const kFiles[] = {"ads.json", "remote_values.json", "game_services.json", "leaderboards.json"};
 
-// One folder for the whole run, emptied before each input.
-const std::string& dataDir() {
-  static const std::string dir = [] {
+// One folder for the whole run, emptied before each input and removed when the process ends
+// (the shared fallback folder is only emptied).
+struct RunFolder {
+  std::string path;
+  bool own = false;
+  RunFolder() {
     char pattern[] = "/tmp/talverin-fuzz-XXXXXX";
-    return std::string(::mkdtemp(pattern) ? pattern : "/tmp/talverin-fuzz");
-  }();
+    own = ::mkdtemp(pattern) != nullptr;
+    path = own ? pattern : "/tmp/talverin-fuzz";
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    if (own) std::filesystem::remove_all(path, ec);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+};
+
+const std::string& dataDir() {
+  static const RunFolder folder;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path, ec))
     std::filesystem::remove_all(entry, ec);
-  return dir;
+  return folder.path;
 }
 
 std::string readAll(const std::string& path) {
