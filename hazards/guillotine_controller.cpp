@@ -316,7 +316,8 @@ void GuillotineController::scrollCrowd(const CrowdScroll& crowd, float dt) {
 
 void GuillotineController::onUpdate() {
   const float dt = world().time().deltaTime;
-  RunHub* arm = runHub(world());
+  const GameSession* session = world().findModule<GameSession>();
+  RunHub* arm = session ? session->runHub() : nullptr;
   if (!hide) {
     eng::Vec3 p = object().position();
     p.z = ease(p.z, static_cast<float>(gameRoundStep - 1) * -BetweenDistance + kViewZ, dt * kSlideSpeed);
@@ -345,7 +346,7 @@ void GuillotineController::onUpdate() {
     s.z = std::min(kBloodPoolFullDepth, ease(s.z, kBloodPoolFullDepth, dt * kBloodGrowSpeed));
     guillotineBloodDown->setLocalScale(s);
   }
-  if (arm && !gameSession(world()).run.isDead && bucksContainer)
+  if (arm && !session->run.isDead && bucksContainer)
     bucksContainer->setLocalEulerAngles(
         {0, static_cast<float>(kBillsTurnDegreesPerSecond * world().time().time), 0});
 }

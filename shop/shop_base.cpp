@@ -118,10 +118,7 @@ void ShopBase::SetMeshMaterial(int i) {
 }
 
 eng::Object* ShopBase::controllerObject() const {
-  if (!shopManager) return nullptr;
-  if (shopManager->gameControllerObj) return shopManager->gameControllerObj.get();
-  RunHub* arm = runHub(world());
-  return arm ? &arm->armObject() : nullptr;
+  return shopManager ? shopManager->controllerObject() : nullptr;
 }
 
 eng::Object* ShopBase::GetCurrentObject(ShopItem::Type type) {
@@ -158,7 +155,7 @@ eng::Object* ShopBase::GetDefaultTemplate(ShopItem::Type type) const {
 void ShopBase::DestroyCurrentItemByType(ShopItem::Type type) {
   eng::Object* worn = GetCurrentObject(type);
   if (!worn) return;
-  if (RunHub* arm = shopManager ? runHub(world()) : nullptr) arm->ForgetHandPartsIn(*worn);
+  if (RunHub* arm = runHub(world())) arm->ForgetHandPartsIn(*worn);
   world().destroy(*worn);
 }
 

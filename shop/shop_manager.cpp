@@ -58,9 +58,14 @@ int ShopManager::followStateOf(const ShopBase* shopPage) const {
   return 0;
 }
 
-eng::Object* ShopManager::findSkin() const {
+eng::Object* ShopManager::controllerObject() const {
+  if (gameControllerObj) return gameControllerObj.get();
   RunHub* arm = runHub(world());
-  eng::Object* owner = gameControllerObj ? gameControllerObj.get() : (arm ? &arm->armObject() : nullptr);
+  return arm ? &arm->armObject() : nullptr;
+}
+
+eng::Object* ShopManager::findSkin() const {
+  eng::Object* owner = controllerObject();
   return owner ? owner->findChild("Skin") : nullptr;
 }
 

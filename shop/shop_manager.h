@@ -136,6 +136,8 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   int pageIndex(const ShopBase* shopPage) const;
   // 1 on the "Shirts" page, 2 on the "Accessories" page, 0 elsewhere.
   int followStateOf(const ShopBase* shopPage) const;
+  // The game controller's object: the wired one, else the run's.
+  eng::Object* controllerObject() const;
   // The game controller's "Skin" child, looked up again.
   eng::Object* findSkin() const;
   // Each new equip of a type outdates the ones still running for it.
