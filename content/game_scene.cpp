@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui/press_guard.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
@@ -171,6 +172,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.gameover = &gameover;
   gc.gameoverUI = gameover.ref();
   easeInOnOpen(gameover, 1);
+  // The screens a cut opens come while the player is still tapping at the stack.
+  gameover.addComponent<eng::ui::PressGuard>();
   makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
   auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
   record.object().setActive(false);
@@ -211,6 +214,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
                           {0.4f, 0.4f, 0.45f, 1}, 48);
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
+  skip.object().addComponent<eng::ui::PressGuard>();  // it shows by itself, later than the offer
 
   auto& overlay = makeGroup(w, "OverlayUI", canvas);
   overlay.setActive(false);
@@ -256,6 +260,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
   easeInOnOpen(boss.object());
+  boss.object().addComponent<eng::ui::PressGuard>();
   auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
   addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
   gc.bossRewardUI_replayBtn = replay.object().ref();
@@ -263,6 +268,9 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
       makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
           .object()
           .ref();
+  // Both show by themselves once the wheel stops.
+  for (const ObjectRef& button : {gc.bossRewardUI_replayBtn, gc.bossRewardUI_continueBtn})
+    button->addComponent<eng::ui::PressGuard>();
 }
 
 // A checkered floor in one mesh, its top at height 0; the material's colour tints it.

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/scene_names.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
@@ -38,6 +39,15 @@ void moveCamera(const eng::Ref<eng::Camera>& cam, eng::Vec3 to) {
 }
 void selectionTick(eng::World& world) {
   if (auto* h = platform::services(world).haptics.get()) h->selection();
+}
+bool promptShowing(eng::World& world) {
+  const auto& popup = platform::services(world).ratePopup;
+  return popup && popup->showing();
+}
+// The run waits under a prompt that opened with it and starts once it is answered.
+eng::Routine startAfterPrompt(GameController& gc) {
+  co_await eng::until([&gc] { return !promptShowing(gc.world()); });
+  gc.StartPlaying();
 }
 }  // namespace
 
@@ -156,7 +166,13 @@ void GameController::ReturnToMain() {
 
 void GameController::MenuToGame() {
   ResetRounds();
-  StartPlaying();
+  if (promptShowing(world()) && guillotine) {
+    // The step's guillotine comes in once the prompt is answered.
+    guillotine->cancelInvoke(hazards_names::kAppear);
+    startRoutine(startAfterPrompt(*this));
+  } else {
+    StartPlaying();
+  }
   show(gameUI, true);
   show(menuUI, false);
   show(glowing, false);
