@@ -33,6 +33,7 @@
 #include "ui/camera_shake_view.h"
 #include "ui/countdown_bar.h"
 #include "ui/counter_tick.h"
+#include "ui/grab_hint.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
@@ -149,6 +150,20 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   buildDailyMenuButtons(w, menu, gc);
 }
 
+// The first run's cue, over the hand where the first taps land.
+void buildGrabHint(eng::World& w, eng::Object& game) {
+  auto& hint = game.addComponent<GrabHint>();
+  auto& cue = makeGroup(w, "GrabHint", game);
+  hint.cue = cue.ref();
+  // Dark plates under the white hand and words keep them clear of the light table.
+  auto& badge = makeDisk(w, "Hand", cue, {{0, -450}, {220, 220}}, palette::kPanel);
+  makeIcon(w, "Icon", badge.object(), {{0, 0}, {160, 160}}, "icon_tap", kWhite);
+  hint.hand = &badge.object().addComponent<eng::ui::Presentation>();
+  auto& plate = makePanel(w, "Plate", cue, {{0, -640}, {720, 120}}, palette::kPanel);
+  hint.label = &makeLabel(w, "Label", plate.object(), {{0, 0}, {680, 110}}, GrabHint::kTapText, 76, kWhite);
+  cue.setActive(false);
+}
+
 void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& game = makeGroup(w, "GameUI", canvas);
   game.setActive(false);
@@ -161,6 +176,7 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   buildProgressBars(w, game, gc);
   buildBossBlade(w, game, gc);
   gc.gameUI_BossName = &withShadow(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  buildGrabHint(w, game);
   auto& fever = withShadow(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
   gc.feverText = fever.object().ref();

@@ -135,7 +135,7 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   ASSERT_EQ(gc.runState().score, 100);
   gc.Cut(0.5f);
   gc.guillotine->guillotineBloodDown->setActive(true);  // as the blade leaves it on the table
-  game.frames(30);  // the stack flies
+  game.frames(30);                                      // the stack flies
   game.frames(kCutToOffer - 30);
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::REVIVE;
   gc.OnRewardedVideoComplete();

@@ -112,21 +112,25 @@ async function answerConsent(page, answer = 'Accept') {
       await waitFor(page, () => !window.talverinState().consentPageOpen, null, 5000);
 }
 
-// Taps the middle of the table, in a run just started, until the hand brings a bill back. A
-// blade may take the hand before the first bill (a real run's timing): then the page is
+// The first run's cue over the hand, if it shows: its words.
+const grabCue = (s) => s.texts.map((t) => t.text).find((t) => /^(TAP|HOLD) TO GRAB$/.test(t));
+
+// Taps the middle of the table, in a run in play, until the hand brings a bill back beyond the
+// score `from`. A blade may take the hand first (a real run's timing): then the page is
 // reloaded and a run started again, up to twice. Returns the game's state.
-async function grabFirstBill(page) {
+async function grabBill(page, from) {
   let s;
   for (let attempt = 0; ; attempt++) {
     await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
     s = await state(page);
-    for (let i = 0; i < 80 && s.score === 0 && !s.isDead; i++) {
+    for (let i = 0; i < 80 && s.score === from && !s.isDead; i++) {
       await page.touchscreen.tap(270, 600);
       await page.waitForTimeout(150);
       s = await state(page);
     }
-    if (s.score > 0 || attempt === 2) return s;
-    console.log(`     (cut before the first bill; reloading for attempt ${attempt + 2})`);
+    if (s.score > from || attempt === 2) return s;
+    from = 0;
+    console.log(`     (cut before a bill; reloading for attempt ${attempt + 2})`);
     await page.reload();
     await waitFor(page, () => window.talverinState && window.talverinState().screenName === 'menu');
     await tapControl(page, /\/PlayButton$/);
@@ -172,23 +176,26 @@ async function playFirstRun(page) {
   const picture = lookAt(await page.screenshot());
   check('the screenshot is a picture, not a blank', picture.colours > 40, `${picture.colours} colours`);
   check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
+  let s = await state(page);
+  const cue = grabCue(s);
+  check('a first run shows the grab cue in the words of its scheme', !!cue, cue);
 
-  let s = await grabFirstBill(page);
-  if (!check('a tap grabs the first bill', s.score >= 100 && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
-    return null;
-  const firstScore = s.score;
-  const vibrations = await page.evaluate(() => window.__vibrations);
-  check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
-  check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
-
-
-  // The Return key is a press too: it sends the hand for another bill (or under the blade).
-  for (let i = 0; i < 20 && s.score === firstScore && !s.isDead; i++) {
+  // Return right after PLAY, before any other touch: the hidden PLAY holds no selection.
+  for (let i = 0; i < 20 && s.score === 0 && !s.isDead; i++) {
     await page.keyboard.press('Enter');
     await page.waitForTimeout(350);
     s = await state(page);
   }
-  check('the Return key sends the hand', s.score > firstScore || s.isDead, `score ${s.score}, dead ${s.isDead}`);
+  check('the Return key right after PLAY sends the hand', s.score > 0 || s.isDead, `score ${s.score}, dead ${s.isDead}`);
+  check('the cue goes with the first reach', !grabCue(s) && storedInt(await storedText(page), 'grabHintSeen') === 1);
+
+  const afterReturn = s.isDead ? 0 : s.score;
+  s = await grabBill(page, afterReturn);
+  if (!check('a tap grabs a bill', s.score > afterReturn && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
+    return null;
+  const vibrations = await page.evaluate(() => window.__vibrations);
+  check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
+  check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
 
   // Plays on until a blade cuts the hand, declines the revive and collects the run's money. A
   // boss beaten on the way waits on its reward panel, which the player leaves by CONTINUE.
@@ -220,6 +227,29 @@ async function playFirstRun(page) {
   const stored = storedInt(await storedText(page), 'currentMoney');
   check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
   return banked && agreed ? stored : null;
+}
+
+// The second run of a visit opens the rate-us prompt where the player is already tapping: a tap
+// in its first moment answers nothing, the run waits under it, and a later tap answers.
+async function rateUsAtTheSecondRun(page) {
+  await waitFor(page, () => window.talverinState().screenName === 'missions', null, 15000);
+  await tapWhenShown(page, /DailyMissionsPanel\/CloseButton$/);
+  await waitFor(page, () => window.talverinState().screenName === 'menu');
+  await tapWhenShown(page, /\/PlayButton$/);
+  const opened = await waitFor(page, () => window.talverinState().screenName === 'rateus', null, 5000);
+  const early = opened && await tapControl(page, /RatePopupCanvas\/Dialog\/DeclineButton$/);
+  await page.waitForTimeout(200);
+  const after = await state(page);
+  check('a tap in the rate-us prompt\'s first moment answers nothing',
+        early && after.screenName === 'rateus' && storedInt(await storedText(page), 'RateUs') === undefined,
+        `${after.screenName}, RateUs ${storedInt(await storedText(page), 'RateUs')}`);
+  await page.waitForTimeout(1500);
+  const waited = await state(page);
+  check('the run waits under the prompt', waited.stackCount > 0 && waited.screenName === 'rateus');
+  await tapControl(page, /RatePopupCanvas\/Dialog\/LaterButton$/);
+  const started = await waitFor(page, () => window.talverinState().screenName === 'play', null, 5000);
+  check('a tap after it answers, and the run goes on', started &&
+        storedInt(await storedText(page), 'RateUs') === 1 && !grabCue(await state(page)));
 }
 
 // Serves a copy of the page folder (the test deploys a second build over it) with the page
@@ -492,6 +522,7 @@ async function main() {
     firstVisitBytes = server.wireBytes();
 
     const balance = await playFirstRun(page);
+    if (balance !== null) await rateUsAtTheSecondRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
     // A reload keeps the money.
