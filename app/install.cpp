@@ -40,7 +40,7 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<GameSession>());
   world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
-  services::installLocalServices(world, app.config().dataDir);
+  services::installLocalServices(world, app.config().dataDir, app.config().boardsStore);
   services::installLocalAds(world, app.config().dataDir, content::makeAdScreens(world));
   services::installLocalRatePopup(world);
   services::installLocalSafeArea(world);

@@ -532,6 +532,14 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName !== 'loading');
     const again = await state(page);
     check('a reload keeps the money', balance !== null && again.money === balance, `balance ${again.money}`);
+    // The leaderboards keep the first visit's run too, beside the store.
+    await waitFor(page, () => window.talverinState().screenName === 'menu');
+    await tapWhenShown(page, /\/SettingsButton$/);
+    await tapWhenShown(page, /\/LeaderboardButton$/);
+    const boardKept = await waitFor(page, () => window.talverinState().texts.some((t) => /^You /.test(t.text)), null, 5000);
+    const boardTexts = (await state(page)).texts.filter((t) => /\/Entry$/.test(t.path)).map((t) => t.text);
+    check('the leaderboards keep their entries across visits', boardKept && !boardTexts.includes('No score yet'),
+          boardTexts.join('; '));
 
     // A store damaged between two visits comes back from its backup, and the damaged text is kept.
     await page.addInitScript((key) => {
