@@ -12,6 +12,7 @@
 #include "content/shop_content.h"
 #include "content/sound_bank.h"
 #include "content/ui_kit.h"
+#include "core/music_player.h"
 #include "core/scene_names.h"
 #include "core/sound_manager.h"
 #include "daily/daily_missions.h"
@@ -114,6 +115,14 @@ SoundManager& addSoundManager(eng::World& w) {
   sm.bossEncounter = bank.bossEncounter;
   sm.wheelSpin = bank.wheelSpin;
   return sm;
+}
+
+void addMusic(eng::World& w, GameController& gc) {
+  auto& music = w.createObject("Music").addComponent<MusicPlayer>();
+  music.menuLoop = soundBank().menuMusic;
+  music.runLoop = soundBank().runMusic;
+  music.playScreen = gc.gameUI;
+  music.source = &music.object().addComponent<eng::AudioSource>();
 }
 
 struct Screens {
@@ -417,6 +426,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();
   screens.missions = gc.getComponent<DailyMissions>()->panel.get();
+  addMusic(w, gc);
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();
