@@ -43,7 +43,8 @@ const std::array<float, kSineSteps + 1>& sineTable() {
   static const auto table = [] {
     std::array<float, kSineSteps + 1> t{};
     for (std::size_t i = 0; i <= kSineSteps; ++i)
-      t[i] = static_cast<float>(std::sin(2.0 * static_cast<double>(kPi) * static_cast<double>(i) / kSineSteps));
+      t[i] =
+          static_cast<float>(std::sin(2.0 * static_cast<double>(kPi) * static_cast<double>(i) / kSineSteps));
     return t;
   }();
   return table;
@@ -83,8 +84,7 @@ float toneAt(const Note& n, double cycles, float u, std::size_t i) {
     case Voice::Pad: {
       const float release = u < n.seconds ? 1.0f : synth::decay(u - n.seconds, 0.3f);
       // A slightly detuned pair: a slow shimmer.
-      return (sine(cycles) + sine(cycles * 1.004)) * 0.5f * synth::attack(u, 0.35f) *
-             release;
+      return (sine(cycles) + sine(cycles * 1.004)) * 0.5f * synth::attack(u, 0.35f) * release;
     }
     case Voice::Bass:
       return (sine(cycles) + 0.25f * sine(2 * cycles)) * synth::attack(u, 0.006f);
@@ -125,7 +125,8 @@ class MusicLoop final : public SoundSynthesis {
       const auto ring = static_cast<std::size_t>(ringSeconds(n) * synth::kRate);
       // Its stretch in this loop, and what rings past the end, heard again from the start.
       addStretch(n, out, from, to, first, first + ring, 0);
-      if (first + ring > loopFrames) addStretch(n, out, from, to, 0, first + ring - loopFrames, loopFrames - first);
+      if (first + ring > loopFrames)
+        addStretch(n, out, from, to, 0, first + ring - loopFrames, loopFrames - first);
     }
   }
   // Adds the note over samples [begin, end) of the loop; `offset` samples of it came before begin.
@@ -171,8 +172,10 @@ std::unique_ptr<SoundSynthesis> menuMusicLoop() {
   for (int bar = 0; bar < 4; ++bar) {
     const Chord& c = chords[bar];
     const float at = static_cast<float>(bar) * 4 * kBeat;
-    for (int tone : {0, c.third, c.fifth}) notes.push_back({at, 4 * kBeat, pitch(c.root + tone), 0.22f, Voice::Pad});
-    for (float beat : {0.0f, 2.0f}) notes.push_back({at + beat * kBeat, 2 * kBeat, pitch(c.root - 12), 0.5f, Voice::Bass});
+    for (int tone : {0, c.third, c.fifth})
+      notes.push_back({at, 4 * kBeat, pitch(c.root + tone), 0.22f, Voice::Pad});
+    for (float beat : {0.0f, 2.0f})
+      notes.push_back({at + beat * kBeat, 2 * kBeat, pitch(c.root - 12), 0.5f, Voice::Bass});
     const int tones[] = {0, c.third, c.fifth, 12};
     for (int e = 0; e < 8; ++e)
       notes.push_back({at + static_cast<float>(e) * kBeat / 2, kBeat, pitch(c.root + 12 + tones[steps[e]]),

@@ -86,7 +86,8 @@ TEST_F(SoundBankTest, TheMusicLoopsAreLongAudibleAndJoinWithoutASeam) {
     EXPECT_GE(loop->length(), 6.0f) << loop->name();
     EXPECT_GT(rms(*loop), 0.05) << loop->name();
     double steps = 0;
-    for (std::size_t i = 1; i < loop->frames(); ++i) steps += std::fabs(loop->sample(i) - loop->sample(i - 1));
+    for (std::size_t i = 1; i < loop->frames(); ++i)
+      steps += std::fabs(loop->sample(i) - loop->sample(i - 1));
     const double typical = steps / static_cast<double>(loop->frames() - 1);
     EXPECT_LT(std::fabs(loop->sample(0) - loop->sample(loop->frames() - 1)), 6 * typical) << loop->name();
   }

@@ -105,10 +105,19 @@ function lookAt(png) {
   return {green, colours: colours.size};
 }
 
+// A panel that opens by itself takes no tap in its first half second: waits until a control
+// matching pattern has been on show a moment, and taps it.
+async function tapWhenReady(page, pattern, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end && !(await controls(page)).some((c) => pattern.test(c.path))) await page.waitForTimeout(100);
+  await page.waitForTimeout(700);
+  return tapControl(page, pattern);
+}
+
 // Answers the consent page that a first load shows (where the store holds no decision yet).
 async function answerConsent(page, answer = 'Accept') {
   const asked = await waitFor(page, () => window.talverinState().consentPageOpen, null, 15000);
-  return asked && await tapWhenShown(page, new RegExp(`/ConsentScreen/Panel/${answer}Button$`)) &&
+  return asked && await tapWhenReady(page, new RegExp(`/ConsentScreen/Panel/${answer}Button$`)) &&
       await waitFor(page, () => !window.talverinState().consentPageOpen, null, 5000);
 }
 
@@ -207,8 +216,8 @@ async function playFirstRun(page) {
   }
   if (!check('the run ends under a blade', s.isDead, `${s.screenName}, step ${s.roundStep}, score ${s.score}`)) return null;
   const earned = s.score;
-  check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
-  check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
+  check('the revive offer is declined', await tapWhenReady(page, /\/NoThanksButton$/));
+  check('the money is collected', await tapWhenReady(page, /\/CollectButton$/));
   // After the collect, the missions this run completed and the levels they give may pay on top;
   // the balance is read once it has stopped moving.
   const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
@@ -233,7 +242,7 @@ async function playFirstRun(page) {
 // in its first moment answers nothing, the run waits under it, and a later tap answers.
 async function rateUsAtTheSecondRun(page) {
   await waitFor(page, () => window.talverinState().screenName === 'missions', null, 15000);
-  await tapWhenShown(page, /DailyMissionsPanel\/CloseButton$/);
+  await tapWhenReady(page, /DailyMissionsPanel\/CloseButton$/);
   await waitFor(page, () => window.talverinState().screenName === 'menu');
   await tapWhenShown(page, /\/PlayButton$/);
   const opened = await waitFor(page, () => window.talverinState().screenName === 'rateus', null, 5000);
