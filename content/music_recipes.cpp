@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,15 +19,86 @@ namespace {
 using eng::kPi;
 namespace synth = eng::synth;
 
-enum class Voice : std::uint8_t { Pluck, Pad, Bass, Kick, Hat };
+// How an instrument sounds: its second harmonic, its rise and its fall (seconds to 1/e), a
+// slight detuned twin for a shimmer, or noise instead of a tone; and how long it rings.
+struct Instrument {
+  float second, attack, tau, detune;
+  bool noise;
+  float rings;
+};
+enum Voice : std::uint8_t { kPluck, kPad, kBass, kKick, kHat };
+constexpr Instrument kInstruments[] = {
+    {0.35f, 0.004f, 0.22f, 0, false, 0.9f},  // pluck
+    {0, 0.35f, 1.2f, 1.004f, false, 2.6f},   // pad: a slow swell and a long fade
+    {0.25f, 0.006f, 0.35f, 0, false, 1.0f},  // bass
+    {0, 0.002f, 0.12f, 0, false, 0.4f},      // kick: a low thump
+    {0, 0.001f, 0.025f, 0, true, 0.15f},     // hat
+};
+
+// One note of a bar's pattern: on a beat, a tone of the bar's chord (0 root, 1 third, 2 fifth,
+// 3 octave) in an octave above or below, or a fixed pitch (tone -1: the kick, the hat).
+struct Hit {
+  float beat;
+  std::int8_t tone, octave;
+  Voice voice;
+  float level;
+};
+struct Chord {
+  int root, third, fifth;  // semitones from A4
+};
+struct LoopDesign {
+  const char* name;
+  float bpm;
+  Chord bars[4];
+  const Hit* pattern;
+  std::size_t hits;
+};
+
+// C, A minor, F, G; a pad, a bass on the first and third beats, an arpeggio in eighths.
+constexpr Hit kMenuBar[] = {
+    {0, 0, 0, kPad, 0.22f},      {0, 1, 0, kPad, 0.22f},      {0, 2, 0, kPad, 0.22f},
+    {0, 0, -1, kBass, 0.5f},     {2, 0, -1, kBass, 0.5f},     {0, 0, 1, kPluck, 0.32f},
+    {0.5f, 1, 1, kPluck, 0.32f}, {1, 2, 1, kPluck, 0.32f},    {1.5f, 3, 1, kPluck, 0.32f},
+    {2, 2, 1, kPluck, 0.32f},    {2.5f, 1, 1, kPluck, 0.32f}, {3, 2, 1, kPluck, 0.32f},
+    {3.5f, 1, 1, kPluck, 0.32f},
+};
+constexpr LoopDesign kMenuLoop{
+    "menuMusic", 96, {{-9, 4, 7}, {-12, 3, 7}, {-16, 4, 7}, {-14, 4, 7}}, kMenuBar, std::size(kMenuBar)};
+
+// A minor, F, C, G; a kick on the beats, a hat between, a bass and a riff in eighths.
+constexpr Hit kRunBar[] = {
+    {0, -1, 0, kKick, 0.8f},     {1, -1, 0, kKick, 0.8f},     {2, -1, 0, kKick, 0.8f},
+    {3, -1, 0, kKick, 0.8f},     {0.5f, -1, 0, kHat, 0.35f},  {1.5f, -1, 0, kHat, 0.35f},
+    {2.5f, -1, 0, kHat, 0.35f},  {3.5f, -1, 0, kHat, 0.35f},  {0, 0, -1, kBass, 0.45f},
+    {0.5f, 0, 0, kBass, 0.45f},  {1, 0, -1, kBass, 0.45f},    {1.5f, 0, 0, kBass, 0.45f},
+    {2, 0, -1, kBass, 0.45f},    {2.5f, 0, 0, kBass, 0.45f},  {3, 0, -1, kBass, 0.45f},
+    {3.5f, 0, 0, kBass, 0.45f},  {0, 0, 1, kPluck, 0.28f},    {0.5f, 2, 1, kPluck, 0.28f},
+    {1, 1, 1, kPluck, 0.28f},    {1.5f, 2, 1, kPluck, 0.28f}, {2, 3, 1, kPluck, 0.28f},
+    {2.5f, 2, 1, kPluck, 0.28f}, {3, 1, 1, kPluck, 0.28f},    {3.5f, 2, 1, kPluck, 0.28f},
+};
+constexpr LoopDesign kRunLoop{
+    "runMusic", 120, {{-12, 3, 7}, {-16, 4, 7}, {-9, 4, 7}, {-14, 4, 7}}, kRunBar, std::size(kRunBar)};
 
 struct Note {
-  float start;    // seconds into the loop
-  float seconds;  // how long it is held (a pad) or how long it may ring
-  float hz;
-  float level;
+  float start, hz, level;
   Voice voice;
 };
+
+// A sine from a table of one cycle, read between its entries: the loops are long, so their
+// tones are made cheaply.
+constexpr std::size_t kSineSteps = 4096;
+float sine(double cycles) {
+  static const auto table = [] {
+    std::array<float, kSineSteps + 1> t{};
+    for (std::size_t i = 0; i <= kSineSteps; ++i)
+      t[i] =
+          static_cast<float>(std::sin(2.0 * static_cast<double>(kPi) * static_cast<double>(i) / kSineSteps));
+    return t;
+  }();
+  const double at = (cycles - std::floor(cycles)) * kSineSteps;
+  const auto i = static_cast<std::size_t>(at);
+  return table[i] + (table[i + 1] - table[i]) * static_cast<float>(at - static_cast<double>(i));
+}
 
 // A stateless noise value per sample, so any stretch of a note can be made on its own.
 float noiseAt(std::size_t i) {
@@ -36,176 +109,63 @@ float noiseAt(std::size_t i) {
   return static_cast<float>(x & 0xFFFFu) / 32767.5f - 1.0f;
 }
 
-// A sine from a table of one cycle, read between its entries: the loops are long, so their
-// tones are made cheaply.
-constexpr std::size_t kSineSteps = 4096;
-const std::array<float, kSineSteps + 1>& sineTable() {
-  static const auto table = [] {
-    std::array<float, kSineSteps + 1> t{};
-    for (std::size_t i = 0; i <= kSineSteps; ++i)
-      t[i] =
-          static_cast<float>(std::sin(2.0 * static_cast<double>(kPi) * static_cast<double>(i) / kSineSteps));
-    return t;
-  }();
-  return table;
-}
-
-float sine(double cycles) {
-  const double at = (cycles - std::floor(cycles)) * kSineSteps;
-  const auto i = static_cast<std::size_t>(at);
-  const float f = static_cast<float>(at - static_cast<double>(i));
-  const auto& t = sineTable();
-  return t[i] + (t[i + 1] - t[i]) * f;
-}
-
-// How fast a note's sound dies away (seconds to fall to 1/e).
-float tauOf(Voice voice) {
-  switch (voice) {
-    case Voice::Pluck:
-      return 0.22f;
-    case Voice::Bass:
-      return 0.35f;
-    case Voice::Kick:
-      return 0.16f;
-    case Voice::Hat:
-      return 0.025f;
-    case Voice::Pad:
-      break;
-  }
-  return 1e9f;  // a pad holds, then fades (below)
-}
-
-// A note's tone u seconds after it starts, before its decay: `cycles` is its frequency times u,
-// i the sample's index in the loop (for the hat's noise).
-float toneAt(const Note& n, double cycles, float u, std::size_t i) {
-  switch (n.voice) {
-    case Voice::Pluck:
-      return (sine(cycles) + 0.35f * sine(2 * cycles) + 0.12f * sine(3 * cycles)) * synth::attack(u, 0.004f);
-    case Voice::Pad: {
-      const float release = u < n.seconds ? 1.0f : synth::decay(u - n.seconds, 0.3f);
-      // A slightly detuned pair: a slow shimmer.
-      return (sine(cycles) + sine(cycles * 1.004)) * 0.5f * synth::attack(u, 0.35f) * release;
-    }
-    case Voice::Bass:
-      return (sine(cycles) + 0.25f * sine(2 * cycles)) * synth::attack(u, 0.006f);
-    case Voice::Kick: {
-      // The pitch falls from about 130 to 50 Hz; the phase is its integral.
-      constexpr double kTau = 0.035;
-      return sine(50.0 * u + 80.0 * kTau * (1.0 - std::exp(-u / kTau)));
-    }
-    case Voice::Hat:
-      return (noiseAt(i) - noiseAt(i > 0 ? i - 1 : 0)) * 0.5f;
-  }
-  return 0;
-}
-
-// How long after its start a note still sounds.
-float ringSeconds(const Note& n) {
-  switch (n.voice) {
-    case Voice::Pad:
-      return n.seconds + 0.8f;
-    case Voice::Hat:
-      return 0.15f;
-    default:
-      return std::min(n.seconds, 1.5f);
-  }
-}
-
 class MusicLoop final : public SoundSynthesis {
  public:
-  MusicLoop(std::string name, float seconds, std::vector<Note> notes)
-      : SoundSynthesis(std::move(name), seconds, 0, 0.9f), length_(seconds), notes_(std::move(notes)) {}
+  MusicLoop(const char* name, float seconds, std::vector<Note> notes)
+      : SoundSynthesis(name, seconds, 0, 0.9f), notes_(std::move(notes)) {}
 
  private:
   void render(float* out, std::size_t from, std::size_t to) override {
     std::fill(out + from, out + to, 0.0f);
-    const auto loopFrames = static_cast<std::size_t>(length_ * synth::kRate);
+    const std::size_t loop = frames();
     for (const Note& n : notes_) {
       const auto first = static_cast<std::size_t>(n.start * synth::kRate);
-      const auto ring = static_cast<std::size_t>(ringSeconds(n) * synth::kRate);
+      const std::size_t end = first + static_cast<std::size_t>(kInstruments[n.voice].rings * synth::kRate);
       // Its stretch in this loop, and what rings past the end, heard again from the start.
-      addStretch(n, out, from, to, first, first + ring, 0);
-      if (first + ring > loopFrames)
-        addStretch(n, out, from, to, 0, first + ring - loopFrames, loopFrames - first);
+      add(n, out, std::max(from, first), std::min(to, end), first);
+      if (end > loop) add(n, out, from, std::min(to, end - loop), first - loop);
     }
   }
-  // Adds the note over samples [begin, end) of the loop; `offset` samples of it came before begin.
-  // Its phase and decay run on from sample to sample.
-  void addStretch(const Note& n, float* out, std::size_t from, std::size_t to, std::size_t begin,
-                  std::size_t end, std::size_t offset) const {
-    const std::size_t lo = std::max(from, begin), hi = std::min(to, end);
+  // Adds the note over samples [lo, hi); it started at sample `start` (before 0 when it wraps).
+  static void add(const Note& n, float* out, std::size_t lo, std::size_t hi, std::size_t start) {
     if (lo >= hi) return;
-    const float u0 = synth::timeAt(lo - begin + offset);
-    const float tau = tauOf(n.voice);
-    const double cyclesPerSample = static_cast<double>(n.hz) / synth::kRate;
-    double cycles = static_cast<double>(n.hz) * u0;
-    float level = n.level * synth::decay(u0, tau);
-    const float fall = synth::decay(1 / synth::kRate, tau);
-    for (std::size_t i = lo; i < hi; ++i) {
-      out[i] += level * toneAt(n, cycles, u0 + synth::timeAt(i - lo), i);
-      level *= fall;
-      cycles += cyclesPerSample;
+    const Instrument& in = kInstruments[n.voice];
+    // The fall runs on from sample to sample; unsigned wrap gives the time since a wrapped start.
+    float level = n.level * synth::decay(synth::timeAt(lo - start), in.tau);
+    const float fall = synth::decay(1 / synth::kRate, in.tau);
+    for (std::size_t i = lo; i < hi; ++i, level *= fall) {
+      const float u = synth::timeAt(i - start);
+      const double c = static_cast<double>(n.hz) * u;
+      const float tone = in.noise
+                             ? noiseAt(i) - noiseAt(i + 1)
+                             : sine(c) + in.second * sine(2 * c) + (in.detune > 0 ? sine(c * in.detune) : 0);
+      out[i] += level * tone * synth::attack(u, in.attack);
     }
   }
 
-  float length_;
   std::vector<Note> notes_;
 };
 
-// Equal temperament from A4 = 440 Hz; semitones from A4.
-float pitch(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
-
-struct Chord {
-  int root;  // semitones from A4
-  int third, fifth;
-};
+std::unique_ptr<SoundSynthesis> musicLoop(const LoopDesign& d) {
+  const float beat = 60.0f / d.bpm;
+  std::vector<Note> notes;
+  for (std::size_t bar = 0; bar < std::size(d.bars); ++bar) {
+    const Chord& c = d.bars[bar];
+    const int tones[] = {0, c.third, c.fifth, 12};
+    for (const Hit& h : std::span(d.pattern, d.hits)) {
+      const int semitones = c.root + tones[std::max<int>(h.tone, 0)] + 12 * h.octave;
+      // A4 times 2^(semitones/12); the kick sits at a fixed low pitch.
+      const float hz = h.tone < 0 ? 55.0f : 440.0f * std::exp2(static_cast<float>(semitones) / 12.0f);
+      notes.push_back({(static_cast<float>(bar) * 4 + h.beat) * beat, hz, h.level, h.voice});
+    }
+  }
+  return std::make_unique<MusicLoop>(d.name, 16 * beat, std::move(notes));
+}
 
 }  // namespace
 
-std::unique_ptr<SoundSynthesis> menuMusicLoop() {
-  constexpr float kBeat = 60.0f / 96;
-  // C, A minor, F, G: a bar each.
-  const Chord chords[] = {{-9, 4, 7}, {-12, 3, 7}, {-16, 4, 7}, {-14, 4, 7}};
-  // The arpeggio climbs and falls over the chord, an eighth note at a time.
-  const int steps[] = {0, 1, 2, 3, 2, 1, 2, 1};
-  std::vector<Note> notes;
-  for (int bar = 0; bar < 4; ++bar) {
-    const Chord& c = chords[bar];
-    const float at = static_cast<float>(bar) * 4 * kBeat;
-    for (int tone : {0, c.third, c.fifth})
-      notes.push_back({at, 4 * kBeat, pitch(c.root + tone), 0.22f, Voice::Pad});
-    for (float beat : {0.0f, 2.0f})
-      notes.push_back({at + beat * kBeat, 2 * kBeat, pitch(c.root - 12), 0.5f, Voice::Bass});
-    const int tones[] = {0, c.third, c.fifth, 12};
-    for (int e = 0; e < 8; ++e)
-      notes.push_back({at + static_cast<float>(e) * kBeat / 2, kBeat, pitch(c.root + 12 + tones[steps[e]]),
-                       0.32f, Voice::Pluck});
-  }
-  return std::make_unique<MusicLoop>("menuMusic", 16 * kBeat, std::move(notes));
-}
+std::unique_ptr<SoundSynthesis> menuMusicLoop() { return musicLoop(kMenuLoop); }
 
-std::unique_ptr<SoundSynthesis> runMusicLoop() {
-  constexpr float kBeat = 60.0f / 120;
-  // A minor, F, C, G.
-  const Chord chords[] = {{-12, 3, 7}, {-16, 4, 7}, {-9, 4, 7}, {-14, 4, 7}};
-  const int riff[] = {0, 2, 1, 2, 3, 2, 1, 2};
-  std::vector<Note> notes;
-  for (int bar = 0; bar < 4; ++bar) {
-    const Chord& c = chords[bar];
-    const float at = static_cast<float>(bar) * 4 * kBeat;
-    for (int beat = 0; beat < 4; ++beat) {
-      const float b = at + static_cast<float>(beat) * kBeat;
-      notes.push_back({b, kBeat, 0, 0.8f, Voice::Kick});
-      notes.push_back({b + kBeat / 2, kBeat / 2, 0, 0.35f, Voice::Hat});
-    }
-    const int tones[] = {0, c.third, c.fifth, 12};
-    for (int e = 0; e < 8; ++e) {
-      const float b = at + static_cast<float>(e) * kBeat / 2;
-      notes.push_back({b, kBeat / 2, pitch(c.root - 12 + (e % 2 ? 12 : 0)), 0.45f, Voice::Bass});
-      notes.push_back({b, kBeat, pitch(c.root + 12 + tones[riff[e]]), 0.28f, Voice::Pluck});
-    }
-  }
-  return std::make_unique<MusicLoop>("runMusic", 16 * kBeat, std::move(notes));
-}
+std::unique_ptr<SoundSynthesis> runMusicLoop() { return musicLoop(kRunLoop); }
 
 }  // namespace content

@@ -44,11 +44,8 @@ bool promptShowing(eng::World& world) {
   const auto& popup = platform::services(world).ratePopup;
   return popup && popup->showing();
 }
-// The run waits under a prompt that opened with it and starts once it is answered.
-eng::Routine startAfterPrompt(GameController& gc) {
-  co_await eng::until([&gc] { return !promptShowing(gc.world()); });
-  gc.StartPlaying();
-}
+constexpr const char* kStartAfterPrompt = "StartAfterPrompt";
+constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
 void GameController::onCreate() {
@@ -169,9 +166,13 @@ void GameController::ReturnToMain() {
 void GameController::MenuToGame() {
   ResetRounds();
   if (promptShowing(world()) && guillotine) {
-    // The step's guillotine comes in once the prompt is answered.
+    // The run waits under it: the step's guillotine comes in once it is answered.
     guillotine->cancelInvoke(hazards_names::kAppear);
-    startRoutine(startAfterPrompt(*this));
+    invokeRepeating(kStartAfterPrompt, kPromptLook, kPromptLook, [this] {
+      if (promptShowing(world())) return;
+      cancelInvoke(kStartAfterPrompt);
+      StartPlaying();
+    });
   } else {
     StartPlaying();
   }

@@ -218,9 +218,16 @@ async function playFirstRun(page) {
   const earned = s.score;
   check('the revive offer is declined', await tapWhenReady(page, /\/NoThanksButton$/));
   check('the money is collected', await tapWhenReady(page, /\/CollectButton$/));
-  // After the collect, the missions this run completed and the levels they give may pay on top;
-  // the balance is read once it has stopped moving.
   const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
+  const {balance, agreed, stored} = await settledBalance(page);
+  check('the money earned reaches the balance', banked, `balance ${balance}, earned in the run ${earned}`);
+  check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
+  return banked && agreed ? stored : null;
+}
+
+// Missions completed and the levels they give may pay on top of a run: the balance once it
+// has stopped moving, and whether the store holds it.
+async function settledBalance(page) {
   let balance = (await state(page)).money;
   for (let still = 0; still < 10; ) {
     await page.waitForTimeout(100);
@@ -228,14 +235,11 @@ async function playFirstRun(page) {
     still = now === balance ? still + 1 : 0;
     balance = now;
   }
-  check('the money earned reaches the balance', banked, `balance ${balance}, earned in the run ${earned}`);
   const agreed = await waitFor(page, () => {
     const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
     return m && Number(m[1]) === window.talverinState().money;
   }, null, 5000);
-  const stored = storedInt(await storedText(page), 'currentMoney');
-  check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
-  return banked && agreed ? stored : null;
+  return {balance, agreed, stored: storedInt(await storedText(page), 'currentMoney')};
 }
 
 // The second run of a visit opens the rate-us prompt where the player is already tapping: a tap
@@ -259,6 +263,9 @@ async function rateUsAtTheSecondRun(page) {
   const started = await waitFor(page, () => window.talverinState().screenName === 'play', null, 5000);
   check('a tap after it answers, and the run goes on', started &&
         storedInt(await storedText(page), 'RateUs') === 1 && !grabCue(await state(page)));
+  // The run's start may have completed a mission: the balance a reload must keep.
+  const {agreed, stored} = await settledBalance(page);
+  return agreed ? stored : null;
 }
 
 // Serves a copy of the page folder (the test deploys a second build over it) with the page
@@ -437,7 +444,7 @@ async function checkInstalledApp(server, site, pageFolder, scratch) {
     check('offline, a second load reaches the menu', await loadsAndDraws(page));
     const started = await tapWhenShown(page, /\/PlayButton$/) &&
         await waitFor(page, () => window.talverinState().screenName === 'play');
-    const s = started ? await grabFirstBill(page) : {};
+    const s = started ? await grabBill(page, 0) : {};
     check('and plays: the run starts and a tap grabs a bill', s.score >= 100, `score ${s.score}, dead ${s.isDead}`);
     check('nothing offline reaches the server', server.log.length === asked, server.log.slice(asked).join());
     await context.setOffline(false);
@@ -530,8 +537,8 @@ async function main() {
     check('the service worker is installed after the first frame', await keptOffline(page) !== null);
     firstVisitBytes = server.wireBytes();
 
-    const balance = await playFirstRun(page);
-    if (balance !== null) await rateUsAtTheSecondRun(page);
+    let balance = await playFirstRun(page);
+    if (balance !== null) balance = await rateUsAtTheSecondRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
     // A reload keeps the money.
