@@ -56,12 +56,12 @@ using palette::kGreen;
 using palette::kPanel;
 using palette::kWhite;
 
-// A small red badge in a button's corner, hidden until a component shows it.
-eng::Object& makeBadge(eng::World& w, eng::Object& button, eng::Vec2 at) {
-  auto& badge = makeDisk(w, "Badge", button, {at, {76, 76}}, daily_look::kBadge);
-  makeLabel(w, "Label", badge.object(), {{0, 0}, {76, 76}}, "!", 64, kWhite);
-  badge.object().setActive(false);
-  return badge.object();
+// A small red badge on a button's corner, hidden until a component shows it.
+eng::Object& makeBadge(eng::World& w, eng::Object& button) {
+  eng::Object& badge =
+      *addCornerBadge(w, "Badge", button, {80, 80}, "!", daily_look::kBadge).object().parent();
+  badge.setActive(false);
+  return badge;
 }
 
 // The menu countdown's pulse while a reward waits.
@@ -182,25 +182,35 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
 
 }  // namespace
 
+// The menu's two tiles stand beside the table, clear of its edges (about 355 units either side of the
+// middle).
+constexpr eng::Vec2 kMissionsTileAt{-448, 170};
+constexpr eng::Vec2 kMenuTileSize{168, 220};
+constexpr Box kTileTitle{{0, 50}, {kMenuTileSize.x - 36, 60}};
+constexpr Box kTileValue{{0, -30}, {kMenuTileSize.x - 36, 80}};
+
 void buildDailyMenuButtons(eng::World& w, eng::Object& menu, GameController& gc) {
   auto& missions = gc.object().addComponent<DailyMissions>();
   auto& rewards = gc.object().addComponent<DailyRewards>();
 
-  auto& missionsButton =
-      makeButton(w, "MissionsButton", menu, {{-390, 170}, {250, 210}}, "", daily_look::kMissionsButton);
-  makeLabel(w, "Title", missionsButton.object(), {{0, 45}, {250, 70}}, "MISSIONS", 40, kWhite);
+  auto& missionsButton = makeButton(w, "MissionsButton", menu, {kMissionsTileAt, kMenuTileSize}, "",
+                                    daily_look::kMissionsButton);
+  makeLabel(w, "Title", missionsButton.object(), kTileTitle, "MISSIONS", 40, kWhite).font =
+      eng::ui::TextFont::Display;
   missions.remainingMissionsMain =
-      &makeLabel(w, "Count", missionsButton.object(), {{0, -35}, {250, 80}}, "0/3", 56, kWhite);
-  missions.uiTag = makeBadge(w, missionsButton.object(), {110, 95}).ref();
+      &makeLabel(w, "Count", missionsButton.object(), kTileValue, "0/3", 56, kWhite);
+  missions.uiTag = makeBadge(w, missionsButton.object()).ref();
   bindClick(missionsButton, missions, &DailyMissions::OnShowPanel, "DailyMissions.OnShowPanel");
 
   auto& dailyButton =
-      makeButton(w, "DailyButton", menu, {{390, 170}, {250, 210}}, "", daily_look::kDailyButton);
-  makeLabel(w, "Title", dailyButton.object(), {{0, 45}, {250, 70}}, "DAILY", 40, kWhite);
-  auto& countdown = makeLabel(w, "Countdown", dailyButton.object(), {{0, -35}, {250, 70}}, "", 34, kWhite);
+      makeButton(w, "DailyButton", menu, {{-kMissionsTileAt.x, kMissionsTileAt.y}, kMenuTileSize}, "",
+                 daily_look::kDailyButton);
+  makeLabel(w, "Title", dailyButton.object(), kTileTitle, "DAILY", 40, kWhite).font =
+      eng::ui::TextFont::Display;
+  auto& countdown = makeLabel(w, "Countdown", dailyButton.object(), kTileValue, "", 34, kWhite);
   countdown.object().addComponent<eng::Animator>(pulse());
   rewards.remainingTimerMain = &countdown;
-  rewards.uiTag = makeBadge(w, dailyButton.object(), {110, 95}).ref();
+  rewards.uiTag = makeBadge(w, dailyButton.object()).ref();
   bindClick(dailyButton, rewards, &DailyRewards::OnShowDaily, "DailyRewards.OnShowDaily");
 }
 

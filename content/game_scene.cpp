@@ -127,6 +127,14 @@ struct Screens {
   eng::Object* bossReward;
 };
 
+// The "new" badge on a menu button's corner.
+eng::Ref<eng::Object> addNewTag(eng::World& w, eng::ui::Button& button) {
+  return addCornerBadge(w, "NewTag", button.object(), {120, 60}, "new", kGold, palette::kInk)
+      .object()
+      .parent()
+      ->ref();
+}
+
 void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
@@ -136,13 +144,11 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
             &GameController::MenuToGame, "GameController.MenuToGame");
   auto& shop = makeButton(w, "ShopButton", menu, {{-330, -590}, {280, 150}}, "SHOP", kBlue);
   bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
-  auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  gc.shopUiTag = shopTag.object().ref();
+  gc.shopUiTag = addNewTag(w, shop);
   auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -590}, {280, 150}}, "TROPHIES", kBlue, 48);
   bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
-  auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  trophyTag.object().setActive(false);
-  gc.trophiesUiTag = trophyTag.object().ref();
+  gc.trophiesUiTag = addNewTag(w, trophies);
+  gc.trophiesUiTag->setActive(false);
   bindClick(makeButton(w, "SettingsButton", menu, {{330, -590}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
   buildDailyMenuButtons(w, menu, gc);
@@ -244,14 +250,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   fortune.setActive(false);
   gc.menuUI_Fortune = fortune.ref();
 
-  auto& settings = makePanel(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}}, kPanel);
+  auto& settings = makeCard(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}});
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
   easeInOnOpen(settings.object());
   buildSettingsPanel(w, settings.object(), gc);
 
-  auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& boss = makeCard(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}});
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
