@@ -53,7 +53,6 @@ namespace {
 using palette::kBlue;
 using palette::kGold;
 using palette::kGreen;
-using palette::kPanel;
 using palette::kWhite;
 
 // A small red badge on a button's corner, hidden until a component shows it.
@@ -95,12 +94,14 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
   DailyMissions::Mission m;
   auto& slot =
       makePanel(w, "Mission" + std::to_string(index + 1), panel, {{0, y}, {880, 250}}, daily_look::kSlot);
+  frameAsCard(slot, kit_look::kButtonRadius);
   eng::Object& o = slot.object();
   m.rewardImg = &makePanel(w, "RewardIcon", o, {{-360, 10}, {120, 120}}, kWhite);
   m.descText =
       &makeLabel(w, "Description", o, {{70, 70}, {680, 70}}, "", 44, kWhite, eng::ui::Alignment::MiddleLeft);
   auto& bar = makePanel(w, "ProgressBar", o, {{70, -5}, {680, 48}}, daily_look::kBarBack);
   m.slider = &addSliderFill(w, bar.object(), daily_look::kBarFill);
+  roundBar(bar);
   m.progText = &makeLabel(w, "Progress", o, {{70, -5}, {680, 48}}, "", 34, kWhite);
   m.rewardText = &makeLabel(w, "Reward", o, {{70, -78}, {680, 56}}, "", 40, daily_look::kRewardText,
                             eng::ui::Alignment::MiddleLeft);
@@ -111,14 +112,14 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
 }
 
 void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, DailyMissions& missions) {
-  auto& panelImage = makePanel(w, kMissionsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makeCard(w, kMissionsPanelName, canvas, {{0, 0}, {960, 1400}});
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   missions.panel = panel.ref();
   easeInOnOpen(panel);
-  makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
+  addCardHeader(w, panelImage, "DAILY MISSIONS", daily_look::kHeader);
   missions.remainingTimerPanel =
-      &makeLabel(w, "RemainingTimer", panel, {{0, 515}, {900, 60}}, "", 40, kWhite);
+      &makeLabel(w, "RemainingTimer", panel, {{0, 495}, {900, 60}}, "", 40, kWhite);
   missions.currentM1 = buildSlot(w, panel, 0, 310);
   missions.currentM2 = buildSlot(w, panel, 1, 30);
   missions.currentM3 = buildSlot(w, panel, 2, -250);
@@ -142,12 +143,12 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
 }
 
 void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards) {
-  auto& panelImage = makePanel(w, kRewardsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makeCard(w, kRewardsPanelName, canvas, {{0, 0}, {960, 1400}});
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   rewards.panel = panel.ref();
   easeInOnOpen(panel);
-  makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY REWARDS", 72, kGold);
+  addCardHeader(w, panelImage, "DAILY REWARDS", daily_look::kHeader);
   auto& days = makeElement(w, "Days", panel, {{0, 170}, {900, 600}});
   auto& grid = days.addComponent<eng::ui::GridLayout>();
   grid.cellSize = {205, 270};

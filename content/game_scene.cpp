@@ -30,7 +30,7 @@
 #include "shop/shop_manager.h"
 #include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
-#include "ui/countdown_bar.h"
+#include "ui/countdown_ring.h"
 #include "ui/counter_tick.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
@@ -200,21 +200,26 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
   makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
-  // The offer stands in the screen's upper part, away from where a run's taps land, with the
-  // time it has left and the mark of the video it plays.
-  auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
-  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
-    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
-  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
-  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
-  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
-  auto& countdown = revive.addComponent<CountdownBar>();
+  // One card in the middle: the question, the time left going round, the video button and,
+  // once its delay is over, the quiet way out under it.
+  auto& card = makeCard(w, "ReviveCard", revive, {{0, 60}, {780, 960}});
+  addCardHeader(w, card, "CONTINUE?");
+  auto& countdown = revive.addComponent<CountdownRing>();
   countdown.seconds = run_tuning::kReviveTimeout;
-  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
-                          {0.4f, 0.4f, 0.45f, 1}, 48);
+  countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
+  countdown.count =
+      &makeLabel(w, "Count", *countdown.ring->object().parent(), {{0, 0}, {150, 130}}, "", 96, kWhite);
+  gc.reviveReviveBtn =
+      &makeButton(w, "ReviveButton", card.object(), {{0, -110}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label")) {
+    auto* rect = label->getComponent<eng::ui::RectTransform>();
+    rect->anchoredPosition.y += 18;
+    rect->sizeDelta.y -= 50;
+  }
+  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{30, -45}, {300, 44}}, "watch a video", 34,
+            kWhite);
+  auto& skip = makeLinkButton(w, "NoThanksButton", card.object(), {{0, -330}, {420, 90}}, "No, thanks");
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
 

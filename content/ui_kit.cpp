@@ -178,6 +178,19 @@ eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill)
   return slider;
 }
 
+void roundBar(eng::ui::Image& bar) {
+  const float height = bar.getComponent<eng::ui::RectTransform>()->sizeDelta.y;
+  bar.frame.radius = height * 0.5f;
+  bar.frame.border = kit_look::kChipBorder;
+  bar.frame.borderColor = palette::kOutline;
+  if (eng::Object* fill = bar.object().findChild("Fill")) {
+    auto& image = *fill->getComponent<eng::ui::Image>();
+    image.frame.radius = height * 0.5f;
+    image.frame.border = kit_look::kChipBorder;
+    image.frame.borderColor = palette::kOutline;
+  }
+}
+
 eng::ui::Text& withShadow(eng::ui::Text& label) {
   auto* shadow = label.getComponent<eng::ui::Shadow>();
   if (!shadow) shadow = &label.object().addComponent<eng::ui::Shadow>();
@@ -193,6 +206,24 @@ eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& pa
   disk.fillMethod = eng::ui::FillMethod::Radial;
   disk.fillAmount = 1;
   return disk;
+}
+
+eng::ui::Button& makeLinkButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                                const std::string& label, eng::Color ink) {
+  auto& hit = makePanel(w, name, parent, box, {0, 0, 0, 0});
+  auto& button = hit.object().addComponent<eng::ui::Button>();
+  makeLabel(w, "Label", hit.object(), {{0, 0}, box.size}, label, type_scale::kBody, ink);
+  return button;
+}
+
+eng::ui::Image& makeRing(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color fill, eng::Color middle) {
+  auto& track = makeDisk(w, name, parent, box, palette::kOutline);
+  const float inset = kit_look::kChipBorder * 2;
+  auto& sweep = makeDisk(w, "Fill", track.object(), {{0, 0}, {box.size.x - inset, box.size.y - inset}}, fill);
+  const float hole = std::min(box.size.x, box.size.y) * 0.76f;
+  makeDisk(w, "Middle", track.object(), {{0, 0}, {hole, hole}}, middle);
+  return sweep;
 }
 
 eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box,

@@ -25,6 +25,7 @@ inline constexpr eng::Color kPanel{0.13f, 0.15f, 0.22f, 1};
 inline constexpr eng::Color kHeader{0.2f, 0.24f, 0.36f, 1};
 inline constexpr eng::Color kOutline{0.04f, 0.05f, 0.08f, 1};
 inline constexpr eng::Color kCardShadow{0, 0, 0, 0.4f};
+inline constexpr eng::Color kLink{0.78f, 0.8f, 0.86f, 1};
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
 // Light rays behind prizes.
 inline constexpr eng::Color kRays{1, 0.93f, 0.6f, 0.28f};
@@ -104,6 +105,8 @@ eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& pa
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
 // Makes `bar` a slider: its "Fill" child, in a colour, grows from the bar's left edge.
 eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill);
+// Rounds a bar made with addSliderFill and its fill into pills, the bar outlined.
+void roundBar(eng::ui::Image& bar);
 // Gives a label the drop shadow that keeps it readable over the busy scene behind.
 eng::ui::Text& withShadow(eng::ui::Text& label);
 // A raised rounded button with a centred label child named "Label" that shrinks to fit its face.
@@ -113,6 +116,14 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
 // An on/off switch: a rounded track with a round knob child named "Knob", its look
 // following a setting (ui/toggle_switch.h).
 ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box);
+
+// A button that is only its label, for the quiet way out of an offer ("No, thanks").
+eng::ui::Button& makeLinkButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                                const std::string& label, eng::Color ink = palette::kLink);
+// A ring gauge: a dark track, the fill sweeping clockwise from the top (returned) and the card's
+// colour in the middle, where a label child named "Count" goes.
+eng::ui::Image& makeRing(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color fill, eng::Color middle = palette::kPanel);
 
 // A full disk (a radial fill of the whole round picture).
 eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box,
