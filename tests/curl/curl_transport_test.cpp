@@ -78,7 +78,8 @@ services::HttpResponse sendAndWait(services::HttpTransport& t, services::HttpReq
 }
 
 TEST(CurlTransport, SendsTheRequestOnItsThreadAndAnswersInPoll) {
-  OneAnswerServer server("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 17\r\nContent-Length: 4\r\n\r\nslow");
+  OneAnswerServer server(
+      "HTTP/1.1 429 Too Many Requests\r\nRetry-After: 17\r\nContent-Length: 4\r\n\r\nslow");
   std::string error;
   auto transport = curl::CurlTransport::open(server.url() + "/", &error);
   ASSERT_TRUE(transport) << error;
@@ -94,7 +95,8 @@ TEST(CurlTransport, SendsTheRequestOnItsThreadAndAnswersInPoll) {
 
 TEST(CurlTransport, AnUnreachableServerIsNoAnswerAndABadAddressIsRefused) {
   std::string error;
-  for (const char* bad : {"ftp://127.0.0.1", "127.0.0.1:80", "http://", "http://host/a b", "file:///etc/passwd"})
+  for (const char* bad :
+       {"ftp://127.0.0.1", "127.0.0.1:80", "http://", "http://host/a b", "file:///etc/passwd"})
     EXPECT_FALSE(curl::CurlTransport::open(bad, &error)) << bad;
   // A port nobody listens on: the bound socket is closed before the request.
   int port = 0;
@@ -106,9 +108,8 @@ TEST(CurlTransport, AnUnreachableServerIsNoAnswerAndABadAddressIsRefused) {
   ASSERT_TRUE(transport) << error;
   EXPECT_EQ(sendAndWait(*transport, {"GET", "/v1/boards/score", "", "application/json", ""}).status, 0);
   // Going away with a request in flight waits for the worker and drops the answer.
-  transport->send({"GET", "/v1/boards/score", "", "application/json", ""}, [](services::HttpResponse) {
-    ADD_FAILURE() << "no answer after the transport is gone";
-  });
+  transport->send({"GET", "/v1/boards/score", "", "application/json", ""},
+                  [](services::HttpResponse) { ADD_FAILURE() << "no answer after the transport is gone"; });
   transport.reset();
 }
 
