@@ -100,7 +100,7 @@ void BoardsClient::ensurePlayer(std::function<void(bool)> done) {
   if (registering_.size() > 1) return;
   send(
       req("POST", "/v1/players", "{}"),
-      [this](HttpResponse r) {
+      [this](const HttpResponse& r) {
         if (ok(r)) {
           player_ = readPlayer(r.body);
           if (player_) {
@@ -132,7 +132,7 @@ std::optional<RunTicket> BoardsClient::takeSpare() {
 void BoardsClient::askSpareTicket(std::function<void(std::optional<RunTicket>)> then) {
   send(
       req("POST", "/v1/runs", "{}"),
-      [this, then = std::move(then)](HttpResponse r) {
+      [this, then = std::move(then)](const HttpResponse& r) {
         std::optional<RunTicket> ticket = ok(r) ? readTicket(r.body) : std::nullopt;
         if (r.status == 401) forgetPlayer();
         then(ticket);
@@ -146,7 +146,7 @@ void BoardsClient::takeTicket(std::function<void(std::optional<RunTicket>)> done
       done(takeSpare());
       return;
     }
-    askSpareTicket([this, done](std::optional<RunTicket> fresh) {
+    askSpareTicket([this, done](const std::optional<RunTicket>& fresh) {
       if (!fresh) {
         done(takeSpare());
         return;
@@ -198,7 +198,7 @@ void BoardsClient::sendHead() {
   runInFlight_ = true;
   send(
       req("PUT", "/v1/runs/" + runIdOf(head) + "/journal", std::move(*journal), "text/plain"),
-      [this, head](HttpResponse r) { answered(head, r); }, true);
+      [this, head](const HttpResponse& r) { answered(head, r); }, true);
 }
 
 void BoardsClient::retryLater(int retryAfterSeconds) {
@@ -242,7 +242,7 @@ void BoardsClient::load(std::string_view board, platform::BoardSpan span,
     const std::string query = std::string("?span=") + spanName(span);
     send(
         req("GET", "/v1/boards/" + board + query + "&limit=" + std::to_string(kTopRows)),
-        [this, board, query, done](HttpResponse r) {
+        [this, board, query, done](const HttpResponse& r) {
           platform::PublicBoard page;
           auto top = ok(r) ? readEntries(r.body, player_ ? player_->playerId : "") : std::nullopt;
           if (!top) {
@@ -257,15 +257,15 @@ void BoardsClient::load(std::string_view board, platform::BoardSpan span,
   });
 }
 
-void BoardsClient::fetchAround(std::string board, std::string query, platform::PublicBoard page,
-                               std::function<void(platform::PublicBoard)> done) {
+void BoardsClient::fetchAround(const std::string& board, const std::string& query, platform::PublicBoard page,
+                               const std::function<void(platform::PublicBoard)>& done) {
   if (!player_) {
     done(std::move(page));
     return;
   }
   send(
       req("GET", "/v1/boards/" + board + "/around" + query + "&n=" + std::to_string(kAroundRows)),
-      [this, page = std::move(page), done](HttpResponse r) mutable {
+      [this, page = std::move(page), done](const HttpResponse& r) mutable {
         if (ok(r)) {
           if (auto around = readEntries(r.body, player_ ? player_->playerId : ""))
             page.around = std::move(*around);
@@ -293,14 +293,15 @@ void BoardsClient::setAppearsPublicly(bool on, std::function<void(bool)> done) {
     }
     send(
         req("PATCH", "/v1/players/me", eng::Json::object().with("public", on).dump()),
-        [this, done](HttpResponse r) {
+        [this, done](const HttpResponse& r) {
           std::optional<PlayerIdentity> now = ok(r) && player_ ? readPlayer(r.body, &*player_) : std::nullopt;
-          if (now) {
+          const bool saved = now.has_value();
+          if (saved) {
             player_ = std::move(now);
             asked_ = true;
             savePlayer();
           }
-          if (done) done(now.has_value());
+          if (done) done(saved);
         },
         true);
   });
@@ -313,7 +314,7 @@ void BoardsClient::deleteMyData(std::function<void(bool, std::string)> done) {
   }
   send(
       req("DELETE", "/v1/players/me"),
-      [this, done = std::move(done)](HttpResponse r) {
+      [this, done = std::move(done)](const HttpResponse& r) {
         // A player the server no longer knows is deleted already.
         if (ok(r) || r.status == 401 || r.status == 404) {
           forgetPlayer();

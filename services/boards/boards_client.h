@@ -72,8 +72,8 @@ class BoardsClient : public platform::PublicBoards {
   void sendHead();
   void answered(const std::string& name, const HttpResponse& response);
   void retryLater(int retryAfterSeconds);
-  void fetchAround(std::string board, std::string query, platform::PublicBoard page,
-                   std::function<void(platform::PublicBoard)> done);
+  void fetchAround(const std::string& board, const std::string& query, platform::PublicBoard page,
+                   const std::function<void(platform::PublicBoard)>& done);
 
   HttpTransport& transport_;
   BoardsStore& store_;

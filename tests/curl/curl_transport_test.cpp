@@ -21,7 +21,7 @@ class OneAnswerServer {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     socklen_t len = sizeof a;
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
@@ -108,8 +108,9 @@ TEST(CurlTransport, AnUnreachableServerIsNoAnswerAndABadAddressIsRefused) {
   ASSERT_TRUE(transport) << error;
   EXPECT_EQ(sendAndWait(*transport, {"GET", "/v1/boards/score", "", "application/json", ""}).status, 0);
   // Going away with a request in flight waits for the worker and drops the answer.
-  transport->send({"GET", "/v1/boards/score", "", "application/json", ""},
-                  [](services::HttpResponse) { ADD_FAILURE() << "no answer after the transport is gone"; });
+  transport->send({"GET", "/v1/boards/score", "", "application/json", ""}, [](const services::HttpResponse&) {
+    ADD_FAILURE() << "no answer after the transport is gone";
+  });
   transport.reset();
 }
 
