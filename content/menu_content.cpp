@@ -24,6 +24,7 @@
 #include "ui/particle_attractor.h"
 #include "ui/salute_particles_controller.h"
 #include "ui/saved_sound_setting.h"
+#include "ui/toggle_switch.h"
 #include "ui/total_money_container_controller.h"
 #include "ui/ui_main_menu.h"
 #include "ui/ui_settings.h"

@@ -3,6 +3,7 @@
 #include "engine/ui/shadow.h"
 #include "ui/ease_in.h"
 #include "ui/light_rays.h"
+#include "ui/toggle_switch.h"
 
 namespace content {
 

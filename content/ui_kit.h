@@ -9,7 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toggle_switch.h"
+
+class ToggleSwitch;
 
 namespace content {
 
