@@ -110,9 +110,9 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
 }  // namespace
 
 void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
-  auto& best = withShadow(
+  auto& best = withOutline(
       makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound));
-  auto& money = withShadow(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
+  auto& money = withOutline(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;

@@ -56,10 +56,12 @@ eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& p
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
+// The see-through shade behind a dialog, over the whole screen at every shape.
+eng::ui::Image& makeShade(eng::World& w, eng::Object& parent);
 // Makes `bar` a slider: its "Fill" child, in a colour, grows from the bar's left edge.
 eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill);
-// Gives a label the drop shadow that keeps it readable over the busy scene behind.
-eng::ui::Text& withShadow(eng::ui::Text& label);
+// Gives a label the dark outline and drop shadow that keep it readable over the busy scene behind.
+eng::ui::Text& withOutline(eng::ui::Text& label);
 // A button with a background and a centred label child named "Label".
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);
