@@ -23,6 +23,8 @@ constexpr int kRoundSegments = 48;
 // The lowest edge value an outline is drawn at, above the antialiasing: the
 // field is 0 beyond its reach, and a quad's empty margin must stay unseen.
 constexpr float kLowestEdge = 0.03f;
+// An outline is at least this wide on screen, so that a small text's still reads.
+constexpr float kLeastOutlinePixels = 2.5f;
 
 eng::ui::Rect moved(eng::ui::Rect r, eng::Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
@@ -171,7 +173,8 @@ void UiPass::addText(const eng::ui::Text& text, const eng::ui::Placement& place,
   const TextLayoutResult laid = layout_.layout(text.text, px, moved(place.screenRect(), offset),
                                                text.alignment, glyphs_, missing, textOptions(text, px));
   const float softness = softnessAt(laid.pixelsPerEm > 0 ? laid.pixelsPerEm : px);
-  const float edge = edgeFor(outlineWidth, softness);
+  const float edge =
+      edgeFor(outlineWidth > 0 ? std::max(outlineWidth, kLeastOutlinePixels / px) : 0, softness);
   for (const GlyphQuad& q : glyphs_) {
     const eng::ui::Rect& r = q.rect;
     batch_.addQuad({r.x, r.y, q.u0, q.v1, color, softness, edge},

@@ -139,7 +139,8 @@ TEST_F(UiRenderTest, AnOutlineRingsTheStrokesInItsColourAsWideAsItsShare) {
   const eng::RgbImage image = draw(scene.world);
   const int ring = countNear(image, middle, red, 0.1f);
   EXPECT_NEAR(ring, 2 * 6 * 20, 2 * 2 * 20) << "a band each side of the upright stroke, 20 rows high";
-  EXPECT_GT(countNear(image, middle, text.color, 0.05f), 5 * 20) << "the stroke itself stays in the text colour";
+  EXPECT_GT(countNear(image, middle, text.color, 0.05f), 5 * 20)
+      << "the stroke itself stays in the text colour";
 }
 
 }  // namespace
