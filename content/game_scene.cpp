@@ -153,6 +153,8 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   game.setActive(false);
   s.game = &game;
   gc.gameUI = game.ref();
+  // The round, its steps or the boss bar, and the next round's number over the crowd.
+  makeTopBand(w, "HudBand", game, 330);
   gc.roundLabelField =
       &withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
   gc.nextRoundNumberField =

@@ -111,6 +111,19 @@ eng::ui::Image& makeShade(eng::World& w, eng::Object& parent) {
   return shade;
 }
 
+eng::ui::Image& makeTopBand(eng::World& w, const std::string& name, eng::Object& parent, float height) {
+  // Enough to cover the tallest notch's strip above a safe area.
+  constexpr float kPastTheTop = 200;
+  auto& band = makePanel(w, name, parent, {{0, 0}, {0, 0}}, palette::kHudBand);
+  auto* rt = band.object().getComponent<eng::ui::RectTransform>();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->anchoredPosition = {0, kPastTheTop};
+  rt->sizeDelta = {0, height + kPastTheTop};
+  return band;
+}
+
 eng::ui::Text& withOutline(eng::ui::Text& label) {
   auto* shadow = label.getComponent<eng::ui::Shadow>();
   if (!shadow) shadow = &label.object().addComponent<eng::ui::Shadow>();
