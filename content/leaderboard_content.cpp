@@ -114,7 +114,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   screen.selectedTab = palette::kBlue;
   screen.otherTab = kCard;
   auto& shown = makeGroup(w, "Boards", holder);
-  fillParent(makePanel(w, "Shade", shown, {{0, 0}, {1080, 1920}}, palette::kShade).object());
+  makeShade(w, shown);
   auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1600}}, kOpaquePanel).object();
   makeLabel(w, "Title", panel, {{0, 720}, {860, 90}}, "LEADERBOARDS", 64, palette::kGold).font =
       eng::ui::TextFont::Display;
