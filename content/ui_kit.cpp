@@ -1,5 +1,6 @@
 #include "content/ui_kit.h"
 
+#include "engine/ui/outline.h"
 #include "engine/ui/shadow.h"
 #include "ui/ease_in.h"
 #include "ui/light_rays.h"
@@ -111,7 +112,7 @@ eng::ui::Text& addCardHeader(eng::World& w, eng::ui::Image& card, const std::str
   band.object().setAsFirstSibling();  // under what the card already holds
   auto& label = makeLabel(w, "Title", band.object(), {{0, 0}, {size.x - 80, height - 30}}, title,
                           type_scale::kTitle, palette::kWhite);
-  return withShadow(label);
+  return withOutline(label);
 }
 
 eng::ui::Text& makeChip(eng::World& w, const std::string& name, eng::Object& parent, Box box,
@@ -192,11 +193,31 @@ void roundBar(eng::ui::Image& bar) {
   }
 }
 
-eng::ui::Text& withShadow(eng::ui::Text& label) {
+eng::ui::Image& makeShade(eng::World& w, eng::Object& parent) {
+  auto& shade = makePanel(w, "Shade", parent, {{0, 0}, {1080, 1920}}, palette::kShade);
+  fillParent(shade.object());
+  return shade;
+}
+
+eng::ui::Image& makeTopBand(eng::World& w, const std::string& name, eng::Object& parent, float height) {
+  // Enough to cover the tallest notch's strip above a safe area.
+  constexpr float kPastTheTop = 200;
+  auto& band = makePanel(w, name, parent, {{0, 0}, {0, 0}}, palette::kHudBand);
+  auto* rt = band.object().getComponent<eng::ui::RectTransform>();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->anchoredPosition = {0, kPastTheTop};
+  rt->sizeDelta = {0, height + kPastTheTop};
+  return band;
+}
+
+eng::ui::Text& withOutline(eng::ui::Text& label) {
   auto* shadow = label.getComponent<eng::ui::Shadow>();
   if (!shadow) shadow = &label.object().addComponent<eng::ui::Shadow>();
   shadow->effectColor = palette::kTextShadow;
   shadow->effectDistance = palette::kTextShadowOffset;
+  if (!label.getComponent<eng::ui::Outline>()) label.object().addComponent<eng::ui::Outline>();
   return label;
 }
 

@@ -76,16 +76,19 @@ attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
 attribute float aSoftness;
+attribute float aEdge;
 attribute vec4 aBox;
 uniform mat4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
+varying float vEdge;
 varying vec4 vBox;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vSoftness = aSoftness;
+  vEdge = aEdge;
   vBox = aBox;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
@@ -103,6 +106,7 @@ uniform sampler2D uAtlas;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
+varying float vEdge;
 varying vec4 vBox;
 void main() {
   float coverage;
@@ -113,7 +117,7 @@ void main() {
     coverage = 1.0 - smoothstep(-vSoftness, vSoftness, d);
   } else {
     float field = texture2D(uAtlas, vUv).a;
-    coverage = smoothstep(0.5 - vSoftness, 0.5 + vSoftness, field);
+    coverage = smoothstep(vEdge - vSoftness, vEdge + vSoftness, field);
   }
   gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
