@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+
+#include "engine/core/owned_files.h"
 
 namespace eng {
 
@@ -17,33 +20,80 @@ void CappedLogFile::close() {
   fd_ = -1;
 }
 
+void CappedLogFile::note(const std::string& text) {
+  if (text.empty()) return;
+  if (!notice_.empty()) notice_ += "; ";
+  notice_ += text;
+}
+
+std::string CappedLogFile::takeNotice() { return std::exchange(notice_, std::string()); }
+
 bool CappedLogFile::open(std::string* why) {
-  // Non-blocking, so a pipe put where the file goes cannot stall the game; it is refused below.
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd_ < 0) return *why = std::strerror(errno), false;
+  std::string moved;
+  int err = 0;
+  if (!clearWayForFile(path_, &moved, &err))
+    return *why = "cannot move aside what stands there: " + std::string(std::strerror(err)), false;
+  note(moved);
+  fd_ = openForAppend(path_, why);
+  if (fd_ < 0) return false;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {
     *why = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    *why = "not a regular file";
-  } else {
-    size_ = static_cast<std::size_t>(st.st_size);
-    return true;
+    close();
+    return false;
   }
+  size_ = static_cast<std::size_t>(st.st_size);
+  return true;
+}
+
+// Keeps the open file's last cap bytes from the first line that starts in them, written over its
+// start through the descriptor (so nothing is reopened by name).
+bool CappedLogFile::trimToCap(std::string* why) {
+  // One byte more than the cap: when it is a newline, the tail starts on a line boundary as it is.
+  std::string tail(cap_ + 1, '\0');
+  const off_t from = static_cast<off_t>(size_ - cap_ - 1);
+  std::size_t got = 0;
+  while (got < tail.size()) {
+    const ssize_t n = ::pread(fd_, tail.data() + got, tail.size() - got, from + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return *why = std::strerror(errno), false;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  tail.resize(got);
+  const std::size_t lineStart = tail.find('\n');
+  tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
+  // Without O_APPEND, so the write lands at the start.
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_APPEND) != 0) return *why = std::strerror(errno), false;
+  std::size_t put = 0;
+  while (put < tail.size()) {
+    const ssize_t n = ::pwrite(fd_, tail.data() + put, tail.size() - put, static_cast<off_t>(put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return *why = n < 0 ? std::strerror(errno) : "nothing written", false;
+    put += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd_, static_cast<off_t>(tail.size())) != 0) return *why = std::strerror(errno), false;
+  return true;
+}
+
+bool CappedLogFile::rotate(std::string* why) {
+  std::string trimFailure;
+  if (size_ > cap_ && !trimToCap(&trimFailure))
+    note("cannot trim " + path_ + " before keeping it as " + olderPath() + " (" + trimFailure + ")");
   close();
-  return false;
+  std::string moved;
+  int err = 0;
+  if (clearWayForFile(olderPath(), &moved, &err) && std::rename(path_.c_str(), olderPath().c_str()) != 0)
+    err = errno;
+  if (err != 0) return *why = "cannot rotate it to " + olderPath() + ": " + std::strerror(err), false;
+  note(moved);
+  return open(why);
 }
 
 bool CappedLogFile::append(std::string_view text, std::string* why) {
   if (fd_ < 0 && !open(why)) return false;
-  if (size_ > 0 && size_ + text.size() > cap_) {
-    close();
-    if (std::rename(path_.c_str(), olderPath().c_str()) != 0) {
-      *why = "cannot rotate it to " + olderPath() + ": " + std::strerror(errno);
-      return false;
-    }
-    if (!open(why)) return false;
-  }
+  if (size_ > 0 && size_ + text.size() > cap_ && !rotate(why)) return false;
   while (!text.empty()) {
     const ssize_t n = ::write(fd_, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;

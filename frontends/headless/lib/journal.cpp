@@ -1,6 +1,7 @@
 #include "frontends/headless/lib/journal.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <charconv>
@@ -65,6 +66,16 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
       files.emplace_back(name, std::move(*contents));
   }
   return files;
+}
+
+std::vector<std::string> settingsNamesTaken(const std::string& dataDir) {
+  std::vector<std::string> names;
+  for (std::string_view name : kSettingsFiles) {
+    struct stat st {};
+    if (!dataDir.empty() && ::lstat((dataDir + "/" + std::string(name)).c_str(), &st) == 0)
+      names.emplace_back(name);
+  }
+  return names;
 }
 
 bool holdsAStore(const std::string& dataDir) {

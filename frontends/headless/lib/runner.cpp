@@ -12,6 +12,7 @@
 
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
+#include "services/data_files.h"
 #include "ui/consent_screen.h"
 
 namespace headless {
@@ -47,6 +48,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
       std::string why;
       const bool written =
           logFile_->append("[" + std::string(eng::Log::levelName(l)) + "] " + std::string(text) + "\n", &why);
+      // What the file moved aside is told in the file it now writes (this sink is called again).
+      if (std::string notice = logFile_->takeNotice(); !notice.empty()) eng::Log::warning("log: " + notice);
       if (written || logFileFailing_) {
         logFileFailing_ = !written;
         return;
@@ -65,8 +68,9 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     });
   }
   if (replay) {
+    // Never through a link at the name: what stands there is moved aside and a new file written.
     for (auto& [name, contents] : replay->startFiles)
-      std::ofstream(options_.dataDir + "/" + name, std::ios::binary | std::ios::trunc) << contents;
+      services::writeDataFile(options_.dataDir + "/" + name, contents, "replay");
     actions_ = replay->events;
   }
   start_.seed = options_.seed;
@@ -75,6 +79,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   start_.startFiles = settingsFilesOf(options_.dataDir);
   app::AppConfig cfg;
   cfg.dataDir = options_.dataDir;
+  cfg.maySave = options_.maySave;
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
@@ -262,7 +267,7 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       return 2;
     }
     // A replay finds only what the recorded run found in its data folder.
-    for (auto& [name, contents] : settingsFilesOf(options->dataDir)) {
+    for (const std::string& name : settingsNamesTaken(options->dataDir)) {
       bool recorded = false;
       for (auto& f : journal->startFiles) recorded = recorded || f.first == name;
       if (!recorded) {
@@ -277,8 +282,10 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
   eng::DataDirLock lock;
-  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless"))
-    return 3;
+  if (!options->dataDir.empty()) {
+    if (!eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
+    options->maySave = [&lock](std::string* why) { return lock.maySave(why); };
+  }
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {
