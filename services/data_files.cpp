@@ -15,7 +15,8 @@ namespace services {
 std::optional<std::string> readTextFile(const std::string& path, std::string_view owner) {
   std::string text;
   int err = 0;
-  const eng::ReadStatus status = eng::readRegularFile(path, kMaxDataFileBytes, &text, &err, eng::Links::Refuse);
+  const eng::ReadStatus status =
+      eng::readRegularFile(path, kMaxDataFileBytes, &text, &err, eng::Links::Refuse);
   if (status == eng::ReadStatus::Ok) return text;
   if (status != eng::ReadStatus::Missing)
     eng::Log::error(std::string(owner) + ": " + path + " is not read (" +

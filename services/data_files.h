@@ -14,7 +14,8 @@ namespace services {
 inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
 
 // The whole file, or nothing: silently when it is absent, with an error line naming `owner` when
-// it is a link (never followed) or not a regular file, is larger than kMaxDataFileBytes or cannot be read. Never blocks.
+// it is a link (never followed) or not a regular file, is larger than kMaxDataFileBytes or cannot be read.
+// Never blocks.
 std::optional<std::string> readTextFile(const std::string& path, std::string_view owner);
 
 // A JSON object read from path. Nothing, silently, when the file is absent;

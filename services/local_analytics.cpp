@@ -76,7 +76,8 @@ void LocalAnalytics::record(AnalyticsEvent event) {
   std::string why;
   const bool written = !eventsFile_ || eventsFile_->append(event.toJson().dump() + "\n", &why);
   if (eventsFile_)
-    if (std::string notice = eventsFile_->takeNotice(); !notice.empty()) eng::Log::warning("analytics: " + notice);
+    if (std::string notice = eventsFile_->takeNotice(); !notice.empty())
+      eng::Log::warning("analytics: " + notice);
   if (!written && !reportedWriteFailure_) {
     eng::Log::error("analytics: cannot write " + eventsPath() + " (" + why +
                     "); only the latest events are kept");

@@ -36,7 +36,8 @@ void DataDirLock::release() {
 }
 
 bool DataDirLock::holdsPath() const {
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   return ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
          held.st_ino == named.st_ino;
 }
@@ -46,7 +47,8 @@ DataDirLock::Result DataDirLock::take(std::string* why) {
     std::string notice;
     int err = 0;
     if (!clearWayForFile(path_, &notice, &err))
-      return *why = path_ + ": cannot move aside what stands there: " + std::strerror(err), Result::Unavailable;
+      return *why = path_ + ": cannot move aside what stands there: " + std::strerror(err),
+             Result::Unavailable;
     if (!notice.empty()) Log::warning("session lock: " + notice);
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -83,11 +85,13 @@ bool DataDirLock::maySave(std::string* why) {
   if (state_ == Result::NoLocking) return true;
   if (state_ == Result::Held) {
     if (holdsPath()) return true;
-    Log::warning("session lock: " + path_ + " was deleted or replaced while this session ran; taking it again");
+    Log::warning("session lock: " + path_ +
+                 " was deleted or replaced while this session ran; taking it again");
     state_ = take(why);
     if (state_ == Result::Held || state_ == Result::NoLocking) return true;
     if (state_ == Result::InUse)
-      *why = "another session of the game took the data folder while this one ran; this session saves no more";
+      *why =
+          "another session of the game took the data folder while this one ran; this session saves no more";
     Log::error("session lock: " + *why);
   }
   if (why->empty())
@@ -108,14 +112,15 @@ bool lockDataDirOrSay(DataDirLock& lock, const std::string& dir, const char* pro
                    program, dir.c_str());
       return false;
     case DataDirLock::Result::NoLocking:
-      std::fprintf(stderr, "%s: the data folder's file system has no locks (%s); make sure no other session uses it\n",
-                   program, why.c_str());
+      std::fprintf(
+          stderr, "%s: the data folder's file system has no locks (%s); make sure no other session uses it\n",
+          program, why.c_str());
       return true;
     case DataDirLock::Result::Unavailable:
       // It might be another session's folder in a state this one cannot tell: playing on is
       // safe, saving over it is not.
-      std::fprintf(stderr, "%s: cannot lock the data folder (%s); this session plays without saving\n", program,
-                   why.c_str());
+      std::fprintf(stderr, "%s: cannot lock the data folder (%s); this session plays without saving\n",
+                   program, why.c_str());
       return true;
   }
   return true;

@@ -85,8 +85,8 @@ bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err) {
 
 int openForAppend(const std::string& path, std::string* why) {
   // Non-blocking, so a pipe put where the file goes cannot stall the game; it is refused below.
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                        0644);
+  const int fd = ::open(path.c_str(),
+                        O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
     *why = errno == ELOOP ? "it is a link, which is never followed" : std::strerror(errno);
     return -1;
@@ -103,7 +103,8 @@ int openForAppend(const std::string& path, std::string* why) {
   return -1;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice, std::string* why) {
+bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice,
+                         std::string* why) {
   // One temporary name per process: two writers never write into each other's half-written file.
   const std::string temp = path + ".tmp." + std::to_string(::getpid());
   notice->clear();

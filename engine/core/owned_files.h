@@ -29,6 +29,7 @@ int openForAppend(const std::string& path, std::string* why);
 // Replaces path's contents through path.tmp.<process id>, made fresh and renamed over path, so a
 // reader sees the old or the new contents, never half; whatever is not a file at either name is
 // moved aside first (said in *notice). False with *why when it was not written.
-bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice, std::string* why);
+bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice,
+                         std::string* why);
 
 }  // namespace eng

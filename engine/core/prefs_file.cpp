@@ -290,7 +290,8 @@ void FilePrefsBackend::report(std::string message) {
 bool FilePrefsBackend::clearWay(const std::string& path) {
   std::string notice;
   int err = 0;
-  if (!clearWayForFile(path, &notice, &err)) return fail("moving what is not a file out of the way of", path, err);
+  if (!clearWayForFile(path, &notice, &err))
+    return fail("moving what is not a file out of the way of", path, err);
   if (!notice.empty()) Log::warning("preferences: " + notice);
   return true;
 }

@@ -9,9 +9,9 @@
 //
 // A commit writes prefs.dat.tmp.<process id>, keeps the previous prefs.dat as prefs.dat.bak, then
 // renames the new file into place; a link, a folder or other non-file where one of these files goes
-// is first moved aside (prefs.dat.not-a-file, -2, ...), and no file is ever read through a link. load() falls back to the backup when the
-// current file is missing or damaged; a damaged file is kept aside as prefs.dat.damaged (then
-// prefs.dat.damaged-2, ...: an earlier copy is never overwritten).
+// is first moved aside (prefs.dat.not-a-file, -2, ...), and no file is ever read through a link. load() falls
+// back to the backup when the current file is missing or damaged; a damaged file is kept aside as
+// prefs.dat.damaged (then prefs.dat.damaged-2, ...: an earlier copy is never overwritten).
 #pragma once
 #include <cstdint>
 #include <functional>

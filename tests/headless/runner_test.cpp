@@ -70,6 +70,7 @@ TEST(HeadlessRunner, BadScriptLinesNameTheLine) {
   } cases[] = {
       {"# ok\nabc tap 1 2\n", "script line 2: expected a frame number"},
       {"5 fly 1 2\n", "script line 1: unknown verb \"fly\""},
+      {"5 \x1b[31mred 1 2\n", "script line 1: unknown verb \"\\x1B[31mred\""},  // shown, not acted on
       {"0 fly\n", "script line 1: expected a frame number from 1 to"},
       {"3\n", "script line 1: a verb must follow"},
   };
@@ -144,7 +145,7 @@ TEST(HeadlessRunner, ALogFileThatCannotBeWrittenIsReportedOnce) {
   test::TempDir dir;
   eng::LogCapture log;
   eng::ignoreFileSizeSignal();
-  rlimit before {};
+  rlimit before{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
   rlimit none = before;
   none.rlim_cur = 0;

@@ -73,8 +73,8 @@ TEST(DesktopOptions, TheDefaultDataFolderNeverDependsOnTheWorkingFolder) {
   for (const Case& c : cases) {
     put("HOME", c.home);
     put("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(defaultDataDir(), c.expected) << "HOME " << c.home.value_or("unset") << ", XDG_DATA_HOME "
-                                            << c.xdg.value_or("unset");
+    EXPECT_EQ(defaultDataDir(), c.expected)
+        << "HOME " << c.home.value_or("unset") << ", XDG_DATA_HOME " << c.xdg.value_or("unset");
   }
   put("HOME", home);
   put("XDG_DATA_HOME", xdg);

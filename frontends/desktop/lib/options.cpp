@@ -17,7 +17,8 @@ std::string usage() {
 std::string defaultDataDir() {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would move the store
   // with the working folder.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/talverin";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/talverin";
   const char* home = std::getenv("HOME");
   if (!home || *home != '/') {  // unset, empty or relative: the account's own home
     const passwd* account = ::getpwuid(::getuid());

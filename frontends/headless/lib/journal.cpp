@@ -213,7 +213,7 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
   std::string script;  // the event lines, at their own line numbers
   int lineNo = 0;
   auto fail = [&](const std::string& why) -> std::optional<Journal> {
-    *error = "journal line " + std::to_string(lineNo) + ": " + why;
+    *error = "journal line " + std::to_string(lineNo) + ": " + eng::printable(why);
     return std::nullopt;
   };
   while (!text.empty()) {

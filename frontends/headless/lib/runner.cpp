@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/core/byte_escape.h"
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
 #include "services/data_files.h"
@@ -62,9 +63,10 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   if (!options_.quiet) {
     // Keep showing lines on stderr while they are captured.
     stderrSink_ = eng::Log::addSink([](eng::LogLevel l, std::string_view text) {
-      if (l != eng::LogLevel::Info)
-        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
+      if (l == eng::LogLevel::Info) return;
+      // A line may quote what a script or journal said: shown, never acted on by the terminal.
+      const std::string shown = eng::printable(text);
+      std::fprintf(stderr, "[%s] %s\n", eng::Log::levelName(l), shown.c_str());
     });
   }
   if (replay) {
