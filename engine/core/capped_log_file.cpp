@@ -1,6 +1,5 @@
 #include "engine/core/capped_log_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,48 +45,45 @@ bool CappedLogFile::open(std::string* why) {
   return true;
 }
 
-// Keeps the open file's last cap bytes from the first line that starts in them, written over its
-// start through the descriptor (so nothing is reopened by name).
-bool CappedLogFile::trimToCap(std::string* why) {
+// The open file's last cap bytes, from the first line that starts in them; read through the
+// descriptor, so nothing is reopened by name.
+bool CappedLogFile::readTail(std::string* tail, std::string* why) {
   // One byte more than the cap: when it is a newline, the tail starts on a line boundary as it is.
-  std::string tail(cap_ + 1, '\0');
-  const off_t from = static_cast<off_t>(size_ - cap_ - 1);
+  tail->assign(cap_ + 1, '\0');
+  if (::lseek(fd_, static_cast<off_t>(size_ - cap_ - 1), SEEK_SET) < 0)
+    return *why = std::strerror(errno), false;
   std::size_t got = 0;
-  while (got < tail.size()) {
-    const ssize_t n = ::pread(fd_, tail.data() + got, tail.size() - got, from + static_cast<off_t>(got));
+  while (got < tail->size()) {
+    const ssize_t n = ::read(fd_, tail->data() + got, tail->size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return *why = std::strerror(errno), false;
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  tail.resize(got);
-  const std::size_t lineStart = tail.find('\n');
-  tail.erase(0, lineStart == std::string::npos ? tail.size() : lineStart + 1);
-  // Without O_APPEND, so the write lands at the start.
-  const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_APPEND) != 0) return *why = std::strerror(errno), false;
-  std::size_t put = 0;
-  while (put < tail.size()) {
-    const ssize_t n = ::pwrite(fd_, tail.data() + put, tail.size() - put, static_cast<off_t>(put));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return *why = n < 0 ? std::strerror(errno) : "nothing written", false;
-    put += static_cast<std::size_t>(n);
-  }
-  if (::ftruncate(fd_, static_cast<off_t>(tail.size())) != 0) return *why = std::strerror(errno), false;
+  tail->resize(got);
+  const std::size_t lineStart = tail->find('\n');
+  tail->erase(0, lineStart == std::string::npos ? tail->size() : lineStart + 1);
   return true;
 }
 
 bool CappedLogFile::rotate(std::string* why) {
-  std::string trimFailure;
-  if (size_ > cap_ && !trimToCap(&trimFailure))
-    note("cannot trim " + path_ + " before keeping it as " + olderPath() + " (" + trimFailure + ")");
+  // An oversized file is kept as its tail, written fresh; one within the cap is renamed whole.
+  std::string tail, failure, moved;
+  const bool trimmed = size_ > cap_ && readTail(&tail, &failure);
+  if (size_ > cap_ && !trimmed) note("cannot trim " + path_ + " (" + failure + "); it is kept whole");
   close();
-  std::string moved;
   int err = 0;
-  if (clearWayForFile(olderPath(), &moved, &err) && std::rename(path_.c_str(), olderPath().c_str()) != 0)
-    err = errno;
+  if (trimmed) {
+    if (!writeFileAtomically(olderPath(), tail, &moved, &failure))
+      return *why = "cannot keep its last lines as " + olderPath() + ": " + failure, false;
+    note(moved);
+    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) err = errno;
+  } else {
+    if (clearWayForFile(olderPath(), &moved, &err) && std::rename(path_.c_str(), olderPath().c_str()) != 0)
+      err = errno;
+    note(moved);
+  }
   if (err != 0) return *why = "cannot rotate it to " + olderPath() + ": " + std::strerror(err), false;
-  note(moved);
   return open(why);
 }
 

@@ -30,7 +30,7 @@ class CappedLogFile {
  private:
   bool open(std::string* why);
   bool rotate(std::string* why);
-  bool trimToCap(std::string* why);
+  bool readTail(std::string* tail, std::string* why);
   void close();
   void note(const std::string& text);
 

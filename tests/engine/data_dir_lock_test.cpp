@@ -52,6 +52,7 @@ bool maySave(eng::DataDirLock& lock) {
 
 // A second session started after the tampering gets the folder; the first one saves no more.
 TEST(DataDirLock, TamperedWhileHeldASecondSessionTakesItAndTheFirstStopsSaving) {
+  if (!test::kLocksExclude) GTEST_SKIP() << "no file locks here";
   for (const Tampering& t : kTamperings) {
     SCOPED_TRACE(t.what);
     test::TempDir dir;
@@ -72,6 +73,7 @@ TEST(DataDirLock, TamperedWhileHeldASecondSessionTakesItAndTheFirstStopsSaving) 
 
 // The session that notices first takes the lock again, and a later one finds the folder in use.
 TEST(DataDirLock, TamperedWhileHeldTheSessionTakesItAgainBeforeItsNextSave) {
+  if (!test::kLocksExclude) GTEST_SKIP() << "no file locks here";
   for (const Tampering& t : kTamperings) {
     SCOPED_TRACE(t.what);
     test::TempDir dir;
@@ -87,6 +89,7 @@ TEST(DataDirLock, TamperedWhileHeldTheSessionTakesItAgainBeforeItsNextSave) {
 
 // What is not a file at the lock's name from the start is moved aside, and the lock is taken.
 TEST(DataDirLock, ANonFileAtTheNameIsMovedAsideAndTheLockTaken) {
+  if (!test::kLocksExclude) GTEST_SKIP() << "no file locks here";
   for (const char* kind : {"folder", "link to nothing", "link to a file outside"}) {
     SCOPED_TRACE(kind);
     test::TempDir dir, outside;
@@ -109,6 +112,7 @@ TEST(DataDirLock, ANonFileAtTheNameIsMovedAsideAndTheLockTaken) {
 
 // The case that lost a player's money: the first session's later saves went over the second's.
 TEST(DataDirLock, AFirstSessionThatLostTheLockNeverSavesOverTheSecond) {
+  if (!test::kLocksExclude) GTEST_SKIP() << "no file locks here";
   test::TempDir dir;
   auto session = [&](eng::DataDirLock& lock) {
     auto store = std::make_shared<eng::FilePrefsBackend>(dir.path());
