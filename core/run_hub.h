@@ -5,8 +5,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/item_kinds.h"
 #include "engine/core/math.h"
-#include "shop/shop_item.h"
 
 namespace eng {
 class Object;
@@ -54,7 +54,7 @@ class RunHub {
 
   // The hand's outfit: a piece of this type was put on; a piece on its way out takes the
   // controller's references into it along.
-  virtual void SetNewReference(ShopItem::Type type) = 0;
+  virtual void SetNewReference(ItemType type) = 0;
   virtual void ForgetHandPartsIn(const eng::Object& removed) = 0;
 
   // The menu, for the daily panels: its parts switched, the way back, where payouts fly to.

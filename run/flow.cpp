@@ -77,7 +77,9 @@ void GameController::onCreate() {
   auto& prefs = world().prefs();
   if (keys::firstLaunch.read(prefs) == 1) {
     keys::newShop.write(prefs, 1);
-    for (int i = 0; i < 4; ++i) keys::itemUnlocked(keys::itemName("Arms", i)).write(prefs, 1);
+    for (const ItemKind& kind : kItemKinds)
+      for (int i = 0; i < kind.ownedAtStart; ++i)
+        keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
     keys::firstLaunch.write(prefs, 0);
     eng::Log::info("this is first launch");
   } else {
