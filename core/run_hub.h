@@ -11,9 +11,9 @@
 namespace eng {
 class Object;
 }
+class BossRoster;
 class ProgressController;
 class RewardGiver;
-class TrophiesController;
 
 // The crowd backdrop the guillotine scrolls, one loop every `scrollStep` appearances.
 struct CrowdScroll {
@@ -42,7 +42,7 @@ class RunHub {
   virtual eng::Object* floorObject() = 0;
   virtual bool playScreenShown() = 0;
   virtual void SetBossNameText(std::string_view name) = 0;
-  virtual TrophiesController* trophyRoom() = 0;
+  virtual BossRoster* bossRoster() = 0;
 
   // Levels, rewards and money.
   virtual void SetShowOff(int tier) = 0;

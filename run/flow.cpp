@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/particles/particle_system.h"
@@ -17,6 +16,7 @@
 #include "progression/trophies_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "run/game_controller.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"

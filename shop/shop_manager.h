@@ -20,7 +20,7 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
-class DailyMissions;
+class MissionCounter;
 class ShopBase;
 class Toast;
 
@@ -70,7 +70,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::ui::Text> buyText;
   eng::Ref<eng::Object> subtitleIconHolder;
   eng::Ref<eng::Object> gameControllerObj;
-  eng::Ref<DailyMissions> dailyMissions;
+  eng::Ref<MissionCounter> dailyMissions;  // the daily missions, which count purchases
   eng::Color colorSocialABackground;
   eng::Color colorSocialAText;
   eng::Color colorSocialBBackground;
