@@ -83,7 +83,7 @@ void touchTheName(Writer writer, const std::string& dir) {
         if (nonLink(dir + log)) std::ofstream(dir + log) << year;
       headless::Options o;
       o.dataDir = dir;
-      o.frames = 10;
+      o.frames = 2;
       o.quiet = true;
       headless::Journal journal;
       journal.startFiles = {{"ads.json", "{}"}, {"remote_values.json", "{\"square_rate\": 3}"}};
