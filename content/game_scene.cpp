@@ -32,7 +32,7 @@
 #include "shop/shop_manager.h"
 #include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
-#include "ui/countdown_bar.h"
+#include "ui/countdown_ring.h"
 #include "ui/counter_tick.h"
 #include "ui/grab_hint.h"
 #include "ui/light_rays.h"
@@ -138,22 +138,28 @@ struct Screens {
   eng::Object* bossReward;
 };
 
+// The "new" badge on a menu button's corner.
+eng::Ref<eng::Object> addNewTag(eng::World& w, eng::ui::Button& button) {
+  return addCornerBadge(w, "NewTag", button.object(), {120, 60}, "new", kGold, palette::kInk)
+      .object()
+      .parent()
+      ->ref();
+}
+
 void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
-  withShadow(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
+  withOutline(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
   buildMenuLabels(w, menu, gc);
   bindClick(makeButton(w, "PlayButton", menu, {{0, -395}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
   auto& shop = makeButton(w, "ShopButton", menu, {{-330, -590}, {280, 150}}, "SHOP", kBlue);
   bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
-  auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  gc.shopUiTag = shopTag.object().ref();
+  gc.shopUiTag = addNewTag(w, shop);
   auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -590}, {280, 150}}, "TROPHIES", kBlue, 48);
   bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
-  auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  trophyTag.object().setActive(false);
-  gc.trophiesUiTag = trophyTag.object().ref();
+  gc.trophiesUiTag = addNewTag(w, trophies);
+  gc.trophiesUiTag->setActive(false);
   bindClick(makeButton(w, "SettingsButton", menu, {{330, -590}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
   buildDailyMenuButtons(w, menu, gc);
@@ -178,15 +184,17 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   game.setActive(false);
   s.game = &game;
   gc.gameUI = game.ref();
+  // The round, its steps or the boss bar, and the next round's number over the crowd.
+  makeTopBand(w, "HudBand", game, 330);
   gc.roundLabelField =
-      &withShadow(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
+      &withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
   gc.nextRoundNumberField =
-      &withShadow(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
+      &withOutline(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
   buildProgressBars(w, game, gc);
   buildBossBlade(w, game, gc);
-  gc.gameUI_BossName = &withShadow(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  gc.gameUI_BossName = &withOutline(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
   buildGrabHint(w, game);
-  auto& fever = withShadow(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
+  auto& fever = withOutline(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
   gc.feverText = fever.object().ref();
 }
@@ -199,15 +207,17 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   easeInOnOpen(gameover, 1);
   // The screens a cut opens come while the player is still tapping at the stack.
   gameover.addComponent<eng::ui::PressGuard>();
-  makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
-  auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
+  makeShade(w, gameover);
+  auto& record =
+      withOutline(makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold));
   record.object().setActive(false);
   gc.gameoverUI_NewRecord = record.object().ref();
-  gc.gameoverUI_Round = &makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite);
+  gc.gameoverUI_Round =
+      &withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
   gc.moneyEarnedUI = earned.ref();
   gc.gameoverUI_moneyEarnedText =
-      &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
+      &withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen));
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
@@ -221,22 +231,27 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
-  makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
-  // The offer stands in the screen's upper part, away from where a run's taps land, with the
-  // time it has left and the mark of the video it plays.
-  auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
-  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
-    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
-  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
-  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
-  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
-  auto& countdown = revive.addComponent<CountdownBar>();
+  makeShade(w, revive);
+  // One card in the middle: the question, the time left going round, the video button and,
+  // once its delay is over, the quiet way out under it.
+  auto& card = makeCard(w, "ReviveCard", revive, {{0, 60}, {780, 960}});
+  addCardHeader(w, card, "CONTINUE?");
+  auto& countdown = revive.addComponent<CountdownRing>();
   countdown.seconds = run_tuning::kReviveTimeout;
-  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
-                          {0.4f, 0.4f, 0.45f, 1}, 48);
+  countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
+  countdown.count =
+      &makeLabel(w, "Count", *countdown.ring->object().parent(), {{0, 0}, {150, 130}}, "", 96, kWhite);
+  gc.reviveReviveBtn =
+      &makeButton(w, "ReviveButton", card.object(), {{0, -110}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label")) {
+    auto* rect = label->getComponent<eng::ui::RectTransform>();
+    rect->anchoredPosition.y += 18;
+    rect->sizeDelta.y -= 50;
+  }
+  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{30, -45}, {300, 44}}, "watch a video", 34,
+            kWhite);
+  auto& skip = makeLinkButton(w, "NoThanksButton", card.object(), {{0, -330}, {420, 90}}, "No, thanks");
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
   skip.object().addComponent<eng::ui::PressGuard>();  // it shows by itself, later than the offer
@@ -246,7 +261,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.overlay = &overlay;
   gc.overlayUI = overlay.ref();
   gc.overlay_moneyText =
-      &withShadow(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
+      &withOutline(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
 }
 
 void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -255,7 +270,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.shop = &shop;
   gc.shopUI = shop.ref();
   easeInOnOpen(shop, kScreenEaseScale);
-  makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
+  withOutline(makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite));
   auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(shopBack, gc, &GameController::ShopToMenu, "GameController.ShopToMenu");
@@ -265,7 +280,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
   easeInOnOpen(trophies, kScreenEaseScale);
-  withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
+  withOutline(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
   auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(trophiesBack, gc, &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
@@ -273,14 +288,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   fortune.setActive(false);
   gc.menuUI_Fortune = fortune.ref();
 
-  auto& settings = makePanel(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}}, kPanel);
+  auto& settings = makeCard(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}});
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
   easeInOnOpen(settings.object());
   buildSettingsPanel(w, settings.object(), gc);
 
-  auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& boss = makeCard(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}});
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
@@ -433,7 +448,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   // The balance keeps to the safe area's top, over the titles of the screens it shows on.
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
-  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  gc.topMoneyText = &withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
   tickWhileCounting(*gc.topMoneyText);
   if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
   anchorToNearEdges(topSafe);

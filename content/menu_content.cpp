@@ -16,6 +16,7 @@
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
+#include "ui/boards_settings_row.h"
 #include "ui/button_cell_size.h"
 #include "ui/camera_shake.h"
 #include "ui/camera_size.h"
@@ -24,6 +25,7 @@
 #include "ui/particle_attractor.h"
 #include "ui/salute_particles_controller.h"
 #include "ui/saved_sound_setting.h"
+#include "ui/toggle_switch.h"
 #include "ui/total_money_container_controller.h"
 #include "ui/ui_main_menu.h"
 #include "ui/ui_settings.h"
@@ -50,14 +52,23 @@ void addCoveringIcon(eng::World& w, eng::Object& toggle, const IconLook& look) {
   addIcon(w, "Picture", cover, {look.sprite, look.color, {0, 0}, look.size});
 }
 
-// A toggle: the button and its background; icon 0 and icon 1 are its first two children, then the label.
+// Where a settings cell's label goes: under its picture, inside the button's outline.
+const Box kCellLabel{{0, -62},
+                     {kSettingsCell.x - 2 * (kit_look::kButtonBorder + kit_look::kLabelPadding), 76}};
+
+// A toggle: a raised button; icon 0 and icon 1 are its first two children, then the label and the switch.
 eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& look, eng::ui::Text*& label) {
   auto& o = makeElement(w, look.name, grid, {{0, 0}, kSettingsCell});
-  o.addComponent<eng::ui::Image>().color = menu_look::kToggle;
+  auto& face = o.addComponent<eng::ui::Image>();
+  face.color = menu_look::kToggle;
+  frameAsButton(face);
   auto& button = o.addComponent<eng::ui::Button>();
   addIcon(w, "Icon0", o, look.icon0);
   addCoveringIcon(w, o, look.icon1);
-  label = &makeLabel(w, "Label", o, {{0, -70}, {kSettingsCell.x - 20, 80}}, "", 44, menu_look::kLabel);
+  label = &makeLabel(w, "Label", o, kCellLabel, "", type_scale::kBody, menu_look::kLabel);
+  auto& onOff = makeSwitch(w, "Switch", o, {kToggleSwitchAt, kToggleSwitchSize});
+  onOff.mark = o.child(static_cast<std::size_t>(look.switchMark))->ref();
+  onOff.onWhenShown = !look.onWhenHidden;
   return button;
 }
 
@@ -110,16 +121,38 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
 }  // namespace
 
 void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
-  auto& best = withShadow(
+  // The best round and the balance on one plate over the crowd and the rail.
+  makePanel(w, "LabelsPlate", menu, {{0, 515}, {560, 190}}, palette::kHudBand);
+  auto& best = withOutline(
       makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound));
-  auto& money = withShadow(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
+  auto& money = withOutline(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;
 }
 
+namespace {
+// Under the panel, on a band of its own: shown only with a boards server.
+void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
+  auto& band = makePanel(w, "BoardsRow", panel, {{0, -735}, {900, 150}}, menu_look::kBoardsBand);
+  // On the panel, which is enabled each time the settings open; the band shows when it applies.
+  auto& row = panel.addComponent<BoardsSettingsRow>();
+  row.row = band.object().ref();
+  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 10}, {400, 100}}, "Public boards: off",
+                            menu_look::kPrivacy, 36);
+  bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
+  row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
+  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 10}, {400, 100}},
+                            BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
+  bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");
+  row.deleteLabel = remove.object().getComponentInChildren<eng::ui::Text>(true);
+  row.message = &makeLabel(w, "Message", band.object(), {{0, -57}, {880, 36}}, "", 28, palette::kWhite);
+  band.object().setActive(false);
+}
+}  // namespace
+
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
-  makeLabel(w, "Title", panel, {{0, 540}, {800, 100}}, "SETTINGS", 80, menu_look::kLabel);
+  addCardHeader(w, *panel.getComponent<eng::ui::Image>(), "SETTINGS");
   auto& settings = panel.addComponent<UI_Settings>();
 
   auto& grid = makeElement(w, "Toggles", panel, {{0, 20}, {860, 840}});
@@ -162,8 +195,8 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   if (auto* label = board.object().getComponentInChildren<eng::ui::Text>(true)) {
     auto& rect = fillParent(label->object());
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = {0, -70};
-    rect.sizeDelta = {kSettingsCell.x - 20, 80};
+    rect.anchoredPosition = kCellLabel.center;
+    rect.sizeDelta = kCellLabel.size;
   }
 
   bindClick(makeButton(w, "PrivacyButton", panel, {{-215, -520}, {400, 130}}, kPrivacyLabel,
@@ -171,6 +204,7 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
             settings, &UI_Settings::ShowConsent, "UI_Settings.ShowConsent");
   bindClick(makeButton(w, "BackButton", panel, {{215, -520}, {400, 130}}, "BACK", menu_look::kBack), gc,
             &GameController::SettingsToMenu, "GameController.SettingsToMenu");
+  buildBoardsSettingsRow(w, panel);
 }
 
 TotalMoneyContainerController& buildMoneyPile(eng::World& w) {

@@ -1,6 +1,8 @@
 #include "frontends/headless/lib/journal.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -9,6 +11,7 @@
 #include "app/app.h"
 #include "engine/core/byte_escape.h"
 #include "engine/core/log.h"
+#include "engine/core/owned_files.h"
 #include "engine/core/prefs_file.h"
 #include "frontends/headless/lib/numbers.h"
 #include "platform/clock.h"
@@ -19,6 +22,7 @@ namespace headless {
 namespace {
 
 // The settings files the local services read from the data folder: the only files a journal carries.
+constexpr std::string_view kLeaderboardScreenName = "LeaderboardScreen/";
 constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
                                                "remote_values.json"};
 
@@ -48,10 +52,21 @@ std::string hashText(std::uint64_t hash) {
 std::string canonicalEndState(app::App& app) {
   // The layout of what is drawn (its rects, and ink boxes measured only where the front end has
   // the renderer's font) describes the picture, not the run: it stays out of the end state.
+  // The leaderboard screen's rows come from the boards server where there is one, and a replay
+  // has none: what it shows stays out too.
   const eng::Json full = app.state();
   eng::Json state = eng::Json::object();
-  for (const auto& [key, value] : full.members())
-    if (key != "ui" && key != "bands") state.set(key, value);
+  for (const auto& [key, value] : full.members()) {
+    if (key == "ui" || key == "bands") continue;
+    if (key != "texts" || !value.isArray()) {
+      state.set(key, value);
+      continue;
+    }
+    eng::Json texts = eng::Json::array();
+    for (const eng::Json& t : value.items())
+      if (t.get("path").asString().find(kLeaderboardScreenName) == std::string::npos) texts.push(t);
+    state.set(key, std::move(texts));
+  }
   return eng::encodePrefs(app.world().prefs().values()) + state.dump(false);
 }
 
@@ -65,6 +80,16 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
       files.emplace_back(name, std::move(*contents));
   }
   return files;
+}
+
+std::vector<std::string> settingsNamesTaken(const std::string& dataDir) {
+  std::vector<std::string> names;
+  for (std::string_view name : kSettingsFiles) {
+    struct stat st {};
+    if (!dataDir.empty() && ::lstat((dataDir + "/" + std::string(name)).c_str(), &st) == 0)
+      names.emplace_back(name);
+  }
+  return names;
 }
 
 bool holdsAStore(const std::string& dataDir) {
@@ -202,7 +227,7 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
   std::string script;  // the event lines, at their own line numbers
   int lineNo = 0;
   auto fail = [&](const std::string& why) -> std::optional<Journal> {
-    *error = "journal line " + std::to_string(lineNo) + ": " + why;
+    *error = "journal line " + std::to_string(lineNo) + ": " + eng::printable(why);
     return std::nullopt;
   };
   while (!text.empty()) {
@@ -235,9 +260,16 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
 }
 
 bool JournalWriter::open(const std::string& path, const Journal& start, std::string* error) {
-  file_ = std::fopen(path.c_str(), "wb");
+  // Never through a link at the name: what is not a file there is moved aside first.
+  std::string notice, why;
+  const int fd = eng::openForWriting(path, &notice, &why);
+  if (!notice.empty()) eng::Log::warning("journal: " + notice);
+  if (fd >= 0 && !(file_ = ::fdopen(fd, "wb"))) {
+    why = std::strerror(errno);
+    ::close(fd);
+  }
   if (!file_) {
-    *error = "cannot write the journal \"" + path + "\": " + std::strerror(errno);
+    *error = "cannot write the journal \"" + path + "\": " + why;
     return false;
   }
   line(std::string(kJournalMagic));

@@ -25,9 +25,13 @@ struct Options {
   std::string recordPath;  // journal of every input, for --replay
   std::string replayPath;  // journal to replay; its seed, screen and frame count are used
   bool listControls = false;
+  // --boards-url: the boards server the session is recorded for and sent to (needs --data-dir).
+  std::string boardsUrl;
   // Not from the command line: what a front end adds to the world before the game starts
   // (the renderer's text measure, so the dump reports where texts' glyphs fall).
   std::function<void(eng::World&)> prepareWorld;
+  // Not from the command line: the data folder's lock, asked before each save (AppConfig::maySave).
+  std::function<bool(std::string* why)> maySave;
   bool quiet = false;
 };
 

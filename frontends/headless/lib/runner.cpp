@@ -10,8 +10,12 @@
 #include <iostream>
 #include <optional>
 
+#include "daily/calendar.h"
+#include "engine/core/byte_escape.h"
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
+#include "frontends/headless/lib/boards_session.h"
+#include "services/data_files.h"
 #include "ui/consent_screen.h"
 
 namespace headless {
@@ -47,6 +51,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
       std::string why;
       const bool written =
           logFile_->append("[" + std::string(eng::Log::levelName(l)) + "] " + std::string(text) + "\n", &why);
+      // What the file moved aside is told in the file it now writes (this sink is called again).
+      if (std::string notice = logFile_->takeNotice(); !notice.empty()) eng::Log::warning("log: " + notice);
       if (written || logFileFailing_) {
         logFileFailing_ = !written;
         return;
@@ -59,22 +65,29 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   if (!options_.quiet) {
     // Keep showing lines on stderr while they are captured.
     stderrSink_ = eng::Log::addSink([](eng::LogLevel l, std::string_view text) {
-      if (l != eng::LogLevel::Info)
-        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
+      if (l == eng::LogLevel::Info) return;
+      // A line may quote what a script or journal said: shown, never acted on by the terminal.
+      const std::string shown = eng::printable(text);
+      std::fprintf(stderr, "[%s] %s\n", eng::Log::levelName(l), shown.c_str());
     });
   }
   if (replay) {
+    // Never through a link at the name: what stands there is moved aside and a new file written.
     for (auto& [name, contents] : replay->startFiles)
-      std::ofstream(options_.dataDir + "/" + name, std::ios::binary | std::ios::trunc) << contents;
+      services::writeDataFile(options_.dataDir + "/" + name, contents, "replay");
     actions_ = replay->events;
   }
   start_.seed = options_.seed;
   start_.screenWidth = options_.screenWidth;
   start_.screenHeight = options_.screenHeight;
   start_.startFiles = settingsFilesOf(options_.dataDir);
+  // A session for the boards server leaves the device's own bests out: no game state reads them,
+  // and the server replays with its own settings files.
+  if (!options_.boardsUrl.empty())
+    std::erase_if(start_.startFiles, [](const auto& file) { return file.first == kDeviceBestsFile; });
   app::AppConfig cfg;
   cfg.dataDir = options_.dataDir;
+  cfg.maySave = options_.maySave;
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
@@ -221,7 +234,35 @@ eng::Json Runner::dump() const {
   return d;
 }
 
-int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld) {
+namespace {
+// A session for the boards server: the player and a ticket first, then the run starts from the
+// ticket and records itself. Without a ticket it plays unrecorded.
+std::unique_ptr<BoardsSession> startBoardsSession(Options& options, const TransportFactory& transports,
+                                                  std::optional<std::string>& runId, std::string* error) {
+  auto session = BoardsSession::open(options.boardsUrl, options.dataDir, transports, error);
+  if (!session) return nullptr;
+  auto ticket = session->ticket();
+  auto clock = ticket ? daily::parseIso8601(ticket->clockStart) : std::nullopt;
+  if (!ticket || !clock) {
+    std::cerr << "talverin-headless: no ticket from " << options.boardsUrl
+              << " (and none kept from before): this session is played, not recorded for the boards\n";
+  } else {
+    options.seed = ticket->seed;
+    options.nowUtcTicks = *clock;
+    options.recordPath = session->recordingPath();
+    runId = ticket->runId;
+  }
+  auto next = std::move(options.prepareWorld);
+  options.prepareWorld = [next, s = session.get()](eng::World& world) {
+    if (next) next(world);
+    s->install(world);
+  };
+  return session;
+}
+}  // namespace
+
+int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld,
+            const TransportFactory& transports) {
   eng::ignoreFileSizeSignal();
   std::string error;
   auto options = parseOptions(args, &error);
@@ -262,7 +303,7 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       return 2;
     }
     // A replay finds only what the recorded run found in its data folder.
-    for (auto& [name, contents] : settingsFilesOf(options->dataDir)) {
+    for (const std::string& name : settingsNamesTaken(options->dataDir)) {
       bool recorded = false;
       for (auto& f : journal->startFiles) recorded = recorded || f.first == name;
       if (!recorded) {
@@ -277,8 +318,17 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
   eng::DataDirLock lock;
-  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless"))
-    return 3;
+  if (!options->dataDir.empty()) {
+    if (!eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
+    options->maySave = [&lock](std::string* why) { return lock.maySave(why); };
+  }
+  std::optional<std::string> boardsRun;
+  std::unique_ptr<BoardsSession> boards;
+  if (!options->boardsUrl.empty() &&
+      !(boards = startBoardsSession(*options, transports, boardsRun, &error))) {
+    std::cerr << "talverin-headless: " << error << "\n";
+    return 2;
+  }
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {
@@ -299,7 +349,12 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
               << ", the journal recorded " << hashText(*journal->endHash) << "\n";
     code = 1;
   }
-  std::string text = runner.dump().dump(true) + "\n";
+  eng::Json dump = runner.dump();
+  if (boards) {
+    if (boardsRun) boards->submit(*boardsRun);
+    dump.set("boards", boards->report());
+  }
+  std::string text = dump.dump(true) + "\n";
   if (options->dumpPath.empty()) {
     if (!options->quiet) std::cout << text;
   } else {
