@@ -552,8 +552,8 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName === 'menu');
     await tapWhenShown(page, /\/SettingsButton$/);
     await tapWhenShown(page, /\/LeaderboardButton$/);
-    const boardKept = await waitFor(page, () => window.talverinState().texts.some((t) => /^You /.test(t.text)), null, 5000);
-    const boardTexts = (await state(page)).texts.filter((t) => /\/Entry$/.test(t.path)).map((t) => t.text);
+    const boardKept = await waitFor(page, () => window.talverinState().texts.some((t) => t.text === 'You'), null, 5000);
+    const boardTexts = (await state(page)).texts.filter((t) => /Leaderboard/.test(t.path)).map((t) => t.text);
     check('the leaderboards keep their entries across visits', boardKept && !boardTexts.includes('No score yet'),
           boardTexts.join('; '));
 
