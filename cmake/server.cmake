@@ -6,7 +6,7 @@ if(EMSCRIPTEN)
 endif()
 talverin_library(talverin_server_wire DIRS server/wire PUBLIC talverin_engine)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(TALVERIN_SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 libsodium cpp-httplib)
+pkg_check_modules(TALVERIN_SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 libpq hiredis libsodium cpp-httplib)
 talverin_library(talverin_server
   DIRS server/app server/store server/ranks server/verify server/service server/http
   PUBLIC talverin_server_wire talverin_headless_lib

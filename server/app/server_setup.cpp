@@ -6,6 +6,8 @@
 
 #include "frontends/headless/lib/journal.h"
 #include "server/ranks/memory_ranks.h"
+#include "server/ranks/redis_ranks.h"
+#include "server/store/postgres_store.h"
 #include "server/store/sqlite_store.h"
 #include "server/wire/requests.h"
 
@@ -25,6 +27,7 @@ bool takeNumber(const std::string& text, double lowest, double* into) {
 
 std::string serverUsage() {
   return "usage: talverin-server --data-dir DIR [--host ADDRESS] [--port N] [--threads N]\n"
+         "         [--postgres CONNINFO [--postgres-read CONNINFO]] [--redis HOST:PORT]\n"
          "         [--settings-dir DIR] [--address-rate PER_SECOND] [--player-rate PER_SECOND] [--quiet]\n";
 }
 
@@ -47,6 +50,12 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
       auto n = parseBoundedInt(value, name == "--port" ? 0 : 1, name == "--port" ? 65535 : 256);
       if (!n) return *error = name + " takes a whole number", std::nullopt;
       (name == "--port" ? o.http.port : o.http.threads) = *n;
+    } else if (name == "--postgres") {
+      o.postgres = value;
+    } else if (name == "--postgres-read") {
+      o.postgresRead = value;
+    } else if (name == "--redis") {
+      o.redis = value;
     } else if (name == "--settings-dir") {
       o.settingsDir = value;
     } else if ((name == "--address-rate" || name == "--player-rate") && takeNumber(value, 0.001, &number)) {
@@ -59,15 +68,27 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
     }
   }
   if (o.dataDir.empty()) return *error = "--data-dir is required", std::nullopt;
+  if (!o.postgresRead.empty() && o.postgres.empty())
+    return *error = "--postgres-read needs --postgres", std::nullopt;
   return o;
 }
 
 ServerParts makeServerParts(const ServerOptions& options) {
   ::mkdir(options.dataDir.c_str(), 0700);
   ServerParts parts{nullptr, nullptr, nullptr, nullptr, TicketSigner::fromDataDir(options.dataDir), {}};
-  parts.writes = std::make_unique<SqliteStore>(options.dataDir + "/boards.sqlite");
-  parts.reads = parts.writes.get();
-  parts.ranks = std::make_unique<MemoryRanks>();
+  // A connection per request thread, so none waits for another's.
+  const int connections = options.http.threads;
+  if (options.postgres.empty())
+    parts.writes = std::make_unique<SqliteStore>(options.dataDir + "/boards.sqlite");
+  else
+    parts.writes = std::make_unique<PostgresStore>(options.postgres, false, connections);
+  if (!options.postgresRead.empty())
+    parts.readStandby = std::make_unique<PostgresStore>(options.postgresRead, true, connections);
+  parts.reads = parts.readStandby ? parts.readStandby.get() : parts.writes.get();
+  if (options.redis.empty())
+    parts.ranks = std::make_unique<MemoryRanks>();
+  else
+    parts.ranks = std::make_unique<RedisRanks>(options.redis);
   parts.config.settingsFiles = headless::settingsFilesOf(options.settingsDir);
   return parts;
 }

@@ -15,7 +15,10 @@ namespace server {
 
 struct ServerOptions {
   std::string dataDir;
-  std::string settingsDir;  // the settings files journals must carry
+  std::string postgres;      // empty: SQLite in the data folder
+  std::string postgresRead;  // a standby for the boards' reads
+  std::string redis;         // HOST:PORT; empty: ranks in memory (one process only)
+  std::string settingsDir;   // the settings files journals must carry
   HttpConfig http;
 };
 

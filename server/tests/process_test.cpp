@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "server/tests/api_client.h"
@@ -90,6 +92,48 @@ TEST(ServerProcess, RefusesTooManyRequestsWithRetryAfter) {
   for (int i = 0; i < 6 && last.status != 429; ++i) last = api.call("GET", "/v1/boards/round");
   EXPECT_EQ(last.status, 429);
   EXPECT_GE(std::atoi(last.retryAfter.c_str()), 1);
+}
+
+// Two API processes on one PostgreSQL (one reading the boards from its standby) and one Redis: a run
+// on a ticket of the first, verified by the second, is ranked by the first; ranks lost with Redis
+// come back from the database.
+TEST(ServerProcess, TwoProcessesShareTicketsAndRanks) {
+  const char* primary = std::getenv("TALVERIN_TEST_PG");
+  const char* standby = std::getenv("TALVERIN_TEST_PG_STANDBY");
+  const char* redis = std::getenv("TALVERIN_TEST_REDIS");
+  if (!primary || !standby || !redis)
+    GTEST_SKIP() << "scripts/test-server.sh starts PostgreSQL and Redis for this";
+  TempFolder first, second;
+  ServerProcess a(first.path, {"--postgres", primary, "--postgres-read", standby, "--redis", redis});
+  // Every process of a deployment signs with the same key.
+  std::filesystem::copy_file(first.path + "/ticket.key", second.path + "/ticket.key");
+  ServerProcess b(second.path, {"--postgres", primary, "--redis", redis});
+  ApiClient viaA(a.port()), viaB(b.port());
+
+  const Registered me = registerPublic(viaA);
+  const PlayedRun run = playRun(viaA, me.token);
+  waitUntilPlayable(run);
+  Reply verified = viaB.call("PUT", "/v1/runs/" + run.runId + "/journal", run.journal.text, me.token);
+  ASSERT_EQ(verified.status, 200) << verified.body.dump();
+  const auto mine = [&](const Reply& board) {
+    for (const eng::Json& e : board.body.get("entries").items())
+      if (e.get("playerId").asString() == me.id) return e.get("value").asNumber();
+    return -1.0;
+  };
+  EXPECT_EQ(mine(viaA.call("GET", "/v1/boards/score?span=week&limit=100")),
+            verified.body.get("score").asNumber());
+  EXPECT_EQ(viaA.call("GET", "/v1/boards/score/around?span=week", "", me.token)
+                .body.get("me")
+                .get("rank")
+                .asNumber(),
+            verified.body.get("ranks").get("score").get("week").asNumber());
+
+  ASSERT_EQ(std::system(("redis-cli -h 127.0.0.1 -p " + std::string(std::strrchr(redis, ':') + 1) +
+                         " FLUSHALL >/dev/null")
+                            .c_str()),
+            0);
+  EXPECT_EQ(mine(viaB.call("GET", "/v1/boards/score?span=week&limit=100")),
+            verified.body.get("score").asNumber());
 }
 
 }  // namespace

@@ -24,5 +24,7 @@ struct StoreCase {
 
 std::vector<StoreCase> storeCases();
 StoreUnderTest openStore(const StoreCase& c);
+// Removes what opening it made on disk (SQLite's folder).
+void closeStore(const StoreCase& c);
 
 }  // namespace server_test

@@ -18,6 +18,10 @@ using server::Player;
 class StoreContract : public ::testing::TestWithParam<StoreCase> {
  protected:
   void SetUp() override { store_ = openStore(GetParam()); }
+  void TearDown() override {
+    store_ = {};
+    closeStore(GetParam());
+  }
 
   Player addPlayer(bool isPublic, const std::string& name = "Player One") {
     Player p{server::randomHex(16), server::randomHex(32), name, isPublic, std::nullopt};

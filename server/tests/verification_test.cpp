@@ -19,12 +19,11 @@ std::int32_t storedInt(const std::string& store, const char* key) {
   return prefs && it != prefs->end() ? std::get<std::int32_t>(it->second) : -1;
 }
 
-// The journal with its first tap a frame later.
-std::string moveFirstTap(const std::string& journal) {
-  const auto tap = journal.find(" tap ");
-  const auto start = journal.rfind('\n', tap) + 1;
-  const int frame = std::stoi(journal.substr(start, tap - start));
-  return journal.substr(0, start) + std::to_string(frame + 1) + journal.substr(tap);
+// The journal without its first click (the one that starts the run).
+std::string dropFirstClick(const std::string& journal) {
+  const auto click = journal.find(" click ");
+  const auto start = journal.rfind('\n', click) + 1;
+  return journal.substr(0, start) + journal.substr(journal.find('\n', click) + 1);
 }
 
 class Verification : public ServiceFixture {
@@ -90,9 +89,9 @@ TEST_F(Verification, NoForgeryIsAccepted) {
        [&](const std::string& j, const server::Ticket& tk) {
          return service.submitJournal(owner.player, tk.runId, replaceLine(j, "@end", forgedEnd));
        }},
-      {"edited inputs (a tap moved)", "hash_mismatch",
+      {"edited inputs (the click that starts the run dropped)", "hash_mismatch",
        [&](const std::string& j, const server::Ticket& tk) {
-         return service.submitJournal(owner.player, tk.runId, moveFirstTap(j));
+         return service.submitJournal(owner.player, tk.runId, dropFirstClick(j));
        }},
       {"a best score written into the store before the run", "unknown_start",
        [&](const std::string& j, const server::Ticket& tk) {
