@@ -9,17 +9,34 @@ endif()
 talverin_library(talverin_platform DIRS platform PUBLIC talverin_engine)
 # The local stand-ins for those services.
 talverin_library(talverin_services DIRS services PUBLIC talverin_platform)
-# The game's components and rules, and the publisher kit: they reach services through platform/ only.
-talverin_library(talverin_game DIRS core hazards progression shop daily publisher ui
-  PUBLIC talverin_engine talverin_platform)
+# The game, one library per folder, lowest first; they reach services through platform/ only.
+# The session, the wallet, saved state, shared values and the interfaces the folders above implement.
+talverin_library(talverin_core DIRS core PUBLIC talverin_engine)
+# The publisher kit, the ad placements and the start-up object that survives every scene load.
+talverin_library(talverin_publisher DIRS publisher PUBLIC talverin_core talverin_platform)
+# Menus, settings and the components that fit or decorate the screen.
+talverin_library(talverin_ui DIRS ui PUBLIC talverin_engine talverin_platform PRIVATE talverin_core talverin_publisher)
+# The guillotine, its blades, the boss hat, stuns and bonus bills.
+talverin_library(talverin_hazards DIRS hazards PUBLIC talverin_engine PRIVATE talverin_core talverin_publisher)
+# Levels, the trophy room, the fortune wheel, quests and reward giving.
+talverin_library(talverin_progression DIRS progression PUBLIC talverin_core
+  PRIVATE talverin_hazards talverin_ui talverin_platform)
+# The daily missions and the daily login reward.
+talverin_library(talverin_daily DIRS daily PUBLIC talverin_progression talverin_platform)
+# The shop: its pages, ownership, equipping and buying.
+talverin_library(talverin_shop DIRS shop PUBLIC talverin_core
+  PRIVATE talverin_hazards talverin_progression talverin_ui talverin_platform)
 # The run's controller, above the other game folders: they reach it through core/'s run hub.
-talverin_library(talverin_run DIRS run PUBLIC talverin_game)
+talverin_library(talverin_run DIRS run PUBLIC talverin_shop
+  PRIVATE talverin_daily talverin_hazards talverin_progression talverin_publisher talverin_ui)
 # The scenes built of the game's components, with the stand-ins' on-screen parts.
-talverin_library(talverin_content DIRS content PUBLIC talverin_run talverin_services)
+talverin_library(talverin_content DIRS content PUBLIC talverin_run talverin_progression talverin_services
+  PRIVATE talverin_daily talverin_hazards talverin_publisher talverin_ui)
 # A world with the engine modules, the services and the content: what every front end starts.
-talverin_library(talverin_app DIRS app PUBLIC talverin_engine PRIVATE talverin_content talverin_services)
+talverin_library(talverin_app DIRS app PUBLIC talverin_engine
+  PRIVATE talverin_content talverin_publisher talverin_services)
 talverin_library(talverin_headless_lib DIRS frontends/headless/lib
-  PUBLIC talverin_app PRIVATE talverin_game talverin_services)
+  PUBLIC talverin_app PRIVATE talverin_daily talverin_ui talverin_services)
 
 add_executable(talverin-headless frontends/headless/main.cpp)
 target_link_libraries(talverin-headless PRIVATE talverin_headless_lib)
@@ -31,7 +48,8 @@ talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platf
 # Everything the tests may reach.
 add_library(talverin_test_deps INTERFACE)
 target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_app talverin_content
-  talverin_run talverin_game talverin_services talverin_platform talverin_engine talverin_web_core)
+  talverin_run talverin_shop talverin_daily talverin_progression talverin_hazards talverin_ui talverin_publisher
+  talverin_core talverin_services talverin_platform talverin_engine talverin_web_core)
 
 # The GLES2 renderer (shared with the web build) and the SDL2 desktop front end,
 # built when their libraries are installed; -DTALVERIN_DESKTOP=ON makes them required.
@@ -91,7 +109,7 @@ endif()
 # libFuzzer targets (fuzz/).
 if(TALVERIN_TESTS OR TALVERIN_FUZZ OR TALVERIN_WEB_TESTS)
   talverin_library(talverin_fuzz_entries DIRS fuzz/entries
-    PRIVATE talverin_headless_lib talverin_game talverin_services)
+    PRIVATE talverin_headless_lib talverin_daily talverin_hazards talverin_shop talverin_services)
   target_compile_definitions(talverin_fuzz_entries PRIVATE
     TALVERIN_FUZZ_CORPUS_ROOT="${CMAKE_SOURCE_DIR}/fuzz/corpus")
   target_link_libraries(talverin_test_deps INTERFACE talverin_fuzz_entries)
@@ -108,7 +126,8 @@ endif()
 
 # The bot that plays like a person (tools/bot): native only.
 if(TALVERIN_TOOLS)
-  talverin_library(talverin_bot_lib DIRS tools/bot/lib PUBLIC talverin_headless_lib PRIVATE talverin_content)
+  talverin_library(talverin_bot_lib DIRS tools/bot/lib PUBLIC talverin_headless_lib
+    PRIVATE talverin_content talverin_hazards talverin_publisher)
   add_executable(talverin-bot tools/bot/main.cpp)
   target_link_libraries(talverin-bot PRIVATE talverin_bot_lib)
   target_link_libraries(talverin_test_deps INTERFACE talverin_bot_lib)

@@ -13,8 +13,9 @@ set(TALVERIN_WEB_FONTS
 # slower. Set per source because em++ keeps -Os once it has seen it, whatever -O follows, so
 # the preset gives no -O of its own.
 set(TALVERIN_WEB_FAST_SOURCES "/engine/physics/(contact_solver|box_contacts|physics|physics_contacts|broadphase)\\.cpp$")
-foreach(target talverin_engine talverin_render_gl talverin_platform talverin_services talverin_game talverin_run
-               talverin_content talverin_app talverin_headless_lib talverin_fuzz_entries talverin_web_core)
+foreach(target talverin_engine talverin_render_gl talverin_platform talverin_services talverin_core
+               talverin_publisher talverin_ui talverin_hazards talverin_progression talverin_daily talverin_shop
+               talverin_run talverin_content talverin_app talverin_headless_lib talverin_fuzz_entries talverin_web_core)
   if(TARGET ${target})
     get_target_property(sources ${target} SOURCES)
     foreach(source ${sources})

@@ -3,12 +3,12 @@
 #include "content/scenes.h"
 #include "content/ui_kit.h"
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/level_loader.h"
 #include "engine/ui/slider.h"
 #include "publisher/ads/is_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "publisher/kit/kit_scene.h"
 
 namespace content {

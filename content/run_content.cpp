@@ -7,7 +7,6 @@
 #include "content/outfit_parts.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
-#include "core/global_manager.h"
 #include "engine/animation/animated_properties.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/shadow.h"
 #include "hazards/scene_names.h"
 #include "hazards/shout_controller.h"
+#include "publisher/global_manager.h"
 #include "run/game_controller.h"
 #include "run/scene_names.h"
 

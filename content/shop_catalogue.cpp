@@ -27,10 +27,10 @@ constexpr Color kSocialB{0.84f, 0.16f, 0.46f, 1};
 
 const std::vector<PageDesign>& shopPages() {
   static const std::vector<PageDesign> pages{
-      {"Arms", PageKind::Arms, {"icon_arms", {0.96f, 0.76f, 0.62f, 1}, ""}},
-      {"Shirts", PageKind::Shirts, {"icon_shirts", {0.25f, 0.55f, 0.95f, 1}, ""}},
-      {"Accessories", PageKind::Accessories, {"icon_accessories", {0.98f, 0.77f, 0.2f, 1}, ""}},
-      {"Boss rewards", PageKind::BossSkins, {"icon_boss", {0.62f, 0.3f, 0.95f, 1}, ""}},
+      {ItemType::Arm, {"icon_arms", {0.96f, 0.76f, 0.62f, 1}, ""}},
+      {ItemType::Shirt, {"icon_shirts", {0.25f, 0.55f, 0.95f, 1}, ""}},
+      {ItemType::Accessory, {"icon_accessories", {0.98f, 0.77f, 0.2f, 1}, ""}},
+      {ItemType::Skin, {"icon_boss", {0.62f, 0.3f, 0.95f, 1}, ""}},
   };
   return pages;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_kinds.h"
 #include "engine/core/math.h"
 #include "shop/shop_look.h"
 
@@ -101,12 +102,12 @@ struct CatalogueEntry {
   Offer offer;
 };
 
-// The pages, in strip order. Subtitles are also the prefixes of the item ids.
-enum class PageKind { Arms, Shirts, Accessories, BossSkins };
+// The pages, in strip order, one per kind of item: its subtitle, the prefix of the kind's item
+// ids, is the kind's page in the kinds' table. The skins' page is the boss page.
 struct PageDesign {
-  std::string subtitle;
-  PageKind kind;
+  ItemType kind;
   ShopSprite icon;
+  const char* subtitle() const { return itemKind(kind)->page; }
 };
 const std::vector<PageDesign>& shopPages();
 

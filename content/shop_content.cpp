@@ -109,27 +109,27 @@ Page& stockedPage(eng::World& w, eng::Object& o, const std::vector<CatalogueEntr
 }
 
 ShopBase& addPage(eng::World& w, eng::Object& strip, const PageDesign& design, GameController& gc) {
-  auto& o = w.createObject("Shop " + design.subtitle, &strip);
+  auto& o = w.createObject(std::string("Shop ") + design.subtitle(), &strip);
   ShopBase* page = nullptr;
   switch (design.kind) {
-    case PageKind::Arms:
-      page = &stockedPage<ShopArms>(w, o, shopArms(), buildArmTemplate, ShopItem::Type::Arm);
+    case ItemType::Arm:
+      page = &stockedPage<ShopArms>(w, o, shopArms(), buildArmTemplate, ItemType::Arm);
       break;
-    case PageKind::Shirts:
-      page = &stockedPage<ShopShirt>(w, o, shopShirts(), buildShirtTemplate, ShopItem::Type::Shirt);
+    case ItemType::Shirt:
+      page = &stockedPage<ShopShirt>(w, o, shopShirts(), buildShirtTemplate, ItemType::Shirt);
       break;
-    case PageKind::Accessories:
-      page = &stockedPage<ShopAccessory>(w, o, shopAccessories(), buildAccessoryTemplate,
-                                         ShopItem::Type::Accessory);
+    case ItemType::Accessory:
+      page =
+          &stockedPage<ShopAccessory>(w, o, shopAccessories(), buildAccessoryTemplate, ItemType::Accessory);
       break;
-    case PageKind::BossSkins: {
+    case ItemType::Skin: {
       auto& boss = o.addComponent<ShopBoss>();
       boss.trophiesController = gc.trophies;
       page = &boss;
       break;
     }
   }
-  page->subtitleStr = design.subtitle;
+  page->subtitleStr = design.subtitle();
   page->subtitleIcon = design.icon;
   buildShopTile(w, o);
   // Pages come up with the shop's first set-up.
@@ -296,10 +296,7 @@ void buildShop(eng::World& w, GameController& gc) {
   m.lockedMaterial = locked;
 
   const DefaultTemplates defaults = buildDefaultTemplates(w, defaultLook());
-  m.defaultSkin = defaults.skin;
-  m.defaultShirt = defaults.shirt;
-  m.defaultArm = defaults.arm;
-  m.defaultAccessory = defaults.accessory;
+  for (std::size_t kind = 0; kind < defaults.size(); ++kind) m.defaultTemplates[kind] = defaults[kind];
 
   m.shops.clear();
   for (const PageDesign& design : shopPages()) {

@@ -489,12 +489,14 @@ DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look) {
   defaultShirtUnder(w, pieceRoot(w, &outfit, "Shirt", kShirtPlace), look.shirt);
   armUnder(w, pieceRoot(w, &outfit, run_names::kArm, {}), look.arm);
   defaultAccessoryUnder(w, pieceRoot(w, &outfit, "Accessory", kAccessoryPlace), look.accessory);
-  out.skin = &outfit;
-  out.shirt = &pieceRoot(w, nullptr, "Shirt", kShirtPlace);
-  defaultShirtUnder(w, *out.shirt, look.shirt);
-  out.arm = &buildArmTemplate(w, look.arm);
-  out.accessory = &pieceRoot(w, nullptr, "Accessory", kAccessoryPlace);
-  defaultAccessoryUnder(w, *out.accessory, look.accessory);
+  out[kindIndex(ItemType::Skin)] = &outfit;
+  eng::Object& shirt = pieceRoot(w, nullptr, "Shirt", kShirtPlace);
+  defaultShirtUnder(w, shirt, look.shirt);
+  out[kindIndex(ItemType::Shirt)] = &shirt;
+  out[kindIndex(ItemType::Arm)] = &buildArmTemplate(w, look.arm);
+  eng::Object& accessory = pieceRoot(w, nullptr, "Accessory", kAccessoryPlace);
+  defaultAccessoryUnder(w, accessory, look.accessory);
+  out[kindIndex(ItemType::Accessory)] = &accessory;
   return out;
 }
 

@@ -6,7 +6,10 @@
 //            "ArmCuttable" (collider, body, tag "Player") > "Idle", "Grab" (hand poses)
 //   "Accessory" at (0, 0, 0.5): worn at the wrist, with a physics body
 #pragma once
+#include <array>
+
 #include "content/shop_catalogue.h"
+#include "core/item_kinds.h"
 #include "engine/core/world.h"
 
 namespace content {
@@ -19,12 +22,7 @@ eng::Object& buildOutfitTemplate(eng::World& w, const ShirtLook& shirt, const Ar
                                  const AccessoryLook& accessory);
 
 // The default pieces: as the scene's own outfit is built (a plain sleeve, a bare hand, a watch).
-struct DefaultTemplates {
-  eng::Object* skin;
-  eng::Object* shirt;
-  eng::Object* arm;
-  eng::Object* accessory;
-};
+using DefaultTemplates = std::array<eng::Object*, kItemKindCount>;  // by kind
 DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look);
 
 // The tile every shop tile is a copy of: "Floating" (the hovering holder),

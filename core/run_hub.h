@@ -5,15 +5,15 @@
 #pragma once
 #include <string_view>
 
+#include "core/item_kinds.h"
 #include "engine/core/math.h"
-#include "shop/shop_item.h"
 
 namespace eng {
 class Object;
 }
+class BossRoster;
 class ProgressController;
 class RewardGiver;
-class TrophiesController;
 
 // The crowd backdrop the guillotine scrolls, one loop every `scrollStep` appearances.
 struct CrowdScroll {
@@ -42,7 +42,7 @@ class RunHub {
   virtual eng::Object* floorObject() = 0;
   virtual bool playScreenShown() = 0;
   virtual void SetBossNameText(std::string_view name) = 0;
-  virtual TrophiesController* trophyRoom() = 0;
+  virtual BossRoster* bossRoster() = 0;
 
   // Levels, rewards and money.
   virtual void SetShowOff(int tier) = 0;
@@ -54,7 +54,7 @@ class RunHub {
 
   // The hand's outfit: a piece of this type was put on; a piece on its way out takes the
   // controller's references into it along.
-  virtual void SetNewReference(ShopItem::Type type) = 0;
+  virtual void SetNewReference(ItemType type) = 0;
   virtual void ForgetHandPartsIn(const eng::Object& removed) = 0;
 
   // The menu, for the daily panels: its parts switched, the way back, where payouts fly to.

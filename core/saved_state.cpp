@@ -2,9 +2,10 @@
 
 namespace keys {
 
-BuiltStringKey currentItem(int itemType) {
-  const char* type = itemType >= 0 && itemType < 4 ? kItemTypeNames[itemType] : "Skin";
-  return {std::string("current") + type, "Default"};
+StringKey currentItem(ItemType type) {
+  // A value outside the table has no key of its own; it reads and writes the first kind's.
+  const ItemKind* kind = itemKind(type);
+  return {kind ? kind->storedKey : kItemKinds[0].storedKey, "Default"};
 }
 
 std::string itemName(std::string_view pageSubtitle, int index) {
@@ -14,7 +15,8 @@ std::string itemName(std::string_view pageSubtitle, int index) {
 BuiltIntKey itemUnlocked(std::string_view name) { return {std::string(name), 0}; }
 BuiltIntKey bossDefeated(int bossId) { return {"boss" + std::to_string(bossId), 0}; }
 BuiltIntKey shineBoss(int bossId) { return {"shine_boss" + std::to_string(bossId), 0}; }
-BuiltIntKey bossSkinWon(int bossId) { return {"Boss rewards_" + std::to_string(bossId), 0}; }
+// A boss's skin is item bossId of the skins' page.
+BuiltIntKey bossSkinWon(int bossId) { return itemUnlocked(itemName(itemKind(ItemType::Skin)->page, bossId)); }
 BuiltIntKey dailyMissionId(int slot) { return {"DailyMissionId" + std::to_string(slot), -1}; }
 BuiltIntKey dailyMissionProgress(int slot) { return {"DailyMissionProgress" + std::to_string(slot), -1}; }
 BuiltIntKey dailyMissionClaimed(int slot) { return {"DailyMissionClaimed" + std::to_string(slot), 0}; }
@@ -47,7 +49,7 @@ std::vector<KeyInfo> fixedKeys() {
   list.push_back({isScreenShake, false});
   list.push_back({lastDailyMissionsTime.name, true});
   list.push_back({lastDailyRewardTime.name, true});
-  for (int type = 0; type < 4; ++type) list.push_back({currentItem(type).name, true});
+  for (const ItemKind& kind : kItemKinds) list.push_back({kind.storedKey, true});
   for (int slot = 1; slot <= 3; ++slot) {
     list.push_back({dailyMissionId(slot).name, false});
     list.push_back({dailyMissionProgress(slot).name, false});

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/item_kinds.h"
 #include "engine/core/prefs.h"
 
 struct IntKey {
@@ -77,11 +78,8 @@ inline constexpr int kRateUsRated = 2;
 inline constexpr int kRateUsDeclined = 0;
 inline constexpr int kRateUsRemind = 1;
 
-// Item type names, in the order of the shop item type values 0..3.
-inline constexpr const char* kItemTypeNames[] = {"Skin", "Shirt", "Arm", "Accessory"};
-
-// "current" + type name: the equipped item of that type; "Default" is the default look.
-BuiltStringKey currentItem(int itemType);
+// The id worn of a kind (its stored key, core/item_kinds.h); "Default" is the default look.
+StringKey currentItem(ItemType type);
 // An item name ("Arms_0") is also the key of its unlocked flag.
 std::string itemName(std::string_view pageSubtitle, int index);
 BuiltIntKey itemUnlocked(std::string_view itemName);

@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "progression/mission_counter.h"
 #include "progression/quest.h"
 
 namespace eng::ui {
@@ -31,7 +32,7 @@ struct RewardSprite {
   eng::Color color;
 };
 
-class DailyMissions : public eng::ComponentOf<DailyMissions> {
+class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
  public:
   // One slot of the panel. The UI references come from the scene; the quest is chosen when missions are
   // dealt.
@@ -73,8 +74,7 @@ class DailyMissions : public eng::ComponentOf<DailyMissions> {
   void onUpdate() override;
   void onDisable() override;
 
-  // A game event a mission may count (Money, Level, Shop, Play, Boss: added; RoundRun, MoneyRun: best run).
-  void ProgressByType(QuestCondition::Type type, int amount);
+  void ProgressByType(QuestCondition::Type type, int amount) override;
   // Deals a new set and starts a new 24 hours.
   void ResetMissions();
   void OnShowPanel();

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
@@ -18,6 +17,7 @@
 #include "hazards/player_stun_controller.h"
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
+#include "publisher/global_manager.h"
 
 namespace {
 

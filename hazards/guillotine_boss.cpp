@@ -3,24 +3,25 @@
 // draws among the guillotine's boss templates and shows that child of the hat.
 #include <algorithm>
 
+#include "core/boss_roster.h"
 #include "core/game_session.h"
 #include "core/run_hub.h"
 #include "hazards/boss_hat_controller.h"
 #include "hazards/guillotine_controller.h"
-#include "progression/trophies_controller.h"
 
 namespace {
-TrophiesController* trophyRoom(const eng::World& world) {
+BossRoster* bossRoster(const eng::World& world) {
   RunHub* arm = runHub(world);
-  return arm ? arm->trophyRoom() : nullptr;
+  BossRoster* roster = arm ? arm->bossRoster() : nullptr;
+  return roster && roster->hasBosses() ? roster : nullptr;
 }
 }  // namespace
 
 void GuillotineController::pickBoss() {
   std::string name;
-  if (TrophiesController* room = trophyRoom(world()); room && !room->bosses.empty()) {
-    bossId = room->RequestRandomBoss();
-    name = room->GetSelectedBoss().name;
+  if (BossRoster* roster = bossRoster(world())) {
+    bossId = roster->RequestRandomBoss();
+    name = roster->selectedBossName();
   } else {
     const int count = std::max(1, static_cast<int>(guillotinePrefabs.size()));
     bossId = world().random().range(0, count);
@@ -32,8 +33,8 @@ void GuillotineController::pickBoss() {
 void GuillotineController::dressBossHat() {
   if (!bossHat) return;
   eng::Object& hat = bossHat->object();
-  if (TrophiesController* room = trophyRoom(world()); room && !room->bosses.empty()) {
-    room->SpawnBossHatOnTransform(hat, bossId);
+  if (BossRoster* roster = bossRoster(world())) {
+    roster->SpawnBossHatOnTransform(hat, bossId);
     return;
   }
   if (hat.childCount() == 0) return;

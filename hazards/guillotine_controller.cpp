@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/run_hub.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
@@ -17,6 +16,7 @@
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
+#include "publisher/global_manager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/game_session.h"
 #include "core/run_hub.h"
 #include "core/saved_state.h"
-#include "daily/daily_missions.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "progression/mission_counter.h"
 
 int& ProgressController::_level() const { return gameSession(world()).level; }
 
@@ -51,7 +51,7 @@ int ProgressController::TotalLevelCost() const { return static_cast<int>(thresho
 void ProgressController::onCreate() {
   _level() = storedLevel(world().prefs());
   if (RunHub* arm = runHub(world()); arm && !dailyMissions)
-    dailyMissions = arm->armObject().getComponent<DailyMissions>();
+    dailyMissions = arm->armObject().getComponent<MissionCounter>();
 }
 
 void ProgressController::onEnable() {

@@ -12,14 +12,14 @@ class Slider;
 class Text;
 }  // namespace eng::ui
 
-class DailyMissions;
+class MissionCounter;
 
 class ProgressController : public eng::ComponentOf<ProgressController> {
  public:
   eng::Ref<eng::ui::Text> levelField;
   eng::Ref<eng::ui::Text> playerTitle;
-  std::vector<std::string> playerTitleArray;  // by tier
-  eng::Ref<DailyMissions> dailyMissions;
+  std::vector<std::string> playerTitleArray;   // by tier
+  eng::Ref<MissionCounter> dailyMissions;      // the daily missions, which count level-ups
   eng::Ref<eng::ui::Slider> progressTarget;    // jumps to the new value
   eng::Ref<eng::ui::Slider> progressAnimated;  // fills toward it
   int fillingSpeed = 1;                        // bar units (whole bar = 1) per second

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/boss_roster.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 
@@ -23,7 +24,7 @@ class Text;
 class ProgressController;
 class Toast;
 
-class TrophiesController : public eng::ComponentOf<TrophiesController> {
+class TrophiesController : public eng::ComponentOf<TrophiesController>, public BossRoster {
  public:
   struct Boss {
     eng::Ref<eng::Object> hat;  // template: the hat model (tile and guillotine)
@@ -73,12 +74,12 @@ class TrophiesController : public eng::ComponentOf<TrophiesController> {
 
   void onEnable() override;
 
-  // Draws the boss of a boss step.
-  int RequestRandomBoss();
+  bool hasBosses() const override { return !bosses.empty(); }
+  int RequestRandomBoss() override;
   // The boss of the current boss step (an empty record when the list is empty).
   const Boss& GetSelectedBoss() const;
-  // Hides t's children and puts a copy of boss i's hat under it as its first child.
-  eng::Object* SpawnBossHatOnTransform(eng::Object& t, int i);
+  std::string selectedBossName() const override { return GetSelectedBoss().name; }
+  eng::Object* SpawnBossHatOnTransform(eng::Object& t, int i) override;
   void OnTrophyClicked(int i);
   void SetSelected(int i, bool selected);
   void SetupButtonsCallbacks();

@@ -1,7 +1,6 @@
 // The cut and the stun, the revive offer and the revive itself.
 #include <algorithm>
 
-#include "core/global_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
+#include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"

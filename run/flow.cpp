@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/particles/particle_system.h"
@@ -17,6 +16,7 @@
 #include "progression/trophies_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "run/game_controller.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
@@ -77,7 +77,9 @@ void GameController::onCreate() {
   auto& prefs = world().prefs();
   if (keys::firstLaunch.read(prefs) == 1) {
     keys::newShop.write(prefs, 1);
-    for (int i = 0; i < 4; ++i) keys::itemUnlocked(keys::itemName("Arms", i)).write(prefs, 1);
+    for (const ItemKind& kind : kItemKinds)
+      for (int i = 0; i < kind.ownedAtStart; ++i)
+        keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
     keys::firstLaunch.write(prefs, 0);
     eng::Log::info("this is first launch");
   } else {

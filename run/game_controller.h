@@ -269,7 +269,7 @@ class GameController : public eng::ComponentOf<GameController>, public RunHub {
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  TrophiesController* trophyRoom() override;
+  BossRoster* bossRoster() override;
   ProgressController* levelBar() override;
   RewardGiver* rewards() override;
   void SetRewardGiver(RewardGiver& giver) override;

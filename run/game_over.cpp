@@ -1,7 +1,6 @@
 // Game over: bests, leaderboards, analytics and missions; the payout of the
 // run's earnings, once or doubled by a video.
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
+#include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"

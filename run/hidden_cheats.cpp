@@ -15,9 +15,6 @@ constexpr int kCheatSalutes = 10;
 constexpr int kCheatLevels = 10;
 constexpr int kCheatMoney = 100000;
 constexpr int kUnlockAllTaps = 10;
-// Every item of each page, and every boss: the pages hold twenty each.
-constexpr int kIdsPerPage = 20;
-constexpr int kFirstLockedArm = 4;
 
 // Counts a tap on a paying cheat: true on the tap that pays, and the count starts again.
 bool payingTap(int& taps) {
@@ -46,13 +43,10 @@ void GameController::CheatUnlockAll() {
   eng::Log::info("cheatAllCounter : " + std::to_string(cheatAllCounter));
   if (cheatAllCounter < kUnlockAllTaps) return;
   auto& prefs = world().prefs();
-  for (int i = kFirstLockedArm; i < kIdsPerPage; ++i)
-    keys::itemUnlocked(keys::itemName("Arms", i)).write(prefs, 1);
-  for (int i = 0; i < kIdsPerPage; ++i) {
-    keys::itemUnlocked(keys::itemName("Shirts", i)).write(prefs, 1);
-    keys::itemUnlocked(keys::itemName("Accessories", i)).write(prefs, 1);
-    keys::bossSkinWon(i).write(prefs, 1);
-    keys::bossDefeated(i).write(prefs, 1);
-  }
+  // Every id of every kind's page (the skins' page is the boss page: one skin per boss), and every boss.
+  for (const ItemKind& kind : kItemKinds)
+    for (int i = kind.ownedAtStart; i < kind.count; ++i)
+      keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
+  for (int i = 0; i < itemKind(ItemType::Skin)->count; ++i) keys::bossDefeated(i).write(prefs, 1);
   Restart();
 }

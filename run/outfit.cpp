@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kSkin = itemTypeName(ItemType::Skin);
+constexpr const char* kAccessory = itemTypeName(ItemType::Accessory);
 constexpr const char* kNoSkin = "ResetArmReferences: No Skin found on game controller";
 
 // The arm's parts under an "Arm" piece, as the cut and the grab use them.
@@ -25,13 +27,13 @@ void takeArmParts(GameController& gc, eng::Object& arm, eng::Object& cuttable) {
 }  // namespace
 
 void GameController::ResetArmReferences() {
-  eng::Object* outfit = object().findChild("Skin");
+  eng::Object* outfit = object().findChild(kSkin);
   if (!outfit) {
     eng::Log::error(kNoSkin);
     return;
   }
   skin = outfit;
-  eng::Object* accessory = outfit->findChild("Accessory");
+  eng::Object* accessory = outfit->findChild(kAccessory);
   if (!accessory) {
     // The outfit may still be under construction: try again next frame.
     cancelInvoke(run_names::kResetArmReferences);
@@ -53,26 +55,21 @@ void GameController::ResetArmReferences() {
 }
 
 void GameController::SetNewReference(ShopItem::Type type) {
-  eng::Object* outfit = object().findChild("Skin");
+  eng::Object* outfit = object().findChild(kSkin);
   if (!outfit) {
     eng::Log::error(kNoSkin);
     return;
   }
   skin = outfit;
-  switch (type) {
-    case ShopItem::Type::Skin:
-      SetArm();
-      // A full skin brings its own accessory; the one of the outfit it replaced is gone.
-      _accessory = outfit->findChild("Accessory");
-      break;
-    case ShopItem::Type::Arm:
-      SetArm();
-      break;
-    case ShopItem::Type::Accessory:
-      SetAccessory();
-      break;
-    case ShopItem::Type::Shirt:
-      break;
+  // The controller keeps references into the arm and the accessory only.
+  if (type == ShopItem::Type::Skin) {
+    SetArm();
+    // A full skin brings its own accessory; the one of the outfit it replaced is gone.
+    _accessory = outfit->findChild(kAccessory);
+  } else if (type == ShopItem::Type::Arm) {
+    SetArm();
+  } else if (type == ShopItem::Type::Accessory) {
+    SetAccessory();
   }
 }
 
@@ -91,7 +88,7 @@ void GameController::SetArm() {
 }
 
 void GameController::SetAccessory() {
-  eng::Object* accessory = skin ? skin->findChild("Accessory") : nullptr;
+  eng::Object* accessory = skin ? skin->findChild(kAccessory) : nullptr;
   if (!accessory) {
     eng::Log::error("ResetArmReferences: No accessory found on skin");
     return;
@@ -101,7 +98,7 @@ void GameController::SetAccessory() {
 
 bool GameController::setCustomItem(ShopItem::Type type) {
   auto& prefs = world().prefs();
-  const std::string name = keys::currentItem(static_cast<int>(type)).read(prefs);
+  const std::string name = keys::currentItem(type).read(prefs);
   if (name == "Default") return false;
   if (shopManager) {
     const bool owned = keys::itemUnlocked(name).isSet(prefs);
@@ -114,17 +111,15 @@ void GameController::ResetWearables() {
   if (setCustomItem(ShopItem::Type::Skin)) {
     if (shopManager) shopManager->isWearingFullSkin = true;
   } else {
-    setCustomItem(ShopItem::Type::Shirt);
-    setCustomItem(ShopItem::Type::Arm);
-    setCustomItem(ShopItem::Type::Accessory);
+    for (const ItemKind& kind : kItemKinds)
+      if (kind.type != ShopItem::Type::Skin) setCustomItem(kind.type);
   }
   if (shopManager) shopManager->RemoveLockedItems();
 }
 
 void GameController::ResetItem(ShopItem::Type type) {
   if (!shopManager) return;
-  shopManager->SetEquipedItem(keys::currentItem(static_cast<int>(type)).read(world().prefs()), type, false,
-                              true);
+  shopManager->SetEquipedItem(keys::currentItem(type).read(world().prefs()), type, false, true);
 }
 
 void GameController::SetShowOff(int tier) {

@@ -2,10 +2,10 @@
 // fallback when it does not, for every kind of request the controller makes.
 #include <cstdint>
 
-#include "core/global_manager.h"
 #include "engine/particles/particle_system.h"
 #include "platform/services.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
+#include "progression/trophies_controller.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 
@@ -26,7 +27,7 @@ void GameController::SetBossNameText(std::string_view name) {
   if (gameUI_BossName) gameUI_BossName->text = std::string(name);
 }
 
-TrophiesController* GameController::trophyRoom() { return trophies.get(); }
+BossRoster* GameController::bossRoster() { return trophies.get(); }
 
 ProgressController* GameController::levelBar() { return progressController.get(); }
 

@@ -1,6 +1,7 @@
 // Names the game scene's wiring and the run's code share: the objects the code finds, animator
 // states and triggers, and the delayed calls cancelled by name.
 #pragma once
+#include "core/item_kinds.h"
 
 namespace run_names {
 
@@ -12,7 +13,7 @@ inline constexpr const char* kArmIdleState = "ArmAnim";
 inline constexpr const char* kArmDeadState = "ArmDeadAnim";
 
 // An outfit's arm: "Arm" > "ArmFixed" > "Blood", and "Arm" > "ArmCuttable" > "Idle", "Grab".
-inline constexpr const char* kArm = "Arm";
+inline constexpr const char* kArm = itemTypeName(ItemType::Arm);
 inline constexpr const char* kArmFixed = "ArmFixed";
 inline constexpr const char* kArmBlood = "Blood";
 inline constexpr const char* kArmCuttable = "ArmCuttable";

@@ -3,7 +3,8 @@
 # CMake, one line per library: NAME dirs D... public L... private L...) says which folders make each
 # library and which libraries it links. A .cpp may include its own library, its direct
 # dependencies and what they expose publicly; a header only its own library and what its public
-# dependencies expose. An include of project code outside every library fails too.
+# dependencies expose. An include of project code outside every library fails too, and so does a
+# circle of libraries (CMake links one between static libraries without a word).
 # Usage: check-layers.sh GRAPH_FILE [SOURCE_ROOT]
 set -euo pipefail
 graph=$1
@@ -27,6 +28,7 @@ find $dirs -type f \( -name '*.cpp' -o -name '*.h' \) | sort -u |
     }
     split(tops, t, " ")
     for (i in t) top[t[i]] = 1
+    for (l in libs) if (!circled && circle(l, "")) circled = 1
   }
   # The library a path belongs to: the one holding its longest folder prefix.
   function owner(path,   p, best) {
@@ -43,6 +45,20 @@ find $dirs -type f \( -name '*.cpp' -o -name '*.h' \) | sort -u |
     seen[lib] = 1
     m = split(pub[lib], list, " ")
     for (k = 1; k <= m; k++) expose(list[k], seen)
+  }
+  # Follows every edge from lib; reports the first edge that closes a circle.
+  function circle(lib, path,   k, m, list) {
+    if (state[lib] == 2) return 0
+    if (state[lib] == 1) {
+      printf "layers: the libraries form a circle:%s %s\n", substr(path, index(path " ", " " lib " ")), lib
+      return 1
+    }
+    state[lib] = 1
+    m = split(pub[lib] " " priv[lib], list, " ")
+    for (k = 1; k <= m; k++)
+      if ((list[k] in libs) && circle(list[k], path " " lib " ->")) return 1
+    state[lib] = 2
+    return 0
   }
   function allowed(lib, header, target,   seen, k, m, list, deps) {
     split("", seen)
@@ -74,5 +90,6 @@ find $dirs -type f \( -name '*.cpp' -o -name '*.h' \) | sort -u |
     close(file)
   }
   END {
+    if (circled && !bad) exit 1
     if (bad) { printf "layers: %d includes cross the library graph (CMakeLists.txt, cmake/sources.cmake)\n", bad; exit 1 }
   }'

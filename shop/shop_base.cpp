@@ -23,12 +23,11 @@ void renderersUnder(const eng::Object& root, std::vector<eng::MeshRenderer*>& ou
 }  // namespace
 
 eng::Vec3 ShopBase::GetOffset(ShopItem::Type type) {
-  return ShopItem::validType(type) ? tuning::kTileOffset[static_cast<int>(type)] : eng::Vec3::zero();
+  return validItemType(type) ? tuning::kTileOffset[kindIndex(type)] : eng::Vec3::zero();
 }
 
 eng::Vec3 ShopBase::GetScale(ShopItem::Type type) {
-  return ShopItem::validType(type) ? eng::Vec3::one() * tuning::kTileScale[static_cast<int>(type)]
-                                   : eng::Vec3::zero();
+  return validItemType(type) ? eng::Vec3::one() * tuning::kTileScale[kindIndex(type)] : eng::Vec3::zero();
 }
 
 eng::Vec3 ShopBase::TilePosition(int i) {
@@ -122,34 +121,23 @@ eng::Object* ShopBase::controllerObject() const {
 }
 
 eng::Object* ShopBase::GetCurrentObject(ShopItem::Type type) {
-  if (!ShopItem::validType(type) || !shopManager) return nullptr;
+  if (!validItemType(type) || !shopManager) return nullptr;
   if (!shopManager->skin) shopManager->skin = shopManager->findSkin();
   eng::Object* outfit = shopManager->skin.get();
   if (!outfit) return nullptr;
   if (type == ShopItem::Type::Skin) return outfit;
-  return outfit->findChild(ShopItem::typeName(type));
+  return outfit->findChild(itemTypeName(type));
 }
 
 eng::Object* ShopBase::GetParentObject(ShopItem::Type type) {
-  if (!ShopItem::validType(type) || !shopManager) return nullptr;
+  if (!validItemType(type) || !shopManager) return nullptr;
   if (!shopManager->skin) shopManager->skin = shopManager->findSkin();
   if (type == ShopItem::Type::Skin) return controllerObject();
   return shopManager->skin.get();
 }
 
 eng::Object* ShopBase::GetDefaultTemplate(ShopItem::Type type) const {
-  if (!shopManager) return nullptr;
-  switch (type) {
-    case ShopItem::Type::Skin:
-      return shopManager->defaultSkin.get();
-    case ShopItem::Type::Shirt:
-      return shopManager->defaultShirt.get();
-    case ShopItem::Type::Arm:
-      return shopManager->defaultArm.get();
-    case ShopItem::Type::Accessory:
-      return shopManager->defaultAccessory.get();
-  }
-  return nullptr;
+  return shopManager ? shopManager->defaultTemplate(type) : nullptr;
 }
 
 void ShopBase::DestroyCurrentItemByType(ShopItem::Type type) {
@@ -186,12 +174,12 @@ eng::Routine ShopBase::EquipItem(int i, ShopItem::Type type, bool locked) {
 
   eng::Object* parent = GetParentObject(type);
   if (!parent) {
-    eng::Log::error("EquipItem: nothing to put a " + std::string(ShopItem::typeName(type)) + " on");
+    eng::Log::error("EquipItem: nothing to put a " + std::string(itemTypeName(type)) + " on");
     co_return;
   }
   eng::Object& piece = world().instantiate(*modelRef, parent, false);
   piece.setLocalPosition(type == ShopItem::Type::Accessory ? templatePos : oldPos);
-  piece.setName(ShopItem::typeName(type));
+  piece.setName(itemTypeName(type));
   if (type == ShopItem::Type::Skin) {
     piece.setActive(wasShown);
     manager->skin = piece.ref();

@@ -49,19 +49,18 @@ void ShopManager::ShowItemNumber() {
 
 void ShopManager::UnEquipPieces() {
   auto& prefs = world().prefs();
-  for (ShopItem::Type t : {ShopItem::Type::Shirt, ShopItem::Type::Arm, ShopItem::Type::Accessory})
-    keys::currentItem(static_cast<int>(t)).write(prefs, shop::kDefaultId);
+  for (const ItemKind& kind : kItemKinds)
+    if (kind.type != ShopItem::Type::Skin) keys::currentItem(kind.type).write(prefs, shop::kDefaultId);
 }
 
 void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type itemType, bool locked,
                                  bool init) {
   ensureCreated();
-  if (!ShopItem::validType(itemType)) {
+  if (!validItemType(itemType)) {
     eng::Log::error("SetEquipedItem: no item type " + std::to_string(static_cast<int>(itemType)));
     return;
   }
   auto& prefs = world().prefs();
-  const int typeIndex = static_cast<int>(itemType);
   // An id that names no tile of a page stands for the type's default.
   std::string itemName = requested;
   int index = GetItemIndex(itemName);
@@ -76,7 +75,7 @@ void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type it
   }
 
   if (index >= 0 && !init) {
-    const std::string worn = keys::currentItem(typeIndex).read(prefs);
+    const std::string worn = keys::currentItem(itemType).read(prefs);
     if (GetItemShopId(worn) == pageIndex(currentShop.get()) && worn != shop::kDefaultId)
       SetSelection(GetItemIndex(worn), false);
   }
@@ -85,15 +84,14 @@ void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type it
   if (itemType != ShopItem::Type::Skin && isWearingFullSkin) {
     // Leaving a full skin: every piece goes back to its default, the chosen one is replaced below.
     isWearingFullSkin = false;
-    keys::currentItem(static_cast<int>(ShopItem::Type::Skin)).write(prefs, shop::kDefaultId);
+    keys::currentItem(ShopItem::Type::Skin).write(prefs, shop::kDefaultId);
     ShopBase* shown = currentShop ? currentShop.get() : owner;
-    for (int t = 0; t < ShopItem::kTypeCount; ++t) {
-      const auto type = static_cast<ShopItem::Type>(t);
-      if (type == itemType) {
-        if (shown) shown->DestroyCurrentItemByType(type);
-      } else if (type != ShopItem::Type::Skin) {
-        if (shown) startRoutine(shown->EquipItem(-1, type, false));
-        keys::currentItem(t).write(prefs, shop::kDefaultId);
+    for (const ItemKind& kind : kItemKinds) {
+      if (kind.type == itemType) {
+        if (shown) shown->DestroyCurrentItemByType(kind.type);
+      } else if (kind.type != ShopItem::Type::Skin) {
+        if (shown) startRoutine(shown->EquipItem(-1, kind.type, false));
+        keys::currentItem(kind.type).write(prefs, shop::kDefaultId);
       }
     }
   }
@@ -101,7 +99,7 @@ void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type it
   if (owner) startRoutine(owner->EquipItem(index, itemType, locked));
 
   if (index < 0 || !locked) {
-    keys::currentItem(typeIndex).write(prefs, itemName);
+    keys::currentItem(itemType).write(prefs, itemName);
     hideBuyButton();
     isWearingFullSkin = itemType == ShopItem::Type::Skin;
     if (itemType == ShopItem::Type::Skin) UnEquipPieces();

@@ -53,8 +53,8 @@ int ShopManager::pageIndex(const ShopBase* shopPage) const {
 
 int ShopManager::followStateOf(const ShopBase* shopPage) const {
   if (!shopPage) return 0;
-  if (shopPage->subtitleStr == "Shirts") return 1;
-  if (shopPage->subtitleStr == "Accessories") return 2;
+  if (shopPage->subtitleStr == itemKind(ItemType::Shirt)->page) return 1;
+  if (shopPage->subtitleStr == itemKind(ItemType::Accessory)->page) return 2;
   return 0;
 }
 
@@ -66,16 +66,16 @@ eng::Object* ShopManager::controllerObject() const {
 
 eng::Object* ShopManager::findSkin() const {
   eng::Object* owner = controllerObject();
-  return owner ? owner->findChild("Skin") : nullptr;
+  return owner ? owner->findChild(itemTypeName(ItemType::Skin)) : nullptr;
 }
 
 int ShopManager::beginEquip(ShopItem::Type type) {
-  if (!ShopItem::validType(type)) return 0;
+  if (!validItemType(type)) return 0;
   return ++equipTickets_[static_cast<std::size_t>(type)];
 }
 
 bool ShopManager::isLatestEquip(ShopItem::Type type, int ticket) const {
-  return !ShopItem::validType(type) || equipTickets_[static_cast<std::size_t>(type)] == ticket;
+  return !validItemType(type) || equipTickets_[static_cast<std::size_t>(type)] == ticket;
 }
 
 int ShopManager::GetItemIndex(const std::string& id) { return shop::itemIndex(id); }
@@ -147,8 +147,8 @@ void ShopManager::PreselectEquippedItem(int shopId, bool first) {
   ShopBase* shown = currentShop.get();
   if (!shown) return;
   const auto& prefs = world().prefs();
-  for (int t = 0; t < ShopItem::kTypeCount; ++t) {
-    const std::string id = keys::currentItem(t).read(prefs);
+  for (const ItemKind& kind : kItemKinds) {
+    const std::string id = keys::currentItem(kind.type).read(prefs);
     if (id == shop::kDefaultId || GetItemShopId(id) != shopId) continue;
     const int index = GetItemIndex(id);
     if (!shown->hasItem(index)) continue;

@@ -20,7 +20,7 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
-class DailyMissions;
+class MissionCounter;
 class ShopBase;
 class Toast;
 
@@ -52,10 +52,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::Object> getRandomBtn;  // button and animator
   eng::Ref<Toast> toast;               // tells the player a purchase went through
   static constexpr const char* kPurchasedNotice = "Purchased";
-  eng::Ref<eng::Object> defaultSkin;
-  eng::Ref<eng::Object> defaultShirt;
-  eng::Ref<eng::Object> defaultArm;
-  eng::Ref<eng::Object> defaultAccessory;
+  std::array<eng::Ref<eng::Object>, kItemKindCount> defaultTemplates;  // each kind's default piece, by kind
   eng::Ref<eng::Object> followImage;
   eng::Ref<eng::Object> skin;  // the game controller's "Skin": root of the hand's outfit
   eng::Ref<eng::Object> banner;
@@ -73,7 +70,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::ui::Text> buyText;
   eng::Ref<eng::Object> subtitleIconHolder;
   eng::Ref<eng::Object> gameControllerObj;
-  eng::Ref<DailyMissions> dailyMissions;
+  eng::Ref<MissionCounter> dailyMissions;  // the daily missions, which count purchases
   eng::Color colorSocialABackground;
   eng::Color colorSocialAText;
   eng::Color colorSocialBBackground;
@@ -140,6 +137,10 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Object* controllerObject() const;
   // The game controller's "Skin" child, looked up again.
   eng::Object* findSkin() const;
+  // The kind's default piece; null for a value outside the kinds' table.
+  eng::Object* defaultTemplate(ShopItem::Type type) const {
+    return validItemType(type) ? defaultTemplates[kindIndex(type)].get() : nullptr;
+  }
   // Each new equip of a type outdates the ones still running for it.
   int beginEquip(ShopItem::Type type);
   bool isLatestEquip(ShopItem::Type type, int ticket) const;
@@ -160,5 +161,5 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   bool created_ = false;
   BuyMode buyMode_ = BuyMode::Hidden;
   std::vector<eng::ui::Button::HandlerId> tileHandlers_;
-  std::array<int, ShopItem::kTypeCount> equipTickets_{};
+  std::array<int, kItemKindCount> equipTickets_{};
 };

@@ -2,6 +2,9 @@
 // how each kind of item sits on its tile, the rarity colours, the buy button's
 // sizes and the page slide.
 #pragma once
+#include <iterator>
+
+#include "core/item_kinds.h"
 #include "engine/core/math.h"
 
 namespace shop_tuning {
@@ -22,6 +25,8 @@ inline constexpr float kSlideMinSpeed = 1;     // the slide never stalls, whatev
 // holder's turning axis. Indexed by the item type: skin, shirt, arm, accessory.
 inline constexpr eng::Vec3 kTileOffset[] = {{0, 0, 0.2f}, {0, 0, 0}, {0, 0, -0.22f}, {0, 0, 0}};
 inline constexpr float kTileScale[] = {0.2f, 0.3f, 0.3f, 0.9f};
+static_assert(std::size(kTileOffset) == kItemKindCount && std::size(kTileScale) == kItemKindCount,
+              "every kind of item has its place on a tile");
 
 // The selection frame's colour by rarity; rarity 0 keeps the frame's own colour.
 inline constexpr eng::Color kRarityFrame[] = {{1, 1, 1, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};

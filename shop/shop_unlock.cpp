@@ -4,8 +4,8 @@
 
 #include "core/game_session.h"
 #include "core/saved_state.h"
-#include "daily/daily_missions.h"
 #include "engine/platform_hooks/url_opener.h"
+#include "progression/mission_counter.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"

@@ -1,6 +1,6 @@
 #include "ui/saved_sound_setting.h"
 
-#include "core/global_manager.h"
+#include "publisher/global_manager.h"
 #include "ui/ui_settings.h"
 
 void SavedSoundSetting::onCreate() {

@@ -1,10 +1,10 @@
 #include "ui/ui_settings.h"
 
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "publisher/global_manager.h"
 #include "publisher/promo/zentrope_promo.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // the ad screen taking every press while it shows.
 #include <gtest/gtest.h>
 
-#include "core/global_manager.h"
 #include "engine/physics/rigidbody.h"
 #include "hazards/guillotine_controller.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 

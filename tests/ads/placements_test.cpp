@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
+#include "publisher/global_manager.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 

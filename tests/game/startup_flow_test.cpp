@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/game_session.h"
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "hazards/blade_controller.h"
 #include "progression/progress_controller.h"
+#include "publisher/global_manager.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/rate_us_prompt.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The include check on a small tree: public edges reach a library's users, private ones do not,
-# a header sees only public edges, and nothing includes upward, sideways or outside every library.
+# a header sees only public edges, nothing includes upward, sideways or outside every library, and
+# the libraries form no circle.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -36,3 +37,16 @@ if [[ "$found" != "$expected" ]]; then
   printf 'expected:\n%s\nfound:\n%s\n' "$expected" "$found"
   exit 1
 fi
+
+# A circle of libraries fails even when every include keeps to the edges.
+rm -f top/t.h low/x.cpp mid/b.cpp side/s.cpp
+printf 'low dirs low public  private side\nmid dirs mid public low private \n' > graph
+printf 'top dirs top public  private mid\nside dirs side public  private mid\n' >> graph
+if out=$(bash "$check" graph "$tree" 2>&1); then
+  echo "a circle of libraries passed: $out"
+  exit 1
+fi
+case "$out" in
+  *"circle:"*"->"*) ;;
+  *) echo "a circle of libraries was not named: $out"; exit 1 ;;
+esac

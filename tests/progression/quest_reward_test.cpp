@@ -71,7 +71,7 @@ TEST_F(RewardGame, AnItemIsUnlockedAndNothingIsWorn) {
   gc->rewardGiver->GiveReward(quest(0, 0, "Accessories_7"));
   auto& prefs = app.prefs();
   EXPECT_EQ(keys::itemUnlocked("Accessories_7").read(prefs), 1);
-  for (int type = 0; type < 4; ++type) EXPECT_EQ(keys::currentItem(type).read(prefs), "Default");
+  for (const ItemKind& kind : kItemKinds) EXPECT_EQ(keys::currentItem(kind.type).read(prefs), "Default");
   EXPECT_EQ(gc->wallet().balance(), 0);
 }
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "content/state_probes.h"
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "publisher/global_manager.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_bar.h"

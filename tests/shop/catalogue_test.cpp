@@ -57,7 +57,7 @@ TEST(ShopCatalogue, EachPageHasItsItemsAndEachItemItsOwnModel) {
 
 TEST(ShopCatalogue, ThePagesAreTheOnesTheIdsName) {
   std::vector<std::string> subtitles;
-  for (const auto& p : shopPages()) subtitles.push_back(p.subtitle);
+  for (const auto& p : shopPages()) subtitles.push_back(p.subtitle());
   EXPECT_EQ(subtitles, (std::vector<std::string>{"Arms", "Shirts", "Accessories", "Boss rewards"}));
   EXPECT_EQ(rarityBanners().size(), 4u);
 }
@@ -91,7 +91,11 @@ TEST(ShopCatalogue, ModelsCarryTheHandsPartsAndShowTwoRenderersOrMore) {
   }
   const DefaultTemplates defaults = buildDefaultTemplates(w, defaultLook());
   for (const char* piece : {"Shirt", "Arm/ArmCuttable/Idle", "Arm/ArmFixed/Blood", "Accessory"})
-    EXPECT_NE(defaults.skin->findChild(piece), nullptr) << piece;
+    EXPECT_NE(defaults[kindIndex(ItemType::Skin)]->findChild(piece), nullptr) << piece;
+  for (const ItemKind& kind : kItemKinds) {
+    ASSERT_NE(defaults[kindIndex(kind.type)], nullptr) << kind.name;
+    EXPECT_EQ(defaults[kindIndex(kind.type)]->name(), kind.name) << "a default piece is named as its kind";
+  }
 }
 
 TEST(ShopCatalogue, FollowAddressesAreFixedHttpsLinks) {

@@ -25,8 +25,8 @@ const eng::Material* firstMaterial(const eng::Object* o) {
 
 TEST(OutfitWearables, WithNothingStoredTheScenesOutfitStays) {
   ShopGame game;
-  for (int t = 0; t < ShopItem::kTypeCount; ++t)
-    EXPECT_FALSE(game.prefs().hasKey(keys::currentItem(t).name)) << "nothing chosen, nothing stored";
+  for (const ItemKind& kind : kItemKinds)
+    EXPECT_FALSE(game.prefs().hasKey(kind.storedKey)) << "nothing chosen, nothing stored";
   for (Type t : {Type::Shirt, Type::Arm, Type::Accessory}) {
     const auto names = ShopGame::materials(game.worn(t));
     ASSERT_FALSE(names.empty());

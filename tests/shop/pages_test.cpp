@@ -139,10 +139,8 @@ TEST(ShopPages, OffsetsScalesAndLookupsOutsideTheTypesAnswerNothing) {
   EXPECT_EQ(rig.page->GetDefaultTemplate(bad), nullptr);
   EXPECT_EQ(rig.page->GetCurrentObject(bad), nullptr);
   EXPECT_EQ(rig.page->GetParentObject(bad), nullptr);
-  for (int t = 0; t < ShopItem::kTypeCount; ++t) {
-    const auto type = static_cast<ShopItem::Type>(t);
-    EXPECT_NE(ShopBase::GetScale(type), eng::Vec3::zero()) << t;
-  }
+  for (const ItemKind& kind : kItemKinds)
+    EXPECT_NE(ShopBase::GetScale(kind.type), eng::Vec3::zero()) << kind.name;
 }
 
 TEST(ShopPages, ShowItemsShowsAndHidesEveryTile) {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "core/global_manager.h"
 #include "core/saved_state.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/text.h"
+#include "publisher/global_manager.h"
 #include "run/run_tuning.h"
 #include "services/local_game_services.h"
 #include "services/recording_haptics.h"

@@ -1,4 +1,4 @@
-#include "core/global_manager.h"
+#include "publisher/global_manager.h"
 
 #include <limits>
 
