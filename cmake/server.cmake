@@ -27,3 +27,10 @@ if(TALVERIN_TESTS)
             $<TARGET_FILE:talverin-server>)
   set_tests_properties(Server.Boards PROPERTIES TIMEOUT 600)
 endif()
+
+if(TALVERIN_BENCH AND TALVERIN_TOOLS)
+  # The boards' figures (scripts/bench-server.sh): a bench, never a test.
+  file(GLOB TALVERIN_SERVER_BENCH CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/bench/*.cpp)
+  add_executable(talverin-server-bench ${TALVERIN_SERVER_BENCH})
+  target_link_libraries(talverin-server-bench PRIVATE talverin_server talverin_bot_lib PkgConfig::TALVERIN_SERVER_LIBS)
+endif()

@@ -1,15 +1,14 @@
 #include "server/ranks/ordered_board.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace server {
 
 std::size_t PlayerKeyHash::operator()(const PlayerKey& key) const noexcept {
-  // Ids are random bytes: their first eight are a hash already.
-  std::size_t h = 0;
-  std::memcpy(&h, key.data(), sizeof h);
-  return h;
+  // Every byte counts: ids the server makes are random, but ids need not be (seeded ones are not).
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(key.data()), key.size()));
 }
 
 bool OrderedBoard::offer(const BoardKey& key) {

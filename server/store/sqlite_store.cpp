@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kSchema = R"(
 PRAGMA journal_mode=WAL;
-PRAGMA synchronous=FULL;
+PRAGMA synchronous=NORMAL;
 PRAGMA foreign_keys=ON;
 CREATE TABLE IF NOT EXISTS players(
   id TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, pseudonym TEXT NOT NULL,

@@ -1,5 +1,6 @@
-// The embedded store: one SQLite file in write-ahead-log mode, synchronous=FULL, so a committed
-// run is on disk before the API answers. One connection, used by one request at a time.
+// The embedded store: one SQLite file in write-ahead-log mode. A commit is in the log before the API
+// answers, so a killed server loses nothing it acknowledged (synchronous=NORMAL: the log is synced
+// at checkpoints, so a power cut may take the last commits). One connection, one request at a time.
 #pragma once
 #include <memory>
 #include <mutex>
