@@ -45,7 +45,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   auto& holder = makeGroup(w, "LeaderboardScreen", canvas);
   auto& screen = holder.addComponent<LeaderboardScreen>();
   auto& shown = makeGroup(w, "Boards", holder);
-  fillParent(makePanel(w, "Shade", shown, {{0, 0}, {1080, 1920}}, palette::kShade).object());
+  makeShade(w, shown);
   auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1150}}, kOpaquePanel).object();
   makeLabel(w, "Title", panel, {{0, 470}, {860, 110}}, "LEADERBOARDS", 76, palette::kGold).font =
       eng::ui::TextFont::Display;

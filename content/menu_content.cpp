@@ -110,9 +110,11 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
 }  // namespace
 
 void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
-  auto& best = withShadow(
+  // The best round and the balance on one plate over the crowd and the rail.
+  makePanel(w, "LabelsPlate", menu, {{0, 515}, {560, 190}}, palette::kHudBand);
+  auto& best = withOutline(
       makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound));
-  auto& money = withShadow(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
+  auto& money = withOutline(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;

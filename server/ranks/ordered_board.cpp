@@ -8,7 +8,8 @@ namespace server {
 
 std::size_t PlayerKeyHash::operator()(const PlayerKey& key) const noexcept {
   // Every byte counts: ids the server makes are random, but ids need not be (seeded ones are not).
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(key.data()), key.size()));
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(key.data()), key.size()));
 }
 
 bool OrderedBoard::offer(const BoardKey& key) {
