@@ -5,6 +5,10 @@ if(EMSCRIPTEN)
   return()
 endif()
 talverin_library(talverin_server_wire DIRS server/wire PUBLIC talverin_engine)
+# The parsers' fuzz entry: a fuzz target (fuzz/), and its seed corpus is replayed by the server's tests.
+if(TALVERIN_TESTS OR TALVERIN_FUZZ)
+  talverin_library(talverin_server_fuzz DIRS server/fuzz PRIVATE talverin_server_wire talverin_fuzz_entries)
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TALVERIN_SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 libpq hiredis libsodium cpp-httplib)
 talverin_library(talverin_server
@@ -21,6 +25,7 @@ if(TALVERIN_TESTS)
   file(GLOB TALVERIN_SERVER_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/tests/*.cpp)
   add_executable(talverin-server-tests ${TALVERIN_SERVER_TESTS})
   target_link_libraries(talverin-server-tests PRIVATE talverin_server talverin_platform talverin_bot_lib
+    talverin_server_fuzz talverin_fuzz_entries
     PkgConfig::TALVERIN_SERVER_LIBS GTest::gtest GTest::gtest_main)
   add_test(NAME Server.Boards
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/test-server.sh $<TARGET_FILE:talverin-server-tests>
