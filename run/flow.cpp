@@ -45,7 +45,7 @@ void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
   gameSession(world()).setRunHub(*this, *this);
-  _globalManager = GlobalManager::GetInstance();
+  _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
       rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
