@@ -41,6 +41,15 @@ talverin_library(talverin_headless_lib DIRS frontends/headless/lib
 add_executable(talverin-headless frontends/headless/main.cpp)
 target_link_libraries(talverin-headless PRIVATE talverin_headless_lib)
 
+# HTTP to the boards server through libcurl (Debian's libcurl4-openssl-dev) on a worker thread:
+# the desktop's and the headless runner's transport. The page uses its own fetch.
+if(NOT EMSCRIPTEN)
+  find_package(CURL REQUIRED)
+  talverin_library(talverin_curl DIRS frontends/curl PUBLIC talverin_services PRIVATE CURL::libcurl)
+  target_link_libraries(talverin-headless PRIVATE talverin_curl)
+  target_compile_definitions(talverin-headless PRIVATE TALVERIN_HAVE_CURL=1)
+endif()
+
 # The web page's parts that need no browser (preferences in browser storage, canvas metrics,
 # frame pacing, services); built everywhere so the native suite proves them too.
 talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platform)
@@ -50,6 +59,10 @@ add_library(talverin_test_deps INTERFACE)
 target_link_libraries(talverin_test_deps INTERFACE talverin_headless_lib talverin_app talverin_content
   talverin_run talverin_shop talverin_daily talverin_progression talverin_hazards talverin_ui talverin_publisher
   talverin_core talverin_services talverin_platform talverin_engine talverin_web_core)
+if(TARGET talverin_curl)
+  target_link_libraries(talverin_test_deps INTERFACE talverin_curl)
+  target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_CURL=1)
+endif()
 
 # The GLES2 renderer (shared with the web build) and the SDL2 desktop front end,
 # built when their libraries are installed; -DTALVERIN_DESKTOP=ON makes them required.

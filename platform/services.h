@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/haptics.h"
+#include "platform/public_boards.h"
 #include "platform/rate_popup.h"
 #include "platform/safe_area.h"
 #include "platform/share_sheet.h"
@@ -37,6 +38,8 @@ class Services : public eng::Module {
   std::unique_ptr<Clock> clock;
   std::unique_ptr<RatePopup> ratePopup;
   std::unique_ptr<SafeArea> safeArea;
+  // Only with a boards server configured; shared with the front end, which outlives the world.
+  std::shared_ptr<PublicBoards> publicBoards;
 
   // Stand-ins that deliver notifications between frames or animate register here.
   void addFrameHook(std::function<void(eng::World&)> hook) { frameHooks_.push_back(std::move(hook)); }

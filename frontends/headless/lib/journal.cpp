@@ -19,6 +19,7 @@ namespace headless {
 namespace {
 
 // The settings files the local services read from the data folder: the only files a journal carries.
+constexpr std::string_view kLeaderboardScreenName = "LeaderboardScreen/";
 constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
                                                "remote_values.json"};
 
@@ -48,10 +49,21 @@ std::string hashText(std::uint64_t hash) {
 std::string canonicalEndState(app::App& app) {
   // The layout of what is drawn (its rects, and ink boxes measured only where the front end has
   // the renderer's font) describes the picture, not the run: it stays out of the end state.
+  // The leaderboard screen's rows come from the boards server where there is one, and a replay
+  // has none: what it shows stays out too.
   const eng::Json full = app.state();
   eng::Json state = eng::Json::object();
-  for (const auto& [key, value] : full.members())
-    if (key != "ui" && key != "bands") state.set(key, value);
+  for (const auto& [key, value] : full.members()) {
+    if (key == "ui" || key == "bands") continue;
+    if (key != "texts" || !value.isArray()) {
+      state.set(key, value);
+      continue;
+    }
+    eng::Json texts = eng::Json::array();
+    for (const eng::Json& t : value.items())
+      if (t.get("path").asString().find(kLeaderboardScreenName) == std::string::npos) texts.push(t);
+    state.set(key, std::move(texts));
+  }
   return eng::encodePrefs(app.world().prefs().values()) + state.dump(false);
 }
 

@@ -9,7 +9,7 @@ std::string usage() {
   return "usage: talverin-headless [--data-dir DIR] [--seed N] [--frames N] [--screen WxH]\n"
          "                         [--now ISO-8601]\n"
          "                         [--script FILE] [--dump FILE] [--list-controls] [--quiet]\n"
-         "                         [--record JOURNAL] [--replay JOURNAL]\n";
+         "                         [--record JOURNAL] [--replay JOURNAL] [--boards-url URL]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -61,6 +61,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.recordPath)) return std::nullopt;
     } else if (a == "--replay") {
       if (!value(o.replayPath)) return std::nullopt;
+    } else if (a == "--boards-url") {
+      if (!value(o.boardsUrl)) return std::nullopt;
     } else if (a == "--list-controls") {
       o.listControls = true;
     } else if (a == "--quiet") {
@@ -72,6 +74,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (!o.replayPath.empty() && !o.scriptPath.empty()) {
     *error = "--replay and --script cannot be used together: the journal holds the inputs";
+    return std::nullopt;
+  }
+  if (!o.boardsUrl.empty() && (o.dataDir.empty() || !o.replayPath.empty() || !o.recordPath.empty())) {
+    *error =
+        "--boards-url needs --data-dir (the player and the runs waiting to go live there) and records the "
+        "session itself: not with --replay or --record";
     return std::nullopt;
   }
   return o;

@@ -25,6 +25,8 @@ struct Options {
   std::string recordPath;  // journal of every input, for --replay
   std::string replayPath;  // journal to replay; its seed, screen and frame count are used
   bool listControls = false;
+  // --boards-url: the boards server the session is recorded for and sent to (needs --data-dir).
+  std::string boardsUrl;
   // Not from the command line: what a front end adds to the world before the game starts
   // (the renderer's text measure, so the dump reports where texts' glyphs fall).
   std::function<void(eng::World&)> prepareWorld;

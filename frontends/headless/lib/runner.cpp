@@ -10,8 +10,10 @@
 #include <iostream>
 #include <optional>
 
+#include "daily/calendar.h"
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
+#include "frontends/headless/lib/boards_session.h"
 #include "ui/consent_screen.h"
 
 namespace headless {
@@ -73,6 +75,10 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   start_.screenWidth = options_.screenWidth;
   start_.screenHeight = options_.screenHeight;
   start_.startFiles = settingsFilesOf(options_.dataDir);
+  // A session for the boards server leaves the device's own bests out: no game state reads them,
+  // and the server replays with its own settings files.
+  if (!options_.boardsUrl.empty())
+    std::erase_if(start_.startFiles, [](const auto& file) { return file.first == kDeviceBestsFile; });
   app::AppConfig cfg;
   cfg.dataDir = options_.dataDir;
   cfg.seed = options_.seed;
@@ -221,7 +227,35 @@ eng::Json Runner::dump() const {
   return d;
 }
 
-int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld) {
+namespace {
+// A session for the boards server: the player and a ticket first, then the run starts from the
+// ticket and records itself. Without a ticket it plays unrecorded.
+std::unique_ptr<BoardsSession> startBoardsSession(Options& options, const TransportFactory& transports,
+                                                  std::optional<std::string>& runId, std::string* error) {
+  auto session = BoardsSession::open(options.boardsUrl, options.dataDir, transports, error);
+  if (!session) return nullptr;
+  auto ticket = session->ticket();
+  auto clock = ticket ? daily::parseIso8601(ticket->clockStart) : std::nullopt;
+  if (!ticket || !clock) {
+    std::cerr << "talverin-headless: no ticket from " << options.boardsUrl
+              << " (and none kept from before): this session is played, not recorded for the boards\n";
+  } else {
+    options.seed = ticket->seed;
+    options.nowUtcTicks = *clock;
+    options.recordPath = session->recordingPath();
+    runId = ticket->runId;
+  }
+  auto next = std::move(options.prepareWorld);
+  options.prepareWorld = [next, s = session.get()](eng::World& world) {
+    if (next) next(world);
+    s->install(world);
+  };
+  return session;
+}
+}  // namespace
+
+int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld,
+            const TransportFactory& transports) {
   eng::ignoreFileSizeSignal();
   std::string error;
   auto options = parseOptions(args, &error);
@@ -279,6 +313,13 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
   eng::DataDirLock lock;
   if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless"))
     return 3;
+  std::optional<std::string> boardsRun;
+  std::unique_ptr<BoardsSession> boards;
+  if (!options->boardsUrl.empty() &&
+      !(boards = startBoardsSession(*options, transports, boardsRun, &error))) {
+    std::cerr << "talverin-headless: " << error << "\n";
+    return 2;
+  }
   Runner runner(*options, journal ? &*journal : nullptr);
   if (!journal) runner.loadScript(script, &error);
   if (!options->recordPath.empty() && !runner.record(options->recordPath, &error)) {
@@ -299,7 +340,12 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
               << ", the journal recorded " << hashText(*journal->endHash) << "\n";
     code = 1;
   }
-  std::string text = runner.dump().dump(true) + "\n";
+  eng::Json dump = runner.dump();
+  if (boards) {
+    if (boardsRun) boards->submit(*boardsRun);
+    dump.set("boards", boards->report());
+  }
+  std::string text = dump.dump(true) + "\n";
   if (options->dumpPath.empty()) {
     if (!options->quiet) std::cout << text;
   } else {

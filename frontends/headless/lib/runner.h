@@ -14,6 +14,7 @@
 #include "frontends/headless/lib/journal.h"
 #include "frontends/headless/lib/options.h"
 #include "frontends/headless/lib/script.h"
+#include "frontends/headless/lib/transport_factory.h"
 
 namespace headless {
 
@@ -86,7 +87,9 @@ void registerBuiltinVerbs(VerbTable& table);
 std::vector<std::string> listControls(app::App& app);
 
 // The whole program: parse arguments, run, write the dump. Returns the exit code.
-// prepareWorld, when given, runs before the game starts (see Options::prepareWorld).
-int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld = {});
+// prepareWorld, when given, runs before the game starts (see Options::prepareWorld); transports
+// reach the boards server of --boards-url.
+int runMain(const std::vector<std::string>& args, std::function<void(eng::World&)> prepareWorld = {},
+            const TransportFactory& transports = {});
 
 }  // namespace headless

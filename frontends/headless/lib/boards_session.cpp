@@ -1,0 +1,110 @@
+#include "frontends/headless/lib/boards_session.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "platform/services.h"
+#include "services/boards/boards_client.h"
+#include "services/boards/private_files.h"
+
+namespace headless {
+
+namespace {
+constexpr double kTicketWaitSeconds = 10;
+// A server replays a long session in a few seconds; this is the most a session waits for it.
+constexpr double kSubmitWaitSeconds = 60;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+std::int64_t unixSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+std::unique_ptr<BoardsSession> BoardsSession::open(const std::string& url, const std::string& dataDir,
+                                                   const TransportFactory& transports, std::string* error) {
+  if (!transports) return *error = "this build cannot reach a boards server", nullptr;
+  auto transport = transports(url, error);
+  if (!transport) return nullptr;
+  return std::unique_ptr<BoardsSession>(new BoardsSession(std::move(transport), dataDir + "/boards"));
+}
+
+BoardsSession::BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string folder)
+    : transport_(std::move(transport)),
+      folder_(std::move(folder)),
+      store_(std::make_unique<services::FolderBoardsStore>(folder_)),
+      client_(std::make_shared<services::BoardsClient>(
+          *transport_, *store_, services::BoardsClient::Clocks{steadySeconds, unixSeconds})) {}
+
+BoardsSession::~BoardsSession() {
+  client_.reset();
+  transport_.reset();  // stops its thread before anything it answers to is gone
+}
+
+void BoardsSession::waitUntil(const std::function<bool()>& done, double seconds) {
+  const double until = steadySeconds() + seconds;
+  while (!done() && steadySeconds() < until) {
+    client_->pump();
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+std::optional<BoardsTicket> BoardsSession::ticket() {
+  bool answered = false;
+  std::optional<services::RunTicket> ticket;
+  client_->takeTicket([&](std::optional<services::RunTicket> t) {
+    ticket = std::move(t);
+    answered = true;
+  });
+  waitUntil([&] { return answered; }, kTicketWaitSeconds);
+  // The spare asked for the next session.
+  waitUntil([&] { return client_->idle(); }, kTicketWaitSeconds);
+  if (!ticket) return std::nullopt;
+  return BoardsTicket{ticket->runId, ticket->seed, ticket->clockStart};
+}
+
+void BoardsSession::install(eng::World& world) {
+  auto& s = platform::services(world);
+  s.publicBoards = client_;
+  s.addFrameHook([client = client_.get()](eng::World&) { client->pump(); });
+}
+
+void BoardsSession::submit(const std::string& runId) {
+  if (auto journal = services::readPrivateFile(recordingPath())) {
+    client_->queueRun(runId, *journal);
+    ::unlink(recordingPath().c_str());
+  } else {
+    eng::Log::error("boards: the session's journal cannot be read from " + recordingPath());
+  }
+  waitUntil([&] { return client_->queuedRuns() == 0 || (client_->waitingToRetry() && client_->idle()); },
+            kSubmitWaitSeconds);
+}
+
+eng::Json BoardsSession::report() {
+  eng::Json verdicts = eng::Json::array();
+  for (const services::RunVerdict& v : client_->verdicts()) {
+    eng::Json entry = eng::Json::object().with("runId", v.runId).with("verified", v.verified);
+    if (v.verified) {
+      entry.set("score", static_cast<double>(v.score));
+      entry.set("round", static_cast<double>(v.round));
+      if (v.scoreRankAll) entry.set("scoreRank", *v.scoreRankAll);
+      if (v.roundRankAll) entry.set("roundRank", *v.roundRankAll);
+    } else {
+      entry.set("refusal", v.refusalCode);
+      entry.set("words", v.words);
+    }
+    verdicts.push(std::move(entry));
+  }
+  return eng::Json::object()
+      .with("player", client_->pseudonym())
+      .with("verdicts", std::move(verdicts))
+      .with("waiting", client_->queuedRuns());
+}
+
+}  // namespace headless

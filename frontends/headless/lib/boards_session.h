@@ -1,0 +1,60 @@
+// A headless session played for the boards server (--boards-url): the player and a ticket are
+// taken before the game starts, the session starts from the ticket's seed and clock and is
+// recorded, and its journal goes to the server when the session ends, behind any runs still
+// waiting from before. Runs the server cannot take now wait in the data folder for the next one.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/json.h"
+#include "frontends/headless/lib/transport_factory.h"
+
+namespace eng {
+class World;
+}
+namespace services {
+class BoardsClient;
+class FolderBoardsStore;
+}  // namespace services
+
+namespace headless {
+
+struct BoardsTicket {
+  std::string runId;
+  std::uint64_t seed = 0;
+  std::string clockStart;  // ISO-8601 UTC
+};
+
+class BoardsSession {
+ public:
+  // Nothing (with *error) when the address is not one the transport takes.
+  static std::unique_ptr<BoardsSession> open(const std::string& url, const std::string& dataDir,
+                                             const TransportFactory& transports, std::string* error);
+  ~BoardsSession();
+
+  // Waits for the player and a ticket (a few seconds at most); nothing when neither the server
+  // nor a spare ticket gives one.
+  std::optional<BoardsTicket> ticket();
+  // Where the session's journal is written while it plays.
+  std::string recordingPath() const { return folder_ + "/recording.journal"; }
+  // The boards the game's screens show, answered as frames pass.
+  void install(eng::World& world);
+  // Queues the recorded journal and sends what waits until it is answered or the server is away.
+  void submit(const std::string& runId);
+  // The verdicts of this session and how many runs still wait.
+  eng::Json report();
+
+ private:
+  BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string folder);
+  void waitUntil(const std::function<bool()>& done, double seconds);
+
+  std::unique_ptr<services::HttpTransport> transport_;
+  std::string folder_;
+  std::unique_ptr<services::FolderBoardsStore> store_;
+  std::shared_ptr<services::BoardsClient> client_;
+};
+
+}  // namespace headless

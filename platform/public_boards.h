@@ -1,0 +1,47 @@
+// Boards shared by every player, kept by the game's server: the top of a board on a span, the
+// player's rank and the players around them, the choice to appear on them and deleting what the
+// server keeps. Absent (no server configured) the game shows only the device's own bests.
+// Every answer comes later, on the main thread, between frames.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class BoardSpan { All, Day, Week };
+
+struct PublicEntry {
+  int rank = 0;
+  std::string pseudonym;
+  long long value = 0;
+  bool mine = false;
+};
+
+// One board on one span as the server answered it. Offline when the server could not be reached.
+struct PublicBoard {
+  bool online = false;
+  std::vector<PublicEntry> top;     // from rank 1
+  std::vector<PublicEntry> around;  // the players around the player, the player among them
+  std::optional<int> myRank;        // none while the player is not on the board
+  std::optional<long long> myValue;
+};
+
+class PublicBoards {
+ public:
+  virtual ~PublicBoards() = default;
+  // boardId is the game's id of the board (the score or the round board).
+  virtual void load(std::string_view boardId, BoardSpan span, std::function<void(PublicBoard)> done) = 0;
+  // Whether the player chose to appear on the boards; none until they are asked.
+  virtual std::optional<bool> appearsPublicly() const = 0;
+  virtual void setAppearsPublicly(bool on, std::function<void(bool saved)> done) = 0;
+  virtual std::string pseudonym() const = 0;
+  // Deletes the player and all the server keeps of them, then forgets the player on this device.
+  virtual void deleteMyData(std::function<void(bool deleted, std::string words)> done) = 0;
+  // Plain words for the latest run the server refused, empty when none was.
+  virtual std::string lastRefusal() const = 0;
+};
+
+}  // namespace platform
