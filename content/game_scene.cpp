@@ -130,7 +130,7 @@ struct Screens {
 void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
-  withShadow(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
+  withOutline(makeLabel(w, "Title", menu, {{0, 700}, {1000, 180}}, "TALVERIN", 130, kGold));
   buildMenuLabels(w, menu, gc);
   bindClick(makeButton(w, "PlayButton", menu, {{0, -395}, {620, 170}}, "PLAY", kGreen, 84), gc,
             &GameController::MenuToGame, "GameController.MenuToGame");
@@ -153,14 +153,16 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   game.setActive(false);
   s.game = &game;
   gc.gameUI = game.ref();
+  // The round, its steps or the boss bar, and the next round's number over the crowd.
+  makeTopBand(w, "HudBand", game, 330);
   gc.roundLabelField =
-      &withShadow(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
+      &withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
   gc.nextRoundNumberField =
-      &withShadow(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
+      &withOutline(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
   buildProgressBars(w, game, gc);
   buildBossBlade(w, game, gc);
-  gc.gameUI_BossName = &withShadow(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
-  auto& fever = withShadow(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
+  gc.gameUI_BossName = &withOutline(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  auto& fever = withOutline(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
   gc.feverText = fever.object().ref();
 }
@@ -171,15 +173,17 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.gameover = &gameover;
   gc.gameoverUI = gameover.ref();
   easeInOnOpen(gameover, 1);
-  makePanel(w, "Shade", gameover, {{0, 0}, {1080, 1920}}, palette::kShade);
-  auto& record = makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold);
+  makeShade(w, gameover);
+  auto& record =
+      withOutline(makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold));
   record.object().setActive(false);
   gc.gameoverUI_NewRecord = record.object().ref();
-  gc.gameoverUI_Round = &makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite);
+  gc.gameoverUI_Round =
+      &withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
   gc.moneyEarnedUI = earned.ref();
   gc.gameoverUI_moneyEarnedText =
-      &makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen);
+      &withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen));
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
@@ -193,11 +197,11 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.revive = &revive;
   gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
-  makePanel(w, "Shade", revive, {{0, 0}, {1080, 1920}}, palette::kShade);
+  makeShade(w, revive);
   // The offer stands in the screen's upper part, away from where a run's taps land, with the
   // time it has left and the mark of the video it plays.
   auto& feature = makeGroup(w, "Feature", revive);
-  makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite);
+  withOutline(makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite));
   gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
   if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
     label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
@@ -217,7 +221,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.overlay = &overlay;
   gc.overlayUI = overlay.ref();
   gc.overlay_moneyText =
-      &withShadow(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
+      &withOutline(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
 }
 
 void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -226,7 +230,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.shop = &shop;
   gc.shopUI = shop.ref();
   easeInOnOpen(shop, kScreenEaseScale);
-  makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite);
+  withOutline(makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite));
   auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(shopBack, gc, &GameController::ShopToMenu, "GameController.ShopToMenu");
@@ -236,7 +240,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.trophies = &trophies;
   gc.trophiesUI = trophies.ref();
   easeInOnOpen(trophies, kScreenEaseScale);
-  withShadow(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
+  withOutline(makeLabel(w, "Title", trophies, {{0, 820}, {900, 100}}, "TROPHIES", 80, kWhite));
   auto& trophiesBack = makeButton(w, "BackButton", trophies, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, trophiesBack, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(trophiesBack, gc, &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
@@ -399,7 +403,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   // The balance keeps to the safe area's top, over the titles of the screens it shows on.
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
-  gc.topMoneyText = &withShadow(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  gc.topMoneyText = &withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
   tickWhileCounting(*gc.topMoneyText);
   if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
   anchorToNearEdges(topSafe);

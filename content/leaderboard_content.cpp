@@ -8,33 +8,100 @@ namespace content {
 
 namespace {
 
-struct BoardLook {
-  std::string_view id;
-  const char* name;  // the card's object
-  const char* title;
-  const char* icon;
-  eng::Color color;
-  float y;
-};
-
 constexpr eng::Color kCard{0.16f, 0.18f, 0.25f, 1};
+constexpr eng::Color kRowCard{0.12f, 0.13f, 0.19f, 1};
 // Opaque: the screen opens over the settings panel.
 constexpr eng::Color kOpaquePanel{0.08f, 0.09f, 0.13f, 1};
+constexpr float kRowStep = 52;
+constexpr int kRowFont = 36;
+constexpr int kAroundRows = 5;
 
-LeaderboardScreen::Board buildBoard(eng::World& w, eng::Object& panel, const BoardLook& look) {
-  auto& card = makePanel(w, look.name, panel, {{0, look.y}, {820, 250}}, kCard);
+LeaderboardScreen::Row buildRow(eng::World& w, eng::Object& parent, const std::string& name, float y) {
+  auto& card = makePanel(w, name, parent, {{0, y}, {860, kRowStep - 6}}, kRowCard);
   eng::Object& o = card.object();
-  makeIcon(w, "Icon", o, {{-320, 0}, {130, 130}}, look.icon, look.color);
-  makeLabel(w, "Title", o, {{70, 70}, {620, 70}}, look.title, 48, look.color, eng::ui::Alignment::MiddleLeft)
-      .font = eng::ui::TextFont::Display;
-  LeaderboardScreen::Board board;
-  board.id = std::string(look.id);
-  board.rank = &makeLabel(w, "Rank", o, {{-130, -40}, {160, 90}}, "-", 72, palette::kWhite,
-                          eng::ui::Alignment::MiddleLeft);
-  board.rank->font = eng::ui::TextFont::Display;
-  board.entry = &makeLabel(w, "Entry", o, {{150, -40}, {400, 90}}, LeaderboardScreen::kNoEntry, 44,
-                           palette::kWhite, eng::ui::Alignment::MiddleLeft);
-  return board;
+  LeaderboardScreen::Row row;
+  row.object = o.ref();
+  row.rank = &makeLabel(w, "Rank", o, {{-340, 0}, {150, kRowStep}}, "-", kRowFont, palette::kWhite,
+                        eng::ui::Alignment::MiddleLeft);
+  row.name = &makeLabel(w, "Name", o, {{-30, 0}, {460, kRowStep}}, "", kRowFont, palette::kWhite,
+                        eng::ui::Alignment::MiddleLeft);
+  row.value = &makeLabel(w, "Value", o, {{300, 0}, {220, kRowStep}}, "", kRowFont, palette::kWhite,
+                         eng::ui::Alignment::MiddleRight);
+  o.setActive(false);
+  return row;
+}
+
+void buildTabs(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
+  struct BoardTab {
+    std::string_view id;
+    const char* publicName;
+    const char* name;
+    const char* label;
+    float x;
+    void (LeaderboardScreen::*show)();
+  };
+  const BoardTab boards[] = {
+      {run_tuning::kStageBoard, "round", "BestRound", "BEST ROUND", -215, &LeaderboardScreen::ShowBestRound},
+      {run_tuning::kScoreBoard, "score", "BestScore", "BEST SCORE", 215, &LeaderboardScreen::ShowBestScore},
+  };
+  for (const BoardTab& b : boards) {
+    auto& tab = makeButton(w, b.name, panel, {{b.x, 610}, {420, 96}}, b.label, kCard, 44);
+    bindClick(tab, screen, b.show, std::string("LeaderboardScreen.Show") + b.name);
+    screen.boards.push_back({std::string(b.id), b.publicName, &tab});
+  }
+  struct SpanTab {
+    platform::BoardSpan span;
+    const char* name;
+    const char* label;
+    float x;
+    void (LeaderboardScreen::*show)();
+  };
+  const SpanTab spans[] = {
+      {platform::BoardSpan::All, "AllTime", "ALL TIME", -290, &LeaderboardScreen::ShowAllTime},
+      {platform::BoardSpan::Day, "Today", "TODAY", 0, &LeaderboardScreen::ShowToday},
+      {platform::BoardSpan::Week, "ThisWeek", "THIS WEEK", 290, &LeaderboardScreen::ShowThisWeek},
+  };
+  for (const SpanTab& s : spans) {
+    auto& tab = makeButton(w, s.name, panel, {{s.x, 505}, {270, 78}}, s.label, kCard, 34);
+    bindClick(tab, screen, s.show, std::string("LeaderboardScreen.Show") + s.name);
+    tab.object().setActive(false);
+    screen.spans.push_back({s.span, &tab});
+  }
+}
+
+void buildPager(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
+  auto& pager = makeElement(w, "Pager", panel, {{0, -160}, {860, 70}});
+  bindClick(makeButton(w, "PreviousPage", pager, {{-300, 0}, {160, 70}}, "<", kCard, 44), screen,
+            &LeaderboardScreen::PreviousPage, "LeaderboardScreen.PreviousPage");
+  bindClick(makeButton(w, "NextPage", pager, {{300, 0}, {160, 70}}, ">", kCard, 44), screen,
+            &LeaderboardScreen::NextPage, "LeaderboardScreen.NextPage");
+  screen.pageText = &makeLabel(w, "Page", pager, {{0, 0}, {360, 70}}, "", 34, palette::kWhite);
+  pager.setActive(false);
+  screen.pager = pager.ref();
+}
+
+void buildAround(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
+  auto& group = makeElement(w, "Around", panel, {{0, -380}, {860, 330}});
+  makeLabel(w, "Title", group, {{0, 155}, {860, 44}}, "AROUND YOU", 32, palette::kGold);
+  for (int i = 0; i < kAroundRows; ++i)
+    screen.around.push_back(
+        buildRow(w, group, "Row" + std::to_string(i), 105 - kRowStep * static_cast<float>(i)));
+  group.setActive(false);
+  screen.aroundGroup = group.ref();
+}
+
+void buildPrivacy(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
+  auto& privacy = makeElement(w, "Privacy", panel, {{0, -585}, {860, 140}});
+  screen.privacyText = &makeLabel(w, "Question", privacy, {{0, 40}, {860, 50}}, LeaderboardScreen::kAskPublic,
+                                  32, palette::kWhite);
+  auto& showMe = makeButton(w, "ShowMe", privacy, {{-200, -35}, {380, 78}}, "SHOW MY NAME", kCard, 34);
+  bindClick(showMe, screen, &LeaderboardScreen::ShowMe, "LeaderboardScreen.ShowMe");
+  auto& hideMe = makeButton(w, "HideMe", privacy, {{200, -35}, {380, 78}}, "HIDE MY NAME", kCard, 34);
+  bindClick(hideMe, screen, &LeaderboardScreen::HideMe, "LeaderboardScreen.HideMe");
+  screen.showMe = &showMe;
+  screen.hideMe = &hideMe;
+  privacy.setActive(false);
+  screen.privacy = privacy.ref();
 }
 
 }  // namespace
@@ -44,19 +111,24 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   // and hides the boards under it.
   auto& holder = makeGroup(w, "LeaderboardScreen", canvas);
   auto& screen = holder.addComponent<LeaderboardScreen>();
+  screen.selectedTab = palette::kBlue;
+  screen.otherTab = kCard;
   auto& shown = makeGroup(w, "Boards", holder);
-  fillParent(makePanel(w, "Shade", shown, {{0, 0}, {1080, 1920}}, palette::kShade).object());
-  auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1150}}, kOpaquePanel).object();
-  makeLabel(w, "Title", panel, {{0, 470}, {860, 110}}, "LEADERBOARDS", 76, palette::kGold).font =
+  makeShade(w, shown);
+  auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1600}}, kOpaquePanel).object();
+  makeLabel(w, "Title", panel, {{0, 720}, {860, 90}}, "LEADERBOARDS", 64, palette::kGold).font =
       eng::ui::TextFont::Display;
-  const BoardLook looks[] = {
-      {run_tuning::kStageBoard, "BestRound", "BEST ROUND", "icon_trophy", palette::kGold, 220},
-      {run_tuning::kScoreBoard, "BestScore", "BEST SCORE", "icon_leaderboard", palette::kBlue, -60},
-  };
-  for (const BoardLook& look : looks) screen.boards.push_back(buildBoard(w, panel, look));
-  screen.status = &makeLabel(w, "SignedOut", panel, {{0, -265}, {860, 60}}, LeaderboardScreen::kSignedOut, 36,
+  buildTabs(w, panel, screen);
+  screen.status = &makeLabel(w, "Status", panel, {{0, 430}, {860, 50}}, LeaderboardScreen::kSignedOut, 32,
                              palette::kWhite);
-  bindClick(makeButton(w, "CloseButton", panel, {{0, -440}, {420, 120}}, "CLOSE", palette::kBlue), screen,
+  auto& top = makeElement(w, "Top", panel, {{0, 136}, {860, kRowStep * LeaderboardScreen::kRowsPerPage}});
+  for (int i = 0; i < LeaderboardScreen::kRowsPerPage; ++i)
+    screen.rows.push_back(
+        buildRow(w, top, "Row" + std::to_string(i), 234 - kRowStep * static_cast<float>(i)));
+  buildPager(w, panel, screen);
+  buildAround(w, panel, screen);
+  buildPrivacy(w, panel, screen);
+  bindClick(makeButton(w, "CloseButton", panel, {{0, -725}, {400, 100}}, "CLOSE", palette::kBlue), screen,
             &LeaderboardScreen::Close, "LeaderboardScreen.Close");
   shown.setActive(false);
   screen.panel = shown.ref();

@@ -1,5 +1,6 @@
-// The game's leaderboard screen: the two boards (best round, best score), each
-// with the player's rank and entry, a notice while signed out, and a close button.
+// The game's leaderboard screen: tabs for the two boards (best round, best score) and the spans,
+// a page of the top, the players around the player, the choice to appear on the public boards,
+// a status line and a close button.
 #pragma once
 #include "engine/core/world.h"
 

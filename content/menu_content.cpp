@@ -16,6 +16,7 @@
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
+#include "ui/boards_settings_row.h"
 #include "ui/button_cell_size.h"
 #include "ui/camera_shake.h"
 #include "ui/camera_size.h"
@@ -110,13 +111,35 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
 }  // namespace
 
 void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
-  auto& best = withShadow(
+  // The best round and the balance on one plate over the crowd and the rail.
+  makePanel(w, "LabelsPlate", menu, {{0, 515}, {560, 190}}, palette::kHudBand);
+  auto& best = withOutline(
       makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound));
-  auto& money = withShadow(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
+  auto& money = withOutline(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));
   auto& refresh = menu.addComponent<UI_MainMenu>();
   refresh.main_bestRoundText = &best;
   refresh.main_moneyText = &money;
 }
+
+namespace {
+// Under the panel, on a band of its own: shown only with a boards server.
+void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
+  auto& band = makePanel(w, "BoardsRow", panel, {{0, -735}, {900, 150}}, menu_look::kBoardsBand);
+  // On the panel, which is enabled each time the settings open; the band shows when it applies.
+  auto& row = panel.addComponent<BoardsSettingsRow>();
+  row.row = band.object().ref();
+  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 10}, {400, 100}}, "Public boards: off",
+                            menu_look::kPrivacy, 36);
+  bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
+  row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
+  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 10}, {400, 100}},
+                            BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
+  bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");
+  row.deleteLabel = remove.object().getComponentInChildren<eng::ui::Text>(true);
+  row.message = &makeLabel(w, "Message", band.object(), {{0, -57}, {880, 36}}, "", 28, palette::kWhite);
+  band.object().setActive(false);
+}
+}  // namespace
 
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   makeLabel(w, "Title", panel, {{0, 540}, {800, 100}}, "SETTINGS", 80, menu_look::kLabel);
@@ -171,6 +194,7 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
             settings, &UI_Settings::ShowConsent, "UI_Settings.ShowConsent");
   bindClick(makeButton(w, "BackButton", panel, {{215, -520}, {400, 130}}, "BACK", menu_look::kBack), gc,
             &GameController::SettingsToMenu, "GameController.SettingsToMenu");
+  buildBoardsSettingsRow(w, panel);
 }
 
 TotalMoneyContainerController& buildMoneyPile(eng::World& w) {

@@ -23,6 +23,8 @@ inline constexpr eng::Color kToggle{0.2f, 0.24f, 0.34f, 1};
 inline constexpr eng::Color kLeaderboard{0.98f, 0.77f, 0.2f, 1};
 inline constexpr eng::Color kBack{0.25f, 0.55f, 0.95f, 1};
 inline constexpr eng::Color kPrivacy{0.3f, 0.32f, 0.38f, 1};
+inline constexpr eng::Color kDelete{0.62f, 0.2f, 0.2f, 1};
+inline constexpr eng::Color kBoardsBand{0.08f, 0.09f, 0.13f, 0.86f};
 inline constexpr eng::Color kLabel{1, 1, 1, 1};
 }  // namespace menu_look
 

@@ -205,7 +205,7 @@ void buildBossPanel(eng::World& w, GameController& gc) {
 void buildFortunePanel(eng::World& w, GameController& gc) {
   if (!gc.menuUI_Fortune) return;
   eng::Object& panel = *gc.menuUI_Fortune;
-  makePanel(w, "Shade", panel, {{0, 0}, {1080, 1920}}, palette::kShade);
+  makeShade(w, panel);
   makeLabel(w, "Title", panel, {{0, 560}, {900, 110}}, "FORTUNE WHEEL", 80, kGold);
   gc.trophyForuneWheel = &buildWheel(w, panel, "TrophyWheel", {0, 40}, 1.8f, true);
 }
@@ -291,15 +291,15 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   eng::Object& ui = *gc.trophiesUI;
   auto& interfaceParts = makeGroup(w, "NotInScreenshot", ui);
   trophies->notInScreenshot = interfaceParts.ref();
-  trophies->progressText = &withShadow(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
-                                                 "bosses defeated: 0/0", 48, kWhite));
+  trophies->progressText = &withOutline(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
+                                                  "bosses defeated: 0/0", 48, kWhite));
   // A slim plate whose top keeps below the bottom row of tiles on a squat screen too.
   makePanel(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}}, kPanel);
   auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -436}, {900, 62}}, "", 56, kWhite);
   picked.font = eng::ui::TextFont::Display;
-  trophies->selectedName = &withShadow(picked);
+  trophies->selectedName = &withOutline(picked);
   trophies->selectedDetail =
-      &withShadow(makeLabel(w, "PickedDetail", interfaceParts, {{0, -490}, {900, 44}}, "", 36, kWhite));
+      &withOutline(makeLabel(w, "PickedDetail", interfaceParts, {{0, -490}, {900, 44}}, "", 36, kWhite));
   auto& spin =
       makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
   spin.setInteractable(false);

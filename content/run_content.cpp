@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/shadow.h"
 #include "hazards/scene_names.h"
 #include "hazards/shout_controller.h"
@@ -85,6 +86,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   auto& shadow = text.addComponent<eng::ui::Shadow>();
   shadow.effectColor = {0, 0, 0, 0.5f};
   shadow.effectDistance = {3, -3};
+  text.addComponent<eng::ui::Outline>();
   text.addComponent<UiFade>();
   auto clip = std::make_shared<eng::AnimationClip>("Shout", 1.0f);
   clip->addScale("", {{0, {0.6f, 0.6f, 1}}, {0.12f, {1.15f, 1.15f, 1}}, {0.22f, {1, 1, 1}}}, eng::Axes::XY)

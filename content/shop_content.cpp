@@ -205,7 +205,8 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   follow.setActive(false);
   m.followImage = follow.ref();
 
-  m.subtitleText = &makeLabel(w, "ShopSubtitle", ui, {kSubtitleAt, {700, 90}}, "", 64, palette::kWhite);
+  m.subtitleText =
+      &withOutline(makeLabel(w, "ShopSubtitle", ui, {kSubtitleAt, {700, 90}}, "", 64, palette::kWhite));
   m.subtitleIconHolder = makePanel(w, "ShopIcon", ui, {kIconAt, {80, 80}}, palette::kWhite).object().ref();
   auto& prev = makeButton(w, "PrevShopButton", ui, {kPrevAt, {110, 170}}, "<", palette::kBlue, 80);
   addButtonIcon(w, prev, "icon_back", IconPlace::InsteadOfLabel);
@@ -230,8 +231,8 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
 
   // The item icon shows the page's icon once an item is picked.
   m.itemIcon = makePanel(w, "ItemIcon", ui, {kItemIconAt, {60, 60}}, kClear).object().ref();
-  m.itemText = &makeLabel(w, "ItemNumber", ui, {kItemTextAt, {180, 70}}, "", 48, palette::kWhite,
-                          eng::ui::Alignment::MiddleLeft);
+  m.itemText = &withOutline(makeLabel(w, "ItemNumber", ui, {kItemTextAt, {180, 70}}, "", 48, palette::kWhite,
+                                      eng::ui::Alignment::MiddleLeft));
   auto& banner = captioned(w, "RarityBanner", ui, {kBannerAt, {300, 70}}, 40);
   banner.setActive(false);
   m.banner = banner.ref();

@@ -1,5 +1,6 @@
 #include "content/ui_kit.h"
 
+#include "engine/ui/outline.h"
 #include "engine/ui/shadow.h"
 #include "ui/ease_in.h"
 #include "ui/light_rays.h"
@@ -104,11 +105,31 @@ eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill)
   return slider;
 }
 
-eng::ui::Text& withShadow(eng::ui::Text& label) {
+eng::ui::Image& makeShade(eng::World& w, eng::Object& parent) {
+  auto& shade = makePanel(w, "Shade", parent, {{0, 0}, {1080, 1920}}, palette::kShade);
+  fillParent(shade.object());
+  return shade;
+}
+
+eng::ui::Image& makeTopBand(eng::World& w, const std::string& name, eng::Object& parent, float height) {
+  // Enough to cover the tallest notch's strip above a safe area.
+  constexpr float kPastTheTop = 200;
+  auto& band = makePanel(w, name, parent, {{0, 0}, {0, 0}}, palette::kHudBand);
+  auto* rt = band.object().getComponent<eng::ui::RectTransform>();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->anchoredPosition = {0, kPastTheTop};
+  rt->sizeDelta = {0, height + kPastTheTop};
+  return band;
+}
+
+eng::ui::Text& withOutline(eng::ui::Text& label) {
   auto* shadow = label.getComponent<eng::ui::Shadow>();
   if (!shadow) shadow = &label.object().addComponent<eng::ui::Shadow>();
   shadow->effectColor = palette::kTextShadow;
   shadow->effectDistance = palette::kTextShadowOffset;
+  if (!label.getComponent<eng::ui::Outline>()) label.object().addComponent<eng::ui::Outline>();
   return label;
 }
 

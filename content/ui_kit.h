@@ -21,6 +21,8 @@ inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
 inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
 inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+// The band and plates behind the top texts over the crowd.
+inline constexpr eng::Color kHudBand{0.05f, 0.05f, 0.09f, 0.6f};
 // Light rays behind prizes.
 inline constexpr eng::Color kRays{1, 0.93f, 0.6f, 0.28f};
 // The drop shadow of labels over the scene, and how far it falls (canvas units, right and down).
@@ -56,10 +58,15 @@ eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& p
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
+// The see-through shade behind a dialog, over the whole screen at every shape.
+eng::ui::Image& makeShade(eng::World& w, eng::Object& parent);
+// A band across the whole width of a screen from its top edge down `height` canvas units,
+// reaching on past the top (over a notch's strip) to the screen's edge.
+eng::ui::Image& makeTopBand(eng::World& w, const std::string& name, eng::Object& parent, float height);
 // Makes `bar` a slider: its "Fill" child, in a colour, grows from the bar's left edge.
 eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill);
-// Gives a label the drop shadow that keeps it readable over the busy scene behind.
-eng::ui::Text& withShadow(eng::ui::Text& label);
+// Gives a label the dark outline and drop shadow that keep it readable over the busy scene behind.
+eng::ui::Text& withOutline(eng::ui::Text& label);
 // A button with a background and a centred label child named "Label".
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);

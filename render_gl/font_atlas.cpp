@@ -11,13 +11,15 @@ namespace {
 
 constexpr int kAtlasWidth = 512;
 // Small cells keep the page's atlas small; a distance field of 20 texels per em
-// with 2 texels of margin (enough for a pixel of antialiasing at every size
-// drawn) still draws edges as crisp as a finer one at a title's size on a phone.
-constexpr int kPadding = 2;   // texels of distance field around each outline
+// with 3 texels of margin (a pixel of antialiasing at every size drawn, and an
+// outline of up to 0.15 em) still draws edges as crisp as a finer one at a
+// title's size on a phone.
+constexpr int kPadding = 3;   // texels of distance field around each outline
 constexpr int kOnEdge = 128;  // texel value on the outline
 // Texel values are kept to multiples of this: an outline still lands within a
-// sixteenth of a texel, and the coarser values compress about a quarter smaller.
-constexpr int kValueStep = 4;
+// fourteenth of a texel, and the coarser values compress about a third smaller
+// (the page's atlas stays as small as with 2 texels of margin at finer values).
+constexpr int kValueStep = 6;
 constexpr int kSolidBlock = 4;  // side of the block of full texels at the top left
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;  // value drop per texel
 

@@ -55,6 +55,8 @@ class Renderer {
   }
 
   const RenderStats& stats() const { return stats_; }
+  // The last frame's UI batch and where each text's glyphs lie in it.
+  const UiPass& uiPass() const { return uiPass_; }
   const FontAtlas& atlas() const { return atlas_; }
 
  private:

@@ -76,14 +76,17 @@ attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
 attribute float aSoftness;
+attribute float aEdge;
 uniform mat4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
+varying float vEdge;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vSoftness = aSoftness;
+  vEdge = aEdge;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -94,9 +97,10 @@ uniform sampler2D uAtlas;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
+varying float vEdge;
 void main() {
   float field = texture2D(uAtlas, vUv).a;
-  float coverage = smoothstep(0.5 - vSoftness, 0.5 + vSoftness, field);
+  float coverage = smoothstep(vEdge - vSoftness, vEdge + vSoftness, field);
   gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";

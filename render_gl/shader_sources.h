@@ -11,7 +11,7 @@ extern const char* const kLitFragment;
 // Particles and trails: vertex colour with a soft round edge.
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
-// UI: vertex colour times the font atlas read as a distance field.
+// UI: vertex colour times the font atlas read as a distance field, cut at the vertex's edge value.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/icon_art.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/presentation.h"
 #include "engine/ui/shadow.h"
@@ -19,12 +20,16 @@ namespace {
 constexpr float kSolidSoftness = 0.01f;
 // Corners of a round picture's outline.
 constexpr int kRoundSegments = 48;
+// The lowest edge value an outline is drawn at, above the antialiasing: the
+// field is 0 beyond its reach, and a quad's empty margin must stay unseen.
+constexpr float kLowestEdge = 0.03f;
+// An outline is at least this wide on screen, so that a small text's still reads.
+constexpr float kLeastOutlinePixels = 2.5f;
 
 eng::ui::Rect moved(eng::ui::Rect r, eng::Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
-// The shadow's colour takes the graphic's own transparency too.
-Rgba8 shadowColor(const eng::ui::Shadow& shadow, float graphicAlpha) {
-  eng::Color c = shadow.effectColor;
+// A shadow's or outline's colour takes the graphic's own transparency too.
+Rgba8 effectColor(eng::Color c, float graphicAlpha) {
   c.a *= graphicAlpha;
   return toRgba8(c);
 }
@@ -34,6 +39,7 @@ Rgba8 shadowColor(const eng::ui::Shadow& shadow, float graphicAlpha) {
 void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
   batch_.clear();
   shown_.clear();
+  texts_.clear();
   eng::ui::forEachShown(world, [this](eng::Object& o, const eng::ui::Canvas& root) {
     if (o.getComponent<eng::ui::Image>() || o.getComponent<eng::ui::Text>())
       shown_.push_back({&o, root.sortOrder, static_cast<std::uint32_t>(shown_.size())});
@@ -50,15 +56,25 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
     if (!drawImage && !drawText) continue;
     const eng::ui::Placement place = eng::ui::placementOf(*s.object);
     const std::size_t first = batch_.vertices().size();
+    const auto* outline = drawText ? s.object->getComponent<eng::ui::Outline>() : nullptr;
+    const float outlineWidth = outline && outline->isActiveAndEnabled() ? outline->width : 0;
     if (const auto* shadow = s.object->getComponent<eng::ui::Shadow>();
         shadow && shadow->isActiveAndEnabled()) {
       const eng::Vec2 offset{shadow->effectDistance.x * place.pixelsPerUnit * place.scale.x,
                              shadow->effectDistance.y * place.pixelsPerUnit * place.scale.y};
-      if (drawImage) addImage(*image, place, offset, shadowColor(*shadow, image->displayColor().a));
-      if (drawText) addText(*text, place, offset, shadowColor(*shadow, text->color.a), missing);
+      if (drawImage)
+        addImage(*image, place, offset, effectColor(shadow->effectColor, image->displayColor().a));
+      if (drawText)
+        addText(*text, place, offset, effectColor(shadow->effectColor, text->color.a), missing, outlineWidth);
     }
     if (drawImage) addImage(*image, place, {0, 0}, toRgba8(image->displayColor()));
-    if (drawText) addText(*text, place, {0, 0}, toRgba8(text->color), missing);
+    if (outlineWidth > 0)
+      addText(*text, place, {0, 0}, effectColor(outline->effectColor, text->color.a), missing, outlineWidth);
+    if (drawText) {
+      const std::size_t glyphsFrom = batch_.vertices().size();
+      addText(*text, place, {0, 0}, toRgba8(text->color), missing);
+      texts_.push_back({text, glyphsFrom, batch_.vertices().size()});
+    }
     if (place.rotation != 0) turnSince(first, place.screenPivot(), place.rotation);
     presentSince(first, *s.object);
   }
@@ -144,19 +160,27 @@ float UiPass::softnessAt(float pixelsPerEm) const {
   return std::clamp(0.5f * atlas_.valuePerEm() / pixelsPerEm, 0.01f, 0.25f);
 }
 
+float UiPass::edgeFor(float width, float softness) const {
+  if (width <= 0) return FontAtlas::kEdge;
+  return std::max(FontAtlas::kEdge - width * atlas_.valuePerEm(), softness + kLowestEdge);
+}
+
 void UiPass::addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset,
-                     Rgba8 color, std::vector<char32_t>* missing) {
+                     Rgba8 color, std::vector<char32_t>* missing, float outlineWidth) {
   const float px = static_cast<float>(text.fontSize) * place.pixelsPerUnit * place.scale.y;
   if (px < 1) return;
   glyphs_.clear();
   const TextLayoutResult laid = layout_.layout(text.text, px, moved(place.screenRect(), offset),
                                                text.alignment, glyphs_, missing, textOptions(text, px));
   const float softness = softnessAt(laid.pixelsPerEm > 0 ? laid.pixelsPerEm : px);
+  const float edge =
+      edgeFor(outlineWidth > 0 ? std::max(outlineWidth, kLeastOutlinePixels / px) : 0, softness);
   for (const GlyphQuad& q : glyphs_) {
     const eng::ui::Rect& r = q.rect;
-    batch_.addQuad({r.x, r.y, q.u0, q.v1, color, softness}, {r.x + r.width, r.y, q.u1, q.v1, color, softness},
-                   {r.x + r.width, r.y + r.height, q.u1, q.v0, color, softness},
-                   {r.x, r.y + r.height, q.u0, q.v0, color, softness});
+    batch_.addQuad({r.x, r.y, q.u0, q.v1, color, softness, edge},
+                   {r.x + r.width, r.y, q.u1, q.v1, color, softness, edge},
+                   {r.x + r.width, r.y + r.height, q.u1, q.v0, color, softness, edge},
+                   {r.x, r.y + r.height, q.u0, q.v0, color, softness, edge});
   }
 }
 

@@ -3,8 +3,10 @@
 // before children and earlier siblings first. Each object draws its drop
 // shadow, then its image (colour, tint and partial fill; round when its sprite
 // is eng::ui::kRoundSprite; the icon font's picture when its sprite names an
-// icon), then its text, all turned with the element's rotation, then scaled
-// and faded by any eng::ui::Presentation on it or above it.
+// icon), then its text's outline (eng::ui::Outline) and its text, all turned
+// with the element's rotation, then scaled and faded by any
+// eng::ui::Presentation on it or above it. A shadow under an outlined text
+// has the outline's shape.
 #pragma once
 #include <vector>
 
@@ -28,6 +30,12 @@ struct Placement;
 
 namespace render_gl {
 
+// Where one text's own glyphs (not its shadow or outline) lie in the batch.
+struct DrawnText {
+  const eng::ui::Text* text;
+  std::size_t firstVertex, endVertex;
+};
+
 class UiPass {
  public:
   explicit UiPass(const FontAtlas& atlas) : atlas_(atlas), layout_(atlas) {}
@@ -35,6 +43,8 @@ class UiPass {
   // Characters that texts asked for and the atlas lacks are added to *missing.
   void build(const eng::World& world, std::vector<char32_t>* missing = nullptr);
   const Batch<UiVertex>& batch() const { return batch_; }
+  // The texts of the last build, in drawing order (for tools that read the pixels around them).
+  const std::vector<DrawnText>& texts() const { return texts_; }
 
  private:
   struct Shown {
@@ -44,10 +54,12 @@ class UiPass {
   };
   void addImage(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color);
   void addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color,
-               std::vector<char32_t>* missing);
+               std::vector<char32_t>* missing, float outlineWidth = 0);
   void addSolidRect(eng::ui::Rect r, Rgba8 color);
   void addIcon(char32_t icon, eng::ui::Rect r, Rgba8 color);
   float softnessAt(float pixelsPerEm) const;
+  // The field value drawn as the edge of a glyph thickened by `width` em, within the field's reach.
+  float edgeFor(float width, float softness) const;
   // Turns the vertices added since `first` by `angle` (radians, counter-clockwise) about `pivot`.
   void turnSince(std::size_t first, eng::Vec2 pivot, float angle);
   // Scales and fades the vertices added since `first` by the object's and its parents'
@@ -60,6 +72,7 @@ class UiPass {
   std::vector<eng::Vec2> fan_;
   std::vector<GlyphQuad> glyphs_;
   Batch<UiVertex> batch_;
+  std::vector<DrawnText> texts_;
 };
 
 }  // namespace render_gl

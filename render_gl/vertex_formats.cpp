@@ -30,13 +30,14 @@ const Attribute kUi[] = {
     {"aUv", 2, GL_FLOAT, offsetof(UiVertex, u)},
     {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color)},
     {"aSoftness", 1, GL_FLOAT, offsetof(UiVertex, softness)},
+    {"aEdge", 1, GL_FLOAT, offsetof(UiVertex, edge)},
 };
 
 }  // namespace
 
 const VertexLayout kMeshLayout{kMesh, 3, sizeof(MeshVertex)};
 const VertexLayout kEffectLayout{kEffect, 3, sizeof(EffectVertex)};
-const VertexLayout kUiLayout{kUi, 4, sizeof(UiVertex)};
+const VertexLayout kUiLayout{kUi, 5, sizeof(UiVertex)};
 
 void pointAttributes(const VertexLayout& layout, std::size_t offset) {
   for (int i = 0; i < layout.count; ++i) {

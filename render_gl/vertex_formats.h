@@ -37,6 +37,7 @@ struct UiVertex {
   float u = 0, v = 0;
   Rgba8 color;
   float softness = 0;  // half-width of the antialiased edge, in texel values
+  float edge = 0.5f;   // the texel value drawn as the glyph's edge: lower draws it thicker (an outline)
 };
 
 struct Attribute {

@@ -64,8 +64,7 @@ eng::Object* chainShout(GameController& gc, int billsLeft) {
   eng::Object* text = root.child(0);
   if (!text) return &root;
   const int links = std::min(gc.runState().fastCombo, gc.MaxCombo);
-  const eng::Color color = eng::lerp(tuning::kChainStartColor, tuning::kChainEndColor,
-                                     std::min(1.0f, static_cast<float>(gc.runState().fastCombo) / 5.0f));
+  const eng::Color color = tuning::chainColor(gc.runState().fastCombo);
   run::applyShout(*text, tuning::chainShoutText(gc.runState().fastCombo),
                   {tuning::kChainBaseFontSize + tuning::kChainFontSizeStep * links, 0, true, color});
   return &root;

@@ -3,6 +3,7 @@
 // the shout looks of the step and reward moments, and the payout pacing.
 // Designers edit the tables here; the code only reads them.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -54,9 +55,13 @@ inline constexpr std::string_view chainShoutText(int chain) {
     if (c.chain == chain) return c.text;
   return {};
 }
-// The chain shout blends from green to red as the chain grows to this length.
-inline constexpr eng::Color kChainStartColor = kGreen;
-inline constexpr eng::Color kChainEndColor = kRed;
+// The chain shout turns from green to red as the chain grows to 5, round the colour wheel
+// (through yellow and orange) so that it stays bright: a straight mix passes through olive
+// and brown, which do not read over the floor.
+inline eng::Color chainColor(int chain) {
+  const float t = std::min(1.0f, static_cast<float>(chain) / 5.0f);
+  return eng::Color::hsv(eng::toHsv(kGreen).h * (1 - t), 1, 1);
+}
 inline constexpr int kChainBaseFontSize = 35;
 inline constexpr int kChainFontSizeStep = 2;
 // Both shouts of a chain start this many canvas units lower for each bill the stack has lost.

@@ -1,17 +1,48 @@
 #include "ui/leaderboard_screen.h"
 
+#include <algorithm>
+
 #include "core/money_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
 
 namespace {
+
+constexpr eng::Color kMine{0.98f, 0.77f, 0.2f, 1};
+constexpr eng::Color kOthers{1, 1, 1, 1};
+
+platform::Services* servicesOf(eng::World& w) { return w.findModule<platform::Services>(); }
 platform::GameServices* gameServices(eng::World& w) {
-  auto* s = w.findModule<platform::Services>();
+  auto* s = servicesOf(w);
   return s ? s->gameServices.get() : nullptr;
+}
+platform::PublicBoards* publicBoards(eng::World& w) {
+  auto* s = servicesOf(w);
+  return s ? s->publicBoards.get() : nullptr;
 }
 void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
   if (t) t->text = std::move(text);
 }
+void show(const eng::Ref<eng::Object>& o, bool on) {
+  if (o) o->setActive(on);
+}
+void paintTab(const eng::Ref<eng::ui::Button>& tab, eng::Color color) {
+  if (!tab) return;
+  if (auto* image = tab->object().getComponent<eng::ui::Image>()) image->color = color;
+}
+
+void fillRow(const LeaderboardScreen::Row& row, int rank, const std::string& name, std::string value,
+             bool mine) {
+  show(row.object, true);
+  setText(row.rank, rank > 0 ? "#" + std::to_string(rank) : "-");
+  setText(row.name, name);
+  setText(row.value, std::move(value));
+  for (const auto* t : {&row.rank, &row.name, &row.value})
+    if (*t) (*t)->color = mine ? kMine : kOthers;
+}
+
 }  // namespace
 
 void LeaderboardScreen::onCreate() {
@@ -27,28 +58,164 @@ void LeaderboardScreen::onDestroy() {
   if (platform::GameServices* games = gameServices(world())) games->presentLeaderboardsWith(nullptr);
 }
 
-void LeaderboardScreen::Open(std::string_view) {
-  platform::GameServices* games = gameServices(world());
-  for (const Board& board : boards) {
-    const std::vector<platform::BoardEntry> rows =
-        games ? games->boardEntries(board.id) : std::vector<platform::BoardEntry>{};
-    const platform::BoardEntry* mine = rows.empty() ? nullptr : &rows.front();
-    setText(board.rank, mine ? "#" + std::to_string(mine->rank) : "-");
-    setText(board.entry, mine ? mine->player + "   " + groupDigits(mine->score) : kNoEntry);
-  }
-  if (status) status->object().setActive(!games || !games->isSignedIn());
-  setText(status, kSignedOut);
+void LeaderboardScreen::Open(std::string_view boardId) {
+  board_ = 0;
+  for (std::size_t i = 0; i < boards.size(); ++i)
+    if (boards[i].id == boardId) board_ = i;
   if (covered && covered->activeSelf()) {
     covered->setActive(false);
     coveredHidden_ = true;
   }
-  if (panel) panel->setActive(true);
+  show(panel, true);
+  refresh();
 }
 
 void LeaderboardScreen::Close() {
-  if (panel) panel->setActive(false);
+  ++generation_;
+  show(panel, false);
   if (coveredHidden_ && covered) covered->setActive(true);
   coveredHidden_ = false;
 }
 
 bool LeaderboardScreen::isOpen() const { return panel && panel->activeInHierarchy(); }
+
+void LeaderboardScreen::showBoard(std::size_t index) {
+  if (index >= boards.size()) return;
+  board_ = index;
+  refresh();
+}
+
+void LeaderboardScreen::showSpan(platform::BoardSpan span) {
+  span_ = span;
+  refresh();
+}
+
+void LeaderboardScreen::NextPage() {
+  const int pages =
+      (static_cast<int>(std::min<std::size_t>(shown_.top.size(), kTopRows)) + kRowsPerPage - 1) /
+      kRowsPerPage;
+  if (page_ + 1 < pages) ++page_;
+  showRows();
+}
+
+void LeaderboardScreen::PreviousPage() {
+  if (page_ > 0) --page_;
+  showRows();
+}
+
+void LeaderboardScreen::refresh() {
+  const int generation = ++generation_;
+  page_ = 0;
+  showTabs();
+  showPrivacy();
+  platform::PublicBoards* online = publicBoards(world());
+  if (!online || boards.empty()) {
+    showLocal();
+    return;
+  }
+  shown_ = {};
+  showRows();
+  setText(status, kLoading);
+  if (status) status->object().setActive(true);
+  eng::Ref<LeaderboardScreen> self = this;
+  online->load(boards[board_].publicName, span_, [self, generation](platform::PublicBoard page) {
+    if (self) self->answered(generation, std::move(page));
+  });
+}
+
+void LeaderboardScreen::answered(int generation, platform::PublicBoard page) {
+  if (generation != generation_) return;
+  if (!page.online) {
+    showLocal();
+    return;
+  }
+  shown_ = std::move(page);
+  showRows();
+  platform::PublicBoards* online = publicBoards(world());
+  const std::string refusal = online ? online->lastRefusal() : std::string();
+  if (!refusal.empty())
+    setText(status, "Your last run was not counted: " + refusal);
+  else if (shown_.myRank)
+    setText(status, "You are #" + std::to_string(*shown_.myRank));
+  else
+    setText(status, "");
+}
+
+void LeaderboardScreen::showRows() {
+  const std::size_t shownTop = std::min<std::size_t>(shown_.top.size(), kTopRows);
+  const std::size_t first = static_cast<std::size_t>(page_) * kRowsPerPage;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (first + i < shownTop) {
+      const platform::PublicEntry& e = shown_.top[first + i];
+      fillRow(rows[i], e.rank, e.pseudonym, groupDigits(e.value), e.mine);
+    } else {
+      show(rows[i].object, false);
+    }
+  }
+  show(pager, shownTop > static_cast<std::size_t>(kRowsPerPage));
+  const std::size_t last = std::min(shownTop, first + kRowsPerPage);
+  setText(pageText, shownTop == 0 ? "" : std::to_string(first + 1) + "-" + std::to_string(last));
+  for (std::size_t i = 0; i < around.size(); ++i) {
+    if (i < shown_.around.size()) {
+      const platform::PublicEntry& e = shown_.around[i];
+      fillRow(around[i], e.rank, e.pseudonym, groupDigits(e.value), e.mine);
+    } else {
+      show(around[i].object, false);
+    }
+  }
+  show(aroundGroup, !shown_.around.empty());
+}
+
+void LeaderboardScreen::showLocal() {
+  shown_ = {};
+  showRows();
+  platform::GameServices* games = gameServices(world());
+  const std::vector<platform::BoardEntry> entries = games && board_ < boards.size()
+                                                        ? games->boardEntries(boards[board_].id)
+                                                        : std::vector<platform::BoardEntry>{};
+  if (!rows.empty()) {
+    if (entries.empty())
+      fillRow(rows.front(), 0, kNoEntry, "", false);
+    else
+      fillRow(rows.front(), entries.front().rank, entries.front().player, groupDigits(entries.front().score),
+              true);
+  }
+  const bool withServer = publicBoards(world()) != nullptr;
+  const bool signedOut = !games || !games->isSignedIn();
+  if (status) status->object().setActive(withServer || signedOut);
+  setText(status, withServer ? kOffline : kSignedOut);
+}
+
+void LeaderboardScreen::showTabs() {
+  for (std::size_t i = 0; i < boards.size(); ++i)
+    paintTab(boards[i].tab, i == board_ ? selectedTab : otherTab);
+  const bool withServer = publicBoards(world()) != nullptr;
+  for (const Span& s : spans) {
+    if (s.tab) s.tab->object().setActive(withServer);
+    paintTab(s.tab, s.span == span_ ? selectedTab : otherTab);
+  }
+}
+
+void LeaderboardScreen::showPrivacy() {
+  platform::PublicBoards* online = publicBoards(world());
+  show(privacy, online != nullptr);
+  if (!online) return;
+  const std::optional<bool> chosen = online->appearsPublicly();
+  if (!chosen)
+    setText(privacyText, kAskPublic);
+  else if (*chosen)
+    setText(privacyText, "You appear as " + online->pseudonym());
+  else
+    setText(privacyText, "Your name stays off the public boards");
+  paintTab(showMe, chosen && *chosen ? selectedTab : otherTab);
+  paintTab(hideMe, chosen && !*chosen ? selectedTab : otherTab);
+}
+
+void LeaderboardScreen::choosePublic(bool on) {
+  platform::PublicBoards* online = publicBoards(world());
+  if (!online) return;
+  eng::Ref<LeaderboardScreen> self = this;
+  online->setAppearsPublicly(on, [self](bool) {
+    if (self && self->isOpen()) self->refresh();
+  });
+}

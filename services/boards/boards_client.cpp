@@ -13,7 +13,7 @@ constexpr const char* kPlayerName = "player";
 constexpr const char* kTicketName = "ticket";
 constexpr std::string_view kRunPrefix = "run-";
 constexpr int kTopRows = 50;
-constexpr int kAroundRows = 5;
+constexpr int kAroundRows = 2;  // above and below the player
 
 bool isRunName(std::string_view name) { return name.substr(0, kRunPrefix.size()) == kRunPrefix; }
 // run-00000007-<run id>

@@ -1,11 +1,12 @@
 // The UI drawn on screen: canvases stack by sort order, gauges fill as a
 // sector or from the left, round pictures leave their corners clear, and text
-// lands where its alignment says.
+// lands where its alignment says, with its outline round its strokes.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/render_gl/picture.h"
@@ -114,6 +115,32 @@ TEST_F(UiRenderTest, TextIsDrawnCrispInItsColourWhereItsAlignmentPutsIt) {
   const int between = countNear(image, {kWidth - 200.0f, 0, 200, 150}, {0.5f, 0.5f, 0}, 0.3f);
   EXPECT_LT(between, lit / 4);
   EXPECT_GT(between, 0);
+}
+
+TEST_F(UiRenderTest, AnOutlineRingsTheStrokesInItsColourAsWideAsItsShare) {
+  UiScene scene;
+  eng::Object& canvas = scene.canvas(0);
+  eng::Object& label = scene.world.createObject("Label", &canvas);
+  auto& rt = label.addComponent<eng::ui::RectTransform>();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {0, 0};
+  auto& text = label.addComponent<eng::ui::Text>();
+  text.text = "I";
+  text.fontSize = 200;  // 100 pixels
+  text.color = {1, 1, 1};
+  text.alignment = eng::ui::Alignment::MiddleCenter;
+  const Color red{1, 0, 0};
+  const eng::ui::Rect middle{0, kHeight / 2.0f - 10, kWidth, 20};
+  EXPECT_EQ(countNear(draw(scene.world), middle, red, 0.1f), 0);
+  auto& outline = label.addComponent<eng::ui::Outline>();
+  outline.effectColor = red;
+  outline.width = 0.06f;  // 6 pixels on each side of the stroke
+  const eng::RgbImage image = draw(scene.world);
+  const int ring = countNear(image, middle, red, 0.1f);
+  EXPECT_NEAR(ring, 2 * 6 * 20, 2 * 2 * 20) << "a band each side of the upright stroke, 20 rows high";
+  EXPECT_GT(countNear(image, middle, text.color, 0.05f), 5 * 20)
+      << "the stroke itself stays in the text colour";
 }
 
 }  // namespace

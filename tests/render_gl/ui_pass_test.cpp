@@ -1,5 +1,5 @@
 // Building the UI batch: what is on screen is drawn in the canvases' order,
-// shadows go under their graphic, and the screen's scale sizes everything.
+// shadows and outlines go under their graphic, and the screen's scale sizes everything.
 #ifdef TALVERIN_HAVE_RENDER_GL
 #include "render_gl/ui_pass.h"
 
@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/presentation.h"
 #include "engine/ui/rect_transform.h"
@@ -141,6 +142,28 @@ TEST_F(UiPassTest, ShadowsGoUnderTheirGraphicMovedByTheirDistance) {
   EXPECT_FLOAT_EQ(v[0].x - v[4].x, 3) << "canvas units times the screen's scale";
   EXPECT_FLOAT_EQ(v[0].y - v[4].y, -2);
   EXPECT_GT(v[4].softness, v[0].softness * 0.99f);
+}
+
+TEST_F(UiPassTest, AnOutlineGoesBetweenTheShadowAndTheTextWithAThickerEdge) {
+  eng::Object& c = canvas(0);
+  auto& label = element(c, 0, 0, 1000, 300).addComponent<eng::ui::Text>();
+  label.text = "A";
+  label.fontSize = 100;
+  label.color = {1, 1, 1, 0.5f};
+  label.object().addComponent<eng::ui::Shadow>();
+  auto& outline = label.object().addComponent<eng::ui::Outline>();
+  outline.effectColor = {0, 0, 1, 1};
+  const auto& v = build();
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[4].color.b, 255);
+  EXPECT_EQ(v[4].color.a, 128) << "the outline takes the text's transparency";
+  EXPECT_LT(v[4].edge, v[8].edge);
+  EXPECT_FLOAT_EQ(v[0].edge, v[4].edge) << "the shadow has the outlined shape";
+  EXPECT_FLOAT_EQ(v[8].edge, FontAtlas::kEdge);
+  ASSERT_EQ(pass.texts().size(), 1u);
+  EXPECT_EQ(pass.texts()[0].firstVertex, 8u) << "the text's own glyphs, for tools";
+  outline.width = 1;  // beyond the field's reach: drawn as far as it goes, the quads' margins unseen
+  EXPECT_GT(build()[4].edge - build()[4].softness, 0);
 }
 
 TEST_F(UiPassTest, TextSoftnessFollowsItsSizeOnScreen) {

@@ -181,7 +181,7 @@ TEST(BoardsClient, ABoardOffTheNetworkIsOfflineAndOnlineMarksThePlayer) {
                          kId + R"(","pseudonym":"Brisk Otter 42","value":7,"at":2},
       {"rank":3,"playerId":"x","pseudonym":"Bad\u0007Name","value":1,"at":3}]})");
   f.net.poll();
-  EXPECT_EQ(f.net.next().path, "/v1/boards/round/around?span=week&n=5");
+  EXPECT_EQ(f.net.next().path, "/v1/boards/round/around?span=week&n=2");
   EXPECT_EQ(f.net.next().bearer, kToken);
   f.net.respond(200, R"({"board":"round","span":"week","entries":[
       {"rank":2,"playerId":")" +

@@ -13,6 +13,7 @@
 #include "services/local_game_services.h"
 #include "services/recording_haptics.h"
 #include "tests/support/game_fixture.h"
+#include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
 #include "ui/ui_settings.h"
@@ -255,9 +256,9 @@ TEST(SettingsLeaderboard, OpensTheBoardSignedInOrAfterASignInAttempt) {
   }
 }
 
-// The game's own board screen: each board's rank and the player's best, a notice while
-// signed out, and its close button.
-TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
+// The game's own board screen without a boards server: the player's best on the board of each
+// tab, a notice while signed out, no span tabs, and its close button.
+TEST(SettingsLeaderboard, TheScreenShowsThePlayersBestOnEachBoardAndCloses) {
   for (const bool signedIn : {true, false}) {
     GameApp game("", [&](eng::World& w) {
       dynamic_cast<services::LocalGameServices&>(*platform::services(w).gameServices)
@@ -271,25 +272,152 @@ TEST(SettingsLeaderboard, TheScreenShowsThePlayersEntryOnEachBoardAndCloses) {
     auto* screen = holder->getComponent<LeaderboardScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isOpen());
+    auto* boardsRow = game.gc().settingsUI->getComponent<BoardsSettingsRow>();
+    ASSERT_TRUE(boardsRow && boardsRow->row);
+    EXPECT_FALSE(boardsRow->row->activeSelf()) << "no boards row without a server";
     game.click("SettingsUI/Toggles/LeaderboardButton");
     game.frames(1);
     ASSERT_TRUE(screen->isOpen()) << "signed in " << signedIn;
     EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "no tap reaches the settings under the boards";
-    const auto text = [&](const char* path) -> std::string {
-      eng::Object* o = game.world().find(std::string("Canvas/LeaderboardScreen/Boards/Panel/") + path);
-      auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
-      return t ? t->text : "(no text at " + std::string(path) + ")";
-    };
-    EXPECT_EQ(text("BestScore/Rank"), signedIn ? "#1" : "-");
-    EXPECT_EQ(text("BestScore/Entry"), signedIn ? "You   12,345" : LeaderboardScreen::kNoEntry);
-    EXPECT_EQ(text("BestRound/Entry"), LeaderboardScreen::kNoEntry) << "nothing reported there";
+    ASSERT_FALSE(screen->rows.empty());
+    const auto row = [&] { return screen->rows[0].name->text + " " + screen->rows[0].value->text; };
+    EXPECT_EQ(row(), std::string(LeaderboardScreen::kNoEntry) + " ")
+        << "the round board first: nothing there";
+    game.click("Canvas/LeaderboardScreen/Boards/Panel/BestScore");
+    EXPECT_EQ(row(), signedIn ? "You 12,345" : std::string(LeaderboardScreen::kNoEntry) + " ");
+    EXPECT_EQ(screen->rows[0].rank->text, signedIn ? "#1" : "-");
     ASSERT_TRUE(screen->status);
     EXPECT_EQ(screen->status->object().activeSelf(), !signedIn);
+    for (const auto& span : screen->spans)
+      EXPECT_FALSE(span.tab->object().activeSelf()) << "no spans without a server";
+    EXPECT_FALSE(screen->privacy->activeSelf());
     game.click("Canvas/LeaderboardScreen/Boards/Panel/CloseButton");
     game.frames(1);
     EXPECT_FALSE(screen->isOpen());
     EXPECT_TRUE(game.gc().settingsUI->activeSelf()) << "the settings come back";
   }
+}
+
+// Boards a test answers by hand.
+struct FakeBoards : platform::PublicBoards {
+  struct Asked {
+    std::string board;
+    platform::BoardSpan span;
+    std::function<void(platform::PublicBoard)> done;
+  };
+  std::vector<Asked> asked;
+  std::optional<bool> isPublic;
+  std::vector<bool> choices;
+  std::string refusal;
+  void load(std::string_view board, platform::BoardSpan span,
+            std::function<void(platform::PublicBoard)> done) override {
+    asked.push_back({std::string(board), span, std::move(done)});
+  }
+  std::optional<bool> appearsPublicly() const override { return isPublic; }
+  void setAppearsPublicly(bool on, std::function<void(bool)> done) override {
+    choices.push_back(on);
+    isPublic = on;
+    done(true);
+  }
+  std::string pseudonym() const override { return "Brisk Otter 42"; }
+  int deletions = 0;
+  void deleteMyData(std::function<void(bool, std::string)> done) override {
+    ++deletions;
+    done(true, "Your data was deleted from the boards.");
+  }
+  std::string lastRefusal() const override { return refusal; }
+};
+
+platform::PublicBoard onlineBoard(int entries, int mine) {
+  platform::PublicBoard b;
+  b.online = true;
+  for (int i = 1; i <= entries; ++i) b.top.push_back({i, "P" + std::to_string(i), 1000 - i, i == mine});
+  b.around = {{mine - 1, "P" + std::to_string(mine - 1), 1001 - mine, false}, {mine, "P", 1000 - mine, true}};
+  b.myRank = mine;
+  b.myValue = 1000 - mine;
+  return b;
+}
+
+// With a boards server: a tab asks for its board and span, the top shows a page at a time, the
+// player is marked among those around them, an answer for a tab left behind is dropped, the
+// server away shows the device's best, and the choice to appear is asked and kept.
+TEST(SettingsLeaderboard, WithAServerTheTabsShowTheSharedBoards) {
+  auto boards = std::make_shared<FakeBoards>();
+  GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
+  openSettings(game);
+  gamesOf(game).reportScore(run_tuning::kScoreBoard, 777);
+  auto* screen = game.world().find("Canvas/LeaderboardScreen")->getComponent<LeaderboardScreen>();
+  game.click("SettingsUI/Toggles/LeaderboardButton");
+  game.frames(1);
+  ASSERT_EQ(boards->asked.size(), 1u);
+  EXPECT_EQ(boards->asked[0].board, "round");
+  EXPECT_EQ(screen->status->text, LeaderboardScreen::kLoading);
+  EXPECT_EQ(screen->privacyText->text, LeaderboardScreen::kAskPublic) << "asked before the player chose";
+  for (const auto& span : screen->spans) EXPECT_TRUE(span.tab->object().activeSelf());
+
+  const std::string panel = "Canvas/LeaderboardScreen/Boards/Panel/";
+  game.click(panel + "BestScore");
+  game.click(panel + "Today");
+  ASSERT_EQ(boards->asked.size(), 3u);
+  EXPECT_EQ(boards->asked[2].board, "score");
+  EXPECT_EQ(boards->asked[2].span, platform::BoardSpan::Day);
+  boards->asked[0].done(onlineBoard(3, 1));  // the round board, no longer shown
+  EXPECT_EQ(screen->status->text, LeaderboardScreen::kLoading) << "a late answer for another tab is dropped";
+  boards->asked[2].done(onlineBoard(23, 14));
+  EXPECT_EQ(screen->status->text, "You are #14");
+  EXPECT_EQ(screen->rows[0].name->text, "P1");
+  EXPECT_TRUE(screen->pager->activeSelf());
+  EXPECT_EQ(screen->pageText->text, "1-10");
+  game.click(panel + "Pager/NextPage");
+  EXPECT_EQ(screen->rows[3].name->text, "P14");
+  EXPECT_FALSE(screen->rows[3].name->color == screen->rows[2].name->color) << "the player's row stands out";
+  game.click(panel + "Pager/NextPage");
+  EXPECT_EQ(screen->pageText->text, "21-23");
+  EXPECT_FALSE(screen->rows[3].object->activeSelf());
+  game.click(panel + "Pager/NextPage");
+  EXPECT_EQ(screen->pageText->text, "21-23") << "no page past the last";
+  EXPECT_TRUE(screen->aroundGroup->activeSelf());
+  EXPECT_EQ(screen->around[1].name->text, "P");
+  EXPECT_FALSE(screen->around[2].object->activeSelf());
+
+  game.click(panel + "ThisWeek");
+  boards->refusal = "This run was sent too late to count.";
+  boards->asked.back().done(onlineBoard(2, 2));
+  EXPECT_EQ(screen->status->text, "Your last run was not counted: This run was sent too late to count.");
+
+  game.click(panel + "AllTime");
+  boards->asked.back().done(platform::PublicBoard{});  // the server away
+  EXPECT_EQ(screen->status->text, LeaderboardScreen::kOffline);
+  EXPECT_EQ(screen->rows[0].name->text + " " + screen->rows[0].value->text, "You 777");
+  EXPECT_FALSE(screen->rows[1].object->activeSelf());
+  EXPECT_FALSE(screen->aroundGroup->activeSelf());
+
+  game.click(panel + "Privacy/ShowMe");
+  EXPECT_EQ(boards->choices, std::vector<bool>{true});
+  EXPECT_EQ(screen->privacyText->text, "You appear as Brisk Otter 42");
+  game.click(panel + "Privacy/HideMe");
+  EXPECT_EQ(screen->privacyText->text, "Your name stays off the public boards");
+}
+
+// The settings' boards row: the public choice and a deletion that asks for a second tap.
+TEST(SettingsBoardsRow, TogglesThePublicChoiceAndDeletesOnTheSecondTap) {
+  auto boards = std::make_shared<FakeBoards>();
+  GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
+  openSettings(game);
+  auto* row = game.gc().settingsUI->getComponent<BoardsSettingsRow>();
+  ASSERT_TRUE(row && row->row);
+  ASSERT_TRUE(row->row->activeSelf());
+  EXPECT_EQ(row->publicLabel->text, "Public boards: off");
+  game.click("SettingsUI/BoardsRow/PublicBoards");
+  EXPECT_EQ(boards->choices, std::vector<bool>{true});
+  EXPECT_EQ(row->publicLabel->text, "Public boards: on");
+  game.click("SettingsUI/BoardsRow/DeleteMyData");
+  EXPECT_EQ(boards->deletions, 0) << "the first tap only asks";
+  EXPECT_EQ(row->deleteLabel->text, BoardsSettingsRow::kConfirm);
+  game.click("SettingsUI/BoardsRow/DeleteMyData");
+  EXPECT_EQ(boards->deletions, 1);
+  EXPECT_EQ(row->deleteLabel->text, BoardsSettingsRow::kDelete);
+  EXPECT_EQ(row->message->text, "Your data was deleted from the boards.");
 }
 
 }  // namespace

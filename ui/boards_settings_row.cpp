@@ -1,0 +1,58 @@
+#include "ui/boards_settings_row.h"
+
+#include "engine/ui/text.h"
+#include "platform/services.h"
+
+namespace {
+platform::PublicBoards* publicBoards(eng::World& w) {
+  auto* s = w.findModule<platform::Services>();
+  return s ? s->publicBoards.get() : nullptr;
+}
+void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
+  if (t) t->text = std::move(text);
+}
+}  // namespace
+
+void BoardsSettingsRow::onEnable() {
+  confirming_ = false;
+  setText(message, "");
+  refresh();
+}
+
+void BoardsSettingsRow::refresh() {
+  platform::PublicBoards* boards = publicBoards(world());
+  if (row) row->setActive(boards != nullptr);
+  if (!boards) return;
+  setText(publicLabel,
+          boards->appearsPublicly().value_or(false) ? "Public boards: on" : "Public boards: off");
+  setText(deleteLabel, confirming_ ? kConfirm : kDelete);
+}
+
+void BoardsSettingsRow::TogglePublic() {
+  platform::PublicBoards* boards = publicBoards(world());
+  if (!boards) return;
+  eng::Ref<BoardsSettingsRow> self = this;
+  boards->setAppearsPublicly(!boards->appearsPublicly().value_or(false), [self](bool saved) {
+    if (!self) return;
+    setText(self->message, saved ? "" : "The boards cannot be reached right now.");
+    self->refresh();
+  });
+}
+
+void BoardsSettingsRow::DeleteMyData() {
+  platform::PublicBoards* boards = publicBoards(world());
+  if (!boards) return;
+  if (!confirming_) {
+    confirming_ = true;
+    refresh();
+    return;
+  }
+  confirming_ = false;
+  eng::Ref<BoardsSettingsRow> self = this;
+  boards->deleteMyData([self](bool, std::string words) {
+    if (!self) return;
+    setText(self->message, std::move(words));
+    self->refresh();
+  });
+  refresh();
+}
