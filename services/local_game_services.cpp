@@ -147,6 +147,10 @@ void LocalGameServices::storeBoards() {
 void LocalGameServices::saveBoards() {
   if (boardsStore_) return storeBoards();
   if (dataDir_.empty()) return;
+  if (std::string why; saveGuard_ && !saveGuard_(&why)) {
+    eng::Log::warning("game services: " + boardsPath() + " is not saved: " + why);
+    return;
+  }
   if (!boardsClear_ && !(boardsClear_ = keepAsideIfPresent(boardsPath(), kOwner))) return;
   eng::Json json = eng::Json::object();
   for (auto& [board, score] : best_) json.append(board, static_cast<double>(score));
