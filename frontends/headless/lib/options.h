@@ -31,6 +31,8 @@ struct Options {
   // (the renderer's text measure, so the dump reports where texts' glyphs fall).
   std::function<void(eng::World&)> prepareWorld;
   bool quiet = false;
+  // Not from the command line: a first launch asks consent on the game's page, as in a window.
+  bool askConsent = false;
 };
 
 // Parses argv; on bad input returns nothing and sets *error to a message for the user.
