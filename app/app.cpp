@@ -11,7 +11,11 @@ namespace app {
 App::App(AppConfig config) : config_(std::move(config)) {
   eng::WorldConfig wc;
   wc.seed = config_.seed;
-  if (!config_.dataDir.empty()) wc.prefsBackend = std::make_shared<eng::FilePrefsBackend>(config_.dataDir);
+  if (!config_.dataDir.empty()) {
+    auto store = std::make_shared<eng::FilePrefsBackend>(config_.dataDir);
+    if (config_.maySave) store->setSaveGuard(config_.maySave);
+    wc.prefsBackend = std::move(store);
+  }
   world_ = std::make_unique<eng::World>(wc);
   // The publisher kit's state is this world's from the start, so everything the app wires and
   // subscribes to the kit while it starts reaches this app's kit.

@@ -23,6 +23,9 @@ struct AppConfig {
   // A first launch shows the game's consent page and waits for the player's answer (the window and
   // the web page); otherwise it starts with consent given, and a script may still answer the page.
   bool askConsentAtFirstLaunch = false;
+  // Asked before each save of the store; false (with why) keeps it unsaved, as when the data
+  // folder's lock is lost to another session. Empty: saves are always allowed.
+  std::function<bool(std::string* why)> maySave;
   // Runs after the engine and services are installed, before the first scene starts (tests, tools).
   std::function<void(eng::World&)> beforeStart;
 };

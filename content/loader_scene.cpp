@@ -1,5 +1,6 @@
 // Build index 0: the loading screen and the persistent global manager.
 #include "content/consent_page.h"
+#include "content/save_failure_notice.h"
 #include "content/scenes.h"
 #include "content/ui_kit.h"
 #include "core/game_session.h"
@@ -27,6 +28,7 @@ void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAt
   addGlobalManager(w, money);
   UPM::ZentropeStarterKit::addKitToScene(w);
   buildConsentPage(w, askConsentAtFirstLaunch);
+  buildSaveFailureNotice(w);
 
   auto& canvas = makeCanvas(w, "LoaderCanvas", 100);
   auto& screen = makePanel(w, "LoadingScreen", canvas, {{0, 0}, {1080, 1920}}, palette::kInk);

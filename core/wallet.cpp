@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/saved_state.h"
+#include "engine/core/log.h"
 
 int addMoney(int a, long long b) {
   const long long sum = a + b;
@@ -18,10 +19,25 @@ void Wallet::attach(eng::Prefs& store, std::shared_ptr<IntVariable> balance,
   total_ = std::move(total);
 }
 
+namespace {
+
+// Money is never below 0: a stored negative sum is damaged (or edited) data, read as 0 and stored
+// so, or the next gain would leave it negative still.
+int repairedMoney(eng::Prefs& store, const IntKey& key) {
+  const int stored = key.read(store);
+  if (stored >= 0) return stored;
+  eng::Log::warning("Wallet: the stored \"" + std::string(key.name) + "\" of " + std::to_string(stored) +
+                    " is below 0; repaired to 0");
+  key.write(store, 0);
+  return 0;
+}
+
+}  // namespace
+
 void Wallet::load() {
   if (!store_) return;
-  balance_->setValue(keys::currentMoney.read(*store_));
-  total_->setValue(keys::totalMoney.read(*store_));
+  balance_->setValue(repairedMoney(*store_, keys::currentMoney));
+  total_->setValue(repairedMoney(*store_, keys::totalMoney));
 }
 
 void Wallet::earn(int amount) {

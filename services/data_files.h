@@ -14,7 +14,8 @@ namespace services {
 inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
 
 // The whole file, or nothing: silently when it is absent, with an error line naming `owner` when
-// it is not a regular file, is larger than kMaxDataFileBytes or cannot be read. Never blocks.
+// it is a link (never followed) or not a regular file, is larger than kMaxDataFileBytes or cannot be read.
+// Never blocks.
 std::optional<std::string> readTextFile(const std::string& path, std::string_view owner);
 
 // A JSON object read from path. Nothing, silently, when the file is absent;
@@ -25,8 +26,8 @@ std::optional<eng::Json> readJsonObjectFile(const std::string& path, std::string
 // so that saving over path loses nothing; logged. True when nothing is left at path.
 bool keepAsideIfPresent(const std::string& path, std::string_view owner);
 
-// Replaces the file's contents through a temporary file renamed over it, so a
-// reader sees either the old or the new contents, never half of them.
-bool writeFileAtomically(const std::string& path, std::string_view text);
+// Replaces the file's contents atomically, never through a link (eng::writeFileAtomically);
+// what was moved aside and any failure are logged, naming `owner`.
+bool writeDataFile(const std::string& path, std::string_view text, std::string_view owner);
 
 }  // namespace services

@@ -74,7 +74,11 @@ void LocalAnalytics::record(AnalyticsEvent event) {
     return;
   }
   std::string why;
-  if (eventsFile_ && !eventsFile_->append(event.toJson().dump() + "\n", &why) && !reportedWriteFailure_) {
+  const bool written = !eventsFile_ || eventsFile_->append(event.toJson().dump() + "\n", &why);
+  if (eventsFile_)
+    if (std::string notice = eventsFile_->takeNotice(); !notice.empty())
+      eng::Log::warning("analytics: " + notice);
+  if (!written && !reportedWriteFailure_) {
     eng::Log::error("analytics: cannot write " + eventsPath() + " (" + why +
                     "); only the latest events are kept");
     reportedWriteFailure_ = true;

@@ -125,8 +125,7 @@ void LocalGameServices::saveBoards() {
   if (!boardsClear_ && !(boardsClear_ = keepAsideIfPresent(boardsPath(), kOwner))) return;
   eng::Json json = eng::Json::object();
   for (auto& [board, score] : best_) json.append(board, static_cast<double>(score));
-  if (!writeFileAtomically(boardsPath(), json.dump(true) + "\n"))
-    eng::Log::error("game services: cannot save " + boardsPath());
+  writeDataFile(boardsPath(), json.dump(true) + "\n", kOwner);
 }
 
 }  // namespace services

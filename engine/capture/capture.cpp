@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/make_dirs.h"
+#include "engine/core/owned_files.h"
 #include "engine/core/screen.h"
 
 namespace eng {
@@ -20,9 +21,15 @@ RgbImage Capture::readScreen(const Screen& screen) const {
 }
 
 const std::string& Capture::cacheDir() const {
+  // The folder it sits in is made as named; the cache itself must be a folder of the game's, never
+  // a link that would take its files elsewhere.
   int err = 0;
-  if (!makeDirs(cacheDir_, &err))
+  std::string notice;
+  const std::size_t slash = cacheDir_.rfind('/');
+  if (slash != std::string::npos && slash > 0) makeDirs(cacheDir_.substr(0, slash), &err);
+  if (!ensureOwnedFolder(cacheDir_, &notice, &err))
     Log::warning("Cannot create the cache folder " + cacheDir_ + ": " + std::strerror(err));
+  if (!notice.empty()) Log::warning("capture: " + notice);
   return cacheDir_;
 }
 

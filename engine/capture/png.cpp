@@ -1,8 +1,7 @@
 #include "engine/capture/png.h"
 
-#include <cstdio>
-
 #include "engine/core/log.h"
+#include "engine/core/owned_files.h"
 
 // The one definition of the PNG writer in the program.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -40,15 +39,13 @@ bool writePng(const std::string& path, const RgbImage& image) {
     Log::error("PNG not written, the image is empty or malformed: " + path);
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    Log::error("PNG not written, cannot open " + path);
-    return false;
-  }
-  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) Log::error("PNG not written completely: " + path);
-  return written && closed;
+  // Written whole under a fresh name and renamed into place, never through a link at the name.
+  std::string notice, why;
+  const bool written = writeFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &notice, &why);
+  if (!notice.empty()) Log::warning("PNG: " + notice);
+  if (!written) Log::error("PNG not written: " + why);
+  return written;
 }
 
 }  // namespace eng

@@ -8,6 +8,9 @@
 namespace eng {
 
 void appendEscaped(std::string& out, std::string_view bytes);
+// Text safe to show on a terminal: every byte outside ' '..'~' is written \xXX, and '\' as "\\",
+// so bytes from a file (escape sequences among them) are shown, never acted on.
+std::string printable(std::string_view bytes);
 // Reverses appendEscaped. False on a malformed escape or a byte that should have been
 // escaped, with *why ("bad escape", "unescaped byte N") when given.
 bool unescape(std::string_view text, std::string* out, std::string* why = nullptr);

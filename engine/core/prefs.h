@@ -67,6 +67,8 @@ class Prefs {
   // Commits now if anything changed since the last commit.
   void save();
   bool dirty() const { return dirty_; }
+  // The last save failed, and none has worked since.
+  bool saveFailing() const { return failedCommits_ > 0; }
   const PrefMap& values() const { return values_; }
   PrefsBackend& backend() { return *backend_; }
 

@@ -23,6 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/core/make_dirs.h"
 #include "engine/core/move_aside.h"
+#include "engine/core/owned_files.h"
 #include "engine/core/read_file.h"
 
 namespace eng {
@@ -148,32 +149,6 @@ bool writeAll(int fd, std::string_view bytes) {
 bool linkUnsupported(int err) {
   return err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP || err == EXDEV ||
          err == EMLINK;
-}
-
-// What stands at path: nothing, a file the store can use (a regular file or a link to one), or
-// something else (a folder, a pipe, a device, a dangling link).
-enum class Occupant { None, File, Other };
-
-Occupant occupantOf(const std::string& path, int* err) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
-    *err = errno;
-    return errno == ENOENT ? Occupant::None : Occupant::Other;
-  }
-  if (S_ISREG(st.st_mode)) return Occupant::File;
-  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return Occupant::File;
-  return Occupant::Other;
-}
-
-const char* kindOf(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return "something unreadable";
-  if (S_ISDIR(st.st_mode)) return "a folder";
-  if (S_ISFIFO(st.st_mode)) return "a pipe";
-  if (S_ISSOCK(st.st_mode)) return "a socket";
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
-  if (S_ISLNK(st.st_mode)) return "a link to no file";
-  return "not a regular file";
 }
 
 }  // namespace
@@ -302,22 +277,22 @@ FilePrefsBackend::FilePrefsBackend(std::string dataDir) : dir_(std::move(dataDir
 
 bool FilePrefsBackend::fail(const char* step, const std::string& path, int err) {
   // A commit is retried every frame until it works: the same failure is logged once.
-  std::string message =
-      std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err);
-  if (message != lastFailure_) Log::error(message);
-  lastFailure_ = std::move(message);
+  report(std::string("preferences: commit failed ") + step + " " + path + ": " + errnoText(err));
   ::unlink(temp_.c_str());
   return false;
 }
 
+void FilePrefsBackend::report(std::string message) {
+  if (message != lastFailure_) Log::error(message);
+  lastFailure_ = std::move(message);
+}
+
 bool FilePrefsBackend::clearWay(const std::string& path) {
+  std::string notice;
   int err = 0;
-  const Occupant occupant = occupantOf(path, &err);
-  if (occupant != Occupant::Other) return true;
-  const char* kind = kindOf(path);
-  const std::string aside = moveAside(path, ".not-a-file", &err);
-  if (aside.empty()) return fail(("moving " + std::string(kind) + " out of the way of").c_str(), path, err);
-  Log::warning("preferences: " + path + " was " + kind + ", not a file; moved aside to " + aside);
+  if (!clearWayForFile(path, &notice, &err))
+    return fail("moving what is not a file out of the way of", path, err);
+  if (!notice.empty()) Log::warning("preferences: " + notice);
   return true;
 }
 
@@ -372,6 +347,10 @@ bool FilePrefsBackend::syncDir() {
 }
 
 bool FilePrefsBackend::commit(const PrefMap& state) {
+  if (std::string why; saveGuard_ && !saveGuard_(&why)) {
+    report("preferences: not saved: " + why);
+    return false;
+  }
   const std::string text = encodePrefs(state);
   int err = 0;
   if (!makeDirs(dir_, &err)) return fail("creating the directory", dir_, err);
@@ -414,7 +393,7 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
   std::string text;
   int err = 0;
   std::string why;
-  switch (const ReadStatus status = readRegularFile(path, kMaxFileBytes, &text, &err)) {
+  switch (const ReadStatus status = readRegularFile(path, kMaxFileBytes, &text, &err, Links::Refuse)) {
     case ReadStatus::Missing:
       *missing = true;
       return std::nullopt;
@@ -423,7 +402,7 @@ std::optional<PrefMap> FilePrefsBackend::tryLoad(const std::string& path, bool m
       return std::nullopt;
     case ReadStatus::NotRegular:
       // Not a store file at all; the next commit moves it aside.
-      Log::error("preferences: " + path + " is " + kindOf(path) + ", not a file; ignored");
+      Log::error("preferences: " + path + " is " + nonFileKind(path) + ", not a file; ignored");
       return std::nullopt;
     case ReadStatus::TooLarge:
       why = readRefusal(status, kMaxFileBytes, err);

@@ -8,10 +8,10 @@
 // so no field holds a space or newline and any byte string round-trips.
 //
 // A commit writes prefs.dat.tmp.<process id>, keeps the previous prefs.dat as prefs.dat.bak, then
-// renames the new file into place; a folder or other non-file where one of these files goes is
-// first moved aside (prefs.dat.not-a-file, -2, ...). load() falls back to the backup when the
-// current file is missing or damaged; a damaged file is kept aside as prefs.dat.damaged (then
-// prefs.dat.damaged-2, ...: an earlier copy is never overwritten).
+// renames the new file into place; a link, a folder or other non-file where one of these files goes
+// is first moved aside (prefs.dat.not-a-file, -2, ...), and no file is ever read through a link. load() falls
+// back to the backup when the current file is missing or damaged; a damaged file is kept aside as
+// prefs.dat.damaged (then prefs.dat.damaged-2, ...: an earlier copy is never overwritten).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -45,6 +45,9 @@ class FilePrefsBackend : public PrefsBackend {
   bool commit(const PrefMap& state) override;
 
   void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
+  // Asked before every commit; false (with why) refuses it, as when another session owns the folder.
+  using SaveGuard = std::function<bool(std::string* why)>;
+  void setSaveGuard(SaveGuard guard) { saveGuard_ = std::move(guard); }
 
   const std::string& currentPath() const { return current_; }
   const std::string& backupPath() const { return backup_; }
@@ -55,6 +58,7 @@ class FilePrefsBackend : public PrefsBackend {
  private:
   bool reached(CommitStep step) const { return !faultHook_ || faultHook_(step); }
   bool fail(const char* step, const std::string& path, int err);
+  void report(std::string message);  // logs a failure once, until a commit works
   bool keepBackup();
   // Moves whatever stands at path aside when it is not a file; false (logged) when it cannot.
   bool clearWay(const std::string& path);
@@ -71,6 +75,7 @@ class FilePrefsBackend : public PrefsBackend {
   std::string lastFailure_;      // the failure logged last, until a commit works
   bool currentDamaged_ = false;  // the current file is damaged and could not be moved aside
   FaultHook faultHook_;
+  SaveGuard saveGuard_;
 };
 
 }  // namespace eng

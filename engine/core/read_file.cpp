@@ -9,13 +9,16 @@
 
 namespace eng {
 
-ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* out, int* err) {
+ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::string* out, int* err,
+                           Links links) {
   out->clear();
   *err = 0;
   // Non-blocking, so opening a pipe with no writer returns at once instead of waiting for one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
   if (fd < 0) {
     *err = errno;
+    if (errno == ELOOP && noFollow) return ReadStatus::NotRegular;
     return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
   }
   struct stat st {};
@@ -52,7 +55,7 @@ ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::s
 std::string readRefusal(ReadStatus status, std::size_t maxBytes, int err) {
   switch (status) {
     case ReadStatus::NotRegular:
-      return "not a regular file";
+      return err == ELOOP ? "a link, which is never followed" : "not a regular file";
     case ReadStatus::TooLarge:
       return "larger than " + std::to_string(maxBytes) + " bytes";
     case ReadStatus::Failed:

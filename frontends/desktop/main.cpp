@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng::DataDirLock lock;
-  if (!options->run.dataDir.empty() && !eng::lockDataDirOrSay(lock, options->run.dataDir, "talverin"))
-    return 3;
+  if (!options->run.dataDir.empty()) {
+    if (!eng::lockDataDirOrSay(lock, options->run.dataDir, "talverin")) return 3;
+    options->run.maySave = [&lock](std::string* why) { return lock.maySave(why); };
+  }
   const int code =
       options->screenshotPath.empty() ? desktop::playInWindow(*options) : desktop::writeScreenshot(*options);
   SDL_Quit();

@@ -78,8 +78,8 @@ TEST(Capture, WritingFailuresAreLoggedNotFatal) {
 
 TEST(Capture, ACacheFolderThatCannotBeMadeIsLoggedAndThePathStillGiven) {
   const auto dir = freshDir("capture-blocked");
-  std::filesystem::create_directories(dir);
-  ASSERT_TRUE(eng::writePng((dir / "cache").string(), gradient(1, 1)));  // a file where the folder goes
+  std::filesystem::create_directories(dir.parent_path());
+  ASSERT_TRUE(eng::writePng(dir.string(), gradient(1, 1)));  // a file where the data folder goes
   eng::LogCapture log;
   eng::Capture capture;
   capture.setDataDir(dir.string());

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/saved_state.h"
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 
 namespace {
@@ -74,7 +75,9 @@ TEST(Wallet, SumsStayAtTheEndsInsteadOfWrapping) {
     int balance;
   } cases[] = {{kMax - 10, 100, kMax}, {kMax, kMax, kMax}, {kMin + 10, -100, kMin}, {5, -3, 2}};
   for (const Case& c : cases) {
-    Rig rig(c.start, c.start);
+    Rig rig;
+    rig.wallet.setBalance(c.start);
+    rig.wallet.setTotal(c.start);
     rig.wallet.earn(c.amount);
     EXPECT_EQ(rig.wallet.balance(), c.balance) << c.start << " + " << c.amount;
     EXPECT_EQ(rig.storedTotal(), c.balance) << c.start << " + " << c.amount;
@@ -90,6 +93,20 @@ TEST(Wallet, LoadReadsTheStoreWithoutWritingIt) {
   rig.wallet.load();
   EXPECT_EQ(rig.wallet.balance(), 41);
   EXPECT_EQ(rig.wallet.total(), 90);
+}
+
+// A negative stored sum (damaged or edited) loads as 0, stored so and said, so earning starts from 0.
+TEST(Wallet, ANegativeStoredSumIsRepairedToZeroOnLoad) {
+  eng::LogCapture log;
+  Rig rig(kMin, -5);
+  EXPECT_EQ(rig.wallet.balance(), 0);
+  EXPECT_EQ(rig.wallet.total(), 0);
+  EXPECT_EQ(rig.storedBalance(), 0);
+  EXPECT_EQ(rig.storedTotal(), 0);
+  EXPECT_TRUE(log.contains("\"currentMoney\" of -2147483648 is below 0; repaired to 0"));
+  EXPECT_TRUE(log.contains("\"totalMoney\" of -5 is below 0; repaired to 0"));
+  rig.wallet.earn(100);
+  EXPECT_EQ(rig.wallet.balance(), 100);
 }
 
 }  // namespace

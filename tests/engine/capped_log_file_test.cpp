@@ -40,7 +40,9 @@ TEST(CappedLogFile, PastTheCapTheFileBecomesTheOlderOneAndANewOneStarts) {
   EXPECT_EQ(contents(path), std::string(300, 'z'));
 }
 
-TEST(CappedLogFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+// A pipe or a folder at the name is moved aside without waiting on it, said, and the lines go
+// to a new file of their own.
+TEST(CappedLogFile, WhatIsNotARegularFileIsMovedAsideWithoutWaiting) {
   test::TempDir dir;
   const std::string fifo = dir.path() + "/pipe", folder = dir.path() + "/folder";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -49,8 +51,32 @@ TEST(CappedLogFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     if (path == fifo && !test::kPipesArePipes) continue;
     eng::CappedLogFile file(path, 1000);
     std::string why;
-    EXPECT_FALSE(file.append("x\n", &why)) << path;
-    EXPECT_FALSE(why.empty()) << path;
+    EXPECT_TRUE(file.append("x\n", &why)) << path << ": " << why;
+    EXPECT_EQ(contents(path), "x\n");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".not-a-file"))) << path;
+    EXPECT_NE(file.takeNotice().find("moved aside to " + path + ".not-a-file"), std::string::npos) << path;
+  }
+}
+
+// A file bigger than the cap (an older build's) keeps only its last cap bytes, from a line's start,
+// when it becomes the older file.
+TEST(CappedLogFile, AnOversizedFileIsCutToItsLastLinesWhenKept) {
+  test::TempDir dir;
+  const std::string path = dir.path() + "/log.txt";
+  for (std::size_t cap : {std::size_t{100}, std::size_t{98}}) {  // a cut inside a line, and at one's start
+    SCOPED_TRACE(cap);
+    {
+      std::ofstream big(path, std::ios::trunc);
+      for (int i = 0; i < 1000; ++i) big << "old line " << 1000 + i << "\n";  // 14 bytes a line
+    }
+    eng::CappedLogFile file(path, cap);
+    std::string why;
+    ASSERT_TRUE(file.append("new\n", &why)) << why;
+    EXPECT_EQ(contents(path), "new\n");
+    const std::string kept = contents(file.olderPath());
+    EXPECT_EQ(kept.size(), 98u) << "7 whole lines";
+    EXPECT_EQ(kept.substr(0, 14), "old line 1993\n");
+    EXPECT_EQ(kept.substr(kept.size() - 14), "old line 1999\n");
   }
 }
 

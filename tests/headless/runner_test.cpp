@@ -2,6 +2,7 @@
 #include "frontends/headless/lib/runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/data_dir_lock.h"
+#include "engine/core/file_size_signal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -68,6 +70,7 @@ TEST(HeadlessRunner, BadScriptLinesNameTheLine) {
   } cases[] = {
       {"# ok\nabc tap 1 2\n", "script line 2: expected a frame number"},
       {"5 fly 1 2\n", "script line 1: unknown verb \"fly\""},
+      {"5 \x1b[31mred 1 2\n", "script line 1: unknown verb \"\\x1B[31mred\""},  // shown, not acted on
       {"0 fly\n", "script line 1: expected a frame number from 1 to"},
       {"3\n", "script line 1: a verb must follow"},
   };
@@ -104,13 +107,16 @@ TEST(HeadlessRunner, ADataFolderInsideProcRunsToItsEnd) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// Under a file size limit, a year's log and events are rotated instead of grown past it (which would
-// end the process with SIGXFSZ), and the session runs to its end.
+// Under a file size limit, a year's log and events left by an older build are rotated instead of
+// grown past it (which would end the process with SIGXFSZ), the older file keeps only their last
+// lines, and the session runs to its end.
 TEST(HeadlessRunner, UnderAFileSizeLimitTheLogsRotateAndTheSessionRuns) {
   const char* exe = std::getenv("TALVERIN_HEADLESS");
   if (!exe) GTEST_SKIP() << "TALVERIN_HEADLESS is set by CTest";
   test::TempDir dir;
-  const std::string year(2u << 20, 'y');
+  const std::string line = "a line from last year\n";
+  std::string year;
+  while (year.size() < (2u << 20)) year += line;
   std::ofstream(dir.path() + "/log.txt") << year;
   std::ofstream(dir.path() + "/analytics.jsonl") << year;
   const std::string run =
@@ -120,28 +126,41 @@ TEST(HeadlessRunner, UnderAFileSizeLimitTheLogsRotateAndTheSessionRuns) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (const char* name : {"log.txt", "analytics.jsonl"}) {
     const std::string path = dir.path() + "/" + name;
-    EXPECT_EQ(std::filesystem::file_size(path + ".1"), year.size())
-        << name << ": the old lines are the older file";
+    const auto kept = std::filesystem::file_size(path + ".1");
+    EXPECT_LE(kept, headless::kLogFileBytes) << name << ": the last of the old lines are the older file";
+    EXPECT_GT(kept, headless::kLogFileBytes - line.size()) << name;
+    EXPECT_EQ(kept % line.size(), 0u) << name << ": whole lines";
     EXPECT_GT(std::filesystem::file_size(path), 0u) << name;
     EXPECT_LE(std::filesystem::file_size(path), headless::kLogFileBytes) << name;
   }
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/prefs.dat"));
 }
 
-// A log file that cannot be written is said once, and the session plays on.
+// A log file that cannot be written (here: no file may grow under the size limit) is said once,
+// and the session plays on.
 TEST(HeadlessRunner, ALogFileThatCannotBeWrittenIsReportedOnce) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node has no file size limit";
+#else
   test::TempDir dir;
-  std::filesystem::create_directory(dir.path() + "/log.txt");
   eng::LogCapture log;
+  eng::ignoreFileSizeSignal();
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit none = before;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
   {
     headless::Runner r(quietRun(dir.path(), 30));
     EXPECT_EQ(r.run(), 0);
     eng::Log::info("one more line");
   }
+  ::setrlimit(RLIMIT_FSIZE, &before);
   std::size_t said = 0;
   for (const auto& line : log.lines())
     said += line.text.rfind("log: cannot write " + dir.path() + "/log.txt", 0) == 0;
   EXPECT_EQ(said, 1u);
+#endif
 }
 
 // One session per data folder: a second one on the same folder says so and exits with 3, touching nothing.

@@ -3,6 +3,12 @@
 // scripts run only offscreen, and the shared options mean what they mean headless.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "frontends/desktop/lib/options.h"
 
@@ -35,6 +41,43 @@ TEST(DesktopOptions, WindowAndScreenshotModes) {
   EXPECT_FALSE(parseOptions({"--script", "s.txt"}, &error)) << "a window plays live, not from a script";
   EXPECT_FALSE(parseOptions({"--screen", "wide"}, &error));
   EXPECT_FALSE(parseOptions({"--dump", "d.json"}, &error));
+}
+
+// The store's folder stays the same wherever the game is started from: an unset, empty or relative
+// HOME gives way to the account's home, and a relative XDG_DATA_HOME is ignored.
+TEST(DesktopOptions, TheDefaultDataFolderNeverDependsOnTheWorkingFolder) {
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const std::string accountHome = std::string(account->pw_dir) + "/.local/share/talverin";
+  struct Case {
+    std::optional<std::string> home, xdg;
+    std::string expected;
+  } cases[] = {
+      {std::nullopt, std::nullopt, accountHome},
+      {"", "", accountHome},
+      {"relative/home", std::nullopt, accountHome},
+      {"/home/player", "relative/data", "/home/player/.local/share/talverin"},
+      {"/home/player", "/data/player", "/data/player/talverin"},
+  };
+  auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  auto put = [](const char* name, const std::optional<std::string>& v) {
+    if (v)
+      ::setenv(name, v->c_str(), 1);
+    else
+      ::unsetenv(name);
+  };
+  const auto home = saved("HOME"), xdg = saved("XDG_DATA_HOME");
+  for (const Case& c : cases) {
+    put("HOME", c.home);
+    put("XDG_DATA_HOME", c.xdg);
+    EXPECT_EQ(defaultDataDir(), c.expected)
+        << "HOME " << c.home.value_or("unset") << ", XDG_DATA_HOME " << c.xdg.value_or("unset");
+  }
+  put("HOME", home);
+  put("XDG_DATA_HOME", xdg);
 }
 
 }  // namespace

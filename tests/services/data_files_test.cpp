@@ -25,7 +25,7 @@ TEST(DataFiles, APipeADeviceAFolderOrAHugeFileIsRefusedWithoutWaiting) {
     const char* name;
     const char* reason;
   } kinds[] = {{"pipe", "not a regular file"},
-               {"endless device", "not a regular file"},
+               {"endless device", "a link, which is never followed"},
                {"folder", "not a regular file"},
                {"huge file", "larger than"}};
   for (const char* file : files) {

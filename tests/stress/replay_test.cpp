@@ -239,11 +239,16 @@ TEST(Replay, BadJournalsAreRejectedNamingTheLine) {
       {head + "@end 2147483647 0123456789abcdef\n", "journal line 4: @end takes FRAMES HASH, with at most"},
       {head + "@now 9223372036854775807\n", "journal line 4: @now takes the clock's start in ticks, 0 to"},
       {head + "@now -1\n", "journal line 4: @now takes"},
+      // Bytes a terminal would act on are shown as escapes.
+      {head + "10 \x1b]0;owned\x07 1 2\n", "journal line 4: unknown verb \"\\x1B]0;owned\\x07\""},
+      {head + "@file %1B[2J x\n", "not \"\\x1B[2J\""},
+      {head + "@weather\xc2\x9b\\\n", "unknown entry \"@weather\\xC2\\x9B\\\\\""},
   };
   for (auto& c : cases) {
     std::string error;
     EXPECT_FALSE(headless::parseJournal(c.text, headless::Runner::verbs(), &error)) << c.text;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << "\n -> " << error;
+    for (char ch : error) EXPECT_TRUE(ch >= ' ' && ch <= '~') << "a raw byte in: " << error;
   }
   // Settings file contents of every byte come back as they were.
   std::string all;

@@ -7,10 +7,13 @@
 namespace test {
 
 // Node's file layer under emscripten does not report a pipe as one: tests of pipes run natively only.
+// Nor does it lock files: every lock is granted, so a second holder is never refused there.
 #ifdef __EMSCRIPTEN__
 inline constexpr bool kPipesArePipes = false;
+inline constexpr bool kLocksExclude = false;
 #else
 inline constexpr bool kPipesArePipes = true;
+inline constexpr bool kLocksExclude = true;
 #endif
 
 class TempDir {

@@ -1,5 +1,8 @@
 #include "frontends/desktop/lib/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,9 +15,16 @@ std::string usage() {
 }
 
 std::string defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/talverin";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::string(home) + "/.local/share/talverin";
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would move the store
+  // with the working folder.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/talverin";
+  const char* home = std::getenv("HOME");
+  if (!home || *home != '/') {  // unset, empty or relative: the account's own home
+    const passwd* account = ::getpwuid(::getuid());
+    home = account && account->pw_dir && *account->pw_dir == '/' ? account->pw_dir : nullptr;
+  }
+  if (home && *home) return std::string(home) + "/.local/share/talverin";
   return "talverin-data";
 }
 

@@ -49,6 +49,7 @@ int playInWindow(const Options& options) {
 
   app::AppConfig config;
   config.dataDir = options.run.dataDir;
+  config.maySave = options.run.maySave;
   config.seed = options.run.seed;
   config.screenWidth = space.area.width;
   config.screenHeight = space.area.height;

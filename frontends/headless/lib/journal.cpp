@@ -1,6 +1,7 @@
 #include "frontends/headless/lib/journal.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <charconv>
@@ -77,6 +78,16 @@ std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::stri
       files.emplace_back(name, std::move(*contents));
   }
   return files;
+}
+
+std::vector<std::string> settingsNamesTaken(const std::string& dataDir) {
+  std::vector<std::string> names;
+  for (std::string_view name : kSettingsFiles) {
+    struct stat st {};
+    if (!dataDir.empty() && ::lstat((dataDir + "/" + std::string(name)).c_str(), &st) == 0)
+      names.emplace_back(name);
+  }
+  return names;
 }
 
 bool holdsAStore(const std::string& dataDir) {
@@ -218,7 +229,7 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
   std::string script;  // the event lines, at their own line numbers
   int lineNo = 0;
   auto fail = [&](const std::string& why) -> std::optional<Journal> {
-    *error = "journal line " + std::to_string(lineNo) + ": " + why;
+    *error = "journal line " + std::to_string(lineNo) + ": " + eng::printable(why);
     return std::nullopt;
   };
   while (!text.empty()) {

@@ -70,6 +70,8 @@ bool isSettingsFile(std::string_view name);
 // The settings files of a data folder a replay must find again: those the local services read
 // (ads.json, game_services.json, leaderboards.json, remote_values.json), in that order.
 std::vector<std::pair<std::string, std::string>> settingsFilesOf(const std::string& dataDir);
+// The settings names at which anything stands in the folder (a file, a link, even a dangling one).
+std::vector<std::string> settingsNamesTaken(const std::string& dataDir);
 // The game services' file of the device's own bests, among the settings files.
 inline constexpr std::string_view kDeviceBestsFile = "leaderboards.json";
 // Whether the folder holds a player's store (prefs.dat or any of its companions).

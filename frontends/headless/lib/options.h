@@ -30,6 +30,8 @@ struct Options {
   // Not from the command line: what a front end adds to the world before the game starts
   // (the renderer's text measure, so the dump reports where texts' glyphs fall).
   std::function<void(eng::World&)> prepareWorld;
+  // Not from the command line: the data folder's lock, asked before each save (AppConfig::maySave).
+  std::function<bool(std::string* why)> maySave;
   bool quiet = false;
   // Not from the command line: a first launch asks consent on the game's page, as in a window.
   bool askConsent = false;

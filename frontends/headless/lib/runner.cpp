@@ -11,9 +11,11 @@
 #include <optional>
 
 #include "daily/calendar.h"
+#include "engine/core/byte_escape.h"
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/file_size_signal.h"
 #include "frontends/headless/lib/boards_session.h"
+#include "services/data_files.h"
 #include "ui/consent_screen.h"
 
 namespace headless {
@@ -49,6 +51,8 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
       std::string why;
       const bool written =
           logFile_->append("[" + std::string(eng::Log::levelName(l)) + "] " + std::string(text) + "\n", &why);
+      // What the file moved aside is told in the file it now writes (this sink is called again).
+      if (std::string notice = logFile_->takeNotice(); !notice.empty()) eng::Log::warning("log: " + notice);
       if (written || logFileFailing_) {
         logFileFailing_ = !written;
         return;
@@ -61,14 +65,16 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   if (!options_.quiet) {
     // Keep showing lines on stderr while they are captured.
     stderrSink_ = eng::Log::addSink([](eng::LogLevel l, std::string_view text) {
-      if (l != eng::LogLevel::Info)
-        std::fprintf(stderr, "[%s] %.*s\n", eng::Log::levelName(l), static_cast<int>(text.size()),
-                     text.data());
+      if (l == eng::LogLevel::Info) return;
+      // A line may quote what a script or journal said: shown, never acted on by the terminal.
+      const std::string shown = eng::printable(text);
+      std::fprintf(stderr, "[%s] %s\n", eng::Log::levelName(l), shown.c_str());
     });
   }
   if (replay) {
+    // Never through a link at the name: what stands there is moved aside and a new file written.
     for (auto& [name, contents] : replay->startFiles)
-      std::ofstream(options_.dataDir + "/" + name, std::ios::binary | std::ios::trunc) << contents;
+      services::writeDataFile(options_.dataDir + "/" + name, contents, "replay");
     actions_ = replay->events;
   }
   start_.asksConsent = options_.askConsent || (replay && replay->asksConsent);
@@ -82,6 +88,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     std::erase_if(start_.startFiles, [](const auto& file) { return file.first == kDeviceBestsFile; });
   app::AppConfig cfg;
   cfg.dataDir = options_.dataDir;
+  cfg.maySave = options_.maySave;
   cfg.seed = options_.seed;
   cfg.screenWidth = options_.screenWidth;
   cfg.screenHeight = options_.screenHeight;
@@ -298,7 +305,7 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       return 2;
     }
     // A replay finds only what the recorded run found in its data folder.
-    for (auto& [name, contents] : settingsFilesOf(options->dataDir)) {
+    for (const std::string& name : settingsNamesTaken(options->dataDir)) {
       bool recorded = false;
       for (auto& f : journal->startFiles) recorded = recorded || f.first == name;
       if (!recorded) {
@@ -313,8 +320,10 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
       std::cerr << "talverin-headless: the journal has no end line; replaying its inputs\n";
   }
   eng::DataDirLock lock;
-  if (!options->dataDir.empty() && !eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless"))
-    return 3;
+  if (!options->dataDir.empty()) {
+    if (!eng::lockDataDirOrSay(lock, options->dataDir, "talverin-headless")) return 3;
+    options->maySave = [&lock](std::string* why) { return lock.maySave(why); };
+  }
   std::optional<std::string> boardsRun;
   std::unique_ptr<BoardsSession> boards;
   if (!options->boardsUrl.empty() &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/byte_escape.h"
 #include "engine/core/read_file.h"
 #include "frontends/headless/lib/numbers.h"
 
@@ -54,7 +55,7 @@ std::optional<std::vector<ScriptAction>> parseScript(std::string_view text, cons
     auto words = splitWords(line);
     if (words.empty()) continue;
     auto fail = [&](const std::string& why) {
-      *error = "script line " + std::to_string(lineNo) + ": " + why;
+      *error = "script line " + std::to_string(lineNo) + ": " + eng::printable(why);
       return std::nullopt;
     };
     auto frame = parseInt(words[0]);

@@ -1,0 +1,14 @@
+// The notice that saving fails, on a canvas of its own kept across scene loads.
+#pragma once
+#include "engine/core/world.h"
+
+class SaveFailureNotice;
+
+namespace content {
+
+// Sort order of its canvas: over the game's screens and ads, under the consent page.
+inline constexpr int kSaveFailureCanvasOrder = 1050;
+
+SaveFailureNotice& buildSaveFailureNotice(eng::World& w);
+
+}  // namespace content

@@ -1,0 +1,6 @@
+#include "ui/save_failure_notice.h"
+
+void SaveFailureNotice::onUpdate() {
+  const bool failing = world().prefs().saveFailing();
+  if (plate && plate->activeSelf() != failing) plate->setActive(failing);
+}
