@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/core/read_file.h"
+
 namespace services {
 
 namespace {
@@ -24,22 +26,10 @@ bool writeAll(int fd, std::string_view text) {
 }  // namespace
 
 std::optional<std::string> readPrivateFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMostBytes) {
-    std::string buf(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < buf.size()) {
-      const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    if (got == buf.size()) text = std::move(buf);
-  }
-  ::close(fd);
+  std::string text;
+  int err = 0;
+  if (eng::readRegularFile(path, kMostBytes, &text, &err, eng::Links::Refuse) != eng::ReadStatus::Ok)
+    return std::nullopt;
   return text;
 }
 

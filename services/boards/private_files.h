@@ -1,6 +1,7 @@
 // The boards' own files in the data folder (the player's token, the runs waiting to go): made for
-// this user alone (0600, folders 0700) and opened without following links, so a link planted in
-// the folder can neither redirect a write nor feed a read.
+// this user alone (0600, folders 0700), where the data folder's own files are 0644, and opened
+// without following links, so a link planted in the folder can neither redirect a write nor feed
+// a read.
 #pragma once
 #include <optional>
 #include <string>
