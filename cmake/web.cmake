@@ -111,7 +111,7 @@ endforeach()
 # Then the service worker, stamped with this build's files, and every file compressed beside
 # itself (.gz and .br) for the server to send as it is.
 find_program(TALVERIN_NODE node REQUIRED)
-find_program(TALVERIN_GZIP gzip REQUIRED)
+find_program(TALVERIN_ZOPFLI zopfli REQUIRED)
 find_program(TALVERIN_BROTLI brotli REQUIRED)
 set(TALVERIN_WEB_WORKER ${CMAKE_BINARY_DIR}/page/sw.js)
 add_custom_command(OUTPUT ${TALVERIN_WEB_WORKER}

@@ -53,15 +53,14 @@ namespace {
 using palette::kBlue;
 using palette::kGold;
 using palette::kGreen;
-using palette::kPanel;
 using palette::kWhite;
 
-// A small red badge in a button's corner, hidden until a component shows it.
-eng::Object& makeBadge(eng::World& w, eng::Object& button, eng::Vec2 at) {
-  auto& badge = makeDisk(w, "Badge", button, {at, {76, 76}}, daily_look::kBadge);
-  makeLabel(w, "Label", badge.object(), {{0, 0}, {76, 76}}, "!", 64, kWhite);
-  badge.object().setActive(false);
-  return badge.object();
+// A small red badge on a button's corner, hidden until a component shows it.
+eng::Object& makeBadge(eng::World& w, eng::Object& button) {
+  eng::Object& badge =
+      *addCornerBadge(w, "Badge", button, {80, 80}, "!", daily_look::kBadge).object().parent();
+  badge.setActive(false);
+  return badge;
 }
 
 // The menu countdown's pulse while a reward waits.
@@ -95,12 +94,14 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
   DailyMissions::Mission m;
   auto& slot =
       makePanel(w, "Mission" + std::to_string(index + 1), panel, {{0, y}, {880, 250}}, daily_look::kSlot);
+  frameAsCard(slot, kit_look::kButtonRadius);
   eng::Object& o = slot.object();
   m.rewardImg = &makePanel(w, "RewardIcon", o, {{-360, 10}, {120, 120}}, kWhite);
   m.descText =
       &makeLabel(w, "Description", o, {{70, 70}, {680, 70}}, "", 44, kWhite, eng::ui::Alignment::MiddleLeft);
   auto& bar = makePanel(w, "ProgressBar", o, {{70, -5}, {680, 48}}, daily_look::kBarBack);
   m.slider = &addSliderFill(w, bar.object(), daily_look::kBarFill);
+  roundBar(bar);
   m.progText = &makeLabel(w, "Progress", o, {{70, -5}, {680, 48}}, "", 34, kWhite);
   m.rewardText = &makeLabel(w, "Reward", o, {{70, -78}, {680, 56}}, "", 40, daily_look::kRewardText,
                             eng::ui::Alignment::MiddleLeft);
@@ -111,14 +112,14 @@ DailyMissions::Mission buildSlot(eng::World& w, eng::Object& panel, int index, f
 }
 
 void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, DailyMissions& missions) {
-  auto& panelImage = makePanel(w, kMissionsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makeCard(w, kMissionsPanelName, canvas, {{0, 0}, {960, 1400}});
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   missions.panel = panel.ref();
   easeInOnOpen(panel);
-  makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY MISSIONS", 72, kGold);
+  addCardHeader(w, panelImage, "DAILY MISSIONS", daily_look::kHeader);
   missions.remainingTimerPanel =
-      &makeLabel(w, "RemainingTimer", panel, {{0, 515}, {900, 60}}, "", 40, kWhite);
+      &makeLabel(w, "RemainingTimer", panel, {{0, 495}, {900, 60}}, "", 40, kWhite);
   missions.currentM1 = buildSlot(w, panel, 0, 310);
   missions.currentM2 = buildSlot(w, panel, 1, 30);
   missions.currentM3 = buildSlot(w, panel, 2, -250);
@@ -142,12 +143,12 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
 }
 
 void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards) {
-  auto& panelImage = makePanel(w, kRewardsPanelName, canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& panelImage = makeCard(w, kRewardsPanelName, canvas, {{0, 0}, {960, 1400}});
   eng::Object& panel = panelImage.object();
   panel.setActive(false);
   rewards.panel = panel.ref();
   easeInOnOpen(panel);
-  makeLabel(w, "Title", panel, {{0, 610}, {900, 100}}, "DAILY REWARDS", 72, kGold);
+  addCardHeader(w, panelImage, "DAILY REWARDS", daily_look::kHeader);
   auto& days = makeElement(w, "Days", panel, {{0, 170}, {900, 600}});
   auto& grid = days.addComponent<eng::ui::GridLayout>();
   grid.cellSize = {205, 270};
@@ -182,25 +183,35 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
 
 }  // namespace
 
+// The menu's two tiles stand beside the table, clear of its edges (about 355 units either side of the
+// middle).
+constexpr eng::Vec2 kMissionsTileAt{-448, 170};
+constexpr eng::Vec2 kMenuTileSize{168, 220};
+constexpr Box kTileTitle{{0, 50}, {kMenuTileSize.x - 36, 60}};
+constexpr Box kTileValue{{0, -30}, {kMenuTileSize.x - 36, 80}};
+
 void buildDailyMenuButtons(eng::World& w, eng::Object& menu, GameController& gc) {
   auto& missions = gc.object().addComponent<DailyMissions>();
   auto& rewards = gc.object().addComponent<DailyRewards>();
 
-  auto& missionsButton =
-      makeButton(w, "MissionsButton", menu, {{-390, 170}, {250, 210}}, "", daily_look::kMissionsButton);
-  makeLabel(w, "Title", missionsButton.object(), {{0, 45}, {250, 70}}, "MISSIONS", 40, kWhite);
+  auto& missionsButton = makeButton(w, "MissionsButton", menu, {kMissionsTileAt, kMenuTileSize}, "",
+                                    daily_look::kMissionsButton);
+  makeLabel(w, "Title", missionsButton.object(), kTileTitle, "MISSIONS", 40, kWhite).font =
+      eng::ui::TextFont::Display;
   missions.remainingMissionsMain =
-      &makeLabel(w, "Count", missionsButton.object(), {{0, -35}, {250, 80}}, "0/3", 56, kWhite);
-  missions.uiTag = makeBadge(w, missionsButton.object(), {110, 95}).ref();
+      &makeLabel(w, "Count", missionsButton.object(), kTileValue, "0/3", 56, kWhite);
+  missions.uiTag = makeBadge(w, missionsButton.object()).ref();
   bindClick(missionsButton, missions, &DailyMissions::OnShowPanel, "DailyMissions.OnShowPanel");
 
   auto& dailyButton =
-      makeButton(w, "DailyButton", menu, {{390, 170}, {250, 210}}, "", daily_look::kDailyButton);
-  makeLabel(w, "Title", dailyButton.object(), {{0, 45}, {250, 70}}, "DAILY", 40, kWhite);
-  auto& countdown = makeLabel(w, "Countdown", dailyButton.object(), {{0, -35}, {250, 70}}, "", 34, kWhite);
+      makeButton(w, "DailyButton", menu, {{-kMissionsTileAt.x, kMissionsTileAt.y}, kMenuTileSize}, "",
+                 daily_look::kDailyButton);
+  makeLabel(w, "Title", dailyButton.object(), kTileTitle, "DAILY", 40, kWhite).font =
+      eng::ui::TextFont::Display;
+  auto& countdown = makeLabel(w, "Countdown", dailyButton.object(), kTileValue, "", 34, kWhite);
   countdown.object().addComponent<eng::Animator>(pulse());
   rewards.remainingTimerMain = &countdown;
-  rewards.uiTag = makeBadge(w, dailyButton.object(), {110, 95}).ref();
+  rewards.uiTag = makeBadge(w, dailyButton.object()).ref();
   bindClick(dailyButton, rewards, &DailyRewards::OnShowDaily, "DailyRewards.OnShowDaily");
 }
 

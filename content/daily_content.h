@@ -82,7 +82,8 @@ std::vector<Quest> makeQuests(const std::vector<MissionDesign>& designs);
 std::vector<Quest> makeRewardQuests(const std::vector<Prize>& prizes);
 
 namespace daily_look {
-inline constexpr eng::Color kSlot{0.16f, 0.18f, 0.25f, 1};
+inline constexpr eng::Color kSlot{0.18f, 0.21f, 0.3f, 1};
+inline constexpr eng::Color kHeader{0.85f, 0.6f, 0.12f, 1};
 inline constexpr eng::Color kBarBack{0.1f, 0.11f, 0.15f, 1};
 inline constexpr eng::Color kBarFill{0.27f, 0.74f, 0.38f, 1};
 inline constexpr eng::Color kRewardText{0.98f, 0.77f, 0.2f, 1};

@@ -30,7 +30,7 @@
 #include "shop/shop_manager.h"
 #include "ui/button_press_look.h"
 #include "ui/camera_shake_view.h"
-#include "ui/countdown_bar.h"
+#include "ui/countdown_ring.h"
 #include "ui/counter_tick.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
@@ -127,6 +127,14 @@ struct Screens {
   eng::Object* bossReward;
 };
 
+// The "new" badge on a menu button's corner.
+eng::Ref<eng::Object> addNewTag(eng::World& w, eng::ui::Button& button) {
+  return addCornerBadge(w, "NewTag", button.object(), {120, 60}, "new", kGold, palette::kInk)
+      .object()
+      .parent()
+      ->ref();
+}
+
 void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& menu = makeGroup(w, "MenuUI", canvas);
   s.menu = &menu;
@@ -136,13 +144,11 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
             &GameController::MenuToGame, "GameController.MenuToGame");
   auto& shop = makeButton(w, "ShopButton", menu, {{-330, -590}, {280, 150}}, "SHOP", kBlue);
   bindClick(shop, gc, &GameController::MenuToShop, "GameController.MenuToShop");
-  auto& shopTag = makeLabel(w, "NewTag", shop.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  gc.shopUiTag = shopTag.object().ref();
+  gc.shopUiTag = addNewTag(w, shop);
   auto& trophies = makeButton(w, "TrophiesButton", menu, {{0, -590}, {280, 150}}, "TROPHIES", kBlue, 48);
   bindClick(trophies, gc, &GameController::MenuToTrophies, "GameController.MenuToTrophies");
-  auto& trophyTag = makeLabel(w, "NewTag", trophies.object(), {{110, 70}, {120, 50}}, "new", 36, kGold);
-  trophyTag.object().setActive(false);
-  gc.trophiesUiTag = trophyTag.object().ref();
+  gc.trophiesUiTag = addNewTag(w, trophies);
+  gc.trophiesUiTag->setActive(false);
   bindClick(makeButton(w, "SettingsButton", menu, {{330, -590}, {280, 150}}, "SETTINGS", kBlue, 48), gc,
             &GameController::MenuToSettings, "GameController.MenuToSettings");
   buildDailyMenuButtons(w, menu, gc);
@@ -198,21 +204,26 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
   makeShade(w, revive);
-  // The offer stands in the screen's upper part, away from where a run's taps land, with the
-  // time it has left and the mark of the video it plays.
-  auto& feature = makeGroup(w, "Feature", revive);
-  withOutline(makeLabel(w, "Question", feature, {{0, 620}, {900, 120}}, "CONTINUE?", 96, kWhite));
-  gc.reviveReviveBtn = &makeButton(w, "ReviveButton", revive, {{0, 400}, {620, 180}}, "REVIVE", kGreen, 80);
-  if (auto* label = gc.reviveReviveBtn->object().findChild("Label"))
-    label->getComponent<eng::ui::RectTransform>()->anchoredPosition.y = 22;
-  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
-  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{0, -58}, {300, 44}}, "watch a video", 34, kWhite);
-  auto& timeLeft = makePanel(w, "TimeLeft", revive, {{0, 270}, {620, 24}}, palette::kShade);
-  auto& countdown = revive.addComponent<CountdownBar>();
+  // One card in the middle: the question, the time left going round, the video button and,
+  // once its delay is over, the quiet way out under it.
+  auto& card = makeCard(w, "ReviveCard", revive, {{0, 60}, {780, 960}});
+  addCardHeader(w, card, "CONTINUE?");
+  auto& countdown = revive.addComponent<CountdownRing>();
   countdown.seconds = run_tuning::kReviveTimeout;
-  countdown.bar = &addSliderFill(w, timeLeft.object(), kGreen);
-  auto& skip = makeButton(w, "NoThanksButton", revive, {{0, 130}, {420, 110}}, "No, thanks",
-                          {0.4f, 0.4f, 0.45f, 1}, 48);
+  countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
+  countdown.count =
+      &makeLabel(w, "Count", *countdown.ring->object().parent(), {{0, 0}, {150, 130}}, "", 96, kWhite);
+  gc.reviveReviveBtn =
+      &makeButton(w, "ReviveButton", card.object(), {{0, -110}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = gc.reviveReviveBtn->object().findChild("Label")) {
+    auto* rect = label->getComponent<eng::ui::RectTransform>();
+    rect->anchoredPosition.y += 18;
+    rect->sizeDelta.y -= 50;
+  }
+  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
+  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{30, -45}, {300, 44}}, "watch a video", 34,
+            kWhite);
+  auto& skip = makeLinkButton(w, "NoThanksButton", card.object(), {{0, -330}, {420, 90}}, "No, thanks");
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
 
@@ -248,14 +259,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   fortune.setActive(false);
   gc.menuUI_Fortune = fortune.ref();
 
-  auto& settings = makePanel(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}}, kPanel);
+  auto& settings = makeCard(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}});
   settings.object().setActive(false);
   s.settings = &settings.object();
   gc.settingsUI = settings.object().ref();
   easeInOnOpen(settings.object());
   buildSettingsPanel(w, settings.object(), gc);
 
-  auto& boss = makePanel(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}}, kPanel);
+  auto& boss = makeCard(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}});
   boss.object().setActive(false);
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();

@@ -25,6 +25,7 @@
 #include "ui/particle_attractor.h"
 #include "ui/salute_particles_controller.h"
 #include "ui/saved_sound_setting.h"
+#include "ui/toggle_switch.h"
 #include "ui/total_money_container_controller.h"
 #include "ui/ui_main_menu.h"
 #include "ui/ui_settings.h"
@@ -51,14 +52,23 @@ void addCoveringIcon(eng::World& w, eng::Object& toggle, const IconLook& look) {
   addIcon(w, "Picture", cover, {look.sprite, look.color, {0, 0}, look.size});
 }
 
-// A toggle: the button and its background; icon 0 and icon 1 are its first two children, then the label.
+// Where a settings cell's label goes: under its picture, inside the button's outline.
+const Box kCellLabel{{0, -62},
+                     {kSettingsCell.x - 2 * (kit_look::kButtonBorder + kit_look::kLabelPadding), 76}};
+
+// A toggle: a raised button; icon 0 and icon 1 are its first two children, then the label and the switch.
 eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& look, eng::ui::Text*& label) {
   auto& o = makeElement(w, look.name, grid, {{0, 0}, kSettingsCell});
-  o.addComponent<eng::ui::Image>().color = menu_look::kToggle;
+  auto& face = o.addComponent<eng::ui::Image>();
+  face.color = menu_look::kToggle;
+  frameAsButton(face);
   auto& button = o.addComponent<eng::ui::Button>();
   addIcon(w, "Icon0", o, look.icon0);
   addCoveringIcon(w, o, look.icon1);
-  label = &makeLabel(w, "Label", o, {{0, -70}, {kSettingsCell.x - 20, 80}}, "", 44, menu_look::kLabel);
+  label = &makeLabel(w, "Label", o, kCellLabel, "", type_scale::kBody, menu_look::kLabel);
+  auto& onOff = makeSwitch(w, "Switch", o, {kToggleSwitchAt, kToggleSwitchSize});
+  onOff.mark = o.child(static_cast<std::size_t>(look.switchMark))->ref();
+  onOff.onWhenShown = !look.onWhenHidden;
   return button;
 }
 
@@ -142,7 +152,7 @@ void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
 }  // namespace
 
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
-  makeLabel(w, "Title", panel, {{0, 540}, {800, 100}}, "SETTINGS", 80, menu_look::kLabel);
+  addCardHeader(w, *panel.getComponent<eng::ui::Image>(), "SETTINGS");
   auto& settings = panel.addComponent<UI_Settings>();
 
   auto& grid = makeElement(w, "Toggles", panel, {{0, 20}, {860, 840}});
@@ -185,8 +195,8 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   if (auto* label = board.object().getComponentInChildren<eng::ui::Text>(true)) {
     auto& rect = fillParent(label->object());
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = {0, -70};
-    rect.sizeDelta = {kSettingsCell.x - 20, 80};
+    rect.anchoredPosition = kCellLabel.center;
+    rect.sizeDelta = kCellLabel.size;
   }
 
   bindClick(makeButton(w, "PrivacyButton", panel, {{-215, -520}, {400, 130}}, kPrivacyLabel,

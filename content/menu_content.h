@@ -38,36 +38,47 @@ struct IconLook {
 
 // A setting's toggle: its object's name and its two icons (children 0 and 1). Icon 1 covers
 // icon 0 where both show (an off look under an on mark), so each state shows one picture.
+// Its switch reads the setting from one icon: on while icon `switchMark` shows, or while it
+// is hidden when `onWhenHidden`.
 struct ToggleLook {
   std::string name;
   IconLook icon0;
   IconLook icon1;
+  int switchMark = 1;
+  bool onWhenHidden = false;
 };
 
-// In the panel's order: control scheme, vibrations, blood, screen shake, sound.
+// In the panel's order: control scheme, vibrations, blood, screen shake, sound. The icon
+// stands left of the switch, the label under both.
+inline constexpr eng::Vec2 kToggleIconAt{-100, 40};
+inline constexpr eng::Vec2 kToggleSwitchAt{80, 40};
+inline constexpr eng::Vec2 kToggleSwitchSize{150, 80};
 inline const std::vector<ToggleLook>& settingToggles() {
   static const std::vector<ToggleLook> toggles{
       {"HoldToGrabToggle",
-       {"icon_tap", {0.55f, 0.8f, 1, 1}, {0, 45}, {110, 110}},
-       {"icon_hold", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
+       {"icon_tap", {0.55f, 0.8f, 1, 1}, kToggleIconAt, {100, 100}},
+       {"icon_hold", {1, 0.8f, 0.35f, 1}, kToggleIconAt, {100, 100}}},
       {"HapticToggle",
-       {"icon_phone", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {110, 110}},
-       {"icon_vibration_waves", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
+       {"icon_phone", {0.6f, 0.62f, 0.68f, 1}, kToggleIconAt, {100, 100}},
+       {"icon_vibration_waves", {1, 0.8f, 0.35f, 1}, kToggleIconAt, {100, 100}}},
       {"BloodToggle",
-       {"icon_blood", {0.85f, 0.1f, 0.15f, 1}, {0, 45}, {110, 110}},
-       {"icon_no_blood", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {110, 110}}},
+       {"icon_blood", {0.85f, 0.1f, 0.15f, 1}, kToggleIconAt, {100, 100}},
+       {"icon_no_blood", {0.6f, 0.62f, 0.68f, 1}, kToggleIconAt, {100, 100}},
+       0},
       {"ScreenShakeToggle",
-       {"icon_steady", {0.6f, 0.62f, 0.68f, 1}, {0, 45}, {100, 100}},
-       {"icon_shake", {1, 0.8f, 0.35f, 1}, {0, 45}, {110, 110}}},
+       {"icon_steady", {0.6f, 0.62f, 0.68f, 1}, kToggleIconAt, {90, 90}},
+       {"icon_shake", {1, 0.8f, 0.35f, 1}, kToggleIconAt, {100, 100}}},
       {"SoundToggle",
-       {"icon_sound", {0.45f, 0.9f, 0.55f, 1}, {0, 45}, {110, 110}},
-       {"icon_mute", {0.9f, 0.27f, 0.27f, 1}, {0, 45}, {110, 110}}},
+       {"icon_sound", {0.45f, 0.9f, 0.55f, 1}, kToggleIconAt, {100, 100}},
+       {"icon_mute", {0.9f, 0.27f, 0.27f, 1}, kToggleIconAt, {100, 100}},
+       1,
+       true},
   };
   return toggles;
 }
 inline constexpr const char* kLeaderboardLabel = "LEADERBOARD";
 namespace menu_look {
-inline const IconLook kLeaderboardIcon{"icon_leaderboard", {1, 1, 1, 1}, {0, 45}, {110, 110}};
+inline const IconLook kLeaderboardIcon{"icon_leaderboard", {1, 1, 1, 1}, {0, 40}, {100, 100}};
 }  // namespace menu_look
 inline constexpr const char* kPrivacyLabel = "PRIVACY";
 // The settings grid's cell on a 1080 x 1920 screen, and the grid's block.

@@ -4,6 +4,7 @@
 #include "engine/ui/shadow.h"
 #include "ui/ease_in.h"
 #include "ui/light_rays.h"
+#include "ui/toggle_switch.h"
 
 namespace content {
 
@@ -81,6 +82,80 @@ eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& p
   return img;
 }
 
+void frameAsCard(eng::ui::Image& image, float radius) {
+  image.frame.radius = radius;
+  image.frame.border = kit_look::kCardBorder;
+  image.frame.borderColor = palette::kOutline;
+  auto* shadow = image.getComponent<eng::ui::Shadow>();
+  if (!shadow) shadow = &image.object().addComponent<eng::ui::Shadow>();
+  shadow->effectColor = palette::kCardShadow;
+  shadow->effectDistance = kit_look::kCardShadowOffset;
+  shadow->softness = kit_look::kCardShadowSoftness;
+}
+
+eng::ui::Image& makeCard(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color color) {
+  auto& card = makePanel(w, name, parent, box, color);
+  frameAsCard(card);
+  return card;
+}
+
+eng::ui::Text& addCardHeader(eng::World& w, eng::ui::Image& card, const std::string& title, eng::Color color,
+                             float height) {
+  const eng::Vec2 size = card.getComponent<eng::ui::RectTransform>()->sizeDelta;
+  auto& band =
+      makePanel(w, "Header", card.object(), {{0, (size.y - height) * 0.5f}, {size.x, height}}, color);
+  band.frame.radius = card.frame.radius;
+  band.frame.squareBottom = true;
+  band.frame.border = kit_look::kCardBorder;
+  band.frame.borderColor = palette::kOutline;
+  band.object().setAsFirstSibling();  // under what the card already holds
+  auto& label = makeLabel(w, "Title", band.object(), {{0, 0}, {size.x - 80, height - 30}}, title,
+                          type_scale::kTitle, palette::kWhite);
+  return withOutline(label);
+}
+
+eng::ui::Text& makeChip(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                        const std::string& text, eng::Color color, eng::Color ink) {
+  auto& chip = makePanel(w, name, parent, box, color);
+  chip.frame.radius = box.size.y * 0.5f;
+  chip.frame.border = kit_look::kChipBorder;
+  chip.frame.borderColor = palette::kOutline;
+  auto& label =
+      makeLabel(w, "Label", chip.object(), {{0, 0}, {box.size.x - box.size.y * 0.6f, box.size.y * 0.8f}},
+                text, static_cast<int>(box.size.y * 0.6f), ink);
+  label.font = eng::ui::TextFont::Display;
+  return label;
+}
+
+eng::ui::Text& addCornerBadge(eng::World& w, const std::string& name, eng::Object& target, eng::Vec2 size,
+                              const std::string& text, eng::Color color, eng::Color ink) {
+  const eng::Vec2 corner = target.getComponent<eng::ui::RectTransform>()->sizeDelta * 0.5f;
+  // It hangs over the top edge and stays within the sides, so a tile at the screen's edge keeps it on screen.
+  const eng::Vec2 at{corner.x - size.x * 0.45f, corner.y - size.y * 0.15f};
+  return makeChip(w, name, target, {at, size}, text, color, ink);
+}
+
+void frameAsButton(eng::ui::Image& image, float radius) {
+  image.frame.radius = radius;
+  image.frame.border = kit_look::kButtonBorder;
+  image.frame.borderColor = palette::kOutline;
+  image.frame.depth = kit_look::kButtonDepth;
+}
+
+ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
+  auto& track = makePanel(w, name, parent, box, palette::kOutline);
+  track.frame.radius = box.size.y * 0.5f;
+  track.frame.border = kit_look::kChipBorder;
+  track.frame.borderColor = palette::kOutline;
+  const float knob = box.size.y - 4 * kit_look::kChipBorder;
+  auto& knobImage = makeDisk(w, "Knob", track.object(), {{0, 0}, {knob, knob}}, palette::kWhite);
+  auto& look = track.object().addComponent<ToggleSwitch>();
+  look.knob = knobImage.object().ref();
+  look.travel = (box.size.x - box.size.y) * 0.5f;
+  return look;
+}
+
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color, eng::ui::Alignment align) {
   auto& t = makeElement(w, name, parent, box).addComponent<eng::ui::Text>();
@@ -103,6 +178,19 @@ eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill)
   fillObject.addComponent<eng::ui::Image>().color = fill;
   slider.fillRect = &fillRect;
   return slider;
+}
+
+void roundBar(eng::ui::Image& bar) {
+  const float height = bar.getComponent<eng::ui::RectTransform>()->sizeDelta.y;
+  bar.frame.radius = height * 0.5f;
+  bar.frame.border = kit_look::kChipBorder;
+  bar.frame.borderColor = palette::kOutline;
+  if (eng::Object* fill = bar.object().findChild("Fill")) {
+    auto& image = *fill->getComponent<eng::ui::Image>();
+    image.frame.radius = height * 0.5f;
+    image.frame.border = kit_look::kChipBorder;
+    image.frame.borderColor = palette::kOutline;
+  }
 }
 
 eng::ui::Image& makeShade(eng::World& w, eng::Object& parent) {
@@ -140,6 +228,24 @@ eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& pa
   disk.fillMethod = eng::ui::FillMethod::Radial;
   disk.fillAmount = 1;
   return disk;
+}
+
+eng::ui::Button& makeLinkButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                                const std::string& label, eng::Color ink) {
+  auto& hit = makePanel(w, name, parent, box, {0, 0, 0, 0});
+  auto& button = hit.object().addComponent<eng::ui::Button>();
+  makeLabel(w, "Label", hit.object(), {{0, 0}, box.size}, label, type_scale::kBody, ink);
+  return button;
+}
+
+eng::ui::Image& makeRing(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color fill, eng::Color middle) {
+  auto& track = makeDisk(w, name, parent, box, palette::kOutline);
+  const float inset = kit_look::kChipBorder * 2;
+  auto& sweep = makeDisk(w, "Fill", track.object(), {{0, 0}, {box.size.x - inset, box.size.y - inset}}, fill);
+  const float hole = std::min(box.size.x, box.size.y) * 0.76f;
+  makeDisk(w, "Middle", track.object(), {{0, 0}, {hole, hole}}, middle);
+  return sweep;
 }
 
 eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box,
@@ -186,9 +292,15 @@ eng::ui::Image& addButtonIcon(eng::World& w, eng::ui::Button& button, const char
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize) {
   auto& img = makePanel(w, name, parent, box, color);
+  frameAsButton(img, std::min(kit_look::kButtonRadius, box.size.y * 0.3f));
   auto& button = img.object().addComponent<eng::ui::Button>();
-  makeLabel(w, "Label", img.object(), {{0, 0}, box.size}, label, fontSize, palette::kWhite).font =
-      eng::ui::TextFont::Display;
+  // The label sits on the face, above the lip and inside the outline.
+  const float inside = kit_look::kButtonBorder + kit_look::kLabelPadding;
+  makeLabel(w, "Label", img.object(),
+            {{0, kit_look::kButtonDepth * 0.5f},
+             {box.size.x - 2 * inside, box.size.y - kit_look::kButtonDepth - 2 * kit_look::kButtonBorder}},
+            label, fontSize, palette::kWhite)
+      .font = eng::ui::TextFont::Display;
   return button;
 }
 

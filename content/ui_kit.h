@@ -10,6 +10,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+class ToggleSwitch;
+
 namespace content {
 
 namespace palette {
@@ -19,7 +21,12 @@ inline constexpr eng::Color kGreen{0.27f, 0.74f, 0.38f, 1};
 inline constexpr eng::Color kGold{0.98f, 0.77f, 0.2f, 1};
 inline constexpr eng::Color kRed{0.9f, 0.27f, 0.27f, 1};
 inline constexpr eng::Color kBlue{0.25f, 0.55f, 0.95f, 1};
-inline constexpr eng::Color kPanel{0.08f, 0.09f, 0.13f, 0.86f};
+inline constexpr eng::Color kPanel{0.13f, 0.15f, 0.22f, 1};
+// A card's header band and the dark outline round every card, button, chip and badge.
+inline constexpr eng::Color kHeader{0.2f, 0.24f, 0.36f, 1};
+inline constexpr eng::Color kOutline{0.04f, 0.05f, 0.08f, 1};
+inline constexpr eng::Color kCardShadow{0, 0, 0, 0.4f};
+inline constexpr eng::Color kLink{0.78f, 0.8f, 0.86f, 1};
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
 // The band and plates behind the top texts over the crowd.
 inline constexpr eng::Color kHudBand{0.05f, 0.05f, 0.09f, 0.6f};
@@ -31,6 +38,29 @@ inline constexpr eng::Vec2 kTextShadowOffset{4, -5};
 // Labels this size and up (titles, shouts, counters) and every button's label use the display font.
 inline constexpr int kDisplayFontFrom = 64;
 }  // namespace palette
+
+// The kit's shapes, in canvas units of the 1080 x 1920 layout.
+namespace kit_look {
+inline constexpr float kButtonRadius = 30;
+inline constexpr float kButtonBorder = 6;
+inline constexpr float kButtonDepth = 14;  // the lip a raised button stands on
+inline constexpr float kCardRadius = 44;
+inline constexpr float kCardBorder = 6;
+inline constexpr eng::Vec2 kCardShadowOffset{0, -18};
+inline constexpr float kCardShadowSoftness = 26;
+inline constexpr float kHeaderHeight = 150;
+inline constexpr float kChipBorder = 5;
+inline constexpr float kLabelPadding = 16;  // between a button's outline and its label
+}  // namespace kit_look
+
+// One type scale: titles and headers, button labels, body copy, small print. Display face
+// from kDisplayFontFrom up and on every button; a label shrinks to fit its box.
+namespace type_scale {
+inline constexpr int kTitle = 80;
+inline constexpr int kButton = 56;
+inline constexpr int kBody = 44;
+inline constexpr int kSmall = 36;
+}  // namespace type_scale
 
 struct Box {
   eng::Vec2 center;  // canvas units from the parent's centre
@@ -53,8 +83,26 @@ eng::Object& makeCanvas(eng::World& w, const std::string& name, int sortOrder, e
 void anchorToNearEdges(eng::Object& screen);
 // A full-size group under a parent (a screen), without a picture.
 eng::Object& makeGroup(eng::World& w, const std::string& name, eng::Object& parent);
+// A plain rectangle (a bar, a shade, a hit area).
 eng::ui::Image& makePanel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                           eng::Color color);
+// An opaque card: a rounded panel with an outline and a soft shadow under it.
+eng::ui::Image& makeCard(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color color = palette::kPanel);
+// Gives an existing image the card's look (rounded, outlined, shadowed).
+void frameAsCard(eng::ui::Image& image, float radius = kit_look::kCardRadius);
+// A header band across the top of a card with its title; the card's first child.
+eng::ui::Text& addCardHeader(eng::World& w, eng::ui::Image& card, const std::string& title,
+                             eng::Color color = palette::kHeader, float height = kit_look::kHeaderHeight);
+// A pill with a label: a price, a count.
+eng::ui::Text& makeChip(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                        const std::string& text, eng::Color color, eng::Color ink = palette::kWhite);
+// A badge on the upper-right corner of `target`, overlapping its edge: a pill (round when
+// square) with a label, a "new" or "!" mark.
+eng::ui::Text& addCornerBadge(eng::World& w, const std::string& name, eng::Object& target, eng::Vec2 size,
+                              const std::string& text, eng::Color color, eng::Color ink = palette::kWhite);
+// Gives an existing image the raised button's look: rounded, outlined, standing on its lip.
+void frameAsButton(eng::ui::Image& image, float radius = kit_look::kButtonRadius);
 eng::ui::Text& makeLabel(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                          const std::string& text, int fontSize, eng::Color color,
                          eng::ui::Alignment align = eng::ui::Alignment::MiddleCenter);
@@ -65,11 +113,25 @@ eng::ui::Image& makeShade(eng::World& w, eng::Object& parent);
 eng::ui::Image& makeTopBand(eng::World& w, const std::string& name, eng::Object& parent, float height);
 // Makes `bar` a slider: its "Fill" child, in a colour, grows from the bar's left edge.
 eng::ui::Slider& addSliderFill(eng::World& w, eng::Object& bar, eng::Color fill);
+// Rounds a bar made with addSliderFill and its fill into pills, the bar outlined.
+void roundBar(eng::ui::Image& bar);
 // Gives a label the dark outline and drop shadow that keep it readable over the busy scene behind.
 eng::ui::Text& withOutline(eng::ui::Text& label);
-// A button with a background and a centred label child named "Label".
+// A raised rounded button with a centred label child named "Label" that shrinks to fit its face.
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                             const std::string& label, eng::Color color, int fontSize = 56);
+
+// An on/off switch: a rounded track with a round knob child named "Knob", its look
+// following a setting (ui/toggle_switch.h).
+ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box);
+
+// A button that is only its label, for the quiet way out of an offer ("No, thanks").
+eng::ui::Button& makeLinkButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                                const std::string& label, eng::Color ink = palette::kLink);
+// A ring gauge: a dark track, the fill sweeping clockwise from the top (returned) and the card's
+// colour in the middle, where a label child named "Count" goes.
+eng::ui::Image& makeRing(eng::World& w, const std::string& name, eng::Object& parent, Box box,
+                         eng::Color fill, eng::Color middle = palette::kPanel);
 
 // A full disk (a radial fill of the whole round picture).
 eng::ui::Image& makeDisk(eng::World& w, const std::string& name, eng::Object& parent, Box box,

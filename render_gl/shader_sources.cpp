@@ -77,30 +77,48 @@ attribute vec2 aUv;
 attribute vec4 aColor;
 attribute float aSoftness;
 attribute float aEdge;
+attribute vec4 aBox;
 uniform mat4 uProjection;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
 varying float vEdge;
+varying vec4 vBox;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vSoftness = aSoftness;
   vEdge = aEdge;
+  vBox = aBox;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
+// A rounded rectangle's coverage comes from the signed distance of the pixel
+// to its edge (vBox: half size, then the top and bottom corners' radius).
 const char* const kUiFragment = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uAtlas;
 varying vec2 vUv;
 varying vec4 vColor;
 varying float vSoftness;
 varying float vEdge;
+varying vec4 vBox;
 void main() {
-  float field = texture2D(uAtlas, vUv).a;
-  float coverage = smoothstep(vEdge - vSoftness, vEdge + vSoftness, field);
+  float coverage;
+  if (vBox.x > 0.0) {
+    float r = vUv.y > 0.0 ? vBox.z : vBox.w;
+    vec2 q = abs(vUv) - vBox.xy + r;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    coverage = 1.0 - smoothstep(-vSoftness, vSoftness, d);
+  } else {
+    float field = texture2D(uAtlas, vUv).a;
+    coverage = smoothstep(vEdge - vSoftness, vEdge + vSoftness, field);
+  }
   gl_FragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";

@@ -18,6 +18,13 @@ namespace render_gl {
 namespace {
 
 constexpr float kSolidSoftness = 0.01f;
+// Half-width of a rounded rectangle's antialiased edge, in pixels.
+constexpr float kEdgeSoftness = 0.6f;
+// How much darker a raised button's face is when pushed all the way down, and its lip and outline
+// when the frame gives them no colour of their own.
+constexpr float kPressedDarken = 0.18f;
+constexpr float kLipShade = 0.62f;
+constexpr float kBorderShade = 0.45f;
 // Corners of a round picture's outline.
 constexpr int kRoundSegments = 48;
 // The lowest edge value an outline is drawn at, above the antialiasing: the
@@ -27,6 +34,32 @@ constexpr float kLowestEdge = 0.03f;
 constexpr float kLeastOutlinePixels = 2.5f;
 
 eng::ui::Rect moved(eng::ui::Rect r, eng::Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
+
+Rgba8 darker(Rgba8 c, float keep) {
+  const auto part = [keep](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * keep)); };
+  return {part(c.r), part(c.g), part(c.b), c.a};
+}
+
+// A frame's own colour tinted and faded as the image is, or the face's colour shaded when it has none.
+Rgba8 frameColor(eng::Color own, const eng::ui::Image& image, Rgba8 face, float shade) {
+  if (own.a <= 0) return darker(face, shade);
+  eng::Color c = eng::ui::multiply(own, image.tint);
+  c.a *= image.color.a;
+  return toRgba8(c);
+}
+
+const eng::ui::Presentation* lookOf(const eng::Object& o) {
+  const auto* look = o.getComponent<eng::ui::Presentation>();
+  return look && look->isActiveAndEnabled() && look->changesLook() ? look : nullptr;
+}
+
+// How far a raised button's press has sunk its face, in screen pixels.
+float sinkOf(const eng::Object& button, float press) {
+  const auto* image = button.getComponent<eng::ui::Image>();
+  if (!image || press <= 0) return 0;
+  const eng::ui::Placement place = eng::ui::placementOf(button);
+  return std::min(press, 1.0f) * image->frame.depth * place.pixelsPerUnit * place.scale.y;
+}
 
 // A shadow's or outline's colour takes the graphic's own transparency too.
 Rgba8 effectColor(eng::Color c, float graphicAlpha) {
@@ -56,18 +89,28 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
     if (!drawImage && !drawText) continue;
     const eng::ui::Placement place = eng::ui::placementOf(*s.object);
     const std::size_t first = batch_.vertices().size();
+    const bool framed = drawImage && image->frame.shaped();
     const auto* outline = drawText ? s.object->getComponent<eng::ui::Outline>() : nullptr;
     const float outlineWidth = outline && outline->isActiveAndEnabled() ? outline->width : 0;
     if (const auto* shadow = s.object->getComponent<eng::ui::Shadow>();
         shadow && shadow->isActiveAndEnabled()) {
       const eng::Vec2 offset{shadow->effectDistance.x * place.pixelsPerUnit * place.scale.x,
                              shadow->effectDistance.y * place.pixelsPerUnit * place.scale.y};
-      if (drawImage)
+      if (framed)
+        addFrameShadow(*image, place, offset, shadow->softness,
+                       effectColor(shadow->effectColor, image->displayColor().a));
+      else if (drawImage)
         addImage(*image, place, offset, effectColor(shadow->effectColor, image->displayColor().a));
       if (drawText)
         addText(*text, place, offset, effectColor(shadow->effectColor, text->color.a), missing, outlineWidth);
     }
-    if (drawImage) addImage(*image, place, {0, 0}, toRgba8(image->displayColor()));
+    const eng::ui::Presentation* look = lookOf(*s.object);
+    if (framed)
+      addFramedImage(*image, place, look ? look->press : 0);
+    else if (drawImage)
+      addImage(*image, place, {0, 0}, toRgba8(image->displayColor()));
+    // A framed image sinks its own face; what else the object draws sinks with its press below.
+    const std::size_t sinksFrom = batch_.vertices().size();
     if (outlineWidth > 0)
       addText(*text, place, {0, 0}, effectColor(outline->effectColor, text->color.a), missing, outlineWidth);
     if (drawText) {
@@ -76,24 +119,91 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
       texts_.push_back({text, glyphsFrom, batch_.vertices().size()});
     }
     if (place.rotation != 0) turnSince(first, place.screenPivot(), place.rotation);
-    presentSince(first, *s.object);
+    presentSince(first, framed ? sinksFrom : first, *s.object);
   }
 }
 
 // Each Presentation from the object up to its root, the nearest first: an outer
-// one scales everything under it, inner scalings included.
-void UiPass::presentSince(std::size_t first, const eng::Object& object) {
+// one scales everything under it, inner scalings included. A pressed button's
+// children sink with its face; the object's own press moves only what it drew
+// from `ownSinkFrom`.
+void UiPass::presentSince(std::size_t first, std::size_t ownSinkFrom, const eng::Object& object) {
   for (const eng::Object* o = &object; o; o = o->parent()) {
-    const auto* look = o->getComponent<eng::ui::Presentation>();
-    if (!look || !look->isActiveAndEnabled() || !look->changesLook()) continue;
+    const eng::ui::Presentation* look = lookOf(*o);
+    if (!look) continue;
+    if (const float sink = sinkOf(*o, look->press); sink > 0)
+      batch_.changeVerticesFrom(o == &object ? ownSinkFrom : first, [&](UiVertex& v) { v.y -= sink; });
     const eng::Vec2 c = eng::ui::screenRect(*o).center();
     const float k = look->scale, alpha = std::clamp(look->alpha, 0.0f, 1.0f);
+    if (k == 1 && alpha == 1) continue;
     batch_.changeVerticesFrom(first, [&](UiVertex& v) {
       v.x = c.x + k * (v.x - c.x);
       v.y = c.y + k * (v.y - c.y);
       v.color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.color.a) * alpha));
     });
   }
+}
+
+void UiPass::addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness,
+                            Rgba8 color) {
+  if (r.width <= 0 || r.height <= 0 || color.a == 0) return;
+  const float hw = r.width * 0.5f, hh = r.height * 0.5f, most = std::min(hw, hh);
+  radiusTop = std::clamp(radiusTop, 0.0f, most);
+  radiusBottom = std::clamp(radiusBottom, 0.0f, most);
+  const float m = softness + 1;  // the quad reaches past the edge so the fade is whole
+  const eng::Vec2 c = r.center();
+  const auto at = [&](float dx, float dy) {
+    return UiVertex{c.x + dx,         c.y + dy, dx, dy,        color,       softness,
+                    FontAtlas::kEdge, hw,       hh, radiusTop, radiusBottom};
+  };
+  batch_.addQuad(at(-hw - m, -hh - m), at(hw + m, -hh - m), at(hw + m, hh + m), at(-hw - m, hh + m));
+}
+
+namespace {
+// A framed image's rectangle on screen, shortened from the left by a horizontal fill.
+eng::ui::Rect framedRect(const eng::ui::Image& image, const eng::ui::Placement& place) {
+  const eng::ui::Rect r = place.screenRect();
+  return image.fillMethod == eng::ui::FillMethod::Horizontal ? horizontalFill(r, image.clampedFill()) : r;
+}
+eng::ui::Rect inset(eng::ui::Rect r, float by) {
+  return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
+}
+}  // namespace
+
+void UiPass::addFrameShadow(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset,
+                            float softness, Rgba8 color) {
+  const float unit = place.pixelsPerUnit * place.scale.y;
+  const eng::ui::Frame& f = image.frame;
+  const float radius = f.radius * unit;
+  addRoundedRect(moved(framedRect(image, place), offset), radius, f.squareBottom ? 0 : radius,
+                 std::max(softness * unit, kEdgeSoftness), color);
+}
+
+// The outline, then the lip along the bottom, then the face standing on it: a
+// press lowers the face and the outline's top onto the lip.
+void UiPass::addFramedImage(const eng::ui::Image& image, const eng::ui::Placement& place, float press) {
+  const float unit = place.pixelsPerUnit * place.scale.y;
+  const eng::ui::Frame& f = image.frame;
+  eng::ui::Rect outline = framedRect(image, place);
+  const float border = std::max(f.border * unit, 0.0f);
+  const float depth = std::clamp(f.depth * unit, 0.0f, std::max(outline.height - 2 * border, 0.0f));
+  const float sink = std::clamp(press, 0.0f, 1.0f) * depth;
+  outline.height -= sink;
+  const float radius = f.radius * unit, bottomRadius = f.squareBottom ? 0 : radius;
+  const Rgba8 face =
+      darker(toRgba8(image.displayColor()), 1 - kPressedDarken * std::clamp(press, 0.0f, 1.0f));
+  if (border > 0) {
+    addRoundedRect(outline, radius, bottomRadius, kEdgeSoftness,
+                   frameColor(f.borderColor, image, face, kBorderShade));
+  }
+  const eng::ui::Rect inner = inset(outline, border);
+  const float innerRadius = std::max(radius - border, 0.0f), innerBottom = f.squareBottom ? 0 : innerRadius;
+  if (depth - sink > 0) {
+    addRoundedRect({inner.x, inner.y, inner.width, inner.height - (depth - sink)}, innerRadius, innerBottom,
+                   kEdgeSoftness, frameColor(f.depthColor, image, face, kLipShade));
+  }
+  addRoundedRect({inner.x, inner.y + (depth - sink), inner.width, inner.height - (depth - sink)}, innerRadius,
+                 innerBottom, kEdgeSoftness, face);
 }
 
 void UiPass::turnSince(std::size_t first, eng::Vec2 pivot, float angle) {

@@ -3,7 +3,8 @@
 // before children and earlier siblings first. Each object draws its drop
 // shadow, then its image (colour, tint and partial fill; round when its sprite
 // is eng::ui::kRoundSprite; the icon font's picture when its sprite names an
-// icon), then its text's outline (eng::ui::Outline) and its text, all turned
+// icon; a rounded rectangle with outline and lip when it has an
+// eng::ui::Frame), then its text's outline (eng::ui::Outline) and its text, all turned
 // with the element's rotation, then scaled and faded by any
 // eng::ui::Presentation on it or above it. A shadow under an outlined text
 // has the outline's shape.
@@ -56,15 +57,21 @@ class UiPass {
   void addText(const eng::ui::Text& text, const eng::ui::Placement& place, eng::Vec2 offset, Rgba8 color,
                std::vector<char32_t>* missing, float outlineWidth = 0);
   void addSolidRect(eng::ui::Rect r, Rgba8 color);
+  // A rectangle with rounded corners (radii in pixels, the top pair and the bottom pair), its
+  // edge fading over `softness` pixels either side.
+  void addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness, Rgba8 color);
+  void addFramedImage(const eng::ui::Image& image, const eng::ui::Placement& place, float press);
+  void addFrameShadow(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset,
+                      float softness, Rgba8 color);
   void addIcon(char32_t icon, eng::ui::Rect r, Rgba8 color);
   float softnessAt(float pixelsPerEm) const;
   // The field value drawn as the edge of a glyph thickened by `width` em, within the field's reach.
   float edgeFor(float width, float softness) const;
   // Turns the vertices added since `first` by `angle` (radians, counter-clockwise) about `pivot`.
   void turnSince(std::size_t first, eng::Vec2 pivot, float angle);
-  // Scales and fades the vertices added since `first` by the object's and its parents'
+  // Scales, fades and sinks the vertices added since `first` by the object's and its parents'
   // eng::ui::Presentation.
-  void presentSince(std::size_t first, const eng::Object& object);
+  void presentSince(std::size_t first, std::size_t ownSinkFrom, const eng::Object& object);
 
   const FontAtlas& atlas_;
   TextLayout layout_;

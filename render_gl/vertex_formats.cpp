@@ -31,13 +31,14 @@ const Attribute kUi[] = {
     {"aColor", 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color)},
     {"aSoftness", 1, GL_FLOAT, offsetof(UiVertex, softness)},
     {"aEdge", 1, GL_FLOAT, offsetof(UiVertex, edge)},
+    {"aBox", 4, GL_FLOAT, offsetof(UiVertex, halfWidth)},
 };
 
 }  // namespace
 
 const VertexLayout kMeshLayout{kMesh, 3, sizeof(MeshVertex)};
 const VertexLayout kEffectLayout{kEffect, 3, sizeof(EffectVertex)};
-const VertexLayout kUiLayout{kUi, 5, sizeof(UiVertex)};
+const VertexLayout kUiLayout{kUi, 6, sizeof(UiVertex)};
 
 void pointAttributes(const VertexLayout& layout, std::size_t offset) {
   for (int i = 0; i < layout.count; ++i) {

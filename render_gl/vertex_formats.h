@@ -31,13 +31,18 @@ struct EffectVertex {
 };
 
 // UI in screen pixels, sampling the font atlas: glyphs are distance fields,
-// solid quads sample its block of full texels.
+// solid quads sample its block of full texels. A rounded rectangle (halfWidth
+// above 0) samples nothing: u, v hold the pixel's offset from its centre and the
+// fragment shader measures its distance to the edge.
 struct UiVertex {
   float x = 0, y = 0;
   float u = 0, v = 0;
   Rgba8 color;
-  float softness = 0;  // half-width of the antialiased edge, in texel values
-  float edge = 0.5f;   // the texel value drawn as the glyph's edge: lower draws it thicker (an outline)
+  // Half-width of the antialiased edge: in texel values for the atlas, in pixels for a rounded rectangle.
+  float softness = 0;
+  float edge = 0.5f;  // the texel value drawn as the glyph's edge: lower draws it thicker (an outline)
+  float halfWidth = 0, halfHeight = 0;
+  float radiusTop = 0, radiusBottom = 0;
 };
 
 struct Attribute {

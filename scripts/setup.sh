@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libopenal-dev libstb-dev libgl1-mesa-dri libgles-dev libegl-dev
   xvfb xauth fonts-dejavu-core fonts-comfortaa fonts-materialdesignicons-webfont
   emscripten nodejs npm chromium
-  rapidjson-dev brotli libcurl4-openssl-dev
+  rapidjson-dev brotli libcurl4-openssl-dev zopfli
 )
 
 # A package whose command is already there counts as installed: a Node.js from another

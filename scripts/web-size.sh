@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the sizes of the files a first visit loads: raw, and as the server sends them, the
-# build's .gz (gzip -9) and .br (brotli -q 11) beside each (the PNG icon goes as it is); then
+# build's .gz (zopfli) and .br (brotli -q 11) beside each (the PNG icon goes as it is); then
 # the totals against the 400 KB budget (gzipped); fails when the gzipped total is over it.
 #   scripts/web-size.sh [PAGE_FOLDER]   (default build/web/page)
 set -euo pipefail

@@ -14,15 +14,22 @@ namespace services {
 
 namespace {
 
-// The dialog's look.
+// The dialog's look: the game's own card, with a header band and raised buttons.
 constexpr eng::Color kShade{0, 0, 0, 0.6f};
-constexpr eng::Color kDialog{0.96f, 0.96f, 0.97f, 1};
-constexpr eng::Color kTitle{0.12f, 0.13f, 0.17f, 1};
-constexpr eng::Color kMessage{0.3f, 0.32f, 0.38f, 1};
+constexpr eng::Color kDialog{0.13f, 0.15f, 0.22f, 1};
+constexpr eng::Color kHeader{0.2f, 0.24f, 0.36f, 1};
+constexpr eng::Color kOutline{0.04f, 0.05f, 0.08f, 1};
+constexpr eng::Color kTitle{1, 1, 1, 1};
+constexpr eng::Color kMessage{0.78f, 0.8f, 0.86f, 1};
 constexpr eng::Color kRate{0.27f, 0.74f, 0.38f, 1};
 constexpr eng::Color kLater{0.25f, 0.55f, 0.95f, 1};
-constexpr eng::Color kDecline{0.6f, 0.62f, 0.68f, 1};
+constexpr eng::Color kDecline{0.36f, 0.38f, 0.45f, 1};
 constexpr eng::Color kButtonText{1, 1, 1, 1};
+constexpr eng::ui::Frame kCardFrame{.radius = 44, .border = 6, .borderColor = kOutline};
+constexpr eng::ui::Frame kHeaderFrame{
+    .radius = 44, .squareBottom = true, .border = 6, .borderColor = kOutline};
+constexpr eng::ui::Frame kButtonFrame{.radius = 30, .border = 6, .borderColor = kOutline, .depth = 14};
+constexpr float kHeaderHeight = 170;
 
 struct Box {
   eng::Vec2 center;
@@ -69,8 +76,16 @@ void RatePopupModal::build() {
   backdrop_->operationName = "LocalRatePopup.Backdrop";
 
   auto& dialog = element(world_, "Dialog", root, {{0, 0}, {920, 1000}});
-  dialog.addComponent<eng::ui::Image>().color = kDialog;
-  title_ = &text(world_, "Title", dialog, {{0, 370}, {840, 120}}, 72, kTitle);
+  auto& card = dialog.addComponent<eng::ui::Image>();
+  card.color = kDialog;
+  card.frame = kCardFrame;
+  const eng::Vec2 headerAt{0, 500 - kHeaderHeight / 2};
+  auto& band =
+      element(world_, "Header", dialog, {headerAt, {920, kHeaderHeight}}).addComponent<eng::ui::Image>();
+  band.color = kHeader;
+  band.frame = kHeaderFrame;
+  title_ = &text(world_, "Title", dialog, {headerAt, {840, 120}}, 72, kTitle);
+  title_->font = eng::ui::TextFont::Display;
   message_ = &text(world_, "Message", dialog, {{0, 170}, {820, 240}}, 48, kMessage);
 
   struct Choice {
@@ -88,7 +103,9 @@ void RatePopupModal::build() {
   };
   for (const Choice& c : choices) {
     auto& o = element(world_, c.name, dialog, {{0, c.y}, {640, 130}});
-    o.addComponent<eng::ui::Image>().color = c.color;
+    auto& face = o.addComponent<eng::ui::Image>();
+    face.color = c.color;
+    face.frame = kButtonFrame;
     auto& button = o.addComponent<eng::ui::Button>();
     button.operationName = c.operation;
     const platform::RateAnswer answer = c.answer;
@@ -98,7 +115,8 @@ void RatePopupModal::build() {
       close();
       if (pressed) pressed(answer);
     });
-    *c.label = &text(world_, "Label", o, {{0, 0}, {640, 130}}, 52, kButtonText);
+    *c.label = &text(world_, "Label", o, {{0, kButtonFrame.depth / 2}, {600, 100}}, 52, kButtonText);
+    (*c.label)->font = eng::ui::TextFont::Display;
   }
   root.setActive(false);
 }

@@ -22,13 +22,14 @@ void ButtonPressLook::onLateUpdate() {
   const float dt = std::min(world().time().unscaledDeltaTime, kMaxStep);
   for (Spring& s : springs_) {
     if (!s.look) continue;
-    const float target = &s.look->object() == pressed ? kPressedScale : 1;
-    s.velocity += (kStiffness * (target - s.look->scale) - kDamping * s.velocity) * dt;
-    s.look->scale += s.velocity * dt;
-    if (target == 1 && std::abs(s.look->scale - 1) < kAtRest && std::abs(s.velocity) < kAtRest * 10) {
-      s.look->scale = 1;
-      s.look.reset();
-    }
+    const float target = &s.look->object() == pressed ? 1 : 0;
+    s.velocity += (kStiffness * (target - s.down) - kDamping * s.velocity) * dt;
+    s.down += s.velocity * dt;
+    if (target == 0 && std::abs(s.down) < kAtRest && std::abs(s.velocity) < kAtRest * 10) s.down = 0;
+    // The overshoot on the way back grows the button a little; its face never rises above its rest.
+    s.look->scale = 1 - s.down * (1 - kPressedScale);
+    s.look->press = std::clamp(s.down, 0.0f, 1.0f);
+    if (target == 0 && s.down == 0) s.look.reset();
   }
   std::erase_if(springs_, [](const Spring& s) { return !s.look; });
 }
@@ -39,5 +40,5 @@ void ButtonPressLook::follow(eng::Object& button) {
     if (s.look && &s.look->object() == &button) return;
   auto* look = button.getComponent<eng::ui::Presentation>();
   if (!look) look = &button.addComponent<eng::ui::Presentation>();
-  springs_.push_back({look, 0});
+  springs_.push_back({look, 0, 0});
 }

@@ -1,5 +1,6 @@
 // Buttons press down while held: the button under a held press is drawn a
-// little smaller and springs back once let go. Looks only (an
+// little smaller, a raised one sinks onto its lip and darkens, and it springs
+// back once let go. Looks only (an
 // eng::ui::Presentation on the button): a tap reaches the same buttons as
 // without it. One in the scene serves every button.
 #pragma once
@@ -10,7 +11,7 @@
 
 class ButtonPressLook : public eng::ComponentOf<ButtonPressLook> {
  public:
-  static constexpr float kPressedScale = 0.92f;
+  static constexpr float kPressedScale = 0.96f;
 
   void onLateUpdate() override;
   // Buttons still on their way down or back.
@@ -19,6 +20,7 @@ class ButtonPressLook : public eng::ComponentOf<ButtonPressLook> {
  private:
   struct Spring {
     eng::Ref<eng::ui::Presentation> look;
+    float down = 0;  // 0 at rest, 1 held down
     float velocity = 0;
   };
   void follow(eng::Object& button);

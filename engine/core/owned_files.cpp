@@ -73,9 +73,9 @@ bool clearWayForFile(const std::string& path, std::string* notice, int* err) {
   return moveAsideUnless(isRegular, path, "a file", notice, err);
 }
 
-bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err) {
+bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err, unsigned mode) {
   if (!moveAsideUnless(isFolder, path, "a folder", notice, err)) return false;
-  if (::mkdir(path.c_str(), 0755) == 0) return true;
+  if (::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) return true;
   if (errno != EEXIST) return *err = errno, false;
   // Made by another hand between the look and the mkdir: only a real folder will do.
   struct stat st {};
@@ -83,10 +83,12 @@ bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err) {
   return *err = ENOTDIR, false;
 }
 
-int openForAppend(const std::string& path, std::string* why) {
+namespace {
+
+// Opens with the flags given plus no link, no terminal and no wait; only a regular file will do.
+int openRegular(const std::string& path, int flags, std::string* why) {
   // Non-blocking, so a pipe put where the file goes cannot stall the game; it is refused below.
-  const int fd = ::open(path.c_str(),
-                        O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
     *why = errno == ELOOP ? "it is a link, which is never followed" : std::strerror(errno);
     return -1;
@@ -103,8 +105,27 @@ int openForAppend(const std::string& path, std::string* why) {
   return -1;
 }
 
+}  // namespace
+
+int openForAppend(const std::string& path, std::string* why) {
+  return openRegular(path, O_RDWR | O_APPEND, why);
+}
+
+int openForWriting(const std::string& path, std::string* notice, std::string* why) {
+  int err = 0;
+  if (!clearWayForFile(path, notice, &err)) return *why = std::strerror(err), -1;
+  const int fd = openRegular(path, O_WRONLY, why);
+  // Emptied only once it is known to be a file of the game's.
+  if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+    *why = std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice,
-                         std::string* why) {
+                         std::string* why, unsigned mode) {
   // One temporary name per process: two writers never write into each other's half-written file.
   const std::string temp = path + ".tmp." + std::to_string(::getpid());
   notice->clear();
@@ -116,7 +137,8 @@ bool writeFileAtomically(const std::string& path, std::string_view text, std::st
   addNotice(notice, moved);
   // A file left by an earlier process of the same id is a half-written copy: it goes.
   if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return *why = temp + ": " + std::strerror(errno), false;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return *why = temp + ": " + std::strerror(errno), false;
   err = writeAll(fd, text) ? 0 : errno;
   if (::close(fd) != 0 && err == 0) err = errno;

@@ -19,17 +19,23 @@ std::string nonFileKind(const std::string& path);
 bool clearWayForFile(const std::string& path, std::string* notice, int* err);
 
 // The same for a folder of the game's inside its data folder (the cache): a link or a file at its
-// name is moved aside, then the folder is made. False with *err when it cannot be had.
-bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err);
+// name is moved aside, then the folder is made (with mode when new). False with *err when it
+// cannot be had.
+bool ensureOwnedFolder(const std::string& path, std::string* notice, int* err, unsigned mode = 0755);
 
 // Opens path for appending, creating it when absent, never through a link and never blocking (a
 // pipe is refused). Read access too, so a caller can trim what it holds. -1 with *why when refused.
 int openForAppend(const std::string& path, std::string* why);
 
+// Opens path to be written from its start (a file written as it goes, such as a journal), after
+// moving aside what is not a file there (said in *notice); never through a link, never blocking.
+// -1 with *why when refused.
+int openForWriting(const std::string& path, std::string* notice, std::string* why);
+
 // Replaces path's contents through path.tmp.<process id>, made fresh and renamed over path, so a
 // reader sees the old or the new contents, never half; whatever is not a file at either name is
 // moved aside first (said in *notice). False with *why when it was not written.
 bool writeFileAtomically(const std::string& path, std::string_view text, std::string* notice,
-                         std::string* why);
+                         std::string* why, unsigned mode = 0644);
 
 }  // namespace eng

@@ -10,6 +10,8 @@ class Shadow : public ComponentOf<Shadow> {
  public:
   Color effectColor{0, 0, 0, 0.5f};
   Vec2 effectDistance{1, -1};
+  // How far a framed image's shadow fades out past its edge, in canvas units (0: a hard edge).
+  float softness = 0;
 };
 
 }  // namespace eng::ui

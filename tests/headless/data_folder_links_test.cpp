@@ -17,6 +17,7 @@
 #include "engine/core/data_dir_lock.h"
 #include "engine/core/log.h"
 #include "frontends/headless/lib/runner.h"
+#include "services/boards/boards_store.h"
 #include "services/local_game_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 const std::string kPid = std::to_string(::getpid());
 
 // What makes the game touch the name.
-enum class Writer { Session, Replay, Boards, CachedImage, Screenshot, Lock };
+enum class Writer { Session, Replay, Boards, CachedImage, Screenshot, Lock, BoardsFiles, Recording };
 
 struct Name {
   std::string name;
@@ -57,6 +58,10 @@ const std::vector<Name>& names() {
       {"cache/shared img.png.tmp." + kPid, Writer::CachedImage, true},
       {"demo.png", Writer::Screenshot, true},
       {"session.lock", Writer::Lock, true},
+      {"boards", Writer::BoardsFiles, true},
+      {"boards/player", Writer::BoardsFiles, true},
+      {"boards/player.tmp." + kPid, Writer::BoardsFiles, true},
+      {"boards/recording.journal", Writer::Recording, true},
   };
   return all;
 }
@@ -78,7 +83,7 @@ void touchTheName(Writer writer, const std::string& dir) {
         if (nonLink(dir + log)) std::ofstream(dir + log) << year;
       headless::Options o;
       o.dataDir = dir;
-      o.frames = 10;
+      o.frames = 2;
       o.quiet = true;
       headless::Journal journal;
       journal.startFiles = {{"ads.json", "{}"}, {"remote_values.json", "{\"square_rate\": 3}"}};
@@ -108,6 +113,18 @@ void touchTheName(Writer writer, const std::string& dir) {
       EXPECT_EQ(lock.acquire(dir, &why), eng::DataDirLock::Result::Held) << why;
       break;
     }
+    case Writer::BoardsFiles: {
+      services::FolderBoardsStore store(dir + "/boards");
+      EXPECT_TRUE(store.write("player", "token"));
+      break;
+    }
+    case Writer::Recording: {
+      headless::JournalWriter journal;
+      std::string why;
+      EXPECT_TRUE(journal.open(dir + "/boards/recording.journal", headless::Journal{}, &why)) << why;
+      journal.end(0, 0);
+      break;
+    }
   }
 }
 
@@ -119,7 +136,7 @@ TEST(DataFolderLinks, NothingOutsideTheFolderIsWrittenThroughALinkAtAnyOfItsName
       const std::string at = dir.path() + "/" + n.name;
       fs::create_directories(fs::path(at).parent_path());
       // A folder's link points at a folder outside; a file's at a file outside.
-      const bool folder = n.name == "cache";
+      const bool folder = n.name == "cache" || n.name == "boards";
       const std::string target = outside.path() + (folder ? "/elsewhere" : "/victim");
       if (!dangling && folder) fs::create_directory(target);
       if (!dangling && !folder) std::ofstream(target) << "not the game's";

@@ -1,12 +1,14 @@
 // The UI drawn on screen: canvases stack by sort order, gauges fill as a
-// sector or from the left, round pictures leave their corners clear, and text
-// lands where its alignment says, with its outline round its strokes.
+// sector or from the left, round pictures leave their corners clear, framed
+// buttons are rounded, outlined and sink onto their lip, and text lands where
+// its alignment says, with its outline round its strokes.
 #ifdef TALVERIN_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/presentation.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/render_gl/picture.h"
@@ -82,6 +84,29 @@ TEST_F(UiRenderTest, RoundPicturesLeaveTheirCornersClear) {
   EXPECT_TRUE(near(pixelAt(image, kWidth * 5 / 8, kHeight * 5 / 8), disk.color, 0.01f));
   EXPECT_TRUE(near(pixelAt(image, kWidth * 3 / 8, kHeight * 5 / 8), {0, 0, 0}, 0.01f));
   EXPECT_TRUE(near(pixelAt(image, kWidth - 6, kHeight - 6), {0, 0, 0}, 0.01f)) << "its corner stays clear";
+}
+
+TEST_F(UiRenderTest, AFramedButtonIsRoundedOutlinedStandsOnItsLipAndSinksWhenPressed) {
+  UiScene scene;
+  auto& button = scene.image(scene.canvas(0), {0.2f, 0.6f, 1});
+  // Canvas units are half pixels here: a 60 px radius, a 10 px outline, a 30 px lip.
+  button.frame = {
+      .radius = 120, .border = 20, .borderColor = {1, 1, 1, 1}, .depth = 60, .depthColor = {1, 0, 0, 1}};
+  eng::RgbImage image = draw(scene.world);
+  for (const auto& corner : {std::pair{3, 3}, std::pair{kWidth - 3, 3}, std::pair{3, kHeight - 3},
+                             std::pair{kWidth - 3, kHeight - 3}})
+    EXPECT_TRUE(near(pixelAt(image, corner.first, corner.second), {0, 0, 0}, 0.01f)) << "a rounded corner";
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight / 2), button.color, 0.01f)) << "the face";
+  EXPECT_TRUE(near(pixelAt(image, 4, kHeight / 2), {1, 1, 1}, 0.01f)) << "the outline";
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight - 5), {1, 1, 1}, 0.01f)) << "the outline's top";
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, 25), {1, 0, 0}, 0.01f)) << "the lip under the face";
+
+  // Pushed all the way down: the face covers its lip, darker, and the top comes down with it.
+  button.object().addComponent<eng::ui::Presentation>().press = 1;
+  image = draw(scene.world);
+  const eng::Color pressed = pixelAt(image, kWidth / 2, 25);
+  EXPECT_TRUE(near(pressed, {0.2f * 0.82f, 0.6f * 0.82f, 0.82f}, 0.02f));
+  EXPECT_TRUE(near(pixelAt(image, kWidth / 2, kHeight - 12), {0, 0, 0}, 0.01f)) << "sunk by the lip's height";
 }
 
 TEST_F(UiRenderTest, HorizontalFillShowsTheLeftPartAndTintMultiplies) {

@@ -12,7 +12,7 @@
 #include "publisher/global_manager.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
-#include "ui/countdown_bar.h"
+#include "ui/countdown_ring.h"
 
 namespace {
 
@@ -100,12 +100,14 @@ TEST(ReviveOffer, IgnoresPressesJustAfterItShows) {
   EXPECT_FALSE(gc.reviveReviveBtn->interactable());
   game.frames(kOfferTakesPresses);
   EXPECT_TRUE(gc.reviveReviveBtn->interactable());
-  const auto* countdown = gc.gameoverUI_Revive->getComponent<CountdownBar>();
+  const auto* countdown = gc.gameoverUI_Revive->getComponent<CountdownRing>();
   ASSERT_NE(countdown, nullptr);
-  ASSERT_TRUE(countdown->bar);
-  EXPECT_NEAR(countdown->bar->value(), 1 - (kOfferTakesPresses - 1) / 300.0f, 0.01f) << "it empties in 5 s";
+  ASSERT_TRUE(countdown->ring);
+  EXPECT_NEAR(countdown->ring->fillAmount, 1 - (kOfferTakesPresses - 1) / 300.0f, 0.01f)
+      << "it empties in 5 s";
+  EXPECT_EQ(countdown->count->text, "5");
   game.frames(150);
-  EXPECT_NEAR(countdown->bar->value(), 1 - (kOfferTakesPresses + 149) / 300.0f, 0.01f);
+  EXPECT_NEAR(countdown->ring->fillAmount, 1 - (kOfferTakesPresses + 149) / 300.0f, 0.01f);
 }
 
 TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {

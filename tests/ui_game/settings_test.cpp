@@ -1,5 +1,5 @@
-// The settings panel: each toggle's label, icons, saved key and effect, and
-// the leaderboard button.
+// The settings panel: each toggle's label, icons, switch, saved key and
+// effect, and the leaderboard button.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
+#include "ui/toggle_switch.h"
 #include "ui/ui_settings.h"
 
 namespace {
@@ -94,6 +95,9 @@ void expectShows(const UI_Settings& settings, const Setting& s, bool on) {
   const eng::Object& o = *(settings.*s.object);
   EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, on)) << s.button << " icon 0, on " << on;
   EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, on)) << s.button << " icon 1, on " << on;
+  const eng::Object* onOff = o.findChild("Switch");
+  ASSERT_NE(onOff, nullptr) << s.button;
+  EXPECT_EQ(onOff->getComponent<ToggleSwitch>()->on(), on) << s.button << " switch";
 }
 
 TEST(SettingsToggles, EachSwitchesItsLabelIconsKeyAndTheLiveSetting) {
@@ -125,6 +129,7 @@ TEST(SettingsToggles, TheStoredSettingsShowWhenThePanelOpens) {
     for (const Setting& s : kSettings) {
       EXPECT_EQ((settings.*s.text)->text, value ? s.label.on : s.label.off) << s.button;
       const eng::Object& o = *(settings.*s.object);
+      EXPECT_EQ(o.findChild("Switch")->getComponent<ToggleSwitch>()->on(), value == 1) << s.button;
       EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, value == 1)) << s.button;
       if (s.icon0 == Icon::WhenOn || s.icon0 == Icon::WhenOff) {
         EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, value == 1)) << s.button;

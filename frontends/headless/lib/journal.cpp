@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include "app/app.h"
 #include "engine/core/byte_escape.h"
 #include "engine/core/log.h"
+#include "engine/core/owned_files.h"
 #include "engine/core/prefs_file.h"
 #include "frontends/headless/lib/numbers.h"
 #include "platform/clock.h"
@@ -262,9 +264,16 @@ std::optional<Journal> parseJournal(std::string_view text, const VerbTable& verb
 }
 
 bool JournalWriter::open(const std::string& path, const Journal& start, std::string* error) {
-  file_ = std::fopen(path.c_str(), "wb");
+  // Never through a link at the name: what is not a file there is moved aside first.
+  std::string notice, why;
+  const int fd = eng::openForWriting(path, &notice, &why);
+  if (!notice.empty()) eng::Log::warning("journal: " + notice);
+  if (fd >= 0 && !(file_ = ::fdopen(fd, "wb"))) {
+    why = std::strerror(errno);
+    ::close(fd);
+  }
   if (!file_) {
-    *error = "cannot write the journal \"" + path + "\": " + std::strerror(errno);
+    *error = "cannot write the journal \"" + path + "\": " + why;
     return false;
   }
   line(std::string(kJournalMagic));
