@@ -27,6 +27,7 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
+#include "run/shout_tally.h"
 #include "services/rate_popup_modal.h"
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
@@ -87,6 +88,7 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
                     gc.bossRewardUI_panel, missions, rewards},
                    {}};
+  gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
   feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel, missions, rewards},
                  {services::kRatePopupName}};

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-comfortaa fonts-materialdesignicons-webfont
   emscripten nodejs npm chromium
   rapidjson-dev brotli libcurl4-openssl-dev zopfli
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15 redis-server libhiredis-dev libsodium-dev
 )
 
 # A package whose command is already there counts as installed: a Node.js from another

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ -f build/release/compile_commands.json ]] || { echo "tidy: configure the release preset first" >&2; exit 2; }
 checks='-*,bugprone-*,performance-*,-bugprone-easily-swappable-parameters,-performance-inefficient-string-concatenation,-performance-no-int-to-ptr'
-dirs='app|content|core|daily|engine|frontends|hazards|platform|progression|publisher|render_gl|run|services|shop|tools|ui'
+dirs='app|content|core|daily|engine|frontends|hazards|platform|progression|publisher|render_gl|run|server|services|shop|tools|ui'
 out=$(run-clang-tidy -p build/release -j "$(nproc)" -quiet -checks="$checks" "$(pwd)/($dirs)/" 2>/dev/null || true)
 # The compile commands are GCC's: clang's complaints about GCC-only flags are not findings.
 findings=$(printf '%s\n' "$out" | sed 's/\x1b\[[0-9;]*m//g' | grep -E '(warning|error): ' |

@@ -33,6 +33,8 @@ void timeStamp(const std::uint8_t* data, std::size_t size);
 void journalParse(const std::uint8_t* data, std::size_t size);
 void commandLine(const std::uint8_t* data, std::size_t size);
 void settingsFiles(const std::uint8_t* data, std::size_t size);
+// The boards' server's request parsers (server/fuzz; native builds only, replayed by its tests).
+void serverRequests(const std::uint8_t* data, std::size_t size);
 
 // A broken promise. The default handler prints it and aborts, which libFuzzer reports as a crash.
 using FailureHandler = std::function<void(const std::string& what)>;

@@ -127,6 +127,7 @@ Bot::Bot(Options options)
   headless::Options ho;
   ho.dataDir = options_.dataDir;
   ho.seed = options_.seed;
+  ho.nowUtcTicks = options_.clockStartUtcTicks;
   ho.quiet = true;
   ho.frames = 0;
   runner_ = std::make_unique<headless::Runner>(ho);

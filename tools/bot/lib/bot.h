@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ struct Options {
   std::uint64_t seed = 1;
   std::string dataDir;     // empty: the store in memory
   std::string recordPath;  // a journal of the whole session
+  std::optional<std::int64_t>
+      clockStartUtcTicks;  // where the simulated wall clock starts (the app's own start)
   bool trace = false;      // a line per screen change and decision worth seeing
   bool sampleMemory = false;
   int maxFramesPerRun = 40 * 60 * 60;  // a run longer than this is abandoned as stuck

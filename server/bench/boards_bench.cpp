@@ -1,0 +1,180 @@
+// talverin-server-bench: the boards' figures, on loopback (scripts/bench-server.sh starts the
+// stores and runs it). For each store and board size: single upserts per second on one thread, the
+// ranks' build from the store, the top 100 and the around-me page (p50, p99, through the service
+// as the API serves them); then verified runs per second on one core.
+//   talverin-server-bench [--sizes 10000,100000,1000000] [--postgres CONNINFO] [--redis HOST:PORT]
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "server/bench/seeding.h"
+#include "server/ranks/memory_ranks.h"
+#include "server/ranks/redis_ranks.h"
+#include "server/service/boards_service.h"
+#include "server/service/periods.h"
+#include "server/store/postgres_store.h"
+#include "server/store/sqlite_store.h"
+#include "server/verify/replay.h"
+#include "tools/bot/lib/bot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::int64_t kNow = 1798927200 + 86400;  // a day after the seeded entries
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double threadCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+struct Setup {
+  std::string name;
+  std::string postgres;  // empty: SQLite
+  std::string redis;     // empty: ranks in memory
+};
+
+void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const std::string& folder) {
+  const std::string sqlitePath = folder + "/boards.sqlite";
+  std::unique_ptr<server::Store> store;
+  if (setup.postgres.empty()) {
+    store = std::make_unique<server::SqliteStore>(sqlitePath);
+  } else {
+    store = std::make_unique<server::PostgresStore>(setup.postgres, false, 1);
+    bench::clearPostgres(setup.postgres);
+  }
+  std::mt19937_64 random(7);
+  std::int64_t seeded = 0;
+  for (std::int64_t size : sizes) {
+    auto seedStart = Clock::now();
+    if (setup.postgres.empty())
+      bench::seedSqlite(sqlitePath, seeded + 1, size);
+    else
+      bench::seedPostgres(setup.postgres, seeded + 1, size);
+    seeded = size;
+    const double seedSeconds = since(seedStart);
+
+    // Upserts: one entry in its own transaction, as a verified run writes them.
+    constexpr int kUpserts = 3000;
+    auto start = Clock::now();
+    const double cpuStart = threadCpu();
+    for (int i = 0; i < kUpserts; ++i) {
+      const auto player = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(size)) + 1;
+      store->upsertEntries({server::Entry{server::Board::Score, "all", bench::seededId(player),
+                                          static_cast<std::int64_t>(random() % 2000000), kNow}});
+    }
+    const double upsertSeconds = since(start), upsertCpu = threadCpu() - cpuStart;
+
+    // The ranks, built from the store by the first read.
+    std::unique_ptr<server::Ranks> ranks;
+    if (setup.redis.empty()) {
+      ranks = std::make_unique<server::MemoryRanks>();
+    } else {
+      bench::clearRedis(setup.redis);
+      ranks = std::make_unique<server::RedisRanks>(setup.redis);
+    }
+    server::BoardsService service(*store, *store, *ranks, server::TicketSigner::fromDataDir(folder), {},
+                                  [] { return kNow; });
+    start = Clock::now();
+    service.board(server::Board::Score, server::Span::All, 1, "");
+    const double buildSeconds = since(start);
+
+    constexpr int kQueries = 1000;
+    std::vector<double> top, around;
+    for (int i = 0; i < kQueries; ++i) {
+      start = Clock::now();
+      service.board(server::Board::Score, server::Span::All, 100, "");
+      top.push_back(since(start) * 1000);
+      const auto n = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(size)) + 1;
+      const server::Player player{bench::seededId(n), "", "", true, std::nullopt};
+      start = Clock::now();
+      service.around(player, server::Board::Score, server::Span::All, 5);
+      around.push_back(since(start) * 1000);
+    }
+    std::printf(
+        "%-18s %9lld  seed %6.1f s  upserts %7.0f/s (%.0f/s per CPU s of the caller)  ranks built %6.2f s"
+        "  top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
+        setup.name.c_str(), static_cast<long long>(size), seedSeconds, kUpserts / upsertSeconds,
+        kUpserts / std::max(upsertCpu, 1e-9), buildSeconds, percentile(top, 0.5), percentile(top, 0.99),
+        percentile(around, 0.5), percentile(around, 0.99));
+    std::fflush(stdout);
+  }
+}
+
+void measureVerification(const std::string& folder) {
+  bot::Options options;
+  options.runs = 10;
+  options.skill = 0.5;
+  options.seed = 3;
+  options.recordPath = folder + "/journal";
+  bot::Session session;
+  std::string why;
+  {
+    bot::Bot player(options);
+    player.play(session, &why);
+  }
+  std::ifstream in(options.recordPath);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto journal = server::readJournal(text.str(), &why);
+  if (!journal) {
+    std::printf("verification: %s\n", why.c_str());
+    return;
+  }
+  constexpr int kRounds = 3;
+  const double start = threadCpu();
+  for (int i = 0; i < kRounds; ++i)
+    if (!server::replay(*journal, {}).refusal.empty())
+      std::printf("verification: the journal did not verify\n");
+  const double cpu = (threadCpu() - start) / kRounds;
+  const double played = *journal->endFrames / 60.0;
+  std::printf(
+      "verification: a session of %d runs, %.0f s of play, %zu bytes: %.3f s of one core each"
+      " = %.0fx real time, %.1f runs/s per core\n",
+      options.runs, played, text.str().size(), cpu, played / cpu, options.runs / cpu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::int64_t> sizes = {10000, 100000, 1000000};
+  std::string postgres, redis;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i], value = argv[i + 1];
+    if (name == "--postgres") {
+      postgres = value;
+    } else if (name == "--redis") {
+      redis = value;
+    } else if (name == "--sizes") {
+      sizes.clear();
+      std::stringstream list(value);
+      for (std::string n; std::getline(list, n, ',');) sizes.push_back(std::stoll(n));
+    }
+  }
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("talverin-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::vector<Setup> setups = {{"sqlite+memory", "", ""}};
+  if (!postgres.empty()) setups.push_back({"postgres+memory", postgres, ""});
+  if (!postgres.empty() && !redis.empty()) setups.push_back({"postgres+redis", postgres, redis});
+  for (const Setup& setup : setups) measure(setup, sizes, folder.string());
+  measureVerification(folder.string());
+  std::filesystem::remove_all(folder);
+  return 0;
+}
