@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy's bugprone and performance checks over the project's own sources (not the tests or
-# benches), from the release build's compile commands (configure the release preset first). Exits non-zero on
-# any finding. Left out: swappable-parameter and string-concatenation style advice, and the
+# benches), from the release build's compile commands (configure the release preset first). Exits
+# non-zero on any finding. Left out: swappable-parameter and string-concatenation style advice, and the
 # integer-to-pointer cast that GL's buffer offsets are made of.
 set -euo pipefail
 cd "$(dirname "$0")/.."
