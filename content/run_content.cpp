@@ -93,7 +93,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
       .addEvent(1.0f, hazards_names::kPrintEvent);
-  text.addComponent<eng::Animator>(single("Shout", clip));
+  text.addComponent<eng::Animator>(single(run_names::kShoutState, clip));
   text.addComponent<ShoutController>();
   gc.shoutTemplate = root.ref();
 }
@@ -277,7 +277,7 @@ void buildRunEffects(eng::World& w, GameController& gc) {
 
 void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& gc) {
   // One indicator per step of a round; the last stands for the boss step.
-  const GlobalManager* gm = GlobalManager::GetInstance();
+  const GlobalManager* gm = GlobalManager::GetInstance(w);
   const int steps = std::max(1, gm ? gm->savedGuillotinesInLevel : GlobalManager{}.savedGuillotinesInLevel);
   const float width = 150.0f * static_cast<float>(steps);
   auto& stepBar = makePanel(w, "StepBar", playScreen, {{0, 720}, {width, 20}}, kStepToComeColor);

@@ -47,7 +47,6 @@ class RunHub {
   // Levels, rewards and money.
   virtual void SetShowOff(int tier) = 0;
   virtual void LevelUpShout() = 0;
-  virtual void GainMoney(int gain) = 0;
   virtual ProgressController* levelBar() = 0;
   virtual RewardGiver* rewards() = 0;
   virtual void SetRewardGiver(RewardGiver& giver) = 0;

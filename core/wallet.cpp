@@ -49,6 +49,13 @@ void Wallet::earn(int amount) {
   }
   balance_->setValue(balance);
   total_->setValue(total);
+  // A watcher may start or stop watching while it hears: the list is the one the earning began with.
+  const auto watchers = earningsWatchers_;
+  for (const auto& [watcher, heard] : watchers) heard(amount);
+}
+
+void Wallet::unwatchEarnings(const void* watcher) {
+  std::erase_if(earningsWatchers_, [watcher](const auto& w) { return w.first == watcher; });
 }
 
 void Wallet::add(int amount) { storeBalance(addMoney(balance_->Value(), amount)); }

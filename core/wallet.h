@@ -1,9 +1,12 @@
 // The player's money: the spendable balance and the total earned over all time. The wallet is
 // their only writer: each change is stored once and then announced once through the shared
-// values the screens watch.
+// values the screens watch. Money earned is then told, with its amount, to whoever counts it.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/shared_variables.h"
 
@@ -39,7 +42,17 @@ class Wallet {
 
   void watchBalance(Action callback) { balance_->AddOnChangeCallback(std::move(callback)); }
   void unwatchBalance(const Action& callback) { balance_->RemoveOnChangeCallback(callback); }
-  std::size_t watcherCount() const { return balance_->callbackCount() + total_->callbackCount(); }
+  std::size_t watcherCount() const {
+    return balance_->callbackCount() + total_->callbackCount() + earningsWatchers_.size();
+  }
+
+  // Who hears of money earned (the daily missions count it, the run's money display flies it in),
+  // after the balance and the total were announced, in the order they started watching.
+  using EarningsWatcher = std::function<void(int amount)>;
+  void watchEarnings(const void* watcher, EarningsWatcher heard) {
+    earningsWatchers_.emplace_back(watcher, std::move(heard));
+  }
+  void unwatchEarnings(const void* watcher);
 
  private:
   void storeBalance(int balance);
@@ -47,4 +60,5 @@ class Wallet {
   eng::Prefs* store_ = nullptr;
   std::shared_ptr<IntVariable> balance_ = std::make_shared<IntVariable>();
   std::shared_ptr<IntVariable> total_ = std::make_shared<IntVariable>();
+  std::vector<std::pair<const void*, EarningsWatcher>> earningsWatchers_;
 };

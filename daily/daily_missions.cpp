@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
@@ -41,7 +42,16 @@ std::vector<Quest>& DailyMissions::GetCurrentMissionPool() {
   return _tier1Pool ? tier1Missions : startingMissions;
 }
 
-void DailyMissions::onCreate() { load(); }
+void DailyMissions::onCreate() {
+  load();
+  if (auto* session = world().findModule<GameSession>())
+    session->wallet.watchEarnings(this,
+                                  [this](int gain) { ProgressByType(QuestCondition::Type::Money, gain); });
+}
+
+void DailyMissions::onDestroy() {
+  if (auto* session = world().findModule<GameSession>()) session->wallet.unwatchEarnings(this);
+}
 
 // The creation steps. The game controller may open the panel during its own
 // creation, before this component's: whichever comes first loads.

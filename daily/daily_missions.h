@@ -70,7 +70,9 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   // Where reward money flies while the panel is open.
   eng::Vec3 panelMoneySpot{-5.88f, 11.42f, 3.2f};
 
+  // Counts the money the world's wallet tells of earned, from creation to destruction.
   void onCreate() override;
+  void onDestroy() override;
   void onUpdate() override;
   void onDisable() override;
 

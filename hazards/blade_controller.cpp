@@ -174,7 +174,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
     hub->StunPlayer();
     return;
   }
-  GlobalManager* settings = GlobalManager::GetInstance();
+  GlobalManager* settings = GlobalManager::GetInstance(world());
   if (!settings || settings->isBlood) {
     if (bladeBlood) bladeBlood->setActive(true);
     if (gc && gc->guillotineBloodDown) {

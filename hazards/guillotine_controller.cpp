@@ -371,7 +371,7 @@ void GuillotineController::BladeHit() {
   eng::Random& rng = world().random();
   if (bladeHitParticles) bladeHitParticles->emit(rng.range(3, 5));
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeHits, true);
-  GlobalManager* settings = GlobalManager::GetInstance();
+  GlobalManager* settings = GlobalManager::GetInstance(world());
   if (hitFlash && (!settings || settings->isScreenShake))
     hitFlash->setTrigger(hazards_names::kHitFlashTrigger);
   _bladeParticleForward = !_bladeParticleForward;

@@ -31,5 +31,5 @@ void RewardGiver::GiveLevel(int levels) {
 void RewardGiver::GiveItem(const std::string& item) { keys::itemUnlocked(item).write(world().prefs(), 1); }
 
 void RewardGiver::GiveMoney(int money) {
-  if (RunHub* arm = runHub(world())) arm->GainMoney(money);
+  if (auto* session = world().findModule<GameSession>()) session->wallet.earn(money);
 }

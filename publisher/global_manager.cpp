@@ -11,10 +11,21 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 
-eng::Ref<GlobalManager> GlobalManager::_instance;
 std::string GlobalManager::attributionApiKey = build_settings::kAttributionApiKey;
 
-GlobalManager* GlobalManager::GetInstance() { return _instance.get(); }
+namespace {
+
+// Which start-up object is a world's: kept by the world like any module.
+struct StartupSlot : eng::Module {
+  eng::Ref<GlobalManager> instance;
+};
+
+}  // namespace
+
+GlobalManager* GlobalManager::GetInstance(const eng::World& world) {
+  const StartupSlot* slot = world.findModule<StartupSlot>();
+  return slot ? slot->instance.get() : nullptr;
+}
 
 namespace {
 // A setting stored as 0/1; when absent, drawn at random for this launch and not stored.
@@ -40,9 +51,11 @@ void GlobalManager::onCreate() {
   }
   readSettings();
   if (auto* haptics = platform::services(world()).haptics.get()) haptics->enabled = isHaptic;
-  if (!_instance) {
+  if (!GetInstance(world())) {
     world().dontDestroyOnLoad(object());
-    _instance = this;
+    StartupSlot* slot = world().findModule<StartupSlot>();
+    if (!slot) slot = &world().addModule(std::make_unique<StartupSlot>());
+    slot->instance = this;
     object().setName(object().name() + "Locked");
     Init();
   } else {
@@ -52,7 +65,6 @@ void GlobalManager::onCreate() {
 }
 
 void GlobalManager::onDestroy() {
-  if (_instance.get() == this) _instance.reset();
   if (consentToken_) UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.unsubscribe(consentToken_);
 }
 

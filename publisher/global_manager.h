@@ -1,5 +1,6 @@
-// The one object that survives every scene load: the player's settings, the
-// service start-up, the money values and the ad placements' references.
+// The one object of a world that survives every scene load: the player's settings,
+// the service start-up, the money values and the ad placements' references. The
+// first made in a world is that world's; another world has its own.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,8 @@ class IS_RewardedVideo;
 
 class GlobalManager : public eng::ComponentOf<GlobalManager> {
  public:
-  static GlobalManager* GetInstance();
+  // The world's start-up object, while it lives; none before the first is made.
+  static GlobalManager* GetInstance(const eng::World& world);
 
   int savedGuillotinesInLevel = 2;
   int squareRate = 5;
@@ -39,7 +41,6 @@ class GlobalManager : public eng::ComponentOf<GlobalManager> {
 
  private:
   void readSettings();
-  static eng::Ref<GlobalManager> _instance;
   std::uint64_t consentToken_ = 0;
   bool attributionStarted_ = false;  // connected in this run
 };

@@ -45,7 +45,7 @@ void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
   gameSession(world()).setRunHub(*this, *this);
-  _globalManager = GlobalManager::GetInstance();
+  _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
       rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
@@ -55,6 +55,7 @@ void GameController::onCreate() {
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
   wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
+  wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
   if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
@@ -109,6 +110,7 @@ void GameController::onCreate() {
 
 void GameController::onDestroy() {
   wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
+  wallet().unwatchEarnings(this);
 }
 
 Wallet& GameController::wallet() const { return session().wallet; }

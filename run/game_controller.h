@@ -228,7 +228,8 @@ class GameController : public eng::ComponentOf<GameController>, public RunHub {
 
   // Money display and tweens. The balance and the total are the world's wallet.
   Wallet& wallet() const;
-  void GainMoney(int gain) override;
+  // The run's payout: earned into the wallet, which tells the display and the missions.
+  void GainMoney(int gain);
   void onMoneyChanged();
   eng::Routine AnimMoneyText();
   eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);

@@ -1,10 +1,9 @@
-// The money path: every gain goes through GainMoney into the wallet, every
-// change of the balance is eased into the top text, and a payout plays its
-// particles and counters.
+// The money display: money earned anywhere (the payout through GainMoney,
+// rewards and prizes straight into the wallet) flies in with particles and
+// counters, and every change of the balance is eased into the top text.
 #include <cmath>
 
 #include "core/game_session.h"
-#include "daily/daily_missions.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
@@ -13,11 +12,7 @@
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
-void GameController::GainMoney(int gain) {
-  wallet().earn(gain);
-  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Money, gain);
-  SetupMoneyTween(gain);
-}
+void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onMoneyChanged() { startRoutine(AnimMoneyText()); }
 

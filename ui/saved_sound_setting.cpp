@@ -4,5 +4,5 @@
 #include "ui/ui_settings.h"
 
 void SavedSoundSetting::onCreate() {
-  if (GlobalManager* gm = GlobalManager::GetInstance()) applySoundSetting(world(), gm->isSound);
+  if (GlobalManager* gm = GlobalManager::GetInstance(world())) applySoundSetting(world(), gm->isSound);
 }

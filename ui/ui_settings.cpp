@@ -32,7 +32,7 @@ void UI_Settings::onEnable() {
 }
 
 void UI_Settings::onStart() {
-  _gm = GlobalManager::GetInstance();
+  _gm = GlobalManager::GetInstance(world());
   if (_gm) {
     isBlood = _gm->isBlood;
     isHaptic = _gm->isHaptic;

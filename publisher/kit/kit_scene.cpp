@@ -11,7 +11,7 @@
 namespace UPM::ZentropeStarterKit {
 
 ZentropeSdkManager& addKitToScene(eng::World& world, const KitSceneSettings& settings) {
-  const bool first = ZentropeSdkManager::liveInstance() == nullptr;
+  const bool first = ZentropeSdkManager::liveInstance(world) == nullptr;
   KitState::of(world);             // the settings lookup below goes to this world's kit
   eng::World::Batch batch(world);  // the fields are set before the manager's creation step
   eng::Object& object = world.createObject(std::string(ZentropeSdkManager::TypeName));

@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "publisher/kit/kit_state.h"
 #include "publisher/kit/log.h"
 
 namespace UPM::ZentropeStarterKit {
 
-eng::Ref<MainThreadExecuter> MainThreadExecuter::instance_;
+namespace {
+// The key of a kit's executer among its kept values.
+constexpr char kExecuter = 0;
+}  // namespace
 
 bool MainThreadQueue::post(std::function<void()> action) {
   if (!action) return false;
@@ -53,14 +57,17 @@ MainThreadExecuter::MainThreadExecuter(const MainThreadExecuter& other)
 MainThreadExecuter::~MainThreadExecuter() { queue_->close(); }
 
 void MainThreadExecuter::Initialize(eng::World& world) {
-  if (instance_) return;
+  eng::Ref<MainThreadExecuter>& executer = KitState::of(world).slot<eng::Ref<MainThreadExecuter>>(&kExecuter);
+  if (executer) return;
   eng::Object& object = world.createObject(std::string(ObjectName));
   world.dontDestroyOnLoad(object);
-  instance_ = &object.addComponent<MainThreadExecuter>();
+  executer = &object.addComponent<MainThreadExecuter>();
 }
 
 Result<MainThreadExecuter*> MainThreadExecuter::Instance() {
-  if (MainThreadExecuter* executer = instance_.get()) return Result<MainThreadExecuter*>::Ok(executer);
+  KitState* kit = KitState::live();
+  MainThreadExecuter* executer = kit ? kit->slot<eng::Ref<MainThreadExecuter>>(&kExecuter).get() : nullptr;
+  if (executer) return Result<MainThreadExecuter*>::Ok(executer);
   return Result<MainThreadExecuter*>::Fail(std::string(NotInitializedError));
 }
 

@@ -59,9 +59,10 @@ class MainThreadExecuter : public eng::ComponentOf<MainThreadExecuter> {
   MainThreadExecuter(const MainThreadExecuter& other);  // a copy starts with an empty list of its own
   ~MainThreadExecuter() override;
 
-  // Main thread: creates the executer's object, kept across scene loads. A second call does nothing.
+  // Main thread: creates the world's executer on an object kept across scene loads. A second
+  // call for the same world does nothing.
   static void Initialize(eng::World& world);
-  // Main thread: the executer, or the not-initialized error.
+  // Main thread: the live kit's executer (see KitState), or the not-initialized error.
   static Result<MainThreadExecuter*> Instance();
 
   // Any thread: queues an action for the next per-frame step.
@@ -79,7 +80,6 @@ class MainThreadExecuter : public eng::ComponentOf<MainThreadExecuter> {
 
  private:
   std::shared_ptr<MainThreadQueue> queue_;
-  static eng::Ref<MainThreadExecuter> instance_;
 };
 
 }  // namespace UPM::ZentropeStarterKit

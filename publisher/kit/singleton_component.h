@@ -1,5 +1,6 @@
-// A component base that keeps exactly one instance of T alive across scene
-// loads. T derives from SingletonComponent<T> and names itself with
+// A component base that keeps exactly one instance of T per world alive across
+// scene loads; the world's kit state remembers which. T derives from
+// SingletonComponent<T> and names itself with
 //   static constexpr std::string_view TypeName = "...";
 // which is also the name of the object made when the instance is asked for
 // before any exists.
@@ -11,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "publisher/kit/kit_state.h"
 
 namespace UPM::ZentropeStarterKit {
 
@@ -19,29 +21,29 @@ class SingletonComponent : public eng::ComponentOf<T> {
  public:
   // The live instance; found among the scene objects or created when there is none.
   static T* instance(eng::World& world) {
-    if (T* live = instance_.get()) return live;
+    if (T* live = liveInstance(world)) return live;
     T* found = world.findComponent<T>();
     if (!found) found = &world.createObject(std::string(T::TypeName)).template addComponent<T>();
-    instance_ = found;
+    instanceIn(world) = found;
     found->initialise();
     return found;
   }
-  // The live instance, or null; never creates one.
-  static T* liveInstance() { return instance_.get(); }
+  // The world's live instance, or null; never creates one.
+  static T* liveInstance(eng::World& world) { return instanceIn(world).get(); }
 
   bool isAwoken() const { return isAwoken_; }
 
   // The engine's creation step: a second instance is a duplicate and goes away.
   void onCreate() final {
     T* self = static_cast<T*>(this);
-    T* live = instance_.get();
+    T* live = liveInstance(this->world());
     if (live && live != self) {
       eng::Log::warning("An instance of \"" + std::string(T::TypeName) +
                         "\" already exists. Destroying duplicate one.");
       this->world().destroy(*this);
       return;
     }
-    instance_ = self;
+    instanceIn(this->world()) = self;
     initialise();
   }
 
@@ -52,7 +54,7 @@ class SingletonComponent : public eng::ComponentOf<T> {
 
   // Called once per instance during its initialisation.
   virtual void OnFirstInit() {}
-  bool isInstance() const { return instance_.get() == static_cast<const T*>(this); }
+  bool isInstance() { return liveInstance(this->world()) == static_cast<const T*>(this); }
 
  private:
   void initialise() {
@@ -64,7 +66,11 @@ class SingletonComponent : public eng::ComponentOf<T> {
     OnFirstInit();
   }
 
-  static inline eng::Ref<T> instance_;
+  // The world's instance, kept in its kit state under the type's name.
+  static eng::Ref<T>& instanceIn(eng::World& world) {
+    return KitState::of(world).slot<eng::Ref<T>>(T::TypeName.data());
+  }
+
   bool isAwoken_ = false;
 };
 

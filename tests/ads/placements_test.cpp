@@ -74,7 +74,7 @@ TEST(AdsPlacements, InterstitialClosesItsStepOnlyWhenTheAdCloses) {
   start(game);
   eng::World& w = game.world();
   auto& ads = localAds(w);
-  GlobalManager& gm = *GlobalManager::GetInstance();
+  GlobalManager& gm = *GlobalManager::GetInstance(game.world());
   Answers answers;
   answers.attach(gm);
   ASSERT_TRUE(ads.isInterstitialReady()) << "the placement loaded one at start-up";
@@ -114,10 +114,10 @@ TEST(AdsPlacements, NoInterstitialReadyEndsTheStepAtOnce) {
   };
   ASSERT_EQ(failedLoads(), 1) << "the start-up load found no fill";
   Answers answers;
-  answers.attach(*GlobalManager::GetInstance());
+  answers.attach(*GlobalManager::GetInstance(game.world()));
   simulatedClock(w).jump(40);
   const std::int64_t before = gameSession(game.world()).lastAdsTime;
-  GlobalManager::GetInstance()->isInterstitial->Show();
+  GlobalManager::GetInstance(game.world())->isInterstitial->Show();
   EXPECT_EQ(answers.closed, 1) << "inside Show";
   EXPECT_EQ(gameSession(game.world()).lastAdsTime, before);
   game.frames(framesFor(2));
@@ -143,7 +143,7 @@ TEST(AdsPlacements, EveryRewardedRequestGetsOneAnswer) {
     start(game);
     eng::World& w = game.world();
     auto& ads = localAds(w);
-    GlobalManager& gm = *GlobalManager::GetInstance();
+    GlobalManager& gm = *GlobalManager::GetInstance(game.world());
     Answers answers;
     answers.attach(gm);
     if (c.how == How::NoneAvailable) ads.setRewardedAvailable(false);
@@ -177,11 +177,11 @@ TEST(AdsPlacements, AFailedInterstitialShowReleasesTheStep) {
   eng::World& w = game.world();
   auto& ads = localAds(w);
   Answers answers;
-  answers.attach(*GlobalManager::GetInstance());
+  answers.attach(*GlobalManager::GetInstance(game.world()));
   simulatedClock(w).jump(40);
   const std::int64_t before = gameSession(game.world()).lastAdsTime;
   ads.failNextShow();
-  GlobalManager::GetInstance()->isInterstitial->Show();
+  GlobalManager::GetInstance(game.world())->isInterstitial->Show();
   game.frames(1);
   EXPECT_EQ(answers.closed, 0) << "the show started";
   game.frames(1);
@@ -224,7 +224,7 @@ TEST(AdsPlacements, ContractWithAServiceThatMisbehaves) {
     platform::services(w).ads = std::move(fake);
   });
   start(game);
-  GlobalManager& gm = *GlobalManager::GetInstance();
+  GlobalManager& gm = *GlobalManager::GetInstance(game.world());
   Answers answers;
   answers.attach(gm);
   IS_RewardedVideo& video = *gm.isRewardedVideo;

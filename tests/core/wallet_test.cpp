@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/saved_state.h"
 #include "engine/core/log.h"
@@ -58,6 +60,28 @@ TEST(Wallet, EachChangeIsStoredThenAnnouncedOnce) {
     EXPECT_EQ(rig.storedTotal(), c.total) << c.name;
     EXPECT_EQ(rig.wallet.total(), c.total) << c.name;
   }
+}
+
+TEST(Wallet, OnlyEarningsAreToldWithTheirAmountAfterTheBalanceIsAnnounced) {
+  Rig rig(1000, 5000);
+  std::vector<std::string> told;
+  const std::string missions = "missions", display = "display";
+  for (const std::string* who : {&missions, &display})
+    rig.wallet.watchEarnings(who, [&told, &rig, who](int amount) {
+      told.push_back(*who + " " + std::to_string(amount) + " after " + std::to_string(rig.heard));
+    });
+  rig.wallet.earn(250);
+  rig.wallet.add(10);
+  EXPECT_TRUE(rig.wallet.spend(10));
+  rig.wallet.setTotal(9000);
+  EXPECT_EQ(told, (std::vector<std::string>{"missions 250 after 1", "display 250 after 1"}))
+      << "in the order they started watching, once the balance was announced; prizes, spends and set totals "
+         "are "
+         "no earnings";
+  rig.wallet.unwatchEarnings(&missions);
+  rig.wallet.earn(5);
+  EXPECT_EQ(told.back(), "display 5 after 4");
+  EXPECT_EQ(told.size(), 3u);
 }
 
 TEST(Wallet, ASpendBeyondTheBalancePaysNothingAndSaysSo) {

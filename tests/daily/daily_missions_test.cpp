@@ -16,6 +16,7 @@
 #include "daily/spark_burst.h"
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
+#include "progression/reward_giver.h"
 #include "services/local_ads.h"
 #include "tests/daily/daily_fixture.h"
 
@@ -184,6 +185,16 @@ TEST(DailyMissionsClaim, AMissionsMoneyRewardAdvancesAMoneyMission) {
   EXPECT_EQ(game.money(), before + 700);
   EXPECT_EQ(dm.QuestOf(1)->condition.progression, 700) << "the reward's own money counts";
   EXPECT_EQ(game.text(dm.slot(1).progText), "700/100000") << "the open panel shows it";
+}
+
+TEST(DailyMissionsProgress, MoneyEarnedAnywhereIsCountedOnceAndPrizesAreNot) {
+  DailyGame game;
+  DailyMissions& dm = game.missions();
+  dailytest::dealOwn(dm, {mission(T::Money, 100000), mission(T::Play, 5), mission(T::Boss, 5)});
+  game.gc().GainMoney(300);              // a run's payout
+  game.gc().rewardGiver->GiveMoney(40);  // a reward, straight into the wallet
+  game.gc().wallet().add(1000);          // the boss wheel's prize is no earnings
+  EXPECT_EQ(dm.QuestOf(0)->condition.progression, 340);
 }
 
 TEST(DailyMissionsClaim, ANewStartShowsTheBadgeAndCountOfCompletedMissions) {

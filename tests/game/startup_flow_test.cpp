@@ -33,7 +33,7 @@ TEST(StartUp, FirstLaunchSetsUpOnceAndLaunchesAreCounted) {
     auto events = game.events();
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[0], "design:GameLaunchCount:1");
-    auto* gm = GlobalManager::GetInstance();
+    auto* gm = GlobalManager::GetInstance(game.world());
     EXPECT_EQ(events[1], std::string("design:ABTest:Gameplay:") + (gm->isHoldToGrab ? "Hold" : "Tap"));
     EXPECT_EQ(events[2], std::string("design:ABTest:ScreenShake:") + (gm->isScreenShake ? "True" : "False"));
     EXPECT_EQ(gc.wallet().balance(), 0);
@@ -57,14 +57,15 @@ TEST(StartUp, SquareRateFromTheRemoteValue) {
             .setRemoteValue("square_rate", c.remote);
     });
     game.untilGameScene();
-    EXPECT_EQ(GlobalManager::GetInstance()->squareRate, c.expected) << (c.remote ? c.remote : "none");
+    EXPECT_EQ(GlobalManager::GetInstance(game.world())->squareRate, c.expected)
+        << (c.remote ? c.remote : "none");
   }
 }
 
 TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   GameApp game;
   auto& gc = game.untilGameScene();
-  GlobalManager* gm = GlobalManager::GetInstance();
+  GlobalManager* gm = GlobalManager::GetInstance(game.world());
   gm->isBlood = false;  // a live setting, as the settings screen changes it
   gc.wallet().setBalance(1234);
   int launches = keys::launchCount.read(game.prefs());
@@ -73,7 +74,7 @@ TEST(StartUp, SceneReloadKeepsTheGlobalManagerSettingsAndMoney) {
   game.frames(2);
   GameController& fresh = game.gc();
   EXPECT_FALSE(old) << "the reload made a fresh controller";
-  EXPECT_EQ(GlobalManager::GetInstance(), gm) << "the duplicate destroyed itself";
+  EXPECT_EQ(GlobalManager::GetInstance(game.world()), gm) << "the duplicate destroyed itself";
   EXPECT_FALSE(gm->isBlood);
   EXPECT_EQ(fresh.wallet().balance(), 1234);
   EXPECT_EQ(keys::currentMoney.read(game.prefs()), 1234);
@@ -177,7 +178,7 @@ TEST(ScreenFlow, PlayStartsARunAndGameOverReloadOpensTheMissionsPanelOnce) {
   game.frames(2);
   auto& fresh = game.gc();
   EXPECT_EQ(fresh._dailyMissions->panelShownCount(), 1);
-  EXPECT_FALSE(GlobalManager::GetInstance()->resetFromGameOver);
+  EXPECT_FALSE(GlobalManager::GetInstance(game.world())->resetFromGameOver);
   fresh.ReturnToMain();
   EXPECT_EQ(fresh._dailyMissions->panelShownCount(), 1);
 }

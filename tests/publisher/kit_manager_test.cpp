@@ -125,14 +125,14 @@ TEST_F(KitManager, SecondManagerIsDestroyedWithAWarningAndTheFirstSurvivesSceneL
   eng::LogCapture capture;
   world().scenes().activate(world(), 0);
   frames();
-  ZentropeSdkManager* first = ZentropeSdkManager::liveInstance();
+  ZentropeSdkManager* first = ZentropeSdkManager::liveInstance(world());
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->isAwoken());
   EXPECT_FALSE(capture.contains("already exists"));
 
   world().scenes().load(1);
   frames();
-  EXPECT_EQ(ZentropeSdkManager::liveInstance(), first);  // kept across the load
+  EXPECT_EQ(ZentropeSdkManager::liveInstance(world()), first);  // kept across the load
   EXPECT_TRUE(world().find("ZentropePromo"));
 
   world().scenes().load(0);  // the loader again brings a second manager

@@ -66,11 +66,11 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
 TEST(CutFlow, NoBloodWithoutTheSetting) {
   RunGame game;
   game.play();
-  GlobalManager::GetInstance()->isBlood = false;
+  GlobalManager::GetInstance(game.world())->isBlood = false;
   game.gc().Cut(0);
   EXPECT_FALSE(game.gc()._bloodParticles->isPlaying());
   EXPECT_TRUE(game.gc().runState().isDead);
-  GlobalManager::GetInstance()->isBlood = true;
+  GlobalManager::GetInstance(game.world())->isBlood = true;
 }
 
 TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {

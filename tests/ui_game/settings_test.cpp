@@ -104,7 +104,7 @@ TEST(SettingsToggles, EachSwitchesItsLabelIconsKeyAndTheLiveSetting) {
   for (const Setting& s : kSettings) {
     GameApp game("", allSettings(1));
     UI_Settings& settings = openSettings(game);
-    GlobalManager* gm = GlobalManager::GetInstance();
+    GlobalManager* gm = GlobalManager::GetInstance(game.world());
     expectShows(settings, s, true);
     game.click(std::string("SettingsUI/Toggles/") + s.button);
     expectShows(settings, s, false);
