@@ -174,8 +174,7 @@ void buildGrabHint(eng::World& w, eng::Object& game) {
   auto& badge = makeDisk(w, "Hand", cue, {{0, -450}, {220, 220}}, palette::kPanel);
   makeIcon(w, "Icon", badge.object(), {{0, 0}, {160, 160}}, "icon_tap", kWhite);
   hint.hand = &badge.object().addComponent<eng::ui::Presentation>();
-  auto& plate = makePanel(w, "Plate", cue, {{0, -640}, {720, 120}}, palette::kPanel);
-  hint.label = &makeLabel(w, "Label", plate.object(), {{0, 0}, {680, 110}}, GrabHint::kTapText, 76, kWhite);
+  hint.label = &makeChip(w, "Plate", cue, {{0, -640}, {720, 124}}, GrabHint::kTapText, palette::kPanel);
   cue.setActive(false);
 }
 
