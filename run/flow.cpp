@@ -41,10 +41,20 @@ void selectionTick(eng::World& world) {
 }
 }  // namespace
 
+void GameController::offerHooks() {
+  GameSession& session = gameSession(world());
+  session.offer<HandUnderBlades>(*this, *this);
+  session.offer<GuillotineStage>(*this, *this);
+  session.offer<LevelShow>(*this, *this);
+  session.offer<HandOutfit>(*this, *this);
+  session.offer<MenuHooks>(*this, *this);
+  session.offer<ShopArmFit>(*this, *this);
+}
+
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
-  gameSession(world()).setRunHub(*this, *this);
+  offerHooks();
   _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
