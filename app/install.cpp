@@ -16,6 +16,7 @@
 #include "services/clocks.h"
 #include "services/install.h"
 #include "services/local_ads.h"
+#include "services/local_game_services.h"
 #include "services/rate_popup_local.h"
 #include "services/safe_area_local.h"
 #include "services/share_sheet_recorder.h"
@@ -40,7 +41,10 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<GameSession>());
   world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
-  services::installLocalServices(world, app.config().dataDir);
+  auto& local = services::installLocalServices(world, app.config().dataDir);
+  // The boards' bests are saved under the same lock as the store.
+  if (auto* games = dynamic_cast<services::LocalGameServices*>(local.gameServices.get()))
+    games->setSaveGuard(app.config().maySave);
   services::installLocalAds(world, app.config().dataDir, content::makeAdScreens(world));
   services::installLocalRatePopup(world);
   services::installLocalSafeArea(world);

@@ -25,8 +25,8 @@ ConsentScreen& buildConsentPage(eng::World& w, bool askAtFirstLaunch) {
   back.addComponent<eng::ui::Image>().color = kBackdrop;
   back.addComponent<eng::ui::Button>().operationName = "ConsentScreen.Backdrop";
 
-  auto& panel = makePanel(w, "Panel", page, {{0, 0}, {940, 1000}}, palette::kPanel);
-  makeLabel(w, "Title", panel.object(), {{0, 360}, {820, 110}}, "YOUR DATA", 80, palette::kGold);
+  auto& panel = makeCard(w, "Panel", page, {{0, 0}, {940, 1000}});
+  addCardHeader(w, panel, "YOUR DATA");
   makeLabel(w, "Body", panel.object(), {{0, 60}, {820, 420}},
             "Talverin shows ads. May we use your data to pick ads for you and to measure how players find "
             "the game? You can change your answer at any time in the settings.",

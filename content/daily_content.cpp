@@ -187,8 +187,8 @@ void buildRewardsPanel(eng::World& w, eng::Object& canvas, DailyRewards& rewards
 // middle).
 constexpr eng::Vec2 kMissionsTileAt{-448, 170};
 constexpr eng::Vec2 kMenuTileSize{168, 220};
-constexpr Box kTileTitle{{0, 50}, {kMenuTileSize.x - 36, 60}};
-constexpr Box kTileValue{{0, -30}, {kMenuTileSize.x - 36, 80}};
+constexpr Box kTileTitle{{0, 25}, {kMenuTileSize.x - 36, 56}};
+constexpr Box kTileValue{{0, -48}, {kMenuTileSize.x - 36, 76}};
 
 void buildDailyMenuButtons(eng::World& w, eng::Object& menu, GameController& gc) {
   auto& missions = gc.object().addComponent<DailyMissions>();

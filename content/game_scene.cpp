@@ -241,7 +241,8 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.shop = &shop;
   gc.shopUI = shop.ref();
   easeInOnOpen(shop, kScreenEaseScale);
-  withOutline(makeLabel(w, "Title", shop, {{0, 820}, {900, 100}}, "SHOP", 80, kWhite));
+  // Under the balance, with a gap between them.
+  withOutline(makeLabel(w, "Title", shop, {{0, 800}, {900, 64}}, "SHOP", 58, kWhite));
   auto& shopBack = makeButton(w, "BackButton", shop, {{-400, 820}, {180, 110}}, "<", kBlue, 72);
   addButtonIcon(w, shopBack, "icon_back", IconPlace::InsteadOfLabel);
   bindClick(shopBack, gc, &GameController::ShopToMenu, "GameController.ShopToMenu");

@@ -18,6 +18,7 @@ constexpr int kAroundRows = 5;
 
 LeaderboardScreen::Row buildRow(eng::World& w, eng::Object& parent, const std::string& name, float y) {
   auto& card = makePanel(w, name, parent, {{0, y}, {860, kRowStep - 6}}, kRowCard);
+  card.frame.radius = (kRowStep - 6) / 2;
   eng::Object& o = card.object();
   LeaderboardScreen::Row row;
   row.object = o.ref();
@@ -115,9 +116,9 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   screen.otherTab = kCard;
   auto& shown = makeGroup(w, "Boards", holder);
   makeShade(w, shown);
-  auto& panel = makePanel(w, "Panel", shown, {{0, 0}, {920, 1600}}, kOpaquePanel).object();
-  makeLabel(w, "Title", panel, {{0, 720}, {860, 90}}, "LEADERBOARDS", 64, palette::kGold).font =
-      eng::ui::TextFont::Display;
+  auto& card = makeCard(w, "Panel", shown, {{0, 0}, {920, 1600}}, kOpaquePanel);
+  auto& panel = card.object();
+  addCardHeader(w, card, "LEADERBOARDS", palette::kHeader, 130);
   buildTabs(w, panel, screen);
   screen.status = &makeLabel(w, "Status", panel, {{0, 430}, {860, 50}}, LeaderboardScreen::kSignedOut, 32,
                              palette::kWhite);

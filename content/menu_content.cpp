@@ -122,7 +122,8 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
 
 void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
   // The best round and the balance on one plate over the crowd and the rail.
-  makePanel(w, "LabelsPlate", menu, {{0, 515}, {560, 190}}, palette::kHudBand);
+  makePanel(w, "LabelsPlate", menu, {{0, 515}, {560, 190}}, palette::kHudBand).frame.radius =
+      kit_look::kCardRadius;
   auto& best = withOutline(
       makeLabel(w, "BestRound", menu, {{0, 560}, {900, 80}}, "round 1", 56, menu_look::kBestRound));
   auto& money = withOutline(makeLabel(w, "Money", menu, {{0, 470}, {900, 80}}, "$0", 64, menu_look::kMoney));

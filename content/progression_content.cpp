@@ -27,6 +27,7 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
+#include "run/shout_tally.h"
 #include "services/rate_popup_modal.h"
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
@@ -41,7 +42,6 @@ using eng::Vec3;
 using palette::kBlue;
 using palette::kGold;
 using palette::kGreen;
-using palette::kPanel;
 using palette::kWhite;
 
 constexpr Color kClear{1, 1, 1, 0};
@@ -87,6 +87,7 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
                     gc.bossRewardUI_panel, missions, rewards},
                    {}};
+  gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
   feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel, missions, rewards},
                  {services::kRatePopupName}};
@@ -210,12 +211,16 @@ void buildFortunePanel(eng::World& w, GameController& gc) {
   gc.trophyForuneWheel = &buildWheel(w, panel, "TrophyWheel", {0, 40}, 1.8f, true);
 }
 
+// Where a trophy's hat hovers over its tile: just above the plinth's top (0.3).
+constexpr float kHatOverPlinth = 0.62f;
+
 // The tile every trophy is a copy of: the hovering hat holder, the plinth it
 // floats over when not selected, and the frame of the selected tile.
 void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& tile = w.createObject("Tile", &room);
   auto& holder = w.createObject("HatHolder", &tile);
-  holder.setLocalPosition({0, 1.2f, 0});
+  // Low enough that each hat reads as standing on its own plinth, its bob clear of the top.
+  holder.setLocalPosition({0, kHatOverPlinth, 0});
   holder.addComponent<BossHatController>();
   makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
@@ -294,7 +299,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   trophies->progressText = &withOutline(makeLabel(w, "ProgressText", interfaceParts, {{0, 720}, {900, 70}},
                                                   "bosses defeated: 0/0", 48, kWhite));
   // A slim plate whose top keeps below the bottom row of tiles on a squat screen too.
-  makePanel(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}}, kPanel);
+  makeCard(w, "PickedPlate", interfaceParts, {{0, -462}, {760, 116}});
   auto& picked = makeLabel(w, "PickedName", interfaceParts, {{0, -436}, {900, 62}}, "", 56, kWhite);
   picked.font = eng::ui::TextFont::Display;
   trophies->selectedName = &withOutline(picked);
@@ -331,7 +336,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   // The room's own title and back control are covered by the overlay's heading.
   makePanel(w, "Heading", overlay, {{0, 820}, {1080, 180}}, {0.08f, 0.09f, 0.13f, 1});
   makeLabel(w, "HeadingText", overlay, {{0, 820}, {1000, 110}}, "MY TROPHIES", 80, kGold);
-  makePanel(w, "Banner", overlay, {{0, -590}, {1000, 200}}, kPanel);
+  makeCard(w, "Banner", overlay, {{0, -590}, {1000, 200}});
   makeLabel(w, "LevelCaption", overlay, {{-360, -550}, {220, 50}}, "LEVEL", 40, kGold);
   trophies->levelText = &makeLabel(w, "LevelText", overlay, {{-360, -620}, {220, 90}}, "1", 80, kWhite);
   trophies->titleText = &makeLabel(w, "TitleText", overlay, {{120, -550}, {700, 60}}, "", 48, kWhite);

@@ -93,7 +93,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
       .addEvent(1.0f, hazards_names::kPrintEvent);
-  text.addComponent<eng::Animator>(single("Shout", clip));
+  text.addComponent<eng::Animator>(single(run_names::kShoutState, clip));
   text.addComponent<ShoutController>();
   gc.shoutTemplate = root.ref();
 }

@@ -19,6 +19,7 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_pages.h"
+#include "shop/shop_tile_look.h"
 #include "shop/shop_tile_overlay.h"
 #include "shop/shop_tuning.h"
 
@@ -34,7 +35,7 @@ using eng::Vec3;
 // from its centre) and how big the strip of pages is in the world.
 constexpr float kStripScale = 0.7f;
 constexpr float kGridScreenUp = 3.4f;  // world units over the screen's middle where the grid's middle shows
-constexpr Vec2 kSubtitleAt{40, 735};
+constexpr Vec2 kSubtitleAt{40, 728};
 constexpr Vec2 kIconAt{-250, 735};
 constexpr Vec2 kPrevAt{-470, 330};
 constexpr Vec2 kNextAt{470, 330};
@@ -48,7 +49,15 @@ constexpr float kBuyHolderScale =
     3;  // the buy button's sizes are its own; the holder brings them to screen size
 constexpr Vec2 kRandomAt{-270, -625};
 constexpr Vec2 kVideoAt{270, -625};
-constexpr Vec2 kTileButtonSize{150, 150};
+constexpr Vec2 kTileButtonSize{140, 124};
+// Each tile's card: its frame takes the page's colour (in strip order: arms, shirts,
+// accessories, bosses), white while its item is picked.
+const std::vector<Color> kPageFrameColors{
+    {0.98f, 0.62f, 0.2f, 1}, {0.3f, 0.62f, 1, 1}, {0.72f, 0.45f, 1, 1}, {0.95f, 0.3f, 0.35f, 1}};
+constexpr float kTileRadius = 26;
+constexpr float kTileBorder = 6;
+constexpr Box kTileLock{{50, 42}, {36, 36}};
+constexpr Box kTilePrice{{0, -48}, {124, 36}};
 constexpr Vec3 kTileButtonLift{0, 1.1f, 0};
 constexpr Vec3 kFollowLabelLift{0, 2.4f, 0};
 constexpr Vec3 kBuyParticlesL{-1.8f, 3.6f, -7};
@@ -190,7 +199,20 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   m.buttons.clear();
   for (int i = 0; i < shop::kMaxItemsPerPage; ++i) {
     auto& image = makePanel(w, "ShopTile" + std::to_string(i), tiles, {{0, 0}, kTileButtonSize}, kClear);
+    image.frame.radius = kTileRadius;
+    image.frame.border = kTileBorder;
+    image.frame.borderColor = kPageFrameColors.front();
     image.object().addComponent<eng::ui::Button>().operationName = ShopManager::itemClickOperation(i);
+    auto& look = image.object().addComponent<ShopTileLook>();
+    look.manager = &m;
+    look.index = i;
+    look.pageColors = kPageFrameColors;
+    look.border = kTileBorder;
+    look.lockMark = makeIcon(w, "Lock", image.object(), kTileLock, "icon_lock").object().ref();
+    look.ownedTick =
+        makeIcon(w, "Owned", image.object(), kTileLock, "icon_owned", palette::kGreen).object().ref();
+    look.priceText = &makeChip(w, "Price", image.object(), kTilePrice, "", palette::kInk, palette::kGold);
+    look.priceChip = look.priceText->object().parent()->ref();
     auto& overlay = image.object().addComponent<ShopTileOverlay>();
     overlay.manager = &m;
     overlay.index = i;

@@ -95,7 +95,8 @@ void main() {
 )";
 
 // A rounded rectangle's coverage comes from the signed distance of the pixel
-// to its edge (vBox: half size, then the top and bottom corners' radius).
+// to its edge (vBox: half size, then the top and bottom corners' radius); a
+// frame keeps only the band vEdge pixels wide inside the edge.
 const char* const kUiFragment = R"(#version 100
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -115,6 +116,7 @@ void main() {
     vec2 q = abs(vUv) - vBox.xy + r;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     coverage = 1.0 - smoothstep(-vSoftness, vSoftness, d);
+    if (vEdge > 0.0) coverage *= smoothstep(-vEdge - vSoftness, -vEdge + vSoftness, d);
   } else {
     float field = texture2D(uAtlas, vUv).a;
     coverage = smoothstep(vEdge - vSoftness, vEdge + vSoftness, field);

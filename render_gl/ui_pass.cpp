@@ -40,11 +40,12 @@ Rgba8 darker(Rgba8 c, float keep) {
   return {part(c.r), part(c.g), part(c.b), c.a};
 }
 
-// A frame's own colour tinted and faded as the image is, or the face's colour shaded when it has none.
+// A frame's own colour tinted and faded as the image is (a clear image's outline keeps its own),
+// or the face's colour shaded when it has none.
 Rgba8 frameColor(eng::Color own, const eng::ui::Image& image, Rgba8 face, float shade) {
   if (own.a <= 0) return darker(face, shade);
   eng::Color c = eng::ui::multiply(own, image.tint);
-  c.a *= image.color.a;
+  if (image.color.a > 0) c.a *= image.color.a;
   return toRgba8(c);
 }
 
@@ -84,7 +85,9 @@ void UiPass::build(const eng::World& world, std::vector<char32_t>* missing) {
   for (const Shown& s : shown_) {
     const auto* image = s.object->getComponent<eng::ui::Image>();
     const auto* text = s.object->getComponent<eng::ui::Text>();
-    const bool drawImage = image && image->isActiveAndEnabled() && image->displayColor().a > 0;
+    const bool drawImage =
+        image && image->isActiveAndEnabled() &&
+        (image->displayColor().a > 0 || (image->frame.border > 0 && image->frame.borderColor.a > 0));
     const bool drawText = text && text->isActiveAndEnabled() && !text->text.empty() && text->color.a > 0;
     if (!drawImage && !drawText) continue;
     const eng::ui::Placement place = eng::ui::placementOf(*s.object);
@@ -144,8 +147,8 @@ void UiPass::presentSince(std::size_t first, std::size_t ownSinkFrom, const eng:
   }
 }
 
-void UiPass::addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness,
-                            Rgba8 color) {
+void UiPass::addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness, Rgba8 color,
+                            float ring) {
   if (r.width <= 0 || r.height <= 0 || color.a == 0) return;
   const float hw = r.width * 0.5f, hh = r.height * 0.5f, most = std::min(hw, hh);
   radiusTop = std::clamp(radiusTop, 0.0f, most);
@@ -153,8 +156,7 @@ void UiPass::addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom
   const float m = softness + 1;  // the quad reaches past the edge so the fade is whole
   const eng::Vec2 c = r.center();
   const auto at = [&](float dx, float dy) {
-    return UiVertex{c.x + dx,         c.y + dy, dx, dy,        color,       softness,
-                    FontAtlas::kEdge, hw,       hh, radiusTop, radiusBottom};
+    return UiVertex{c.x + dx, c.y + dy, dx, dy, color, softness, ring, hw, hh, radiusTop, radiusBottom};
   };
   batch_.addQuad(at(-hw - m, -hh - m), at(hw + m, -hh - m), at(hw + m, hh + m), at(-hw - m, hh + m));
 }
@@ -192,6 +194,12 @@ void UiPass::addFramedImage(const eng::ui::Image& image, const eng::ui::Placemen
   const float radius = f.radius * unit, bottomRadius = f.squareBottom ? 0 : radius;
   const Rgba8 face =
       darker(toRgba8(image.displayColor()), 1 - kPressedDarken * std::clamp(press, 0.0f, 1.0f));
+  // A clear face leaves only the outline: a frame round what lies behind.
+  if (face.a == 0) {
+    addRoundedRect(outline, radius, bottomRadius, kEdgeSoftness, frameColor(f.borderColor, image, face, 1),
+                   border);
+    return;
+  }
   if (border > 0) {
     addRoundedRect(outline, radius, bottomRadius, kEdgeSoftness,
                    frameColor(f.borderColor, image, face, kBorderShade));

@@ -58,8 +58,10 @@ class UiPass {
                std::vector<char32_t>* missing, float outlineWidth = 0);
   void addSolidRect(eng::ui::Rect r, Rgba8 color);
   // A rectangle with rounded corners (radii in pixels, the top pair and the bottom pair), its
-  // edge fading over `softness` pixels either side.
-  void addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness, Rgba8 color);
+  // edge fading over `softness` pixels either side; only a band `ring` pixels wide inside its
+  // edge when `ring` is above 0.
+  void addRoundedRect(eng::ui::Rect r, float radiusTop, float radiusBottom, float softness, Rgba8 color,
+                      float ring = 0);
   void addFramedImage(const eng::ui::Image& image, const eng::ui::Placement& place, float press);
   void addFrameShadow(const eng::ui::Image& image, const eng::ui::Placement& place, eng::Vec2 offset,
                       float softness, Rgba8 color);

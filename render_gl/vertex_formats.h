@@ -40,7 +40,9 @@ struct UiVertex {
   Rgba8 color;
   // Half-width of the antialiased edge: in texel values for the atlas, in pixels for a rounded rectangle.
   float softness = 0;
-  float edge = 0.5f;  // the texel value drawn as the glyph's edge: lower draws it thicker (an outline)
+  // The texel value drawn as the glyph's edge (lower draws it thicker, an outline); for a rounded
+  // rectangle, the width in pixels of the band inside its edge that is drawn (0: all of it).
+  float edge = 0.5f;
   float halfWidth = 0, halfHeight = 0;
   float radiusTop = 0, radiusBottom = 0;
 };

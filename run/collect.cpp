@@ -118,7 +118,15 @@ void GameController::CollectGrabbed() {
   eng::Object* bill = takeTopBill(*this);
   if (bill) pileBill(*this, *bill);
 
-  eng::Object* shout = NewShout(false, 0, 0);
+  // A bonus bill never counts as a near miss.
+  const auto* bucks = bill ? bill->getComponent<BucksController>() : nullptr;
+  const bool bonus = bucks && bucks->isDisco;
+  const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
+  const tuning::BillKind& kind =
+      bonus ? tuning::kBonusBill : (nearMiss ? tuning::kNearMissBill : tuning::kPlainBill);
+  // Plain bills count up on one shout over the pile; the others shout on their own.
+  const bool plain = &kind == &tuning::kPlainBill;
+  eng::Object* shout = plain ? nullptr : NewShout(false, 0, 0);
   eng::Object* chain = nullptr;
   if (state.timeSinceLastGrab < MaxComboTime) {
     state.fastCombo += 1;
@@ -131,14 +139,11 @@ void GameController::CollectGrabbed() {
                      tuning::kChainShakePerLink * static_cast<float>(std::min(state.fastCombo, MaxCombo)));
   }
 
-  // A bonus bill never counts as a near miss.
-  const auto* bucks = bill ? bill->getComponent<BucksController>() : nullptr;
-  const bool bonus = bucks && bucks->isDisco;
-  const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
-  const tuning::BillKind& kind =
-      bonus ? tuning::kBonusBill : (nearMiss ? tuning::kNearMissBill : tuning::kPlainBill);
   state.score += kind.amount;
-  if (shout) run::applyShout(*shout, run::fillAmount(kind.text, kind.amount), kind.look);
+  if (plain)
+    run::tallyBill(*this, kind);
+  else if (shout)
+    run::applyShout(*shout, run::fillAmount(kind.text, kind.amount), kind.look);
   if (bonus) {
     if (chain) world().destroy(*chain);
     if (shout) run::addRainbow(*shout);

@@ -57,6 +57,9 @@ void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop);
 // (where the play screen's bars are) instead of the screen's middle.
 void anchorToTop(GameController& gc, eng::Object& shoutRoot);
 void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning::ShoutLook& look);
+// A plain bill's shout: its amount added to the tally still showing, or a new tally, over the
+// pile where the bills go (see run/shout_tally.h).
+void tallyBill(GameController& gc, const run_tuning::BillKind& kind);
 
 // Sets a label's text only when it differs, so an unchanged text costs nothing.
 void setText(const eng::Ref<eng::ui::Text>& label, std::string_view text);

@@ -132,6 +132,12 @@ inline constexpr float kRodDepth = 7;
 
 // The stack: each bill lies this much above the one below; the arm rises with it.
 inline constexpr float kBillSpacing = 0.1f;
+// The tally of plain bills over the pile: its middle this far above the pile's top, its right
+// end this far right of the pile's middle, and at least this far in from the screen's edge
+// (canvas units).
+inline constexpr float kTallyOverPile = 110;
+inline constexpr float kTallyPastPile = 40;
+inline constexpr float kTallyEdgeMargin = 70;
 inline constexpr float kArmRisePerBill = 0.075f;
 
 // Cut, revive and game over, in seconds.

@@ -20,6 +20,9 @@ inline constexpr const char* kArmCuttable = "ArmCuttable";
 inline constexpr const char* kHandIdle = "Idle";
 inline constexpr const char* kHandGrab = "Grab";
 
+// The shout's one animator state: pop, rise, fade, then the event that removes it.
+inline constexpr const char* kShoutState = "Shout";
+
 // Triggers of the boss announcement's slash and of the fishing rod over the stack.
 inline constexpr const char* kBossSlashTrigger = "PlayAnim";
 inline constexpr const char* kFishRodShowTrigger = "Show";

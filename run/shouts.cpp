@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
+#include "run/scene_names.h"
 #include "run/shout_feed.h"
+#include "run/shout_tally.h"
 
 eng::Object* GameController::NewShout(bool setShould2, float x, float y) {
   if (!shoutTemplate) return nullptr;
@@ -41,6 +43,45 @@ void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning:
   if (look.tintShadow)
     if (auto* shadow = shoutText.getComponent<eng::ui::Shadow>())
       shadow->effectColor = eng::ui::multiply(shadow->effectColor, label->color);
+}
+
+namespace {
+
+// Right-aligned to end just past the pile's middle, above its top, and on screen.
+void placeOverPile(GameController& gc, eng::Object& shoutText) {
+  eng::Object* root = shoutText.parent();
+  auto* rect = root ? root->getComponent<eng::ui::RectTransform>() : nullptr;
+  if (!rect || !gc.mainCam || !gc.grabbedMoneySpot || !gc.gameUI) return;
+  const float perUnit = eng::ui::placementOf(*gc.gameUI).pixelsPerUnit;
+  if (perUnit <= 0) return;
+  const eng::Vec3 top =
+      gc.grabbedMoneySpot->position() +
+      eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(gc.runState().stackHeight), 0};
+  const eng::Vec3 at = gc.mainCam->worldToScreenPoint(top);
+  const float halfWidth = static_cast<float>(gc.world().screen().width) / 2 / perUnit;
+  const float halfHeight = static_cast<float>(gc.world().screen().height) / 2 / perUnit;
+  rect->pivot.x = 1;
+  rect->anchoredPosition = {std::min(at.x / perUnit - halfWidth + run_tuning::kTallyPastPile,
+                                     halfWidth - run_tuning::kTallyEdgeMargin),
+                            at.y / perUnit - halfHeight + run_tuning::kTallyOverPile};
+  if (auto* label = shoutText.getComponent<eng::ui::Text>())
+    label->alignment = eng::ui::Alignment::MiddleRight;
+}
+
+}  // namespace
+
+void tallyBill(GameController& gc, const run_tuning::BillKind& kind) {
+  auto* tally = gc.getComponent<ShoutTally>();
+  eng::Object* text = tally && tally->add(kind.amount) ? tally->shout() : nullptr;
+  if (!text) {
+    text = gc.NewShout(false, 0, 0);
+    if (!text) return;
+    applyShout(*text, fillAmount(kind.text, kind.amount), kind.look);
+    if (tally) tally->start(*text, kind.amount);
+  }
+  placeOverPile(gc, *text);
+  // Each bill pops the tally again and gives it a fresh life.
+  if (auto* animator = text->getComponent<eng::Animator>()) animator->play(run_names::kShoutState);
 }
 
 void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop) {

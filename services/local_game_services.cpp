@@ -122,6 +122,10 @@ void LocalGameServices::loadBoards() {
 
 void LocalGameServices::saveBoards() {
   if (dataDir_.empty()) return;
+  if (std::string why; saveGuard_ && !saveGuard_(&why)) {
+    eng::Log::warning("game services: " + boardsPath() + " is not saved: " + why);
+    return;
+  }
   if (!boardsClear_ && !(boardsClear_ = keepAsideIfPresent(boardsPath(), kOwner))) return;
   eng::Json json = eng::Json::object();
   for (auto& [board, score] : best_) json.append(board, static_cast<double>(score));

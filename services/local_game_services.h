@@ -51,6 +51,9 @@ class LocalGameServices : public platform::GameServices {
   int defaultInitializations() const { return defaultInits_; }
   bool debugLog() const { return debugLog_; }
   std::string boardsPath() const;
+  // Asked before each save of the boards; false (with why) keeps them unsaved, as when another
+  // session owns the data folder.
+  void setSaveGuard(std::function<bool(std::string* why)> guard) { saveGuard_ = std::move(guard); }
 
  private:
   void readConfig();
@@ -59,6 +62,7 @@ class LocalGameServices : public platform::GameServices {
   void debug(const std::string& text) const;
 
   std::string dataDir_;
+  std::function<bool(std::string* why)> saveGuard_;
   std::vector<std::function<void(bool)>> pending_;
   std::function<void(std::string_view)> presenter_;
   std::map<std::string, long long, std::less<>> best_;

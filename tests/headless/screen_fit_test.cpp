@@ -6,15 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontends/headless/lib/runner.h"
 #include "render_gl/text_ink.h"
+#include "tests/support/gallery_walk.h"
 #include "tests/support/temp_dir.h"
 #include "ui/notch_preview.h"
 
@@ -92,13 +90,6 @@ struct Shape {
   bool notch = false;  // the safe area of a notched phone (its notch and home bar)
 };
 
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> faultsOf(const eng::Json& state) {
   const eng::Json& screen = state.get("screen");
   const Box whole{0, 0, static_cast<float>(screen.get("width").asNumber()),
@@ -146,14 +137,10 @@ struct Case {
 };
 
 std::vector<Case> cases() {
-  std::vector<std::string> screens;
-  for (const auto& f : std::filesystem::directory_iterator(TALVERIN_GALLERY_DIR))
-    if (f.path().extension() == ".script") screens.push_back(f.path().stem().string());
-  std::sort(screens.begin(), screens.end());
   const Shape shapes[] = {{1080, 1920}, {720, 1560}, {1170, 2532},
                           {720, 1280},  {768, 1024}, {1170, 2532, true}};
   std::vector<Case> out;
-  for (const auto& s : screens)
+  for (const auto& s : test::galleryScreens())
     for (const Shape& shape : shapes) out.push_back({s, shape});
   return out;
 }
@@ -167,25 +154,18 @@ class ScreenFit : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScreenFit, EveryControlAndTextFitsItsPlace) {
   const Case& c = GetParam();
-  const std::filesystem::path script = std::filesystem::path(TALVERIN_GALLERY_DIR) / (c.screen + ".script");
-  const std::string text = readFile(script);
-  int frames = 0;
-  ASSERT_EQ(std::sscanf(text.c_str(), "# frames %d", &frames), 1) << script << ": no \"# frames N\" line";
+  const test::GalleryWalk walk = test::readGalleryWalk(c.screen);
+  ASSERT_GT(walk.frames, 0) << c.screen << ": no \"# frames N\" line";
   test::TempDir dir;
-  headless::Options o;
-  o.dataDir = dir.path();
-  o.frames = frames;
-  o.screenWidth = c.shape.width;
-  o.screenHeight = c.shape.height;
-  o.quiet = true;
+  headless::Options o = test::galleryOptions(walk, c.shape.width, c.shape.height, dir.path());
   o.prepareWorld = [](eng::World& world) {
     std::string error;
     ASSERT_TRUE(render_gl::addTextMeasure(world, &error)) << error;
   };
   headless::Runner runner(o);
   std::string error;
-  ASSERT_TRUE(runner.loadScript(text, &error)) << error;
-  while (runner.frame() < frames) {
+  ASSERT_TRUE(runner.loadScript(walk.script, &error)) << error;
+  while (runner.frame() < walk.frames) {
     runner.step();
     // Every scene load brings a fresh preview; each is told the phone to simulate.
     if (c.shape.notch)

@@ -10,16 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_elements.h"
 #include "frontends/headless/lib/runner.h"
@@ -27,6 +22,7 @@
 #include "tests/render_gl/gl_fixture.h"
 #include "tests/render_gl/scene_fixture.h"
 #include "tests/render_gl/text_contrast.h"
+#include "tests/support/gallery_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace render_gl::testing {
@@ -107,21 +103,6 @@ std::vector<const eng::ui::Text*> textsOverTheArena(const eng::World& world) {
   return out;
 }
 
-std::string readFile(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> galleryScreens() {
-  std::vector<std::string> screens;
-  for (const auto& f : std::filesystem::directory_iterator(TALVERIN_GALLERY_DIR))
-    if (f.path().extension() == ".script") screens.push_back(f.path().stem().string());
-  std::sort(screens.begin(), screens.end());
-  return screens;
-}
-
 struct Shape {
   int width, height;
 };
@@ -136,23 +117,14 @@ TEST_P(TextContrastTest, EveryTextOverTheArenaReadsOnEveryScreen) {
   std::string faults;
   float lowest = 1e9f;
   std::string lowestText;
-  for (const std::string& screen : galleryScreens()) {
-    const std::string script = readFile(std::filesystem::path(TALVERIN_GALLERY_DIR) / (screen + ".script"));
-    int frames = 0;
-    ASSERT_EQ(std::sscanf(script.c_str(), "# frames %d", &frames), 1) << screen << ": no \"# frames N\" line";
+  for (const std::string& screen : test::galleryScreens()) {
+    const test::GalleryWalk walk = test::readGalleryWalk(screen);
+    ASSERT_GT(walk.frames, 0) << screen << ": no \"# frames N\" line";
     test::TempDir dir;
-    headless::Options o;
-    o.dataDir = dir.path();
-    o.frames = frames;
-    o.screenWidth = shape.width;
-    o.screenHeight = shape.height;
-    o.quiet = true;
-    if (const auto at = script.find("\n# seed "); at != std::string::npos)
-      o.seed = std::stoull(script.substr(at + 8));
-    headless::Runner runner(o);
+    headless::Runner runner(test::galleryOptions(walk, shape.width, shape.height, dir.path()));
     std::string error;
-    ASSERT_TRUE(runner.loadScript(script, &error)) << error;
-    while (runner.frame() < frames) runner.step();
+    ASSERT_TRUE(runner.loadScript(walk.script, &error)) << error;
+    while (runner.frame() < walk.frames) runner.step();
     const eng::World& world = runner.app().world();
     renderer_->render(world, shape.width, shape.height);
     eng::RgbImage frame{shape.width, shape.height, {}};
@@ -197,18 +169,8 @@ class ContrastMeterTest : public GlTest {};
 TEST_F(ContrastMeterTest, TheRingAroundTheGlyphsIsWhatIsMeasured) {
   BareScene scene;
   scene.camera.backgroundColor = eng::Color::white();
-  eng::Object& canvas = scene.world.createObject("Canvas");
-  canvas.addComponent<eng::ui::Canvas>();
-  eng::Object& label = scene.world.createObject("Label", &canvas);
-  auto& rt = label.addComponent<eng::ui::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = {0, 0};
-  auto& text = label.addComponent<eng::ui::Text>();
-  text.text = "READ ME";
-  text.fontSize = 90;
-  text.color = eng::Color::white();
-  text.alignment = eng::ui::Alignment::MiddleCenter;
+  auto& text = scene.screenLabel("READ ME", 90, eng::Color::white());
+  eng::Object& label = text.object();
   ContrastMeter meter(renderer_->atlas());
   auto measured = [&] {
     const eng::RgbImage frame = draw(scene.world);

@@ -121,17 +121,8 @@ TEST_F(UiRenderTest, HorizontalFillShowsTheLeftPartAndTintMultiplies) {
 
 TEST_F(UiRenderTest, TextIsDrawnCrispInItsColourWhereItsAlignmentPutsIt) {
   UiScene scene;
-  eng::Object& canvas = scene.canvas(0);
-  eng::Object& label = scene.world.createObject("Label", &canvas);
-  auto& rt = label.addComponent<eng::ui::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = {0, 0};
-  auto& text = label.addComponent<eng::ui::Text>();
-  text.text = "HH";
-  text.fontSize = 200;  // 100 pixels on this screen (half the reference width)
-  text.color = {1, 1, 0};
-  text.alignment = eng::ui::Alignment::LowerRight;
+  // 200 units are 100 pixels on this screen (half the reference width).
+  const auto& text = scene.screenLabel("HH", 200, {1, 1, 0}, eng::ui::Alignment::LowerRight);
   const eng::RgbImage image = draw(scene.world);
   const int lit = countNear(image, {kWidth - 200.0f, 0, 200, 150}, text.color, 0.02f);
   EXPECT_GT(lit, 2000) << "solid glyph strokes in the text colour at the lower right";
@@ -144,21 +135,11 @@ TEST_F(UiRenderTest, TextIsDrawnCrispInItsColourWhereItsAlignmentPutsIt) {
 
 TEST_F(UiRenderTest, AnOutlineRingsTheStrokesInItsColourAsWideAsItsShare) {
   UiScene scene;
-  eng::Object& canvas = scene.canvas(0);
-  eng::Object& label = scene.world.createObject("Label", &canvas);
-  auto& rt = label.addComponent<eng::ui::RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
-  rt.sizeDelta = {0, 0};
-  auto& text = label.addComponent<eng::ui::Text>();
-  text.text = "I";
-  text.fontSize = 200;  // 100 pixels
-  text.color = {1, 1, 1};
-  text.alignment = eng::ui::Alignment::MiddleCenter;
+  auto& text = scene.screenLabel("I", 200, {1, 1, 1});  // 100 pixels
   const Color red{1, 0, 0};
   const eng::ui::Rect middle{0, kHeight / 2.0f - 10, kWidth, 20};
   EXPECT_EQ(countNear(draw(scene.world), middle, red, 0.1f), 0);
-  auto& outline = label.addComponent<eng::ui::Outline>();
+  auto& outline = text.object().addComponent<eng::ui::Outline>();
   outline.effectColor = red;
   outline.width = 0.06f;  // 6 pixels on each side of the stroke
   const eng::RgbImage image = draw(scene.world);

@@ -2,12 +2,16 @@
 // orthographic main camera on a black background, and props from primitives.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/particles/particle_module.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/render_gl/gl_fixture.h"
 
 namespace render_gl::testing {
@@ -38,6 +42,24 @@ struct BareScene {
     material->color = color;
     o.addComponent<eng::MeshRenderer>(material);
     return *material;
+  }
+
+  // A text over the whole screen, on a canvas of its own.
+  eng::ui::Text& screenLabel(const std::string& text, int fontSize, eng::Color color,
+                             eng::ui::Alignment alignment = eng::ui::Alignment::MiddleCenter) {
+    eng::Object& canvas = world.createObject("Canvas");
+    canvas.addComponent<eng::ui::Canvas>();
+    eng::Object& label = world.createObject("Label", &canvas);
+    auto& rt = label.addComponent<eng::ui::RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    auto& t = label.addComponent<eng::ui::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    return t;
   }
 
   // The screen pixel a world point lands on.

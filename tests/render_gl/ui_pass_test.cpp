@@ -45,6 +45,14 @@ class UiPassTest : public ::testing::Test {
     img.color = color;
     return img;
   }
+  // A half-transparent white "A", 100 units high, in a box at the lower left.
+  eng::ui::Text& halfClearA() {
+    auto& label = element(canvas(0), 0, 0, 1000, 300).addComponent<eng::ui::Text>();
+    label.text = "A";
+    label.fontSize = 100;
+    label.color = {1, 1, 1, 0.5f};
+    return label;
+  }
   const std::vector<UiVertex>& build() {
     pass.build(world);
     return pass.batch().vertices();
@@ -126,11 +134,7 @@ TEST_F(UiPassTest, PresentationScalesAndFadesTheElementAndItsChildren) {
 }
 
 TEST_F(UiPassTest, ShadowsGoUnderTheirGraphicMovedByTheirDistance) {
-  eng::Object& c = canvas(0);
-  auto& label = element(c, 0, 0, 1000, 300).addComponent<eng::ui::Text>();
-  label.text = "A";
-  label.fontSize = 100;
-  label.color = {1, 1, 1, 0.5f};
+  auto& label = halfClearA();
   auto& shadow = label.object().addComponent<eng::ui::Shadow>();
   shadow.effectColor = {0, 0, 0, 0.8f};
   shadow.effectDistance = {6, -4};
@@ -145,11 +149,7 @@ TEST_F(UiPassTest, ShadowsGoUnderTheirGraphicMovedByTheirDistance) {
 }
 
 TEST_F(UiPassTest, AnOutlineGoesBetweenTheShadowAndTheTextWithAThickerEdge) {
-  eng::Object& c = canvas(0);
-  auto& label = element(c, 0, 0, 1000, 300).addComponent<eng::ui::Text>();
-  label.text = "A";
-  label.fontSize = 100;
-  label.color = {1, 1, 1, 0.5f};
+  auto& label = halfClearA();
   label.object().addComponent<eng::ui::Shadow>();
   auto& outline = label.object().addComponent<eng::ui::Outline>();
   outline.effectColor = {0, 0, 1, 1};

@@ -1,5 +1,6 @@
 // Collecting bills: the chain clock, the strike of a full chain, what each
-// bill pays and shows, the step's clear and the boss's trophy keys.
+// bill pays and shows (a run of plain bills on one shout that counts up), the
+// step's clear and the boss's trophy keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,36 @@ TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
   miss.take();
   EXPECT_EQ(miss.gc().runState().score, 1000);
   EXPECT_TRUE(miss.showsText("NEAR MISS!\n+$ 1000"));
+}
+
+TEST(CollectBill, PlainBillsInARowCountUpOnOneShoutBesideANearMiss) {
+  RunGame game;
+  game.play();
+  game.stack(8);
+  auto& gc = game.gc();
+  auto moneyShouts = [&game] {
+    int n = 0;
+    for (const std::string& t : game.texts()) n += t.rfind("+$", 0) == 0 || t.rfind("NEAR MISS!", 0) == 0;
+    return n;
+  };
+  // Physics steps since a blade began to fall: 3 makes a near miss, 1000 a plain bill.
+  auto takeAfterFall = [&](int ticks) {
+    gc.guillotine->_timeSinceLastHit = ticks;
+    game.take();
+    game.frames(20);  // past the chain's window, within the shout's life
+  };
+  takeAfterFall(1000);
+  takeAfterFall(3);
+  takeAfterFall(1000);
+  takeAfterFall(1000);
+  EXPECT_TRUE(game.showsText("+$ 300")) << "the tally counted up to the three plain bills";
+  EXPECT_TRUE(game.showsText("NEAR MISS!\n+$ 1000"));
+  EXPECT_EQ(moneyShouts(), 2);
+  EXPECT_EQ(gc.runState().score, 1300);
+  game.frames(90);  // the tally fades and ends
+  EXPECT_EQ(moneyShouts(), 0);
+  takeAfterFall(1000);
+  EXPECT_TRUE(game.showsText("+$ 100")) << "the next bill starts a new tally";
 }
 
 TEST(CollectBill, ChainShoutsNameTheBillsInTheRow) {

@@ -133,6 +133,23 @@ TEST(LocalGameServices, ScoresAreRefusedWhileSignedOut) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/leaderboards.json"));
 }
 
+// A session that may not save (another holds the data folder) keeps its bests in memory only.
+TEST(LocalGameServices, BestsAreNotSavedWhileTheGuardRefuses) {
+  test::TempDir dir;
+  writeFile(dir.path() + "/leaderboards.json", R"({"score": 5000})");
+  LocalGameServices games(dir.path());
+  games.setSaveGuard([](std::string* why) {
+    *why = "another session holds the folder";
+    return false;
+  });
+  signInNow(games);
+  eng::LogCapture log;
+  games.reportScore("score", 9000);
+  EXPECT_EQ(games.best("score"), 9000);
+  EXPECT_EQ(readFile(dir.path() + "/leaderboards.json"), R"({"score": 5000})");
+  EXPECT_TRUE(log.contains("is not saved: another session holds the folder"));
+}
+
 TEST(LocalGameServices, DamagedBoardsFileStartsEmptyBoards) {
   test::TempDir dir;
   writeFile(dir.path() + "/leaderboards.json", R"({"score": 1500, "stage": "x", "big": 1e300)");
