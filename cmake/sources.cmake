@@ -101,7 +101,8 @@ elseif(TALVERIN_OPENAL_FOUND)
 endif()
 if(TARGET talverin_render_gl AND TALVERIN_SDL2_FOUND AND TARGET talverin_openal)
   talverin_library(talverin_desktop_lib DIRS frontends/desktop/lib
-    PUBLIC talverin_headless_lib PkgConfig::TALVERIN_SDL2 PRIVATE talverin_render_gl talverin_openal)
+    PUBLIC talverin_headless_lib PkgConfig::TALVERIN_SDL2
+    PRIVATE talverin_render_gl talverin_openal talverin_curl talverin_daily)
   add_executable(talverin frontends/desktop/main.cpp)
   target_link_libraries(talverin PRIVATE talverin_desktop_lib)
   # The web page's app icons, drawn offscreen (scripts/make-icons.sh).

@@ -115,6 +115,41 @@ TEST(Replay, TheHashTellsDifferentRunsApart) {
   EXPECT_EQ(headless::fnv1a64("a"), 0xaf63dc4c8601ec8cull);
 }
 
+// A window's session: the consent page asked at a first launch, the game's area resized and the
+// window left and back are in the journal and replay; a session for the boards server leaves the
+// device's own bests out of it.
+TEST(Replay, AWindowsSessionReplaysWithItsConsentPageResizesAndPauses) {
+  test::TempDir dir, out;
+  std::ofstream(dir.path() + "/leaderboards.json") << "{\"talverin.best_score\": 500}\n";
+  const std::string path = out.path() + "/window.journal";
+  std::uint64_t hash = 0;
+  {
+    headless::Options o = options(dir.path(), 3);
+    o.askConsent = true;
+    o.boardsUrl = "http://127.0.0.1:1";
+    headless::Runner runner(o);
+    std::string error;
+    ASSERT_TRUE(
+        runner.loadScript("150 screen 600 1000\n200 pause on\n201 pause off\n202 clock +90\n", &error))
+        << error;
+    ASSERT_TRUE(runner.record(path, &error)) << error;
+    runner.run();
+    runner.finishRecording();
+    hash = runner.stateHash();
+    EXPECT_TRUE(runner.app().state().get("consentPageOpen").asBool())
+        << "a first launch waits for the answer";
+    EXPECT_EQ(runner.app().world().screen().width, 600);
+  }
+  const std::string journal = readAll(path);
+  EXPECT_NE(journal.find("@ask-consent\n"), std::string::npos);
+  EXPECT_EQ(journal.find("leaderboards.json"), std::string::npos) << "the device's bests stay out";
+  EXPECT_NE(journal.find("150 screen 600 1000"), std::string::npos);
+  EXPECT_EQ(replayRun(journal, "").hash, hash);
+  std::string unasked = journal;
+  unasked.erase(unasked.find("@ask-consent\n"), 13);
+  EXPECT_NE(replayRun(unasked, "").hash, hash) << "the consent page is part of the run";
+}
+
 // Actions a tool queues between frames land in the journal and replay like script lines.
 TEST(Replay, ActionsQueuedByAToolAreRecordedAndReplayed) {
   test::TempDir dir, out;

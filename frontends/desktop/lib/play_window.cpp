@@ -9,7 +9,9 @@
 #include "engine/input/input.h"
 #include "frontends/desktop/lib/frame_clock.h"
 #include "frontends/desktop/lib/gl_window.h"
+#include "frontends/desktop/lib/recorded_play.h"
 #include "frontends/desktop/lib/sdl_input.h"
+#include "frontends/desktop/lib/window_events.h"
 #include "frontends/openal/mix_stream.h"
 #include "render_gl/world_view.h"
 
@@ -17,72 +19,15 @@ namespace desktop {
 
 namespace {
 
-struct LoopState {
-  bool running = true;
-  bool focused = true;
-  bool minimised = false;
-  bool paused = false;
-  bool resized = true;
-};
-
-void handleWindowEvent(const SDL_WindowEvent& w, LoopState& s) {
-  switch (w.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      s.resized = true;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      s.focused = false;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      s.focused = true;
-      break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      s.minimised = true;
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-      s.minimised = false;
-      break;
-    default:
-      break;
-  }
-}
-
 void handleEvent(const SDL_Event& e, LoopState& s, const PointerSpace& space, eng::Input& input) {
-  switch (e.type) {
-    case SDL_QUIT:
-      s.running = false;
-      break;
-    case SDL_WINDOWEVENT:
-      handleWindowEvent(e.window, s);
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
-      s.minimised = true;
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      s.minimised = false;
-      break;
-    default:
-      if (!s.paused) forwardInput(e, space, input);
-      break;
-  }
-}
-
-// Reads the window's size and puts the game's column in it.
-void measure(const GlWindow& window, PointerSpace& space) {
-  window.drawableSize(space.drawableWidth, space.drawableHeight);
-  window.windowSize(space.windowWidth, space.windowHeight);
-  space.area = gameColumn(space.drawableWidth, space.drawableHeight);
+  if (!handleWindowEvent(e, s) && !s.paused) forwardInput(e, space, input);
 }
 
 void fitGame(const PointerSpace& space, eng::World& world, render_gl::WorldView& view) {
   const GameArea& a = space.area;
   if (a.width != world.screen().width || a.height != world.screen().height)
     world.screen().setSize(a.width, a.height);
-  view.renderer().setOrigin(a.x, space.drawableHeight - a.y - a.height);
+  placeView(space, view);
 }
 
 }  // namespace
@@ -99,6 +44,8 @@ int playInWindow(const Options& options) {
   }
   PointerSpace space;
   measure(*window, space);
+  // With a boards server every session is recorded at a fixed step, so the server can replay it.
+  if (!options.run.boardsUrl.empty()) return playRecorded(options, *window, space);
 
   app::AppConfig config;
   config.dataDir = options.run.dataDir;
@@ -132,7 +79,7 @@ int playInWindow(const Options& options) {
       do handleEvent(e, state, space, input);
       while (SDL_PollEvent(&e));
     }
-    const bool pause = state.minimised || !state.focused;
+    const bool pause = state.shouldPause();
     if (pause != state.paused) {
       state.paused = pause;
       app.setPaused(pause);

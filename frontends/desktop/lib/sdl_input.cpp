@@ -8,20 +8,20 @@ namespace desktop {
 
 namespace {
 
-float sx(const PointerSpace& s, float x) {
-  return x * static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1) -
-         static_cast<float>(s.area.x);
-}
-float sy(const PointerSpace& s, float y) {
-  return y * static_cast<float>(s.drawableHeight) /
-             static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1) -
-         static_cast<float>(s.area.y);
-}
-
 // Touch ids are 64-bit; the module takes small non-negative ints (the mouse is -1).
 int touchId(SDL_FingerID id) { return static_cast<int>(static_cast<std::uint64_t>(id) & 0x3fffffffu); }
 
 }  // namespace
+
+float areaX(const PointerSpace& s, float x) {
+  return x * static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1) -
+         static_cast<float>(s.area.x);
+}
+float areaY(const PointerSpace& s, float y) {
+  return y * static_cast<float>(s.drawableHeight) /
+             static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1) -
+         static_cast<float>(s.area.y);
+}
 
 bool forwardInput(const SDL_Event& e, const PointerSpace& s, eng::Input& input) {
   switch (e.type) {
@@ -29,13 +29,13 @@ bool forwardInput(const SDL_Event& e, const PointerSpace& s, eng::Input& input) 
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
       if (e.type == SDL_MOUSEBUTTONDOWN)
-        input.pointerDown(sx(s, static_cast<float>(e.button.x)), sy(s, static_cast<float>(e.button.y)));
+        input.pointerDown(areaX(s, static_cast<float>(e.button.x)), areaY(s, static_cast<float>(e.button.y)));
       else
-        input.pointerUp(sx(s, static_cast<float>(e.button.x)), sy(s, static_cast<float>(e.button.y)));
+        input.pointerUp(areaX(s, static_cast<float>(e.button.x)), areaY(s, static_cast<float>(e.button.y)));
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      input.pointerMove(sx(s, static_cast<float>(e.motion.x)), sy(s, static_cast<float>(e.motion.y)));
+      input.pointerMove(areaX(s, static_cast<float>(e.motion.x)), areaY(s, static_cast<float>(e.motion.y)));
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -20,6 +20,10 @@ struct PointerSpace {
   GameArea area;                              // where the game is drawn in the framebuffer
 };
 
+// A mouse position (window units from the upper left) in pixels of the game's area.
+float areaX(const PointerSpace& space, float x);
+float areaY(const PointerSpace& space, float y);
+
 // True when the event was input the game takes.
 bool forwardInput(const SDL_Event& event, const PointerSpace& space, eng::Input& input);
 

@@ -15,8 +15,6 @@ namespace headless {
 
 namespace {
 constexpr double kTicketWaitSeconds = 10;
-// A server replays a long session in a few seconds; this is the most a session waits for it.
-constexpr double kSubmitWaitSeconds = 60;
 
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -75,15 +73,18 @@ void BoardsSession::install(eng::World& world) {
   s.addFrameHook([client = client_.get()](eng::World&) { client->pump(); });
 }
 
-void BoardsSession::submit(const std::string& runId) {
+void BoardsSession::queue(const std::string& runId) {
   if (auto journal = services::readPrivateFile(recordingPath())) {
     client_->queueRun(runId, *journal);
     ::unlink(recordingPath().c_str());
   } else {
     eng::Log::error("boards: the session's journal cannot be read from " + recordingPath());
   }
+}
+
+void BoardsSession::sendWaiting(double seconds) {
   waitUntil([&] { return client_->queuedRuns() == 0 || (client_->waitingToRetry() && client_->idle()); },
-            kSubmitWaitSeconds);
+            seconds);
 }
 
 eng::Json BoardsSession::report() {

@@ -42,8 +42,17 @@ class BoardsSession {
   std::string recordingPath() const { return folder_ + "/recording.journal"; }
   // The boards the game's screens show, answered as frames pass.
   void install(eng::World& world);
-  // Queues the recorded journal and sends what waits until it is answered or the server is away.
-  void submit(const std::string& runId);
+  // Puts the recorded journal behind the runs waiting; they go as frames pass.
+  void queue(const std::string& runId);
+  // Sends what waits until all is answered, the server is away, or `seconds` have passed.
+  void sendWaiting(double seconds);
+  // Both: the end of a headless session.
+  void submit(const std::string& runId) {
+    queue(runId);
+    sendWaiting(kSubmitWaitSeconds);
+  }
+  // A server replays a long session in a few seconds; this is the most a session waits for it.
+  static constexpr double kSubmitWaitSeconds = 60;
   // The verdicts of this session and how many runs still wait.
   eng::Json report();
 

@@ -183,6 +183,10 @@ std::string readEntry(std::string_view line, JournalReading& r) {
     return {};
   }
   if (what == "@file") return readFile(rest, r.journal);
+  if (what == "@ask-consent") {
+    r.journal.asksConsent = true;
+    return rest.empty() ? std::string() : "@ask-consent takes nothing";
+  }
   if (what == "@end") return readEnd(rest, r.journal);
   return "unknown entry \"" + std::string(what) + "\"";
 }
@@ -276,6 +280,7 @@ bool JournalWriter::open(const std::string& path, const Journal& start, std::str
   line("@seed " + std::to_string(start.seed));
   line("@screen " + std::to_string(start.screenWidth) + "x" + std::to_string(start.screenHeight));
   if (start.clockStartUtcTicks) line("@now " + std::to_string(*start.clockStartUtcTicks));
+  if (start.asksConsent) line("@ask-consent");
   // The store's entry lines, taken from its file form between the header and the checksum.
   const std::string store = eng::encodePrefs(start.startPrefs);
   std::size_t pos = store.find('\n') + 1;

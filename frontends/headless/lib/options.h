@@ -33,6 +33,8 @@ struct Options {
   // Not from the command line: the data folder's lock, asked before each save (AppConfig::maySave).
   std::function<bool(std::string* why)> maySave;
   bool quiet = false;
+  // Not from the command line: a first launch asks consent on the game's page, as in a window.
+  bool askConsent = false;
 };
 
 // Parses argv; on bad input returns nothing and sets *error to a message for the user.

@@ -77,6 +77,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
       services::writeDataFile(options_.dataDir + "/" + name, contents, "replay");
     actions_ = replay->events;
   }
+  start_.asksConsent = options_.askConsent || (replay && replay->asksConsent);
   start_.seed = options_.seed;
   start_.screenWidth = options_.screenWidth;
   start_.screenHeight = options_.screenHeight;
@@ -119,7 +120,8 @@ void Runner::askConsentWhenScripted() {
   const bool answers = std::any_of(actions_.begin(), actions_.end(), [](const ScriptAction& a) {
     return a.verb == "click" && !a.args.empty() && a.args[0].find(kConsentPageName) != std::string::npos;
   });
-  if (auto* page = app_->world().findComponent<ConsentScreen>()) page->askAtFirstLaunch = answers;
+  if (auto* page = app_->world().findComponent<ConsentScreen>())
+    page->askAtFirstLaunch = answers || start_.asksConsent;
 }
 
 Runner::~Runner() {

@@ -29,14 +29,16 @@ VerbSpec pointerVerb(const char* name, void (eng::Input::*event)(float, float)) 
 void registerRunVerbs(VerbTable& table);  // run_verbs.cpp
 void registerAdVerbs(VerbTable& table);   // ad_verbs.cpp
 
-void registerClockVerbs(VerbTable& table);  // clock_verbs.cpp
-void registerShopVerbs(VerbTable& table);   // shop_verbs.cpp
+void registerClockVerbs(VerbTable& table);   // clock_verbs.cpp
+void registerShopVerbs(VerbTable& table);    // shop_verbs.cpp
+void registerWindowVerbs(VerbTable& table);  // window_verbs.cpp
 
 void registerBuiltinVerbs(VerbTable& table) {
   registerRunVerbs(table);
   registerAdVerbs(table);
   registerClockVerbs(table);
   registerShopVerbs(table);
+  registerWindowVerbs(table);
   table.add(pointerVerb("press", &eng::Input::pointerDown));
   table.add(pointerVerb("move", &eng::Input::pointerMove));
   table.add(pointerVerb("release", &eng::Input::pointerUp));

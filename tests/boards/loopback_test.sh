@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The headless runner against a real talverin-server on loopback: a session recorded from its
+# ticket is verified by the server's replay, the next one starts from the store the server kept,
+# a session from an edited store is refused in plain words, and a run played while the server is
+# down waits in the data folder and goes, verified, with the next session.
+# Usage: loopback_test.sh TALVERIN_SERVER TALVERIN_HEADLESS
+set -euo pipefail
+server=$1 headless=$2
+work=$(mktemp -d /tmp/talverin-boards-XXXXXX)
+pid=
+stop() { if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi; }
+trap 'stop; rm -rf "$work"' EXIT
+start() {
+  "$server" --data-dir "$work/server" --host 127.0.0.1 --port "${1:-0}" --quiet >"$work/listen.txt" 2>"$work/server.err" &
+  pid=$!
+  for _ in $(seq 200); do
+    port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/listen.txt")
+    [[ -n $port ]] && return
+    sleep 0.05
+  done
+  echo "the server did not listen: $(cat "$work/server.err")" >&2
+  exit 1
+}
+# Under 5 s of play, so the server's pace check lets a run sent at once through.
+printf '100 click PlayButton\n' >"$work/play.script"
+for f in $(seq 140 9 280); do printf '%d tap 540 700\n' "$f" >>"$work/play.script"; done
+session() {
+  "$headless" --data-dir "$work/player" --frames 290 --script "$work/play.script" \
+    --boards-url "http://127.0.0.1:$port" --quiet --dump "$work/dump.json"
+}
+verdict() {
+  python3 -c 'import json,sys; b=json.load(open(sys.argv[1]))["boards"]; v=b["verdicts"]
+print(" ".join(("verified" if x["verified"] else "refused:" + x["refusal"]) for x in v), "waiting", b["waiting"])' "$work/dump.json"
+}
+expect() {
+  local got
+  got=$(verdict)
+  if [[ $got != "$1" ]]; then
+    echo "$2: expected \"$1\", got \"$got\"" >&2
+    cat "$work/dump.json" | python3 -c 'import json,sys; print(json.load(sys.stdin)["boards"])' >&2
+    exit 1
+  fi
+}
+
+start
+session
+expect "verified waiting 0" "a first session"
+session
+expect "verified waiting 0" "a session from the store the server kept"
+# The run's waiting file names the journal; the player's token file is theirs alone.
+[[ $(stat -c %a "$work/player/boards/player") == 600 ]] || { echo "the token file is not 0600" >&2; exit 1; }
+
+printf 'talverin-prefs 1\ni currentMoney 999999\n' >"$work/player/prefs.dat"
+session
+expect "refused:unknown_start waiting 0" "a session from an edited store"
+words=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["boards"]["verdicts"][0]["words"])' "$work/dump.json")
+[[ -n $words ]] || { echo "a refusal without words" >&2; exit 1; }
+
+# A fresh player: one session while the server is down (on the spare ticket), then one with it up.
+rm -rf "$work/player"
+session
+expect "verified waiting 0" "a fresh player's first session"
+down=$port
+stop
+session
+expect " waiting 1" "a session while the server is down"
+start "$down"
+session
+expect "verified verified waiting 0" "the waiting run first, then this one"
+echo "boards loopback: ok"
