@@ -14,6 +14,9 @@ namespace app {
 
 struct AppConfig {
   std::string dataDir;  // preference file, logs and cache; empty keeps preferences in memory
+  // Where the game services keep the leaderboards when there is no data folder (the web page's
+  // storage); none keeps them in memory.
+  std::shared_ptr<eng::PrefsBackend> boardsStore;
   std::uint64_t seed = 1;
   int screenWidth = 1080;
   int screenHeight = 1920;

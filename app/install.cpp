@@ -41,7 +41,7 @@ void installEngineModules(App& app) {
   world.addModule(std::make_unique<GameSession>());
   world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
-  auto& local = services::installLocalServices(world, app.config().dataDir);
+  auto& local = services::installLocalServices(world, app.config().dataDir, app.config().boardsStore);
   // The boards' bests are saved under the same lock as the store.
   if (auto* games = dynamic_cast<services::LocalGameServices*>(local.gameServices.get()))
     games->setSaveGuard(app.config().maySave);

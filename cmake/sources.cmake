@@ -107,6 +107,10 @@ if(TARGET talverin_render_gl AND TALVERIN_SDL2_FOUND AND TARGET talverin_openal)
   # The web page's app icons, drawn offscreen (scripts/make-icons.sh).
   add_executable(talverin-icon frontends/desktop/icon_main.cpp)
   target_link_libraries(talverin-icon PRIVATE talverin_desktop_lib)
+  # The game's name in its display face for the web page's loading screen (scripts/make-wordmark.sh).
+  add_executable(talverin-wordmark frontends/desktop/wordmark_main.cpp)
+  target_link_libraries(talverin-wordmark PRIVATE talverin_render_gl)
+  target_include_directories(talverin-wordmark SYSTEM PRIVATE ${TALVERIN_STB_DIR})
   target_link_libraries(talverin_test_deps INTERFACE talverin_desktop_lib)
   target_compile_definitions(talverin_test_deps INTERFACE TALVERIN_HAVE_DESKTOP=1)
 elseif(TALVERIN_DESKTOP)

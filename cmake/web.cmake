@@ -96,6 +96,16 @@ add_custom_command(TARGET talverin-web POST_BUILD
   COMMAND ${TALVERIN_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
           ${CMAKE_BINARY_DIR}/page/talverin.wasm -o ${CMAKE_BINARY_DIR}/page/talverin.wasm
   COMMENT "Shrinking talverin.wasm")
+# The page's JavaScript with its local names shortened and its code compacted by npm's terser
+# (pinned by package-lock.json; scripts/node-modules.sh installs it): some 6 KB less gzipped.
+find_program(TALVERIN_TERSER terser PATHS ${CMAKE_SOURCE_DIR}/node_modules/.bin NO_DEFAULT_PATH)
+if(NOT TALVERIN_TERSER)
+  message(FATAL_ERROR "terser is missing: run scripts/node-modules.sh")
+endif()
+add_custom_command(TARGET talverin-web POST_BUILD
+  COMMAND ${TALVERIN_TERSER} ${CMAKE_BINARY_DIR}/page/talverin.js --compress --mangle
+          -o ${CMAKE_BINARY_DIR}/page/talverin.js
+  COMMENT "Compacting talverin.js")
 add_dependencies(talverin-web talverin-web-atlas)
 set_property(TARGET talverin-web APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
 # The page's own files beside the program: the page, its manifest and its icons.

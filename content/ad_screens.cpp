@@ -8,6 +8,7 @@
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/press_guard.h"
 #include "services/safe_area_fitter.h"
 
 namespace content {
@@ -154,6 +155,8 @@ class AdScreens : public services::AdView {
     pin(closeX.object(), {1, 1}, {-30, -30});
     closeX.operationName = "LocalAds.Close";
     closeX.addOnClick(control(&services::AdViewControls::closePressed));
+    // It comes by itself after a payout.
+    interstitial_.screen->addComponent<eng::ui::PressGuard>();
     interstitial_.screen->setActive(false);
 
     rewarded_ = buildFullScreen("AdRewardedVideo", "REWARDED VIDEO");

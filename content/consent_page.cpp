@@ -1,6 +1,7 @@
 #include "content/consent_page.h"
 
 #include "content/ui_kit.h"
+#include "engine/ui/press_guard.h"
 #include "ui/consent_screen.h"
 
 namespace content {
@@ -35,6 +36,7 @@ ConsentScreen& buildConsentPage(eng::World& w, bool askAtFirstLaunch) {
             consent, &ConsentScreen::Accept, "ConsentScreen.Accept");
   bindClick(makeButton(w, "RefuseButton", panel.object(), {{0, -400}, {600, 110}}, "Refuse", kRefuse, 48),
             consent, &ConsentScreen::Refuse, "ConsentScreen.Refuse");
+  page.addComponent<eng::ui::PressGuard>();  // a first launch opens it by itself
   page.setActive(false);
   consent.useAsLocalConsent();
   return consent;

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/slider.h"
 #include "run/game_controller.h"
 
@@ -117,6 +118,7 @@ void buildMissionsPanel(eng::World& w, eng::Object& canvas, GameController& gc, 
   panel.setActive(false);
   missions.panel = panel.ref();
   easeInOnOpen(panel);
+  panel.addComponent<eng::ui::PressGuard>();  // the menu opens on it by itself after a game over
   addCardHeader(w, panelImage, "DAILY MISSIONS", daily_look::kHeader);
   missions.remainingTimerPanel =
       &makeLabel(w, "RemainingTimer", panel, {{0, 495}, {900, 60}}, "", 40, kWhite);

@@ -12,6 +12,7 @@
 #include "content/shop_content.h"
 #include "content/sound_bank.h"
 #include "content/ui_kit.h"
+#include "core/music_player.h"
 #include "core/scene_names.h"
 #include "core/sound_manager.h"
 #include "daily/daily_missions.h"
@@ -20,6 +21,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui/press_guard.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
@@ -32,6 +34,7 @@
 #include "ui/camera_shake_view.h"
 #include "ui/countdown_ring.h"
 #include "ui/counter_tick.h"
+#include "ui/grab_hint.h"
 #include "ui/light_rays.h"
 #include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
@@ -114,6 +117,14 @@ SoundManager& addSoundManager(eng::World& w) {
   return sm;
 }
 
+void addMusic(eng::World& w, GameController& gc) {
+  auto& music = w.createObject("Music").addComponent<MusicPlayer>();
+  music.menuLoop = soundBank().menuMusic;
+  music.runLoop = soundBank().runMusic;
+  music.playScreen = gc.gameUI;
+  music.source = &music.object().addComponent<eng::AudioSource>();
+}
+
 struct Screens {
   eng::Object* menu;
   eng::Object* game;
@@ -154,6 +165,20 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
   buildDailyMenuButtons(w, menu, gc);
 }
 
+// The first run's cue, over the hand where the first taps land.
+void buildGrabHint(eng::World& w, eng::Object& game) {
+  auto& hint = game.addComponent<GrabHint>();
+  auto& cue = makeGroup(w, "GrabHint", game);
+  hint.cue = cue.ref();
+  // Dark plates under the white hand and words keep them clear of the light table.
+  auto& badge = makeDisk(w, "Hand", cue, {{0, -450}, {220, 220}}, palette::kPanel);
+  makeIcon(w, "Icon", badge.object(), {{0, 0}, {160, 160}}, "icon_tap", kWhite);
+  hint.hand = &badge.object().addComponent<eng::ui::Presentation>();
+  auto& plate = makePanel(w, "Plate", cue, {{0, -640}, {720, 120}}, palette::kPanel);
+  hint.label = &makeLabel(w, "Label", plate.object(), {{0, 0}, {680, 110}}, GrabHint::kTapText, 76, kWhite);
+  cue.setActive(false);
+}
+
 void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
   auto& game = makeGroup(w, "GameUI", canvas);
   game.setActive(false);
@@ -168,6 +193,7 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   buildProgressBars(w, game, gc);
   buildBossBlade(w, game, gc);
   gc.gameUI_BossName = &withOutline(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  buildGrabHint(w, game);
   auto& fever = withOutline(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
   gc.feverText = fever.object().ref();
@@ -179,6 +205,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   s.gameover = &gameover;
   gc.gameoverUI = gameover.ref();
   easeInOnOpen(gameover, 1);
+  // The screens a cut opens come while the player is still tapping at the stack.
+  gameover.addComponent<eng::ui::PressGuard>();
   makeShade(w, gameover);
   auto& record =
       withOutline(makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold));
@@ -226,6 +254,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& skip = makeLinkButton(w, "NoThanksButton", card.object(), {{0, -330}, {420, 90}}, "No, thanks");
   gc.reviveNoThxBtn = &skip;
   gc.gameoverUI_ReviveSkip = skip.object().ref();
+  skip.object().addComponent<eng::ui::PressGuard>();  // it shows by itself, later than the offer
 
   auto& overlay = makeGroup(w, "OverlayUI", canvas);
   overlay.setActive(false);
@@ -272,6 +301,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   s.bossReward = &boss.object();
   gc.bossRewardUI_panel = boss.object().ref();
   easeInOnOpen(boss.object());
+  boss.object().addComponent<eng::ui::PressGuard>();
   auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
   addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
   gc.bossRewardUI_replayBtn = replay.object().ref();
@@ -279,6 +309,9 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
       makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
           .object()
           .ref();
+  // Both show by themselves once the wheel stops.
+  for (const ObjectRef& button : {gc.bossRewardUI_replayBtn, gc.bossRewardUI_continueBtn})
+    button->addComponent<eng::ui::PressGuard>();
 }
 
 // A checkered floor in one mesh, its top at height 0; the material's colour tints it.
@@ -409,6 +442,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();
   screens.missions = gc.getComponent<DailyMissions>()->panel.get();
+  addMusic(w, gc);
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);
   gc.topMoneyCanvas = top.getComponent<eng::ui::Canvas>();

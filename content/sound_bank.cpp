@@ -3,6 +3,8 @@
 #include <chrono>
 #include <limits>
 
+#include "content/music_recipes.h"
+
 namespace content {
 
 namespace {
@@ -37,6 +39,8 @@ SoundBankSynthesis::SoundBankSynthesis() {
   for (int v = 0; v < 3; ++v) bank_.bladeHits.push_back(add(bladeHitSound(v)));
   for (int v = 0; v < 2; ++v) bank_.guillotineExplosions.push_back(add(explosionSound(v)));
   bank_.bossEncounter = add(bossStingSound());
+  bank_.menuMusic = add(menuMusicLoop());
+  bank_.runMusic = add(runMusicLoop());
 }
 
 bool SoundBankSynthesis::makeFor(double milliseconds) {

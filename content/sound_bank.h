@@ -18,6 +18,9 @@ struct SoundBank {
   eng::AudioClipPtr bossEncounter;
   eng::AudioClipPtr wheelSpin;
   eng::AudioClipPtr counterTick;
+  // The music loops (content/music_recipes.h).
+  eng::AudioClipPtr menuMusic;
+  eng::AudioClipPtr runMusic;
 };
 
 // The share of a frame the bank's synthesis takes while it is spread over frames.
@@ -26,7 +29,7 @@ inline constexpr double kSoundBankMsPerFrame = 2.0;
 // The bank's clips at once, their samples synthesised afterwards a stretch at a
 // time (some 17 ms of work in all in an optimised build): the clips can go into a
 // scene straight away, and one read before its samples are made makes them then.
-// The sounds a player hears first are made first.
+// The sounds a player hears first are made first, the long music loops last.
 class SoundBankSynthesis {
  public:
   SoundBankSynthesis();

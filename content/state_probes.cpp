@@ -43,6 +43,7 @@ eng::Json describeUi(eng::World& w) {
 std::string screenName(eng::World& world) {
   GameController* gc = findGameController(world);
   if (!gc) return "loading";
+  if (const auto& popup = platform::services(world).ratePopup; popup && popup->showing()) return "rateus";
   if (eng::Object* missions = world.find(kMissionsPanelName); missions) return "missions";
   if (world.find(kRewardsPanelName)) return "dailyrewards";
   if (shown(gc->bossRewardUI_panel)) return "bossreward";

@@ -23,26 +23,11 @@ BuiltIntKey dailyMissionClaimed(int slot) { return {"DailyMissionClaimed" + std:
 
 std::vector<KeyInfo> fixedKeys() {
   std::vector<KeyInfo> list;
-  for (const IntKey* k : {&isBlood,
-                          &isHaptic,
-                          &isSound,
-                          &launchCount,
-                          &firstLaunch,
-                          &currentMoney,
-                          &totalMoney,
-                          &level,
-                          &newTier,
-                          &round,
-                          &bestScore,
-                          &rateUs,
-                          &newShop,
-                          &newTrophy,
-                          &isFollowFB,
-                          &isFollowInsta,
-                          &totalMissionsClaimed,
-                          &unlockedDay,
-                          &gdprCountry,
-                          &gdprConsent})
+  for (const IntKey* k :
+       {&isBlood,      &isHaptic,    &isSound,    &launchCount, &firstLaunch,   &currentMoney,
+        &totalMoney,   &level,       &newTier,    &round,       &bestScore,     &rateUs,
+        &grabHintSeen, &newShop,     &newTrophy,  &isFollowFB,  &isFollowInsta, &totalMissionsClaimed,
+        &unlockedDay,  &gdprCountry, &gdprConsent})
     list.push_back({k->name, false});
   list.push_back({bestRoundAtGameOver.name, false});
   list.push_back({isHoldToGrab, false});

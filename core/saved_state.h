@@ -62,6 +62,8 @@ inline constexpr IntKey bestRoundAtGameOver{"bestRound", 0};
 inline constexpr IntKey bestRoundInMenu{"bestRound", 1};
 inline constexpr IntKey bestScore{"bestScore", 0};
 inline constexpr IntKey rateUs{"RateUs", 1};
+// 1 once the player has reached for a bill: the first run's cue is not shown again.
+inline constexpr IntKey grabHintSeen{"grabHintSeen", 0};
 inline constexpr IntKey newShop{"newShop", 0};
 inline constexpr IntKey newTrophy{"newTrophy", 0};
 inline constexpr IntKey isFollowFB{"isFollowFB", 0};

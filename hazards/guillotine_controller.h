@@ -87,6 +87,8 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   // Blades off with their timelines rewound, unless the current blade has exploded.
   void ReallyDisableBlades();
   void Hide();
+  // Takes the blood of a cut off the table: a revived hand reaches over a clean lane.
+  void ClearBlood() { resetBloodPool(); }
 
   // Called by the blades.
   void BladeStarted();

@@ -171,7 +171,10 @@ void GameController::ReviveToGame() {
 void GameController::Revive() {
   if (_bloodParticles) _bloodParticles->stop();
   runState().reviveUsed = true;
-  if (guillotine) guillotine->EnableBlades();
+  if (guillotine) {
+    guillotine->EnableBlades();
+    guillotine->ClearBlood();  // the revived hand reaches over a clean table
+  }
   runState().isDead = false;
   if (run::wearingFullSkin(*this)) {
     ResetItem(ShopItem::Type::Skin);

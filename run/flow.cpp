@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/scene_names.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
@@ -39,6 +40,12 @@ void moveCamera(const eng::Ref<eng::Camera>& cam, eng::Vec3 to) {
 void selectionTick(eng::World& world) {
   if (auto* h = platform::services(world).haptics.get()) h->selection();
 }
+bool promptShowing(eng::World& world) {
+  const auto& popup = platform::services(world).ratePopup;
+  return popup && popup->showing();
+}
+constexpr const char* kStartAfterPrompt = "StartAfterPrompt";
+constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
 void GameController::onCreate() {
@@ -160,7 +167,17 @@ void GameController::ReturnToMain() {
 
 void GameController::MenuToGame() {
   ResetRounds();
-  StartPlaying();
+  if (promptShowing(world()) && guillotine) {
+    // The run waits under it: the step's guillotine comes in once it is answered.
+    guillotine->cancelInvoke(hazards_names::kAppear);
+    invokeRepeating(kStartAfterPrompt, kPromptLook, kPromptLook, [this] {
+      if (promptShowing(world())) return;
+      cancelInvoke(kStartAfterPrompt);
+      StartPlaying();
+    });
+  } else {
+    StartPlaying();
+  }
   show(gameUI, true);
   show(menuUI, false);
   show(glowing, false);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the npm packages package-lock.json pins (playwright-core, http-server) when
+# Installs the npm packages package-lock.json pins (playwright-core, http-server, terser) when
 # node_modules is missing or older than the lock. No browser is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 address=${1:-127.0.0.1}
 port=${2:-8080}
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
+bash scripts/node-modules.sh
 cmake --preset web >/dev/null
 cmake --build --preset web --target talverin-web-page -j "$(nproc)"
-bash scripts/node-modules.sh
 exec node --no-deprecation frontends/web/tools/page_server.js build/web/page "$address" "$port"

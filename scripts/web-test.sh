@@ -9,6 +9,10 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 
+# npm's packages, pinned by package-lock.json: the build compacts the page's JavaScript with
+# terser; playwright-core drives Debian's chromium (never downloading a browser) and the page
+# is served by the same server as scripts/serve-web.sh.
+bash scripts/node-modules.sh
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 ctest --preset web -j "$jobs"
@@ -24,8 +28,5 @@ fi
 size_ok=true
 bash scripts/web-size.sh build/web/page || size_ok=false
 
-# playwright-core from npm, pinned by package-lock.json; it drives Debian's chromium and
-# never downloads a browser. The page is served by the same server as scripts/serve-web.sh.
-bash scripts/node-modules.sh
 node --no-deprecation frontends/web/test/browser_test.js build/web/page
 $size_ok

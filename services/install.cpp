@@ -11,10 +11,11 @@
 
 namespace services {
 
-platform::Services& installLocalServices(eng::World& world, const std::string& dataDir) {
+platform::Services& installLocalServices(eng::World& world, const std::string& dataDir,
+                                         std::shared_ptr<eng::PrefsBackend> boardsStore) {
   auto s = std::make_unique<platform::Services>();
   s->analytics = std::make_unique<LocalAnalytics>(dataDir);
-  auto games = std::make_unique<LocalGameServices>(dataDir);
+  auto games = std::make_unique<LocalGameServices>(dataDir, std::move(boardsStore));
   auto shaker = std::make_unique<CameraShaker>();
   // Sign-in answers come between frames, never inside the caller's step; the
   // shake moves with the scaled frame time, so it holds still while paused.

@@ -1,6 +1,7 @@
 #include "services/local_game_services.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -21,7 +22,9 @@ bool toScore(const eng::Json& value, long long& out) {
 }
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::string dataDir) : dataDir_(std::move(dataDir)) {
+LocalGameServices::LocalGameServices(std::string dataDir, std::shared_ptr<eng::PrefsBackend> boardsStore)
+    : dataDir_(std::move(dataDir)), boardsStore_(dataDir_.empty() ? std::move(boardsStore) : nullptr) {
+  if (boardsStore_) loadStoredBoards();
   if (dataDir_.empty()) return;
   readConfig();
   loadBoards();
@@ -120,7 +123,29 @@ void LocalGameServices::loadBoards() {
   }
 }
 
+void LocalGameServices::loadStoredBoards() {
+  for (auto& [board, value] : boardsStore_->load()) {
+    // Scores are kept as decimal texts: a store's integers are 32-bit.
+    const std::string* text = std::get_if<std::string>(&value);
+    std::string error;
+    auto json = text ? eng::Json::parse(*text, &error) : std::nullopt;
+    long long score = 0;
+    if (json && toScore(*json, score))
+      best_[board] = score;
+    else
+      eng::Log::warning("game services: leaderboard \"" + board + "\" has no valid score; left out");
+  }
+}
+
+void LocalGameServices::storeBoards() {
+  eng::PrefMap state;
+  for (auto& [board, score] : best_) state[board] = std::to_string(score);
+  // A refusing store logs it and is asked again at the next best.
+  boardsStore_->commit(state);
+}
+
 void LocalGameServices::saveBoards() {
+  if (boardsStore_) return storeBoards();
   if (dataDir_.empty()) return;
   if (std::string why; saveGuard_ && !saveGuard_(&why)) {
     eng::Log::warning("game services: " + boardsPath() + " is not saved: " + why);

@@ -1,14 +1,17 @@
 // Game services on this device. Sign-in is local: it answers at the end of the
 // frame it was asked in (through deliverPending, called by a frame hook) and
 // can be set to fail, also from <dataDir>/game_services.json {"signInWorks": false}.
-// Each leaderboard keeps the player's best score, saved in <dataDir>/leaderboards.json;
+// Each leaderboard keeps the player's best score, saved in <dataDir>/leaderboards.json, or
+// without a data folder in the store given instead (the web page's storage, one entry a board);
 // the game draws the board screen (presentLeaderboardsWith).
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/prefs.h"
 #include "platform/game_services.h"
 
 namespace services {
@@ -20,7 +23,7 @@ class LocalGameServices : public platform::GameServices {
   // The name of the one player on this device, as the boards show it.
   static constexpr const char* kLocalPlayer = "You";
 
-  explicit LocalGameServices(std::string dataDir);
+  explicit LocalGameServices(std::string dataDir, std::shared_ptr<eng::PrefsBackend> boardsStore = nullptr);
 
   void activate() override;
   void initializeDefault() override;
@@ -59,9 +62,12 @@ class LocalGameServices : public platform::GameServices {
   void readConfig();
   void loadBoards();
   void saveBoards();
+  void loadStoredBoards();
+  void storeBoards();
   void debug(const std::string& text) const;
 
   std::string dataDir_;
+  std::shared_ptr<eng::PrefsBackend> boardsStore_;
   std::function<bool(std::string* why)> saveGuard_;
   std::vector<std::function<void(bool)>> pending_;
   std::function<void(std::string_view)> presenter_;

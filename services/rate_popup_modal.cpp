@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -64,6 +65,8 @@ void RatePopupModal::build() {
   canvas.expand = true;
   world_.dontDestroyOnLoad(root);
   root_ = root.ref();
+  // It opens by itself at a run's start, where the player is already tapping.
+  root.addComponent<eng::ui::PressGuard>();
 
   auto& back = world_.createObject("Backdrop", &root);
   auto& backRect = back.addComponent<eng::ui::RectTransform>();

@@ -17,6 +17,11 @@ void Audio::remove(AudioSource& source) {
   sources_.pop_back();
 }
 
+bool Audio::othersPlaying(const AudioSource& except) const {
+  return std::any_of(sources_.begin(), sources_.end(),
+                     [&](const AudioSource* s) { return s != &except && s->isPlaying(); });
+}
+
 void Audio::mix(float* out, std::size_t frames, int channels) {
   if (channels < 1) return;
   std::fill(out, out + frames * static_cast<std::size_t>(channels), 0.0f);

@@ -35,6 +35,8 @@ class Audio : public Module {
   void mix(float* out, std::size_t frames, int channels = 1);
 
   std::size_t sourceCount() const { return sources_.size(); }
+  // Whether any source but this one is sounding (music ducks under the effects).
+  bool othersPlaying(const AudioSource& except) const;
 
   void onAfterUpdate(World& world, float dt) override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/shown_objects.h"
 
 namespace eng::ui {
@@ -73,6 +74,7 @@ bool EventSystem::click(Button& button) {
   if (!pressable(button)) return false;
   selected_ = &button;
   button.invokeClick();
+  dropGoneSelection();
   return true;
 }
 
@@ -83,15 +85,24 @@ void EventSystem::onUiEvents(World& world) {
   const bool pressed = input->pointerPressed(), released = input->pointerReleased();
   // Both in one frame: a pointer still held went up before it went down again.
   const bool releaseFirst = pressed && released && input->pointerHeld();
+  dropGoneSelection();
   if (releaseFirst) release(world, at);
   if (pressed) press(world, at);
   if (released && !releaseFirst) release(world, at);
+  // A click may have hidden its own control (PLAY hides the menu).
+  dropGoneSelection();
+}
+
+void EventSystem::dropGoneSelection() {
+  // A control that has gone from the screen or stopped taking presses is not one the player touches.
+  if (Button* selected = selected_.get(); selected && !pressable(*selected)) selected_.reset();
 }
 
 void EventSystem::press(const World& world, Vec2 at) {
   Button* hit = buttonAt(world, at);
   selected_ = hit;
-  pressed_ = hit;
+  // A guarded control takes the press from what is behind it but answers nothing.
+  pressed_ = hit && pressOpen(hit->object()) ? hit : nullptr;
 }
 
 void EventSystem::release(const World& world, Vec2 at) {

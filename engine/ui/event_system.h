@@ -4,7 +4,8 @@
 // Runs in the UI step of the frame, before the components' per-frame steps,
 // so they see this frame's selection. A press over a shown, interactable,
 // enabled button selects it; its click runs when the pointer is released over
-// that same button. A press anywhere else clears the selection. When buttons
+// that same button. A press anywhere else clears the selection, and so does the
+// selected control leaving the screen or ceasing to take presses. When buttons
 // overlap, the one in front wins: a higher root canvas sort order, then the
 // later one in the hierarchy. Needs the Input module.
 #pragma once
@@ -48,6 +49,7 @@ class EventSystem : public Module {
  private:
   void press(const World& world, Vec2 at);
   void release(const World& world, Vec2 at);
+  void dropGoneSelection();
 
   Ref<Button> selected_;
   Ref<Button> pressed_;

@@ -1,7 +1,8 @@
 // talverin-icon: the web page's app icons, drawn offscreen by the game's renderer. It plays the
-// first frames of a run from fresh preferences until the first guillotine stands over its bill,
-// hides the UI, the arm and the lane's guide lines, draws the frame and cuts squares around
-// the guillotine: a full-bleed icon at each size, and a maskable one whose guillotine stays
+// first frames of a run from fresh preferences until the hand reaches for the first bill under
+// the guillotine's blade, hides the UI, the crowd, the floor and the lane's guide lines, so the
+// guillotine, the hand and the bill stand on a clean background, draws the frame and cuts
+// squares around them: a full-bleed icon at each size, and a maskable one whose picture stays
 // inside the circle every launcher's mask keeps (the middle 80%).
 //
 //   talverin-icon DATA_DIR OUT_DIR   (DATA_DIR: an empty folder for the run's preferences)
@@ -22,6 +23,7 @@
 #include "engine/capture/png.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "frontends/desktop/lib/gl_window.h"
 #include "frontends/headless/lib/runner.h"
@@ -31,14 +33,19 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-constexpr int kFrames = 260;  // the first guillotine has come in over its bill
+constexpr int kFrames = 260;  // the first guillotine is in, and the open hand reaches over its bill
+constexpr const char* kScript = "100 click PlayButton\n259 tap 540 700\n";
+// The clean background: the game's deep blue.
+constexpr eng::Color kBackground{0.13f, 0.2f, 0.36f, 1};
 
 // A square of the frame in pixels from its lower left.
 struct Square {
   int x, y, size;
 };
-// The guillotine with its bill, and the same centre with room for the mask's margin.
+// The guillotine with its bill; closer, the blade over the hand and the bill, so the small icons
+// stay clear; and the first with room for the mask's margin.
 constexpr Square kTight{175, 475, 730};
+constexpr Square kClose{280, 600, 520};
 constexpr Square kMaskable{30, 330, 1020};
 
 struct Icon {
@@ -47,17 +54,20 @@ struct Icon {
   int size;
 };
 constexpr Icon kIcons[] = {
-    {"icon-48.png", kTight, 48},
-    {"icon-180.png", kTight, 180},
-    {"icon-192.png", kTight, 192},
+    {"icon-48.png", kClose, 48},
+    {"icon-180.png", kClose, 180},
+    {"icon-192.png", kClose, 192},
     {"icon-512.png", kTight, 512},
     {"icon-maskable-512.png", kMaskable, 512},
 };
 
-// What the icon leaves out: every canvas (the UI), the player's arm, the lane's guide lines.
-void hideAllButTheGuillotine(eng::World& world) {
-  for (eng::Object* root : world.roots())
-    if (root->getComponent<eng::ui::Canvas>() || root->name() == "Game Controller") root->setActive(false);
+// What the icon leaves out: every canvas (the UI), the crowd, the floor, the lane's guide lines.
+void keepTheGuillotineHandAndBill(eng::World& world) {
+  for (eng::Object* root : world.roots()) {
+    if (root->getComponent<eng::ui::Canvas>() || root->name() == "Background" || root->name() == "Floor")
+      root->setActive(false);
+    if (auto* camera = root->getComponent<eng::Camera>()) camera->backgroundColor = kBackground;
+  }
   if (eng::Object* guillotine = world.find("Guillotine"))
     for (std::size_t i = 0; i < guillotine->childCount(); ++i)
       if (eng::Object* lines = guillotine->child(i)->findChild("Lines")) lines->setActive(false);
@@ -87,11 +97,11 @@ int drawIcons(const std::string& dataDir, const std::string& outDir) {
   options.screenHeight = kScreenHeight;
   options.quiet = true;
   headless::Runner runner(options);
-  runner.loadScript("100 click PlayButton\n", &error);
+  runner.loadScript(kScript, &error);
   auto view = render_gl::WorldView::create(runner.app().world(), &error);
   if (!view) return std::fprintf(stderr, "talverin-icon: %s\n", error.c_str()), 1;
   while (runner.frame() < kFrames) runner.step();
-  hideAllButTheGuillotine(runner.app().world());
+  keepTheGuillotineHandAndBill(runner.app().world());
   view->render();
   eng::RgbImage frame{kScreenWidth, kScreenHeight, {}};
   if (!view->readPixels(frame.rgb)) return std::fprintf(stderr, "talverin-icon: cannot read the frame\n"), 1;

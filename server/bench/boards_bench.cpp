@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/bench/seeding.h"
@@ -72,6 +73,7 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
 
     // Upserts: one entry in its own transaction, as a verified run writes them.
     constexpr int kUpserts = 3000;
+    constexpr int kWriters = 8;
     auto start = Clock::now();
     const double cpuStart = threadCpu();
     for (int i = 0; i < kUpserts; ++i) {
@@ -80,6 +82,26 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
                                           static_cast<std::int64_t>(random() % 2000000), kNow}});
     }
     const double upsertSeconds = since(start), upsertCpu = threadCpu() - cpuStart;
+    // The same from eight writers at once (PostgreSQL commits them together).
+    double concurrentRate = 0;
+    if (!setup.postgres.empty()) {
+      server::PostgresStore shared(setup.postgres, false, kWriters);
+      start = Clock::now();
+      std::vector<std::thread> writers;
+      writers.reserve(kWriters);
+      for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+          std::mt19937_64 own(static_cast<std::uint64_t>(w));
+          for (int i = 0; i < kUpserts / kWriters; ++i) {
+            const auto player = static_cast<std::int64_t>(own() % static_cast<std::uint64_t>(size)) + 1;
+            shared.upsertEntries({server::Entry{server::Board::Score, "all", bench::seededId(player),
+                                                static_cast<std::int64_t>(own() % 2000000), kNow}});
+          }
+        });
+      for (auto& t : writers) t.join();
+      const int written = kUpserts / kWriters * kWriters;
+      concurrentRate = written / since(start);
+    }
 
     // The ranks, built from the store by the first read.
     std::unique_ptr<server::Ranks> ranks;
@@ -108,11 +130,11 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
       around.push_back(since(start) * 1000);
     }
     std::printf(
-        "%-18s %9lld  seed %6.1f s  upserts %7.0f/s (%.0f/s per CPU s of the caller)  ranks built %6.2f s"
-        "  top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
+        "%-16s %8lld  seed %5.1f s  upserts %6.0f/s (%.0f/s per CPU s of this thread; 8 writers %.0f/s)"
+        "  ranks built %5.2f s  top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
         setup.name.c_str(), static_cast<long long>(size), seedSeconds, kUpserts / upsertSeconds,
-        kUpserts / std::max(upsertCpu, 1e-9), buildSeconds, percentile(top, 0.5), percentile(top, 0.99),
-        percentile(around, 0.5), percentile(around, 0.99));
+        kUpserts / std::max(upsertCpu, 1e-9), concurrentRate, buildSeconds, percentile(top, 0.5),
+        percentile(top, 0.99), percentile(around, 0.5), percentile(around, 0.99));
     std::fflush(stdout);
   }
 }

@@ -19,8 +19,10 @@ std::vector<eng::AudioClipPtr> allClips(const content::SoundBank& bank) {
 void expectSameSamples(const content::SoundBank& expected, const content::SoundBank& actual) {
   auto want = allClips(expected);
   auto got = allClips(actual);
-  want.push_back(expected.counterTick);
-  got.push_back(actual.counterTick);
+  for (auto* list : {&want, &got}) {
+    const content::SoundBank& b = list == &want ? expected : actual;
+    list->insert(list->end(), {b.counterTick, b.menuMusic, b.runMusic});
+  }
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     ASSERT_EQ(got[i]->name(), want[i]->name());
@@ -74,6 +76,22 @@ TEST_F(SoundBankTest, EverySetHasVariantsAndEveryClipIsShortAndAudible) {
     for (std::size_t i = 0; i < clip->frames(); ++i)
       ASSERT_LE(std::fabs(clip->sample(i)), 1.0f) << clip->name();
   }
+}
+
+// A loop is heard over and over: its end must run into its start as smoothly as any two
+// neighbouring samples do.
+TEST_F(SoundBankTest, TheMusicLoopsAreLongAudibleAndJoinWithoutASeam) {
+  for (const auto& loop : {bank->menuMusic, bank->runMusic}) {
+    ASSERT_TRUE(loop);
+    EXPECT_GE(loop->length(), 6.0f) << loop->name();
+    EXPECT_GT(rms(*loop), 0.05) << loop->name();
+    double steps = 0;
+    for (std::size_t i = 1; i < loop->frames(); ++i)
+      steps += std::fabs(loop->sample(i) - loop->sample(i - 1));
+    const double typical = steps / static_cast<double>(loop->frames() - 1);
+    EXPECT_LT(std::fabs(loop->sample(0) - loop->sample(loop->frames() - 1)), 6 * typical) << loop->name();
+  }
+  EXPECT_LT(std::fabs(correlation(*bank->menuMusic, *bank->runMusic)), 0.5);
 }
 
 TEST_F(SoundBankTest, ClipsDifferFromEachOther) {

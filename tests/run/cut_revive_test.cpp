@@ -136,10 +136,12 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   game.take();
   ASSERT_EQ(gc.runState().score, 100);
   gc.Cut(0.5f);
-  game.frames(30);  // the stack flies
+  gc.guillotine->guillotineBloodDown->setActive(true);  // as the blade leaves it on the table
+  game.frames(30);                                      // the stack flies
   game.frames(kCutToOffer - 30);
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::REVIVE;
   gc.OnRewardedVideoComplete();
+  EXPECT_FALSE(gc.guillotine->guillotineBloodDown->activeSelf()) << "the revived hand reaches over no blood";
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
   EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover));
   EXPECT_TRUE(gc.runState().isPlaying);

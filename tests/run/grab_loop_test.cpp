@@ -63,8 +63,7 @@ TEST(GrabLoop, ReturnKeyStartsAReach) {
   RunGame game;
   game.play();
   game.stack(2);
-  // Clicking play left its button selected; a key press, unlike a tap, does not clear that.
-  game.world().module<eng::ui::EventSystem>().clearSelection();
+  // Play hid its own button, so nothing holds the selection: the key works at once.
   game.world().module<eng::Input>().keyDown(eng::Key::Return);
   game.frames(1);
   EXPECT_TRUE(game.gc().runState().grabProcessStarted);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/press_guard.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace eng::ui {
@@ -220,6 +221,67 @@ TEST_F(UiEventSystemTest, HandlersMayRemoveAndAddHandlersDuringAClick) {
   tap(150, 150);
   EXPECT_EQ(calls, (std::vector<std::string>{"cleared"}));
   EXPECT_EQ(a.clickHandlerCount(), 0u);
+}
+
+TEST_F(UiEventSystemTest, AControlThatLeavesTheScreenOrStopsTakingPressesKeepsNoSelection) {
+  auto& probe = world.createObject("Probe").addComponent<SelectionProbe>();
+  struct Case {
+    const char* what;
+    std::function<void(Button&)> onClick;
+  };
+  const std::vector<Case> cases = {
+      {"hides itself", [](Button& button) { button.object().setActive(false); }},
+      {"hides its screen", [](Button& button) { button.object().parent()->setActive(false); }},
+      {"turns inert", [](Button& button) { button.setInteractable(false); }},
+  };
+  for (const Case& c : cases) {
+    Object& screen = world.createObject("Screen", &canvasObject);
+    place(screen, 0, 0, 1080, 1920);
+    Button& play = addButton("Play", 100, 800, 200, 100, &screen);
+    play.addOnClick([&play, &c] { c.onClick(play); });
+    tap(150, 850);
+    EXPECT_FALSE(probe.seen.back()) << c.what << ": the steps of the click's own frame see no selection";
+    EXPECT_EQ(events.selected(), nullptr) << c.what;
+    world.destroy(screen);
+    frame();
+  }
+  // A control hidden by a step, between frames, lets go of the selection by the next frame.
+  tap(150, 150);
+  ASSERT_EQ(events.selected(), &a);
+  a.object().setActive(false);
+  frame();
+  EXPECT_FALSE(probe.seen.back());
+}
+
+TEST_F(UiEventSystemTest, AGuardedPanelAnswersNoEarlyPressAndNoPressFromBeforeIt) {
+  Object& panel = world.createObject("Prompt", &canvasObject);
+  place(panel, 0, 0, 1080, 1920);
+  panel.setActive(false);
+  auto& guard = panel.addComponent<PressGuard>();
+  Button& answer = addButton("Answer", 400, 400, 300, 150, &panel);
+  int& answers = countClicks(answer);
+  const int guardFrames = static_cast<int>(guard.seconds * 60);
+
+  // A press that began before the panel showed, released over its control later.
+  down(500, 450);
+  frame();
+  panel.setActive(true);
+  for (int i = 0; i < guardFrames + 5; ++i) frame();
+  up(500, 450);
+  frame();
+  EXPECT_EQ(answers, 0) << "a press from before it showed";
+
+  panel.setActive(false);
+  frame();
+  panel.setActive(true);
+  frame();
+  tap(500, 450);
+  EXPECT_EQ(answers, 0) << "a tap in its first moment";
+  EXPECT_EQ(events.selected(), &answer) << "but the tap is the panel's, not the game's behind it";
+  for (int i = 0; i < guardFrames; ++i) frame();
+  tap(500, 450);
+  EXPECT_EQ(answers, 1) << "once it has been on show a while";
+  EXPECT_EQ(clicksA, 0);
 }
 
 TEST_F(UiEventSystemTest, ProgrammaticClickSelectsAndClicksLikeATap) {

@@ -7,8 +7,11 @@
 #include "core/game_session.h"
 #include "core/saved_state.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform_hooks/url_opener.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/text.h"
+#include "hazards/guillotine_controller.h"
 #include "services/rate_popup_local.h"
 #include "tests/support/game_fixture.h"
 #include "ui/rate_us_prompt.h"
@@ -158,6 +161,37 @@ TEST(RateUsPrompt, TheOpenPopupKeepsThePressesFromTheGameBehind) {
   game.frames(1);
   EXPECT_EQ(events.selected(), nullptr) << "closed, the game takes presses again";
   EXPECT_TRUE(gc.runState().isPlaying);
+}
+
+// Taps at a control of the popup, as a finger would.
+void tapAt(GameApp& game, const char* path) {
+  eng::Object* o = game.world().find(path);
+  ASSERT_NE(o, nullptr) << path;
+  const eng::ui::Rect r = eng::ui::screenRect(*o);
+  auto& input = game.world().module<eng::Input>();
+  const float top = static_cast<float>(game.world().screen().height);
+  input.pointerDown(r.x + r.width / 2, top - (r.y + r.height / 2));
+  game.frames(1);
+  input.pointerUp(r.x + r.width / 2, top - (r.y + r.height / 2));
+  game.frames(1);
+}
+
+TEST(RateUsPrompt, AtTheSecondRunsStartItTakesNoEarlyTapAndTheRunWaitsUnderIt) {
+  GameApp game;
+  auto& gc = game.untilGameScene();
+  gameSession(game.world()).showSquareCrossPromo = 2;  // the first run has been played
+  game.click("PlayButton");
+  ASSERT_TRUE(popupOf(game).showing());
+  tapAt(game, "RatePopupCanvas/Dialog/DeclineButton");  // a tap meant for the stack
+  EXPECT_TRUE(popupOf(game).showing());
+  EXPECT_FALSE(game.prefs().hasKey(keys::rateUs.name));
+  game.frames(120);
+  EXPECT_TRUE(gc.guillotine->hide) << "the run waits under the prompt: its guillotine has not come in";
+  tapAt(game, "RatePopupCanvas/Dialog/DeclineButton");
+  EXPECT_FALSE(popupOf(game).showing());
+  EXPECT_EQ(keys::rateUs.read(game.prefs()), 0);
+  game.frames(90);
+  EXPECT_FALSE(gc.guillotine->hide) << "answered, the run starts";
 }
 
 TEST(RateUsStorePage, OnlyStoreDetailsLinksWithAPackageNameHaveAWebPage) {

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs_file.h"
 #include "engine/core/world.h"
+#include "services/local_game_services.h"
 
 namespace web {
 namespace {
@@ -190,6 +191,37 @@ TEST(StoragePrefs, FullStorageIsLoggedOnceThePlayGoesOnAndTheNextFlushThatFitsSt
   world.tick(1.0f / 60);
   EXPECT_EQ(countLines(log, eng::LogLevel::Error, "QuotaExceededError"), 2)
       << "a new run of failures is logged again";
+}
+
+TEST(StoragePrefs, TheLeaderboardsKeepTheirBestsAcrossVisitsBesideThePreferencesWithTheSameCare) {
+  auto storage = std::make_shared<FakeStorage>();
+  auto boards = [&] {
+    return std::make_shared<StoragePrefsBackend>(storage, StoragePrefsBackend::kBoardsKey, "leaderboards");
+  };
+  {
+    services::LocalGameServices games("", boards());
+    games.signIn(nullptr);
+    games.deliverPending();
+    games.reportScore("score", 4800);
+    games.reportScore("stage", 3);
+  }
+  const std::string key = StoragePrefsBackend::kBoardsKey;
+  ASSERT_TRUE(storage->items.count(key) && storage->items.count(key + ".bak"));
+  EXPECT_FALSE(storage->items.count(StoragePrefsBackend::kKey)) << "the preferences keep their own key";
+
+  services::LocalGameServices nextVisit("", boards());
+  EXPECT_EQ(nextVisit.best("score"), 4800);
+  ASSERT_EQ(nextVisit.boardEntries("score").size(), 1u);
+  EXPECT_EQ(nextVisit.boardEntries("score")[0].score, 4800);
+  EXPECT_EQ(nextVisit.best("stage"), 3);
+
+  const std::string damage = damaged({{"score", std::string("4800")}});
+  storage->items[key] = damage;
+  eng::LogCapture log;
+  services::LocalGameServices afterDamage("", boards());
+  EXPECT_EQ(afterDamage.best("score"), 4800) << "back from the backup";
+  EXPECT_TRUE(log.contains("leaderboards: using the backup talverin.leaderboards.bak"));
+  EXPECT_EQ(storage->items.at(key + ".damaged"), damage);
 }
 
 }  // namespace

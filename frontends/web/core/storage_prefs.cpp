@@ -8,32 +8,31 @@ namespace web {
 namespace {
 // Far more copies than a player's storage ever gathers; past it no further copy is made.
 constexpr int kMostDamagedCopies = 1000;
-constexpr const char* kKeys[2] = {StoragePrefsBackend::kKey, StoragePrefsBackend::kBackupKey};
 }  // namespace
 
-bool StoragePrefsBackend::keepAside(const char* key, const std::string& text) {
+bool StoragePrefsBackend::keepAside(const std::string& key, const std::string& text) {
   std::string why = "every damaged key is taken";
   for (int n = 1; n <= kMostDamagedCopies; ++n) {
-    std::string name = kDamagedKey;
+    std::string name = damagedKey_;
     if (n > 1) name += "-" + std::to_string(n);
     std::optional<std::string> there;
     if (!storage_->get(name, there, &why)) break;
     if (there) continue;
     if (!storage_->set(name, text, &why)) break;
-    eng::Log::warning(std::string("preferences: the damaged state of ") + key + " is kept as " + name);
+    eng::Log::warning(what_ + ": the damaged state of " + key + " is kept as " + name);
     return true;
   }
-  eng::Log::error(std::string("preferences: the damaged state of ") + key + " could not be kept aside (" +
-                  why + "); it stays where it is");
+  eng::Log::error(what_ + ": the damaged state of " + key + " could not be kept aside (" + why +
+                  "); it stays where it is");
   return false;
 }
 
 std::optional<eng::PrefMap> StoragePrefsBackend::tryLoad(int which, bool* absent) {
-  const char* key = kKeys[which];
+  const std::string& key = keys_[which];
   std::optional<std::string> text;
   std::string why;
   if (!storage_->get(key, text, &why)) {
-    eng::Log::warning("preferences: the browser's storage cannot be read (" + why +
+    eng::Log::warning(what_ + ": the browser's storage cannot be read (" + why +
                       "); starting with defaults kept in memory");
     unreadable_ = true;
     return std::nullopt;
@@ -43,7 +42,7 @@ std::optional<eng::PrefMap> StoragePrefsBackend::tryLoad(int which, bool* absent
     return std::nullopt;
   }
   if (auto state = eng::decodePrefs(*text, &why)) return state;
-  eng::Log::warning(std::string("preferences: the stored state ") + key + " is damaged (" + why + ")");
+  eng::Log::warning(what_ + ": the stored state " + key + " is damaged (" + why + ")");
   if (!keepAside(key, *text)) held_[which] = std::move(*text);
   return std::nullopt;
 }
@@ -54,38 +53,37 @@ eng::PrefMap StoragePrefsBackend::load() {
   if (auto state = tryLoad(0, &currentAbsent)) return std::move(*state);
   if (unreadable_) return {};
   if (auto state = tryLoad(1, &backupAbsent)) {
-    eng::Log::warning(std::string("preferences: using the backup ") + kBackupKey +
+    eng::Log::warning(what_ + ": using the backup " + keys_[1] +
                       (currentAbsent ? " (no current state)" : " (current state unusable)"));
     return std::move(*state);
   }
   if (!unreadable_ && !(currentAbsent && backupAbsent))
-    eng::Log::warning("preferences: no usable stored state; starting with defaults");
+    eng::Log::warning(what_ + ": no usable stored state; starting with defaults");
   return {};
 }
 
 bool StoragePrefsBackend::commit(const eng::PrefMap& state) {
   // A damaged state still under a key is copied aside before anything replaces it.
   for (int which = 0; which < 2; ++which)
-    if (held_[which] && keepAside(kKeys[which], *held_[which])) held_[which].reset();
+    if (held_[which] && keepAside(keys_[which], *held_[which])) held_[which].reset();
   const std::string text = eng::encodePrefs(state);
   std::string why = unreadable_ ? "what it holds could not be read"
                                 : "both keys hold a damaged state that could not be kept aside";
   const int first = held_[0] ? 1 : 0;
-  if (unreadable_ || held_[first] || !storage_->set(kKeys[first], text, &why)) {
+  if (unreadable_ || held_[first] || !storage_->set(keys_[first], text, &why)) {
     if (!failing_)
-      eng::Log::error("preferences: the browser's storage refused them (" + why +
+      eng::Log::error(what_ + ": the browser's storage refused them (" + why +
                       "); the game goes on and keeps trying");
     failing_ = true;
     return false;
   }
-  if (failing_) eng::Log::info("preferences: the browser's storage takes them again");
+  if (failing_) eng::Log::info(what_ + ": the browser's storage takes them again");
   failing_ = false;
   if (first == 1 || held_[1]) return true;
   // The backup follows the stored state; when it cannot, it keeps an older good state.
-  const bool backedUp = storage_->set(kBackupKey, text, &why);
+  const bool backedUp = storage_->set(keys_[1], text, &why);
   if (!backedUp && !backupFailing_)
-    eng::Log::warning("preferences: the backup " + std::string(kBackupKey) + " was not updated (" + why +
-                      ")");
+    eng::Log::warning(what_ + ": the backup " + keys_[1] + " was not updated (" + why + ")");
   backupFailing_ = !backedUp;
   return true;
 }

@@ -6,6 +6,7 @@
 // then -2, -3, ...: an earlier copy is never overwritten) before anything
 // replaces it. A full or refusing storage is logged once per run of failures
 // and the game goes on with its state in memory; the next flush tries again.
+// The leaderboards are kept the same way beside it, under keys of their own.
 #pragma once
 #include <memory>
 #include <optional>
@@ -32,8 +33,16 @@ class StoragePrefsBackend : public eng::PrefsBackend {
   static constexpr const char* kBackupKey = "talverin.prefs.bak";
   // The first damaged copy; later ones get -2, -3, ... after it.
   static constexpr const char* kDamagedKey = "talverin.prefs.damaged";
+  static constexpr const char* kBoardsKey = "talverin.leaderboards";
 
-  explicit StoragePrefsBackend(std::shared_ptr<KeyValueStorage> storage) : storage_(std::move(storage)) {}
+  // key names the state; its backup and damaged copies are key + ".bak" and key + ".damaged";
+  // `what` names it in the log.
+  explicit StoragePrefsBackend(std::shared_ptr<KeyValueStorage> storage, std::string key = kKey,
+                               std::string what = "preferences")
+      : storage_(std::move(storage)),
+        keys_{key, key + ".bak"},
+        damagedKey_(key + ".damaged"),
+        what_(std::move(what)) {}
 
   eng::PrefMap load() override;
   bool commit(const eng::PrefMap& state) override;
@@ -46,9 +55,12 @@ class StoragePrefsBackend : public eng::PrefsBackend {
   // or damaged (logged).
   std::optional<eng::PrefMap> tryLoad(int which, bool* absent);
   // Copies a damaged value to the first free damaged key; false (logged) when it cannot.
-  bool keepAside(const char* key, const std::string& text);
+  bool keepAside(const std::string& key, const std::string& text);
 
   std::shared_ptr<KeyValueStorage> storage_;
+  std::string keys_[2];  // current, backup
+  std::string damagedKey_;
+  std::string what_;
   bool failing_ = false;
   bool backupFailing_ = false;
   // The stored state could not be read at load: nothing is written over it this session.

@@ -114,9 +114,13 @@ bool Page::start(std::string* error) {
     return false;
   }
 
-  prefs_ = std::make_shared<StoragePrefsBackend>(std::make_shared<browser::LocalStorage>());
+  auto storage = std::make_shared<browser::LocalStorage>();
+  prefs_ = std::make_shared<StoragePrefsBackend>(storage);
   browser::askPersistentStorage();
   app::AppConfig config;
+  // The leaderboards beside the preferences, kept with the same care.
+  config.boardsStore =
+      std::make_shared<StoragePrefsBackend>(storage, StoragePrefsBackend::kBoardsKey, "leaderboards");
   config.seed = sessionSeed();
   config.screenWidth = pixels_.width;
   config.screenHeight = pixels_.height;

@@ -105,28 +105,41 @@ function lookAt(png) {
   return {green, colours: colours.size};
 }
 
+// A panel that opens by itself takes no tap in its first half second: waits until a control
+// matching pattern has been on show a moment, and taps it.
+async function tapWhenReady(page, pattern, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end && !(await controls(page)).some((c) => pattern.test(c.path))) await page.waitForTimeout(100);
+  await page.waitForTimeout(700);
+  return tapControl(page, pattern);
+}
+
 // Answers the consent page that a first load shows (where the store holds no decision yet).
 async function answerConsent(page, answer = 'Accept') {
   const asked = await waitFor(page, () => window.talverinState().consentPageOpen, null, 15000);
-  return asked && await tapWhenShown(page, new RegExp(`/ConsentScreen/Panel/${answer}Button$`)) &&
+  return asked && await tapWhenReady(page, new RegExp(`/ConsentScreen/Panel/${answer}Button$`)) &&
       await waitFor(page, () => !window.talverinState().consentPageOpen, null, 5000);
 }
 
-// Taps the middle of the table, in a run just started, until the hand brings a bill back. A
-// blade may take the hand before the first bill (a real run's timing): then the page is
+// The first run's cue over the hand, if it shows: its words.
+const grabCue = (s) => s.texts.map((t) => t.text).find((t) => /^(TAP|HOLD) TO GRAB$/.test(t));
+
+// Taps the middle of the table, in a run in play, until the hand brings a bill back beyond the
+// score `from`. A blade may take the hand first (a real run's timing): then the page is
 // reloaded and a run started again, up to twice. Returns the game's state.
-async function grabFirstBill(page) {
+async function grabBill(page, from) {
   let s;
   for (let attempt = 0; ; attempt++) {
     await waitFor(page, () => { const t = window.talverinState(); return t.isPlaying && t.stackCount > 0; });
     s = await state(page);
-    for (let i = 0; i < 80 && s.score === 0 && !s.isDead; i++) {
+    for (let i = 0; i < 80 && s.score === from && !s.isDead; i++) {
       await page.touchscreen.tap(270, 600);
       await page.waitForTimeout(150);
       s = await state(page);
     }
-    if (s.score > 0 || attempt === 2) return s;
-    console.log(`     (cut before the first bill; reloading for attempt ${attempt + 2})`);
+    if (s.score > from || attempt === 2) return s;
+    from = 0;
+    console.log(`     (cut before a bill; reloading for attempt ${attempt + 2})`);
     await page.reload();
     await waitFor(page, () => window.talverinState && window.talverinState().screenName === 'menu');
     await tapControl(page, /\/PlayButton$/);
@@ -172,23 +185,26 @@ async function playFirstRun(page) {
   const picture = lookAt(await page.screenshot());
   check('the screenshot is a picture, not a blank', picture.colours > 40, `${picture.colours} colours`);
   check("the bills' green is on screen", picture.green > 400, `${picture.green} green pixels`);
+  let s = await state(page);
+  const cue = grabCue(s);
+  check('a first run shows the grab cue in the words of its scheme', !!cue, cue);
 
-  let s = await grabFirstBill(page);
-  if (!check('a tap grabs the first bill', s.score >= 100 && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
-    return null;
-  const firstScore = s.score;
-  const vibrations = await page.evaluate(() => window.__vibrations);
-  check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
-  check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
-
-
-  // The Return key is a press too: it sends the hand for another bill (or under the blade).
-  for (let i = 0; i < 20 && s.score === firstScore && !s.isDead; i++) {
+  // Return right after PLAY, before any other touch: the hidden PLAY holds no selection.
+  for (let i = 0; i < 20 && s.score === 0 && !s.isDead; i++) {
     await page.keyboard.press('Enter');
     await page.waitForTimeout(350);
     s = await state(page);
   }
-  check('the Return key sends the hand', s.score > firstScore || s.isDead, `score ${s.score}, dead ${s.isDead}`);
+  check('the Return key right after PLAY sends the hand', s.score > 0 || s.isDead, `score ${s.score}, dead ${s.isDead}`);
+  check('the cue goes with the first reach', !grabCue(s) && storedInt(await storedText(page), 'grabHintSeen') === 1);
+
+  const afterReturn = s.isDead ? 0 : s.score;
+  s = await grabBill(page, afterReturn);
+  if (!check('a tap grabs a bill', s.score > afterReturn && !s.isDead, `score ${s.score}, dead ${s.isDead}`))
+    return null;
+  const vibrations = await page.evaluate(() => window.__vibrations);
+  check('collecting a bill vibrates the phone', vibrations.length > 0, JSON.stringify(vibrations));
+  check('touches make no mouse events', (await page.evaluate(() => window.__mouseEvents)) === 0);
 
   // Plays on until a blade cuts the hand, declines the revive and collects the run's money. A
   // boss beaten on the way waits on its reward panel, which the player leaves by CONTINUE.
@@ -200,11 +216,18 @@ async function playFirstRun(page) {
   }
   if (!check('the run ends under a blade', s.isDead, `${s.screenName}, step ${s.roundStep}, score ${s.score}`)) return null;
   const earned = s.score;
-  check('the revive offer is declined', await tapWhenShown(page, /\/NoThanksButton$/));
-  check('the money is collected', await tapWhenShown(page, /\/CollectButton$/));
-  // After the collect, the missions this run completed and the levels they give may pay on top;
-  // the balance is read once it has stopped moving.
+  check('the revive offer is declined', await tapWhenReady(page, /\/NoThanksButton$/));
+  check('the money is collected', await tapWhenReady(page, /\/CollectButton$/));
   const banked = await waitFor(page, (want) => window.talverinState().money >= want, earned, 15000);
+  const {balance, agreed, stored} = await settledBalance(page);
+  check('the money earned reaches the balance', banked, `balance ${balance}, earned in the run ${earned}`);
+  check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
+  return banked && agreed ? stored : null;
+}
+
+// Missions completed and the levels they give may pay on top of a run: the balance once it
+// has stopped moving, and whether the store holds it.
+async function settledBalance(page) {
   let balance = (await state(page)).money;
   for (let still = 0; still < 10; ) {
     await page.waitForTimeout(100);
@@ -212,14 +235,37 @@ async function playFirstRun(page) {
     still = now === balance ? still + 1 : 0;
     balance = now;
   }
-  check('the money earned reaches the balance', banked, `balance ${balance}, earned in the run ${earned}`);
   const agreed = await waitFor(page, () => {
     const m = (window.localStorage.getItem('talverin.prefs') || '').match(/^i currentMoney (-?\d+)$/m);
     return m && Number(m[1]) === window.talverinState().money;
   }, null, 5000);
-  const stored = storedInt(await storedText(page), 'currentMoney');
-  check('the balance is stored in localStorage', agreed && stored >= earned, `stored ${stored}`);
-  return banked && agreed ? stored : null;
+  return {balance, agreed, stored: storedInt(await storedText(page), 'currentMoney')};
+}
+
+// The second run of a visit opens the rate-us prompt where the player is already tapping: a tap
+// in its first moment answers nothing, the run waits under it, and a later tap answers.
+async function rateUsAtTheSecondRun(page) {
+  await waitFor(page, () => window.talverinState().screenName === 'missions', null, 15000);
+  await tapWhenReady(page, /DailyMissionsPanel\/CloseButton$/);
+  await waitFor(page, () => window.talverinState().screenName === 'menu');
+  await tapWhenShown(page, /\/PlayButton$/);
+  const opened = await waitFor(page, () => window.talverinState().screenName === 'rateus', null, 5000);
+  const early = opened && await tapControl(page, /RatePopupCanvas\/Dialog\/DeclineButton$/);
+  await page.waitForTimeout(200);
+  const after = await state(page);
+  check('a tap in the rate-us prompt\'s first moment answers nothing',
+        early && after.screenName === 'rateus' && storedInt(await storedText(page), 'RateUs') === undefined,
+        `${after.screenName}, RateUs ${storedInt(await storedText(page), 'RateUs')}`);
+  await page.waitForTimeout(1500);
+  const waited = await state(page);
+  check('the run waits under the prompt', waited.stackCount > 0 && waited.screenName === 'rateus');
+  await tapControl(page, /RatePopupCanvas\/Dialog\/LaterButton$/);
+  const started = await waitFor(page, () => window.talverinState().screenName === 'play', null, 5000);
+  check('a tap after it answers, and the run goes on', started &&
+        storedInt(await storedText(page), 'RateUs') === 1 && !grabCue(await state(page)));
+  // The run's start may have completed a mission: the balance a reload must keep.
+  const {agreed, stored} = await settledBalance(page);
+  return agreed ? stored : null;
 }
 
 // Serves a copy of the page folder (the test deploys a second build over it) with the page
@@ -398,7 +444,7 @@ async function checkInstalledApp(server, site, pageFolder, scratch) {
     check('offline, a second load reaches the menu', await loadsAndDraws(page));
     const started = await tapWhenShown(page, /\/PlayButton$/) &&
         await waitFor(page, () => window.talverinState().screenName === 'play');
-    const s = started ? await grabFirstBill(page) : {};
+    const s = started ? await grabBill(page, 0) : {};
     check('and plays: the run starts and a tap grabs a bill', s.score >= 100, `score ${s.score}, dead ${s.isDead}`);
     check('nothing offline reaches the server', server.log.length === asked, server.log.slice(asked).join());
     await context.setOffline(false);
@@ -491,7 +537,8 @@ async function main() {
     check('the service worker is installed after the first frame', await keptOffline(page) !== null);
     firstVisitBytes = server.wireBytes();
 
-    const balance = await playFirstRun(page);
+    let balance = await playFirstRun(page);
+    if (balance !== null) balance = await rateUsAtTheSecondRun(page);
     check('no script errors', problems.length === 0, problems.join('; '));
 
     // A reload keeps the money.
@@ -501,6 +548,14 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName !== 'loading');
     const again = await state(page);
     check('a reload keeps the money', balance !== null && again.money === balance, `balance ${again.money}`);
+    // The leaderboards keep the first visit's run too, beside the store.
+    await waitFor(page, () => window.talverinState().screenName === 'menu');
+    await tapWhenShown(page, /\/SettingsButton$/);
+    await tapWhenShown(page, /\/LeaderboardButton$/);
+    const boardKept = await waitFor(page, () => window.talverinState().texts.some((t) => t.text === 'You'), null, 5000);
+    const boardTexts = (await state(page)).texts.filter((t) => /Leaderboard/.test(t.path)).map((t) => t.text);
+    check('the leaderboards keep their entries across visits', boardKept && !boardTexts.includes('No score yet'),
+          boardTexts.join('; '));
 
     // A store damaged between two visits comes back from its backup, and the damaged text is kept.
     await page.addInitScript((key) => {

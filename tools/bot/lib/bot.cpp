@@ -403,6 +403,11 @@ void Bot::decideScreen(const Seen& now, Session& session) {
     return;
   }
   if (screen == "play") return;
+  if (screen == "rateus") {
+    // The prompt is read first; "Later" more often than "No, thanks".
+    if (frame_ - screenSince_ > kFramesPerSecond) clickIfShown(chance(0.7) ? "LaterButton" : "DeclineButton");
+    return;
+  }
   if (screen == "shop") return browseShop(w, session);
   if (screen == "trophies") return browseTrophies(session);
   if (screen == "settings") {
