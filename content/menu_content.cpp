@@ -52,9 +52,15 @@ void addCoveringIcon(eng::World& w, eng::Object& toggle, const IconLook& look) {
   addIcon(w, "Picture", cover, {look.sprite, look.color, {0, 0}, look.size});
 }
 
-// Where a settings cell's label goes: under its picture, inside the button's outline.
-const Box kCellLabel{{0, -62},
-                     {kSettingsCell.x - 2 * (kit_look::kButtonBorder + kit_look::kLabelPadding), 76}};
+// A settings cell's label: under its picture, across the cell inside the button's outline, so a
+// cell the screen's shape narrows narrows its label too (which then shrinks to fit).
+void placeCellLabel(eng::Object& label) {
+  auto& rect = fillParent(label);
+  rect.anchorMin = {0, 0.5f};
+  rect.anchorMax = {1, 0.5f};
+  rect.anchoredPosition = {0, -62};
+  rect.sizeDelta = {-2 * (kit_look::kButtonBorder + kit_look::kLabelPadding), 76};
+}
 
 // A toggle: a raised button; icon 0 and icon 1 are its first two children, then the label and the switch.
 eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& look, eng::ui::Text*& label) {
@@ -65,7 +71,8 @@ eng::ui::Button& makeToggle(eng::World& w, eng::Object& grid, const ToggleLook& 
   auto& button = o.addComponent<eng::ui::Button>();
   addIcon(w, "Icon0", o, look.icon0);
   addCoveringIcon(w, o, look.icon1);
-  label = &makeLabel(w, "Label", o, kCellLabel, "", type_scale::kBody, menu_look::kLabel);
+  label = &makeLabel(w, "Label", o, {}, "", type_scale::kBody, menu_look::kLabel);
+  placeCellLabel(label->object());
   auto& onOff = makeSwitch(w, "Switch", o, {kToggleSwitchAt, kToggleSwitchSize});
   onOff.mark = o.child(static_cast<std::size_t>(look.switchMark))->ref();
   onOff.onWhenShown = !look.onWhenHidden;
@@ -193,12 +200,8 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   bindClick(board, settings, &UI_Settings::ShowLeaderboard, "UI_Settings.ShowLeaderboard");
   // Laid out as the toggles are: the picture above, the label below.
   addIcon(w, "Icon", board.object(), menu_look::kLeaderboardIcon);
-  if (auto* label = board.object().getComponentInChildren<eng::ui::Text>(true)) {
-    auto& rect = fillParent(label->object());
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = kCellLabel.center;
-    rect.sizeDelta = kCellLabel.size;
-  }
+  if (auto* label = board.object().getComponentInChildren<eng::ui::Text>(true))
+    placeCellLabel(label->object());
 
   bindClick(makeButton(w, "PrivacyButton", panel, {{-215, -520}, {400, 130}}, kPrivacyLabel,
                        menu_look::kPrivacy, 48),

@@ -39,7 +39,7 @@ constexpr Vec2 kSubtitleAt{40, 728};
 constexpr Vec2 kIconAt{-250, 735};
 constexpr Vec2 kPrevAt{-470, 330};
 constexpr Vec2 kNextAt{470, 330};
-constexpr float kBulletsY = -25;
+constexpr float kBulletsY = -5;  // between the grid's last row and the hand's fingers on a tablet too
 // The count starts a little right of its icon's box, so the two never touch.
 constexpr Vec2 kItemIconAt{-405, -200};
 constexpr Vec2 kItemTextAt{-276, -200};

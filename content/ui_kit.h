@@ -53,13 +53,12 @@ inline constexpr float kChipBorder = 5;
 inline constexpr float kLabelPadding = 16;  // between a button's outline and its label
 }  // namespace kit_look
 
-// One type scale: titles and headers, button labels, body copy, small print. Display face
+// One type scale: titles and headers, button labels, body copy. Display face
 // from kDisplayFontFrom up and on every button; a label shrinks to fit its box.
 namespace type_scale {
 inline constexpr int kTitle = 80;
 inline constexpr int kButton = 56;
 inline constexpr int kBody = 44;
-inline constexpr int kSmall = 36;
 }  // namespace type_scale
 
 struct Box {
@@ -119,7 +118,7 @@ void roundBar(eng::ui::Image& bar);
 eng::ui::Text& withOutline(eng::ui::Text& label);
 // A raised rounded button with a centred label child named "Label" that shrinks to fit its face.
 eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,
-                            const std::string& label, eng::Color color, int fontSize = 56);
+                            const std::string& label, eng::Color color, int fontSize = type_scale::kButton);
 
 // An on/off switch: a rounded track with a round knob child named "Knob", its look
 // following a setting (ui/toggle_switch.h).
