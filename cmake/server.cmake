@@ -14,7 +14,7 @@ pkg_check_modules(TALVERIN_SERVER_LIBS REQUIRED IMPORTED_TARGET sqlite3 libpq hi
 talverin_library(talverin_server
   DIRS server/app server/store server/ranks server/verify server/service server/http
   PUBLIC talverin_server_wire talverin_headless_lib
-  PRIVATE talverin_platform PkgConfig::TALVERIN_SERVER_LIBS)
+  PRIVATE talverin_platform talverin_services PkgConfig::TALVERIN_SERVER_LIBS)
 add_executable(talverin-server server/main.cpp)
 target_link_libraries(talverin-server PRIVATE talverin_server)
 

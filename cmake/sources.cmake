@@ -19,16 +19,17 @@ talverin_library(talverin_ui DIRS ui PUBLIC talverin_engine talverin_platform PR
 # The guillotine, its blades, the boss hat, stuns and bonus bills.
 talverin_library(talverin_hazards DIRS hazards PUBLIC talverin_engine PRIVATE talverin_core talverin_publisher)
 # Levels, the trophy room, the fortune wheel, quests and reward giving.
-talverin_library(talverin_progression DIRS progression PUBLIC talverin_core
-  PRIVATE talverin_hazards talverin_ui talverin_platform)
+talverin_library(talverin_progression DIRS progression PUBLIC talverin_core talverin_hazards
+  PRIVATE talverin_ui talverin_platform)
 # The daily missions and the daily login reward.
 talverin_library(talverin_daily DIRS daily PUBLIC talverin_progression talverin_platform)
 # The shop: its pages, ownership, equipping and buying.
 talverin_library(talverin_shop DIRS shop PUBLIC talverin_core
   PRIVATE talverin_hazards talverin_progression talverin_ui talverin_platform)
-# The run's controller, above the other game folders: they reach it through core/'s run hub.
-talverin_library(talverin_run DIRS run PUBLIC talverin_shop
-  PRIVATE talverin_daily talverin_hazards talverin_progression talverin_publisher talverin_ui)
+# The run's controller, above the other game folders: they reach it through the interfaces they
+# declare, which it offers through the session.
+talverin_library(talverin_run DIRS run
+  PUBLIC talverin_daily talverin_hazards talverin_progression talverin_shop talverin_ui PRIVATE talverin_publisher)
 # The scenes built of the game's components, with the stand-ins' on-screen parts.
 talverin_library(talverin_content DIRS content PUBLIC talverin_run talverin_progression talverin_services
   PRIVATE talverin_daily talverin_hazards talverin_publisher talverin_ui)

@@ -142,19 +142,19 @@ void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc) {
 namespace {
 // Under the panel, on a band of its own: shown only with a boards server.
 void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
-  auto& band = makePanel(w, "BoardsRow", panel, {{0, -735}, {900, 150}}, menu_look::kBoardsBand);
+  auto& band = makePanel(w, "BoardsRow", panel, {{0, -725}, {900, 124}}, menu_look::kBoardsBand);
   // On the panel, which is enabled each time the settings open; the band shows when it applies.
   auto& row = panel.addComponent<BoardsSettingsRow>();
   row.row = band.object().ref();
-  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 10}, {400, 100}}, "Public boards: off",
+  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 14}, {400, 84}}, "Public boards: off",
                             menu_look::kPrivacy, 36);
   bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
   row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
-  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 10}, {400, 100}},
+  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 14}, {400, 84}},
                             BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
   bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");
   row.deleteLabel = remove.object().getComponentInChildren<eng::ui::Text>(true);
-  row.message = &makeLabel(w, "Message", band.object(), {{0, -57}, {880, 36}}, "", 28, palette::kWhite);
+  row.message = &makeLabel(w, "Message", band.object(), {{0, -45}, {880, 30}}, "", 28, palette::kWhite);
   band.object().setActive(false);
 }
 }  // namespace

@@ -1,9 +1,10 @@
 // What the game keeps for as long as its app runs, across scene reloads (the
-// wallet among it), the run in play and the game scene's controller as the other
-// folders reach it. The world owns it like any module, so a new app is a new
+// wallet among it), the run in play and what the game scene's run offers the
+// other folders. The world owns it like any module, so a new app is a new
 // launch with nothing to set back by hand.
 #pragma once
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "core/run_state.h"
@@ -15,7 +16,6 @@ namespace eng {
 class Component;
 class World;
 }  // namespace eng
-class RunHub;
 
 class GameSession : public eng::Module {
  public:
@@ -36,16 +36,42 @@ class GameSession : public eng::Module {
   // The balance and the total earned; every change of them goes through it.
   Wallet wallet;
 
-  // The game scene's controller, while it lives.
-  RunHub* runHub() const { return hubOwner_ ? hub_ : nullptr; }
-  void setRunHub(eng::Component& owner, RunHub& hub);
+  // What the run offers a folder below it: an interface that folder declares (what the guillotine
+  // asks of the hand, what the shop asks of the outfit, ...), implemented by a component of the
+  // game scene and handed out only while that component lives. A new offer of a kind replaces the
+  // last.
+  template <class Hooks>
+  void offer(eng::Component& owner, Hooks& hooks) {
+    for (Offer& o : offers_)
+      if (*o.kind == typeid(Hooks)) {
+        o = {&typeid(Hooks), &owner, &hooks};
+        return;
+      }
+    offers_.push_back({&typeid(Hooks), &owner, &hooks});
+  }
+  template <class Hooks>
+  Hooks* offered() const {
+    for (const Offer& o : offers_)
+      if (*o.kind == typeid(Hooks)) return o.owner ? static_cast<Hooks*>(o.hooks) : nullptr;
+    return nullptr;
+  }
 
  private:
-  eng::Ref<eng::Component> hubOwner_;
-  RunHub* hub_ = nullptr;
+  struct Offer {
+    const std::type_info* kind;
+    eng::Ref<eng::Component> owner;
+    void* hooks;
+  };
+  std::vector<Offer> offers_;
 };
 
-// The world's session (installed with the app's modules).
+// The world's session (installed with the app's modules); the second is null in a world without one.
 GameSession& gameSession(const eng::World& world);
-// The game scene's controller; none while no controller lives or in a world without a session.
-RunHub* runHub(const eng::World& world);
+const GameSession* findGameSession(const eng::World& world);
+// What the run offers of that kind; none while its component does not live, or in a world without
+// a session.
+template <class Hooks>
+Hooks* offered(const eng::World& world) {
+  const GameSession* session = findGameSession(world);
+  return session ? session->template offered<Hooks>() : nullptr;
+}

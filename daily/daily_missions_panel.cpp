@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "daily/daily_missions.h"
+#include "daily/menu_hooks.h"
 #include "daily/seconds_to_string.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -26,7 +26,7 @@ void setText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
 
 RewardGiver* DailyMissions::giver() const {
   if (RewardGiver* g = rewardGiver.get()) return g;
-  RunHub* arm = runHub(world());
+  MenuHooks* arm = offered<MenuHooks>(world());
   return arm ? arm->rewards() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void DailyMissions::OnShowPanel() {
   if (refreshRoutine_) stopRoutine(refreshRoutine_);
   refreshRoutine_ = startRoutine(RefreshUI());
   show(uiTag, false);
-  if (RunHub* arm = runHub(world())) {
+  if (MenuHooks* arm = offered<MenuHooks>(world())) {
     arm->SetMainMenuUI(false, false, false);
     // Reward money flies to the panel.
     arm->MoveCollectedMoneySpot(panelMoneySpot);
@@ -159,7 +159,7 @@ eng::Routine DailyMissions::RefreshUI() {
 
 void DailyMissions::OnClosePanel() {
   show(panel, false);
-  RunHub* arm = runHub(world());
+  MenuHooks* arm = offered<MenuHooks>(world());
   if (arm) arm->SetMainMenuUI(true, false, false);
   show(newMissionsBtn, false);
   if (arm) arm->ReturnToMain();

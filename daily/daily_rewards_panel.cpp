@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "daily/daily_rewards.h"
+#include "daily/menu_hooks.h"
 #include "daily/seconds_to_string.h"
 #include "daily/stored_moment.h"
 #include "engine/animation/animator.h"
@@ -28,7 +28,7 @@ bool near(eng::Color a, eng::Color b) {
 
 RewardGiver* DailyRewards::giver() const {
   if (RewardGiver* g = rewardGiver.get()) return g;
-  RunHub* arm = runHub(world());
+  MenuHooks* arm = offered<MenuHooks>(world());
   return arm ? arm->rewards() : nullptr;
 }
 
@@ -84,12 +84,12 @@ void DailyRewards::SetDayButtons() {
 void DailyRewards::OnShowDaily() {
   load();
   show(panel, true);
-  if (RunHub* arm = runHub(world())) arm->SetMainMenuUI(false, false, false);
+  if (MenuHooks* arm = offered<MenuHooks>(world())) arm->SetMainMenuUI(false, false, false);
   // One countdown for the rest of the scene, from the first opening on.
   if (!world().routines().isRunning(refreshRoutine_)) refreshRoutine_ = startRoutine(RefreshUI());
   if (_isNewAvailable) OnDayReward(_unlockedDay);
   // Reward money flies to the panel.
-  if (RunHub* arm = runHub(world())) arm->MoveCollectedMoneySpot(panelMoneySpot);
+  if (MenuHooks* arm = offered<MenuHooks>(world())) arm->MoveCollectedMoneySpot(panelMoneySpot);
 }
 
 void DailyRewards::OnDayReward(int index) {
@@ -145,5 +145,5 @@ eng::Routine DailyRewards::RefreshUI() {
 
 void DailyRewards::OnCloseDaily() {
   show(panel, false);
-  if (RunHub* arm = runHub(world())) arm->ReturnToMain();
+  if (MenuHooks* arm = offered<MenuHooks>(world())) arm->ReturnToMain();
 }

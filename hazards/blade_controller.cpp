@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "hazards/boss_hat_controller.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/hand_under_blades.h"
 #include "hazards/player_stun_controller.h"
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
@@ -169,9 +169,9 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
   if (hand.tag() != hazards_names::kPlayerTag || !hand.parent()) return;
-  RunHub* hub = runHub(world());
-  if (psc && psc->isStun && hub && !gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
-    hub->StunPlayer();
+  HandUnderBlades* underBlades = offered<HandUnderBlades>(world());
+  if (psc && psc->isStun && underBlades && !gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
+    underBlades->StunPlayer();
     return;
   }
   GlobalManager* settings = GlobalManager::GetInstance(world());
@@ -183,7 +183,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
       gc->guillotineBloodDown->setActive(true);
     }
   }
-  if (hub) hub->Cut(hand.position().z - object().position().z);
+  if (underBlades) underBlades->Cut(hand.position().z - object().position().z);
   if (gc) gc->CutSound();
 }
 

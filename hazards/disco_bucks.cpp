@@ -1,9 +1,9 @@
 #include "hazards/disco_bucks.h"
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "hazards/hand_under_blades.h"
 #include "hazards/scene_names.h"
 
 void DiscoBucks::onCreate() {
@@ -16,7 +16,7 @@ void DiscoBucks::onTriggerEnter(eng::Collider& other) {
   if (_mr) _mr->setEnabled(false);
   if (_joinerMr) _joinerMr->setEnabled(false);
   startRoutine(showAgain());
-  if (RunHub* hub = runHub(world())) hub->SetDiscoBucks(true);
+  if (auto* underBlades = offered<HandUnderBlades>(world())) underBlades->SetDiscoBucks(true);
 }
 
 eng::Routine DiscoBucks::showAgain() {

@@ -3,16 +3,16 @@
 // draws among the guillotine's boss templates and shows that child of the hat.
 #include <algorithm>
 
-#include "core/boss_roster.h"
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "hazards/boss_hat_controller.h"
+#include "hazards/boss_roster.h"
 #include "hazards/guillotine_controller.h"
+#include "hazards/guillotine_stage.h"
 
 namespace {
 BossRoster* bossRoster(const eng::World& world) {
-  RunHub* arm = runHub(world);
-  BossRoster* roster = arm ? arm->bossRoster() : nullptr;
+  GuillotineStage* stage = offered<GuillotineStage>(world);
+  BossRoster* roster = stage ? stage->bossRoster() : nullptr;
   return roster && roster->hasBosses() ? roster : nullptr;
 }
 }  // namespace
@@ -27,7 +27,7 @@ void GuillotineController::pickBoss() {
     bossId = world().random().range(0, count);
     if (bossId < static_cast<int>(bossNames.size())) name = bossNames[static_cast<std::size_t>(bossId)];
   }
-  if (RunHub* arm = runHub(world())) arm->SetBossNameText(name);
+  if (GuillotineStage* stage = offered<GuillotineStage>(world())) stage->SetBossNameText(name);
 }
 
 void GuillotineController::dressBossHat() {

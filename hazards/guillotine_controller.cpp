@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "hazards/blade_controller.h"
 #include "hazards/boss_hat_controller.h"
+#include "hazards/guillotine_stage.h"
 #include "hazards/scene_names.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
@@ -271,10 +271,10 @@ void GuillotineController::Launch() {
 void GuillotineController::Appear() {
   hide = false;
   invoke(hazards_names::kEnableBlades, kEnableBladesDelay, [this] { EnableBlades(); });
-  RunHub* arm = runHub(world());
-  if (!arm) return;
-  arm->PreGuillotineAppear();
-  const CrowdScroll crowd = arm->crowd();
+  GuillotineStage* stage = offered<GuillotineStage>(world());
+  if (!stage) return;
+  stage->PreGuillotineAppear();
+  const CrowdScroll crowd = stage->crowd();
   crowd.loopStep += 1;
   if (crowd.loopStep == crowd.scrollStep + 1) {
     crowd.loopStep = 1;
@@ -316,13 +316,13 @@ void GuillotineController::scrollCrowd(const CrowdScroll& crowd, float dt) {
 
 void GuillotineController::onUpdate() {
   const float dt = world().time().deltaTime;
-  const GameSession* session = world().findModule<GameSession>();
-  RunHub* arm = session ? session->runHub() : nullptr;
+  const GameSession* session = findGameSession(world());
+  GuillotineStage* stage = session ? session->offered<GuillotineStage>() : nullptr;
   if (!hide) {
     eng::Vec3 p = object().position();
     p.z = ease(p.z, static_cast<float>(gameRoundStep - 1) * -BetweenDistance + kViewZ, dt * kSlideSpeed);
     object().setPosition(p);
-    if (arm) scrollCrowd(arm->crowd(), dt);
+    if (stage) scrollCrowd(stage->crowd(), dt);
   }
   if (moving) {
     const float f = dt * kCameraSpeed;
@@ -334,7 +334,7 @@ void GuillotineController::onUpdate() {
       const float yaw = easeAngle(cam.localEulerAngles().y, flip ? -kCameraYaw : kCameraYaw, f);
       cam.setLocalEulerAngles({kCameraPitch, yaw, 0});
     }
-    if (eng::Object* floor = arm ? arm->floorObject() : nullptr)
+    if (eng::Object* floor = stage ? stage->floorObject() : nullptr)
       if (eng::Object* floorParent = floor->parent()) {
         eng::Vec3 e = floorParent->localEulerAngles();
         e.y = easeAngle(e.y, flip ? kFloorFlipYaw : 0, f);
@@ -346,7 +346,7 @@ void GuillotineController::onUpdate() {
     s.z = std::min(kBloodPoolFullDepth, ease(s.z, kBloodPoolFullDepth, dt * kBloodGrowSpeed));
     guillotineBloodDown->setLocalScale(s);
   }
-  if (arm && !session->run.isDead && bucksContainer)
+  if (stage && !session->run.isDead && bucksContainer)
     bucksContainer->setLocalEulerAngles(
         {0, static_cast<float>(kBillsTurnDegreesPerSecond * world().time().time), 0});
 }
@@ -358,8 +358,8 @@ void GuillotineController::onFixedUpdate() {
 void GuillotineController::BladeStarted() {
   _timeSinceLastHit = 0;
   // Shouts keep off the falling blade's path while it starts.
-  if (RunHub* arm = runHub(world()))
-    arm->KeepShoutsOffTheBlade(object().position() + eng::Vec3{0, BladeController::kLineTop, 0});
+  if (GuillotineStage* stage = offered<GuillotineStage>(world()))
+    stage->KeepShoutsOffTheBlade(object().position() + eng::Vec3{0, BladeController::kLineTop, 0});
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeWooshs, true);
 }
 
@@ -377,7 +377,7 @@ void GuillotineController::BladeHit() {
   _bladeParticleForward = !_bladeParticleForward;
   if (bladeHitParticles)
     bladeHitParticles->object().setLocalEulerAngles({_bladeParticleForward ? -25.0f : 25.0f, 0, 0});
-  if (RunHub* arm = runHub(world()); arm && arm->playScreenShown()) {
+  if (GuillotineStage* stage = offered<GuillotineStage>(world()); stage && stage->playScreenShown()) {
     impact(world(), platform::ImpactStyle::Heavy);
     if (auto* s = servicesOf(world()))
       if (s->cameraShake) s->cameraShake->shakeOnce(2.5f, 4, 0, 1);

@@ -55,6 +55,8 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   std::vector<eng::Ref<eng::Object>> copies;
   bool flip = false;
   bool moving = false;
+  // The step this guillotine was set up for. It trails the run's step from a cleared step until
+  // the next is set up (0.75 s later), so the guillotine stays put meanwhile.
   int gameRoundStep = 1;
   eng::Ref<BladeController> blade;
   eng::Ref<eng::Object> guillotineBloodDown;

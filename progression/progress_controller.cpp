@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "progression/level_show.h"
 #include "progression/mission_counter.h"
 
 int& ProgressController::_level() const { return gameSession(world()).level; }
@@ -50,8 +50,7 @@ int ProgressController::TotalLevelCost() const { return static_cast<int>(thresho
 
 void ProgressController::onCreate() {
   _level() = storedLevel(world().prefs());
-  if (RunHub* arm = runHub(world()); arm && !dailyMissions)
-    dailyMissions = arm->armObject().getComponent<MissionCounter>();
+  if (!dailyMissions) dailyMissions = world().findComponent<MissionCounter>();
 }
 
 void ProgressController::onEnable() {
@@ -115,7 +114,7 @@ void ProgressController::LevelUp() {
 
 void ProgressController::SetPlayerTitle() {
   tier = tierOf(_level());
-  if (RunHub* arm = runHub(world())) arm->SetShowOff(tier);
+  if (LevelShow* show = offered<LevelShow>(world())) show->SetShowOff(tier);
   if (playerTitle && tier >= 0 && tier < static_cast<int>(playerTitleArray.size()))
     playerTitle->text = playerTitleArray[static_cast<std::size_t>(tier)];
 }

@@ -1,15 +1,15 @@
 #include "progression/reward_giver.h"
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
+#include "progression/level_show.h"
 #include "progression/progress_controller.h"
 #include "progression/quest.h"
 
 void RewardGiver::onEnable() {
   if (registered_) return;
   registered_ = true;
-  if (RunHub* arm = runHub(world())) arm->SetRewardGiver(*this);
+  if (LevelShow* show = offered<LevelShow>(world())) show->SetRewardGiver(*this);
 }
 
 void RewardGiver::GiveReward(const Quest& reward) {
@@ -19,10 +19,10 @@ void RewardGiver::GiveReward(const Quest& reward) {
 }
 
 void RewardGiver::GiveLevel(int levels) {
-  RunHub* arm = runHub(world());
-  if (!arm) return;
-  arm->LevelUpShout();
-  ProgressController* pc = arm->levelBar();
+  LevelShow* show = offered<LevelShow>(world());
+  if (!show) return;
+  show->LevelUpShout();
+  ProgressController* pc = show->levelBar();
   if (!pc) return;
   pc->RewardLevel(levels);
   if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));

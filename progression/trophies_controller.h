@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/boss_roster.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "hazards/boss_roster.h"
 
 namespace eng {
 class Material;

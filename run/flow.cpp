@@ -48,10 +48,20 @@ constexpr const char* kStartAfterPrompt = "StartAfterPrompt";
 constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
+void GameController::offerHooks() {
+  GameSession& session = gameSession(world());
+  session.offer<HandUnderBlades>(*this, *this);
+  session.offer<GuillotineStage>(*this, *this);
+  session.offer<LevelShow>(*this, *this);
+  session.offer<HandOutfit>(*this, *this);
+  session.offer<MenuHooks>(*this, *this);
+  session.offer<ShopArmFit>(*this, *this);
+}
+
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
-  gameSession(world()).setRunHub(*this, *this);
+  offerHooks();
   _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {

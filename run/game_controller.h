@@ -1,21 +1,29 @@
 // The game controller: the references to every screen and controller, and the
 // screen flow; the run's state and the money are the world's session's, reached
 // through runState() and wallet(). It sits on the arm's object, named "Game
-// Controller", and is the session's run hub for the other game folders. Its
-// operations are split by concern over the files of this folder.
+// Controller", and offers the other game folders, through the session, the narrow
+// interfaces they declare (the hand and the stage to the guillotine, the level
+// show, the outfit to the shop, the menu to the daily panels, the arm's height to
+// the camera fitting). Its operations are split by concern over the files of this
+// folder.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/money_text.h"
-#include "core/run_hub.h"
 #include "core/run_state.h"
 #include "core/wallet.h"
+#include "daily/menu_hooks.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "hazards/guillotine_stage.h"
+#include "hazards/hand_under_blades.h"
+#include "progression/level_show.h"
+#include "shop/hand_outfit.h"
 #include "shop/shop_item.h"
+#include "ui/shop_arm_fit.h"
 
 namespace eng {
 class Animator;
@@ -48,7 +56,13 @@ class TrophiesController;
 
 using ObjectRef = eng::Ref<eng::Object>;
 
-class GameController : public eng::ComponentOf<GameController>, public RunHub {
+class GameController : public eng::ComponentOf<GameController>,
+                       public HandUnderBlades,
+                       public GuillotineStage,
+                       public LevelShow,
+                       public HandOutfit,
+                       public MenuHooks,
+                       public ShopArmFit {
  public:
   // What the pending rewarded video pays for.
   enum class RewardedAdsRequest : int {
@@ -153,6 +167,8 @@ class GameController : public eng::ComponentOf<GameController>, public RunHub {
   // Creation and destruction.
   void onCreate() override;
   void onDestroy() override;
+  // Offers the session the interfaces above, for as long as this controller lives.
+  void offerHooks();
 
   // Screen flow.
   void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) override;
@@ -262,7 +278,7 @@ class GameController : public eng::ComponentOf<GameController>, public RunHub {
   void CheatMoney();
   void CheatUnlockAll();
 
-  // What the other folders ask of the controller (see RunHub).
+  // What the other folders ask of the controller (the interfaces above).
   eng::Object& armObject() override { return object(); }
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;

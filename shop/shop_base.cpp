@@ -1,11 +1,11 @@
 #include "shop/shop_base.h"
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "hazards/boss_hat_controller.h"
+#include "shop/hand_outfit.h"
 #include "shop/item_ids.h"
 #include "shop/scene_names.h"
 #include "shop/shop_manager.h"
@@ -143,7 +143,7 @@ eng::Object* ShopBase::GetDefaultTemplate(ShopItem::Type type) const {
 void ShopBase::DestroyCurrentItemByType(ShopItem::Type type) {
   eng::Object* worn = GetCurrentObject(type);
   if (!worn) return;
-  if (RunHub* arm = runHub(world())) arm->ForgetHandPartsIn(*worn);
+  if (HandOutfit* hand = offered<HandOutfit>(world())) hand->ForgetHandPartsIn(*worn);
   world().destroy(*worn);
 }
 
@@ -184,7 +184,7 @@ eng::Routine ShopBase::EquipItem(int i, ShopItem::Type type, bool locked) {
     piece.setActive(wasShown);
     manager->skin = piece.ref();
   }
-  if (RunHub* arm = runHub(world())) arm->SetNewReference(type);
+  if (HandOutfit* hand = offered<HandOutfit>(world())) hand->SetNewReference(type);
   // Unlocked pieces keep the materials they were copied with.
   if (locked) {
     std::vector<eng::MeshRenderer*> renderers;

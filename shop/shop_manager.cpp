@@ -3,12 +3,12 @@
 #include "shop/shop_manager.h"
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shop/hand_outfit.h"
 #include "shop/item_ids.h"
 #include "shop/shop_base.h"
 #include "shop/shop_tuning.h"
@@ -60,8 +60,8 @@ int ShopManager::followStateOf(const ShopBase* shopPage) const {
 
 eng::Object* ShopManager::controllerObject() const {
   if (gameControllerObj) return gameControllerObj.get();
-  RunHub* arm = runHub(world());
-  return arm ? &arm->armObject() : nullptr;
+  HandOutfit* hand = offered<HandOutfit>(world());
+  return hand ? &hand->armObject() : nullptr;
 }
 
 eng::Object* ShopManager::findSkin() const {

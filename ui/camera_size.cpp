@@ -1,9 +1,9 @@
 #include "ui/camera_size.h"
 
 #include "core/game_session.h"
-#include "core/run_hub.h"
 #include "engine/render/camera.h"
 #include "ui/screen_ratio.h"
+#include "ui/shop_arm_fit.h"
 
 void CameraSize::onStart() {
   _cam = getComponent<eng::Camera>();
@@ -23,5 +23,5 @@ void CameraSize::Apply() {
   const float belowReference = ui_fit::kReferenceRatio - r;
   if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
   if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});
-  if (RunHub* arm = runHub(world())) arm->SetShopArmY(belowReference * 3 + 3);
+  if (ShopArmFit* arm = offered<ShopArmFit>(world())) arm->SetShopArmY(belowReference * 3 + 3);
 }

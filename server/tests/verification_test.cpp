@@ -43,7 +43,7 @@ TEST_F(Verification, ARunCountsWhatItsReplayReportedAndItsStoreStartsTheNext) {
   ASSERT_EQ(verified.status, 200) << verified.body.dump();
   EXPECT_TRUE(verified.body.get("verified").asBool());
 
-  // The score is the best the game reported: the replayed store's best score.
+  // The score is the run's own: from a fresh store, also the replayed store's best score.
   const server::Player after = reload(me.player);
   ASSERT_TRUE(after.store.has_value());
   const double score = verified.body.get("score").asNumber();
@@ -67,6 +67,31 @@ TEST_F(Verification, ARunCountsWhatItsReplayReportedAndItsStoreStartsTheNext) {
   playedThrough(next, second);
   Answer chained = service_->submitJournal(after, next.runId, second.text);
   EXPECT_EQ(chained.status, 200) << chained.body.dump();
+}
+
+// A run from a store whose best is far above anything it can score counts its own score: the
+// day's and the week's boards hold what was played then, not the all-time best the game reports.
+TEST_F(Verification, ARunCountsItsOwnScoreNotTheStoredBest) {
+  auto me = newPlayer();
+  // As if an earlier verified run had ended with that best.
+  eng::PrefMap prefs;
+  prefs["bestScore"] = std::int32_t{1'000'000'000};
+  server::RunCommit earlier;
+  earlier.run.runId = "earlier";
+  earlier.run.playerId = me.player.id;
+  earlier.endStore = eng::encodePrefs(prefs);
+  ASSERT_EQ(store_->commitRun(earlier), server::CommitOutcome::Committed);
+  me.player = reload(me.player);
+
+  const auto t = ticket(me.player);
+  const MadeJournal journal = makeJournal(t.seed, t.clockStart, earlier.endStore);
+  playedThrough(t, journal);
+  Answer verified = service_->submitJournal(me.player, t.runId, journal.text);
+  ASSERT_EQ(verified.status, 200) << verified.body.dump();
+  const double score = verified.body.get("score").asNumber();
+  EXPECT_GT(score, 0);
+  EXPECT_LT(score, 1'000'000'000);
+  EXPECT_EQ(storedInt(*reload(me.player).store, "bestScore"), 1'000'000'000);
 }
 
 // Each forgery is a submission built from an honest one; none may be accepted.

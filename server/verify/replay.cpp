@@ -7,6 +7,8 @@
 #include "frontends/headless/lib/runner.h"
 #include "platform/services.h"
 #include "server/verify/report_recorder.h"
+#include "server/verify/run_ends.h"
+#include "services/local_analytics.h"
 
 namespace server {
 
@@ -52,9 +54,13 @@ ReplayOutcome replay(const headless::Journal& journal, const ReplayLimits& limit
     games = std::make_unique<ReportRecorder>(std::move(games), reports);
   };
   headless::Runner runner(options, &journal);
+  const auto* analytics =
+      dynamic_cast<const services::LocalAnalytics*>(platform::services(runner.app().world()).analytics.get());
+  RunEnds runEnds;
   const double start = threadCpuSeconds();
   while (runner.frame() < options.frames) {
     runner.step();
+    if (analytics) runEnds.read(*analytics);
     if (runner.frame() % 60 == 0 && threadCpuSeconds() - start > limits.maxCpuSeconds) {
       outcome.refusal = "too_long";
       return outcome;
@@ -64,7 +70,8 @@ ReplayOutcome replay(const headless::Journal& journal, const ReplayLimits& limit
     outcome.refusal = "hash_mismatch";
     return outcome;
   }
-  outcome.score = reported(reports, kScoreBoardId);
+  // The best run's own score; the round is the one the run reached (the game reports it as it ends).
+  outcome.score = runEnds.bestScore();
   outcome.round = reported(reports, kRoundBoardId);
   outcome.endStore = eng::encodePrefs(runner.app().world().prefs().values());
   return outcome;

@@ -11,8 +11,7 @@
 
 namespace server {
 
-// The leaderboards the game reports to: its best score and the round its run reached.
-inline constexpr std::string_view kScoreBoardId = "talverin.best_score";
+// The stage leaderboard, to which the game reports the round its run reached.
 inline constexpr std::string_view kRoundBoardId = "talverin.best_round";
 
 struct ReplayLimits {

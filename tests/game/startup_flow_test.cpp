@@ -99,10 +99,13 @@ TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
   EXPECT_EQ(fresh.score(), 0);
   EXPECT_EQ(fresh.roundStep(), 1);
   EXPECT_FALSE(fresh.runState().reviveUsed);
-  EXPECT_EQ(runHub(game.world()), static_cast<RunHub*>(&fresh));
+  EXPECT_EQ(offered<HandUnderBlades>(game.world()), static_cast<HandUnderBlades*>(&fresh));
+  EXPECT_EQ(offered<MenuHooks>(game.world()), static_cast<MenuHooks*>(&fresh));
   game.world().destroy(fresh.object());
   game.frames(1);
-  EXPECT_EQ(runHub(game.world()), nullptr) << "a destroyed controller is not handed out";
+  EXPECT_EQ(offered<HandUnderBlades>(game.world()), nullptr)
+      << "a destroyed controller's offers are not handed out";
+  EXPECT_EQ(offered<ShopArmFit>(game.world()), nullptr);
 }
 
 // What one app leaves in its session (a run count, a boss pattern half handed out, a level) is

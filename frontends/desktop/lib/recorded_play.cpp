@@ -7,7 +7,7 @@
 
 #include "daily/calendar.h"
 #include "engine/audio/audio.h"
-#include "frontends/curl/curl_transport.h"
+#include "frontends/desktop/lib/curl_transports.h"
 #include "frontends/desktop/lib/frame_clock.h"
 #include "frontends/desktop/lib/gl_window.h"
 #include "frontends/desktop/lib/sdl_actions.h"
@@ -108,10 +108,8 @@ bool playUntilReload(Life& life, const Options& options, GlWindow& window, Point
 
 int playRecorded(const Options& options, GlWindow& window, PointerSpace& space) {
   std::string error;
-  const headless::TransportFactory transports = [](const std::string& url, std::string* why) {
-    return std::unique_ptr<services::HttpTransport>(curl::CurlTransport::open(url, why));
-  };
-  auto boards = headless::BoardsSession::open(options.run.boardsUrl, options.run.dataDir, transports, &error);
+  auto boards =
+      headless::BoardsSession::open(options.run.boardsUrl, options.run.dataDir, curlTransports(), &error);
   if (!boards) {
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
     return 2;

@@ -3,11 +3,17 @@
 #include <cstdio>
 
 #include "engine/capture/png.h"
+#include "frontends/desktop/lib/curl_transports.h"
 #include "frontends/desktop/lib/gl_window.h"
+#include "frontends/headless/lib/boards_session.h"
 #include "frontends/headless/lib/runner.h"
 #include "render_gl/world_view.h"
 
 namespace desktop {
+
+namespace {
+constexpr double kAnswerWaitSeconds = 5;
+}  // namespace
 
 int writeScreenshot(const Options& options) {
   std::string script, error;
@@ -32,14 +38,28 @@ int writeScreenshot(const Options& options) {
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
     return 1;
   }
-  headless::Runner runner(options.run);
+  // With a boards server the screens show its boards; each frame waits for the answers it asked.
+  std::unique_ptr<headless::BoardsSession> boards;
+  headless::Options run = options.run;
+  if (!run.boardsUrl.empty()) {
+    boards = headless::BoardsSession::open(run.boardsUrl, run.dataDir, curlTransports(), &error);
+    if (!boards) {
+      std::fprintf(stderr, "talverin: %s\n", error.c_str());
+      return 2;
+    }
+    run.prepareWorld = [&boards](eng::World& w) { boards->install(w); };
+  }
+  headless::Runner runner(run);
   runner.loadScript(script, &error);
   auto view = render_gl::WorldView::create(runner.app().world(), &error);
   if (!view) {
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
     return 1;
   }
-  while (runner.frame() < options.run.frames) runner.step();
+  while (runner.frame() < options.run.frames) {
+    runner.step();
+    if (boards) boards->settle(kAnswerWaitSeconds);
+  }
   view->render();
   eng::RgbImage image{options.run.screenWidth, options.run.screenHeight, {}};
   if (!view->readPixels(image.rgb) || !eng::writePng(options.screenshotPath, image)) {

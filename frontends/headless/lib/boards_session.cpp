@@ -82,6 +82,10 @@ void BoardsSession::queue(const std::string& runId) {
   }
 }
 
+void BoardsSession::settle(double seconds) {
+  waitUntil([&] { return client_->idle(); }, seconds);
+}
+
 void BoardsSession::sendWaiting(double seconds) {
   waitUntil([&] { return client_->queuedRuns() == 0 || (client_->waitingToRetry() && client_->idle()); },
             seconds);

@@ -46,6 +46,8 @@ class BoardsSession {
   void queue(const std::string& runId);
   // Sends what waits until all is answered, the server is away, or `seconds` have passed.
   void sendWaiting(double seconds);
+  // Waits until every request asked is answered (a picture of what the boards show).
+  void settle(double seconds);
   // Both: the end of a headless session.
   void submit(const std::string& runId) {
     queue(runId);
