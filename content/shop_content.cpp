@@ -59,7 +59,8 @@ constexpr float kTileBorder = 6;
 constexpr Box kTileLock{{50, 42}, {36, 36}};
 constexpr Box kTilePrice{{0, -48}, {124, 36}};
 constexpr Vec3 kTileButtonLift{0, 1.1f, 0};
-constexpr Vec3 kFollowLabelLift{0, 2.4f, 0};
+// The follow tag hangs at the foot of its item's card, where a price chip would be, clear of the model.
+constexpr Vec3 kFollowLabelLift{0, 0.2f, 0};
 constexpr Vec3 kBuyParticlesL{-1.8f, 3.6f, -7};
 constexpr Vec3 kBuyParticlesR{1.8f, 3.6f, -7};
 constexpr Color kClear{1, 1, 1, 0};
@@ -219,7 +220,11 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
     overlay.lift = kTileButtonLift;
     m.buttons.push_back(image.object().ref());
   }
-  auto& follow = captioned(w, "FollowLabel", ui, {{0, 0}, {230, 64}}, 36);
+  auto& follow = captioned(w, "FollowLabel", ui, {{0, 0}, {200, 46}}, 30);
+  auto& followPill = *follow.getComponent<eng::ui::Image>();
+  followPill.frame.radius = 23;
+  followPill.frame.border = kit_look::kChipBorder;
+  followPill.frame.borderColor = palette::kOutline;
   auto& followOverlay = follow.addComponent<ShopTileOverlay>();
   followOverlay.manager = &m;
   followOverlay.index = ShopManager::kFollowItem;
