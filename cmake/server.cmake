@@ -18,7 +18,7 @@ talverin_library(talverin_server
 add_executable(talverin-server server/main.cpp)
 target_link_libraries(talverin-server PRIVATE talverin_server)
 
-if(TALVERIN_TESTS)
+if(TALVERIN_TESTS AND NOT TALVERIN_THREAD_TESTS_ONLY)
   # The server's tests: one binary, run by scripts/test-server.sh with a real PostgreSQL (and its
   # standby) and Redis started for it, so CTest sees one test that covers every store.
   find_package(GTest REQUIRED)
