@@ -105,6 +105,18 @@ void buildPrivacy(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) 
   screen.privacy = privacy.ref();
 }
 
+// The device's best in large type, for the screen without a boards server.
+void buildLocalBest(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
+  auto& group = makeElement(w, "LocalBest", panel, {{0, 60}, {860, 640}});
+  makeIcon(w, "Icon", group, {{0, 200}, {200, 200}}, "icon_trophy", palette::kGold);
+  screen.localBestCaption =
+      &makeLabel(w, "Caption", group, {{0, 50}, {860, 64}}, "YOUR BEST ROUND", 44, palette::kGold);
+  screen.localBestValue = &makeLabel(w, "Value", group, {{0, -70}, {860, 150}}, "-", 120, palette::kWhite);
+  screen.localBestHint = &makeLabel(w, "Hint", group, {{0, -200}, {860, 56}}, "", 36, palette::kWhite);
+  group.setActive(false);
+  screen.localBest = group.ref();
+}
+
 }  // namespace
 
 void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* covered) {
@@ -126,6 +138,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   for (int i = 0; i < LeaderboardScreen::kRowsPerPage; ++i)
     screen.rows.push_back(
         buildRow(w, top, "Row" + std::to_string(i), 234 - kRowStep * static_cast<float>(i)));
+  buildLocalBest(w, panel, screen);
   buildPager(w, panel, screen);
   buildAround(w, panel, screen);
   buildPrivacy(w, panel, screen);

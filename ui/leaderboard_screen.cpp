@@ -173,14 +173,20 @@ void LeaderboardScreen::showLocal() {
   const std::vector<platform::BoardEntry> entries = games && board_ < boards.size()
                                                         ? games->boardEntries(boards[board_].id)
                                                         : std::vector<platform::BoardEntry>{};
-  if (!rows.empty()) {
+  const bool withServer = publicBoards(world()) != nullptr;
+  const bool large = !withServer && localBest;
+  show(localBest, large);
+  if (large) {
+    setText(localBestCaption, board_ == 0 ? "YOUR BEST ROUND" : "YOUR BEST SCORE");
+    setText(localBestValue, entries.empty() ? "-" : groupDigits(entries.front().score));
+    setText(localBestHint, entries.empty() ? std::string(kNoEntry) + ". " + kPlayToSetBest : "");
+  } else if (!rows.empty()) {
     if (entries.empty())
       fillRow(rows.front(), 0, kNoEntry, "", false);
     else
       fillRow(rows.front(), entries.front().rank, entries.front().player, groupDigits(entries.front().score),
               true);
   }
-  const bool withServer = publicBoards(world()) != nullptr;
   const bool signedOut = !games || !games->isSignedIn();
   if (status) status->object().setActive(withServer || signedOut);
   setText(status, withServer ? kOffline : kSignedOut);

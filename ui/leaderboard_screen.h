@@ -32,6 +32,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
     eng::Ref<eng::ui::Text> rank, name, value;
   };
   static constexpr const char* kNoEntry = "No score yet";
+  static constexpr const char* kPlayToSetBest = "Play a run to set your best";
   static constexpr const char* kSignedOut = "Sign in to keep your scores on the boards";
   static constexpr const char* kOffline = "Offline: showing your best";
   static constexpr const char* kLoading = "Loading the boards...";
@@ -45,6 +46,9 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   std::vector<Row> rows;    // a page of the top
   std::vector<Row> around;  // the player among those around them
   eng::Ref<eng::Object> aroundGroup;
+  // The device's best, large, when no boards server is configured (the rows are for the server's).
+  eng::Ref<eng::Object> localBest;
+  eng::Ref<eng::ui::Text> localBestCaption, localBestValue, localBestHint;
   eng::Ref<eng::ui::Text> status;
   eng::Ref<eng::Object> pager;
   eng::Ref<eng::ui::Text> pageText;

@@ -284,13 +284,15 @@ TEST(SettingsLeaderboard, TheScreenShowsThePlayersBestOnEachBoardAndCloses) {
     game.frames(1);
     ASSERT_TRUE(screen->isOpen()) << "signed in " << signedIn;
     EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "no tap reaches the settings under the boards";
-    ASSERT_FALSE(screen->rows.empty());
-    const auto row = [&] { return screen->rows[0].name->text + " " + screen->rows[0].value->text; };
-    EXPECT_EQ(row(), std::string(LeaderboardScreen::kNoEntry) + " ")
-        << "the round board first: nothing there";
+    // Without a server the device's best shows large, instead of the server's rows.
+    ASSERT_TRUE(screen->localBest && screen->localBest->activeSelf());
+    EXPECT_FALSE(screen->rows[0].object->activeSelf());
+    const auto best = [&] { return screen->localBestCaption->text + " " + screen->localBestValue->text; };
+    EXPECT_EQ(best(), "YOUR BEST ROUND -") << "the round board first: nothing there";
+    EXPECT_NE(screen->localBestHint->text.find(LeaderboardScreen::kNoEntry), std::string::npos);
     game.click("Canvas/LeaderboardScreen/Boards/Panel/BestScore");
-    EXPECT_EQ(row(), signedIn ? "You 12,345" : std::string(LeaderboardScreen::kNoEntry) + " ");
-    EXPECT_EQ(screen->rows[0].rank->text, signedIn ? "#1" : "-");
+    EXPECT_EQ(best(), signedIn ? "YOUR BEST SCORE 12,345" : "YOUR BEST SCORE -");
+    EXPECT_EQ(screen->localBestHint->text.empty(), signedIn);
     ASSERT_TRUE(screen->status);
     EXPECT_EQ(screen->status->object().activeSelf(), !signedIn);
     for (const auto& span : screen->spans)

@@ -552,10 +552,11 @@ async function main() {
     await waitFor(page, () => window.talverinState().screenName === 'menu');
     await tapWhenShown(page, /\/SettingsButton$/);
     await tapWhenShown(page, /\/LeaderboardButton$/);
-    const boardKept = await waitFor(page, () => window.talverinState().texts.some((t) => t.text === 'You'), null, 5000);
+    const boardKept = await waitFor(page, () => window.talverinState().texts.some(
+      (t) => /LocalBest\/Value$/.test(t.path) && /^[0-9,]+$/.test(t.text)), null, 5000);
     const boardTexts = (await state(page)).texts.filter((t) => /Leaderboard/.test(t.path)).map((t) => t.text);
-    check('the leaderboards keep their entries across visits', boardKept && !boardTexts.includes('No score yet'),
-          boardTexts.join('; '));
+    check('the leaderboards keep their entries across visits',
+          boardKept && !boardTexts.some((t) => t.includes('No score yet')), boardTexts.join('; '));
 
     // A store damaged between two visits comes back from its backup, and the damaged text is kept.
     await page.addInitScript((key) => {
