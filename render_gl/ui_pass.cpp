@@ -36,7 +36,9 @@ constexpr float kLeastOutlinePixels = 2.5f;
 eng::ui::Rect moved(eng::ui::Rect r, eng::Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
 Rgba8 darker(Rgba8 c, float keep) {
-  const auto part = [keep](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * keep)); };
+  const auto part = [keep](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * keep));
+  };
   return {part(c.r), part(c.g), part(c.b), c.a};
 }
 
