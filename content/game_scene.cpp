@@ -372,6 +372,8 @@ void buildWorld(eng::World& w, GameController& gc) {
   room.setLocalPosition({-20, 0, 2});
   gc.trophies = &room.addComponent<TrophiesController>();
   room.setActive(false);
+  // Boss steps draw their boss from the trophy room.
+  if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
   gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
   gc.progressController = &w.createObject("ProgressController").addComponent<ProgressController>();
 

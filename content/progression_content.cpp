@@ -371,7 +371,11 @@ void buildHiddenCheats(eng::World& w, GameController& gc) {
 }  // namespace
 
 void buildProgression(eng::World& w, GameController& gc) {
-  w.createObject("RewardGiver").addComponent<RewardGiver>();
+  // The giver pays the daily panels' prizes and gives levels through the level bar.
+  auto& giver = w.createObject("RewardGiver").addComponent<RewardGiver>();
+  giver.levelBar = gc.progressController;
+  if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
+  if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
   buildBossPanel(w, gc);

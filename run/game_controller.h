@@ -286,9 +286,6 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  BossRoster* bossRoster() override;
-  ProgressController* levelBar() override;
-  RewardGiver* rewards() override;
   void SetRewardGiver(RewardGiver& giver) override;
   void ForgetHandPartsIn(const eng::Object& removed) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;

@@ -27,12 +27,6 @@ void GameController::SetBossNameText(std::string_view name) {
   if (gameUI_BossName) gameUI_BossName->text = std::string(name);
 }
 
-BossRoster* GameController::bossRoster() { return trophies.get(); }
-
-ProgressController* GameController::levelBar() { return progressController.get(); }
-
-RewardGiver* GameController::rewards() { return rewardGiver.get(); }
-
 void GameController::SetRewardGiver(RewardGiver& giver) { rewardGiver = &giver; }
 
 // A piece that leaves the hand takes the controller's references into it along:
