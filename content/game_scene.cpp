@@ -25,6 +25,7 @@
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -419,13 +420,16 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& arm = w.createObject(run_names::kGameController);
   arm.setLocalPosition({0, 1, -3});
+  // The outfit first: it offers the hand to the shop before the controller dresses it.
+  auto& outfit = arm.addComponent<ArmOutfit>();
   auto& gc = arm.addComponent<GameController>();
+  gc.setOutfit(outfit);
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
-  gc.skin = w.createObject("Skin", &arm).ref();
   buildArm(w, gc);
 
   buildWorld(w, gc);
+  outfit.setShop(*gc.shopManager);
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);

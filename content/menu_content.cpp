@@ -12,6 +12,7 @@
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
@@ -93,7 +94,7 @@ void wireMainMenu(GameController& gc) {
   if (!gc.menuUI) return;
   auto* menu = gc.menuUI->getComponent<UI_MainMenu>();
   if (!menu) return;
-  menu->main_showOff = gc.showOffHolder;
+  menu->main_showOff = gc.outfit() ? gc.outfit()->showOffHolder() : nullptr;
   menu->main_overlay = gc.glowing;
   menu->main_background = gc.background;
   menu->game_panel = gc.gameUI;
@@ -258,8 +259,8 @@ void clipModelsToTheirRoom(GameController& gc) {
         {gc.gameoverUI,
          gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),
          {}}};
-  for (eng::Object* decoration :
-       {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr, gc.showOffHolder.get()})
+  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
+                                  gc.outfit() ? gc.outfit()->showOffHolder() : nullptr})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
 }
 }  // namespace

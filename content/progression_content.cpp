@@ -23,6 +23,7 @@
 #include "progression/screen_anchor.h"
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
@@ -119,9 +120,11 @@ void buildLevelBar(eng::World& w, GameController& gc) {
 
 // One decoration per tier beside the hand, and the burst of a new tier.
 void buildShowOffs(eng::World& w, GameController& gc) {
-  if (!gc.showOffHolder) gc.showOffHolder = w.createObject("ShowOffHolder").ref();
-  gc.showOffTemplates.clear();
-  for (int tier = 0; tier < kShowOffTiers; ++tier) gc.showOffTemplates.push_back(buildShowOff(w, tier).ref());
+  std::vector<eng::Ref<eng::Object>> showOffs;
+  showOffs.reserve(kShowOffTiers);
+  for (int tier = 0; tier < kShowOffTiers; ++tier) showOffs.push_back(buildShowOff(w, tier).ref());
+  if (ArmOutfit* outfit = gc.outfit())
+    outfit->setShowOffs(std::move(showOffs), w.createObject("ShowOffHolder"));
 
   auto burst = [&w](const std::string& name, Color a, Color b, float speed, int count) -> eng::Object& {
     auto& o = w.createObject(name);

@@ -13,6 +13,7 @@
 #include "hazards/bucks_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -111,8 +112,7 @@ void GameController::CollectGrabbed() {
   state.canGrabAgain = true;
   state.grabProcessStarted = false;
   state.grabbed = false;
-  run::show(_handIdle, true);
-  run::show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   if (targetStack.empty()) return;
 
   eng::Object* bill = takeTopBill(*this);

@@ -18,6 +18,7 @@
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
@@ -53,10 +54,11 @@ void GameController::offerHooks() {
   session.offer<HandUnderBlades>(*this, *this);
   session.offer<GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
-  session.offer<HandOutfit>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
+
+void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
@@ -84,7 +86,6 @@ void GameController::onCreate() {
     }
   }
   _dailyMissions = getComponent<DailyMissions>();
-  ResetArmReferences();
   _bucksList.clear();
   targetStack.clear();
   receivedStack.clear();
@@ -110,7 +111,7 @@ void GameController::onCreate() {
     runState().holdToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   runState().isNewTier = keys::newTier.isOn(prefs);
   runState().inShop = false;
   if (progressController) {
@@ -145,7 +146,7 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
   if (guillotine) guillotine->object().setActive(setActive);
   show(glowing, setActive);
   show(background, setActive);
-  show(skin, setActive || isSkin);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(setActive || isSkin);
 }
 
 void GameController::DisplayMainMenu(bool fallingMoney) {
@@ -247,7 +248,7 @@ void GameController::ShopToMenu() {
   show(shopUI, false);
   runState().inShop = false;
   ShowShop(false);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   ReturnToMain();
 }
 
@@ -282,7 +283,7 @@ void GameController::MenuToSettings() {
 }
 
 void GameController::SettingsToMenu() {
-  show(skin, true);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(true);
   show(settingsUI, false);
   ReturnToMain();
 }

@@ -3,9 +3,9 @@
 // through runState() and wallet(). It sits on the arm's object, named "Game
 // Controller", and offers the other game folders, through the session, the narrow
 // interfaces they declare (the hand and the stage to the guillotine, the level
-// show, the outfit to the shop, the menu to the daily panels, the arm's height to
-// the camera fitting). Its operations are split by concern over the files of this
-// folder.
+// show, the menu to the daily panels, the arm's height to the camera fitting).
+// Its operations are split by concern over the files of this folder; the hand's
+// outfit is a component of its own beside it (run/arm_outfit.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -21,7 +21,6 @@
 #include "hazards/guillotine_stage.h"
 #include "hazards/hand_under_blades.h"
 #include "progression/level_show.h"
-#include "shop/hand_outfit.h"
 #include "shop/shop_item.h"
 #include "ui/shop_arm_fit.h"
 
@@ -39,6 +38,7 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
+class ArmOutfit;
 class BucksController;
 class LightRays;
 class DailyMissions;
@@ -60,7 +60,6 @@ class GameController : public eng::ComponentOf<GameController>,
                        public HandUnderBlades,
                        public GuillotineStage,
                        public LevelShow,
-                       public HandOutfit,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -78,8 +77,6 @@ class GameController : public eng::ComponentOf<GameController>,
   static constexpr int TROPHIESWHEELPRICE = 50000;
 
   // Scene references and values, in declaration order.
-  std::vector<ObjectRef> showOffTemplates;
-  ObjectRef skin;
   ObjectRef bossHeartBroken;
   ObjectRef bossHeartFull;
   ObjectRef bossProgressBar;
@@ -108,7 +105,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef loseFlashTemplate;
   ObjectRef roundProgressBar;
   ObjectRef shoutTemplate;
-  ObjectRef showOffHolder;
   ObjectRef targetStackPosition;
   ObjectRef floor;
   ObjectRef fishRodTemplate;
@@ -254,14 +250,9 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Routine ActivateSecondMoneyTween();
   void RefreshScoreField();
 
-  // Hand outfit.
-  void ResetArmReferences();
-  void SetNewReference(ShopItem::Type type) override;
-  void SetArm();
-  void SetAccessory();
-  void ResetWearables();
-  bool setCustomItem(ShopItem::Type type);
-  void ResetItem(ShopItem::Type type);
+  // The hand's outfit, beside the controller on the arm.
+  void setOutfit(ArmOutfit& outfit);
+  ArmOutfit* outfit() const { return outfit_.get(); }
   void SetShowOff(int tier) override;
 
   // Reward wheels and hidden cheats.
@@ -279,7 +270,6 @@ class GameController : public eng::ComponentOf<GameController>,
   void CheatUnlockAll();
 
   // What the other folders ask of the controller (the interfaces above).
-  eng::Object& armObject() override { return object(); }
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
   CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
@@ -287,7 +277,6 @@ class GameController : public eng::ComponentOf<GameController>,
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
   void SetRewardGiver(RewardGiver& giver) override;
-  void ForgetHandPartsIn(const eng::Object& removed) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 
@@ -301,13 +290,6 @@ class GameController : public eng::ComponentOf<GameController>,
   bool isHoldToGrab() const { return runState().holdToGrab; }
 
   ObjectRef _arm;
-  ObjectRef _currentShowOff;
-  ObjectRef _cutArm;
-  ObjectRef _accessory;
-  ObjectRef _handGrab;
-  ObjectRef _handIdle;
-  ObjectRef _staticArmPart;
-  eng::Ref<eng::ParticleSystem> _bloodParticles;
   std::shared_ptr<eng::Material> _floorMaterial;
   eng::Color _startFloorColor;
   float _tempMoneyCounter = 0;
@@ -324,6 +306,7 @@ class GameController : public eng::ComponentOf<GameController>,
   GameSession& session() const;
   // A module of the controller's own world, which outlives every component in it.
   mutable GameSession* session_ = nullptr;
+  eng::Ref<ArmOutfit> outfit_;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.

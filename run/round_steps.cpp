@@ -14,6 +14,7 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -60,8 +61,7 @@ void GameController::InitRoundStep() {
   runState().grabProcessStarted = false;
   runState().timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
 
-  show(_handIdle, true);
-  show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   show(feverText, false);
   show(trophiesUiTag, false);
   playArm(*this, run_names::kArmIdleState);

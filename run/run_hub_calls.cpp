@@ -4,16 +4,9 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
-
-namespace {
-
-bool inside(const eng::Object* part, const eng::Object& removed) {
-  return part && (part == &removed || part->isChildOf(removed));
-}
-
-}  // namespace
 
 void GameController::StunPlayer() { startRoutine(StuntPlayer()); }
 
@@ -29,12 +22,8 @@ void GameController::SetBossNameText(std::string_view name) {
 
 void GameController::SetRewardGiver(RewardGiver& giver) { rewardGiver = &giver; }
 
-// A piece that leaves the hand takes the controller's references into it along:
-// nothing (the cut above all) may act on a part that is on its way out.
-void GameController::ForgetHandPartsIn(const eng::Object& removed) {
-  for (ObjectRef* part : {&_cutArm, &_accessory, &_handGrab, &_handIdle, &_staticArmPart})
-    if (inside(part->get(), removed)) part->reset();
-  if (_bloodParticles && inside(&_bloodParticles->object(), removed)) _bloodParticles.reset();
+void GameController::SetShowOff(int tier) {
+  if (outfit_) outfit_->SetShowOff(tier);
 }
 
 void GameController::MoveCollectedMoneySpot(eng::Vec3 position) {
