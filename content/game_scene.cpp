@@ -27,6 +27,7 @@
 #include "progression/trophies_controller.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
@@ -137,6 +138,7 @@ struct Screens {
   eng::Object* settings;
   eng::Object* missions;
   eng::Object* bossReward;
+  eng::ui::Text* overlayMoney;
 };
 
 // The "new" badge on a menu button's corner.
@@ -216,8 +218,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
       &withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
   gc.moneyEarnedUI = earned.ref();
-  gc.gameoverUI_moneyEarnedText =
-      &withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen));
+  gc.moneyDisplay()->setEarnedText(
+      withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen)));
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
@@ -260,8 +262,9 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   overlay.setActive(false);
   s.overlay = &overlay;
   gc.overlayUI = overlay.ref();
-  gc.overlay_moneyText =
+  s.overlayMoney =
       &withOutline(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
+  gc.moneyDisplay()->setOverlayText(*s.overlayMoney);
 }
 
 void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -365,8 +368,9 @@ void buildWorld(eng::World& w, GameController& gc) {
   auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
   gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot", &spotHolder).ref();
   gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
-  gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
-  gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
+  auto& collectedSpot = w.createObject("CollectedMoneySpot");
+  collectedSpot.setLocalPosition({0, 12, -2});
+  gc.moneyDisplay()->setCollectedSpot(collectedSpot);
 
   gc.totalMoneyContainer = &buildMoneyPile(w);
   auto& room = w.createObject("TrophyRoom");
@@ -420,10 +424,13 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& arm = w.createObject(run_names::kGameController);
   arm.setLocalPosition({0, 1, -3});
-  // The outfit first: it offers the hand to the shop before the controller dresses it.
+  // The outfit and the money display first: the outfit offers the hand to the shop before the
+  // controller dresses it, and the display watches the wallet before the daily missions do.
   auto& outfit = arm.addComponent<ArmOutfit>();
+  auto& display = arm.addComponent<MoneyDisplay>();
   auto& gc = arm.addComponent<GameController>();
   gc.setOutfit(outfit);
+  gc.setMoneyDisplay(display);
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
   buildArm(w, gc);
@@ -454,9 +461,10 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   // The balance keeps to the safe area's top, over the titles of the screens it shows on.
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
-  gc.topMoneyText = &withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
-  tickWhileCounting(*gc.topMoneyText);
-  if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
+  auto& topMoney = withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  gc.moneyDisplay()->setTopText(topMoney);
+  tickWhileCounting(topMoney);
+  tickWhileCounting(*screens.overlayMoney);
   anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);

@@ -14,6 +14,7 @@
 #include "progression/progress_controller.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
@@ -288,9 +289,9 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
     if (gc.guillotine) gc.guillotine->camShake = &shake;
   }
 
-  if (gc.collectedMoneySpot) {
-    auto& attractor = gc.collectedMoneySpot->addComponent<ParticleAttractor>();
-    attractor.AffectedParticles = gc.collectMoneyParticles;
+  if (eng::Object* spot = gc.moneyDisplay()->collectedSpot()) {
+    auto& attractor = spot->addComponent<ParticleAttractor>();
+    attractor.AffectedParticles = gc.moneyDisplay()->burst();
     attractor.delay = kMoneyAttractDelay;
   }
 

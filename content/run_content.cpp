@@ -20,6 +20,7 @@
 #include "hazards/shout_controller.h"
 #include "publisher/global_manager.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 
 namespace content {
@@ -258,7 +259,7 @@ void buildRunEffects(eng::World& w, GameController& gc) {
   money.shape.radius = 0.5f;
   money.simulationSpace = eng::SimulationSpace::World;
   money.object().setActive(false);
-  gc.collectMoneyParticles = &money;
+  gc.moneyDisplay()->setBurst(money);
 
   if (gc.floor)
     if (auto* renderer = gc.floor->getComponent<eng::MeshRenderer>())

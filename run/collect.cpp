@@ -16,6 +16,7 @@
 #include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -151,7 +152,7 @@ void GameController::CollectGrabbed() {
     haptics->impact(platform::ImpactStyle::Light);
   }
 
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
   if (!targetStack.empty()) {
     if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();

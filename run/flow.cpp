@@ -20,6 +20,7 @@
 #include "publisher/global_manager.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
@@ -60,6 +61,8 @@ void GameController::offerHooks() {
 
 void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
 
+void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display; }
+
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = RunState{};
@@ -73,9 +76,6 @@ void GameController::onCreate() {
     if (auto* inter = _globalManager->isInterstitial.get())
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
-  wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
-  if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -124,11 +124,6 @@ void GameController::onCreate() {
   } else {
     DisplayMainMenu(true);
   }
-}
-
-void GameController::onDestroy() {
-  wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().unwatchEarnings(this);
 }
 
 Wallet& GameController::wallet() const { return session().wallet; }
@@ -267,7 +262,7 @@ void GameController::MenuToTrophies() {
   show(trophiesUiTag, false);
   moveCamera(mainCam, TrophiesCameraPosition);
   keys::newTrophy.write(world().prefs(), 0);
-  if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 8.9f, 6.5f});
+  MoveCollectedMoneySpot({-20, 8.9f, 6.5f});
 }
 
 void GameController::TrophiesToMenu() {

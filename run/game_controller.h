@@ -5,7 +5,8 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit is a component of its own beside it (run/arm_outfit.h).
+// outfit and the money display are components of their own beside it
+// (run/arm_outfit.h, run/money_display.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class Text;
 class ArmOutfit;
 class BucksController;
 class LightRays;
+class MoneyDisplay;
 class DailyMissions;
 class FortuneWheelController;
 class GameSession;
@@ -81,19 +83,16 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef bossHeartFull;
   ObjectRef bossProgressBar;
   ObjectRef bucksTemplate;
-  ObjectRef collectedMoneySpot;
   ObjectRef background;
   ObjectRef settingsUI;
   ObjectRef gameoverUI;
   ObjectRef gameoverUI_NewRecord;
   ObjectRef gameoverUI_Revive;
   ObjectRef gameoverUI_ReviveSkip;
-  eng::Ref<eng::ui::Text> gameoverUI_moneyEarnedText;
   eng::Ref<eng::ui::Text> gameoverUI_Round;
   eng::Ref<eng::ui::Text> gameoverUI_ClaimText;
   eng::Ref<eng::ui::Button> gameoverCollectBtn;
   eng::Ref<eng::ui::Button> gameoverDoubleBtn;
-  eng::Ref<eng::ui::Text> topMoneyText;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
   ObjectRef gameUI;
   ObjectRef overlayUI;
@@ -123,12 +122,10 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<TrophiesController> trophies;
-  eng::Ref<eng::ParticleSystem> collectMoneyParticles;
   eng::Ref<eng::ParticleSystem> reviveParticles;
   ObjectRef stunParticles;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::ui::Text> gameUI_BossName;
-  eng::Ref<eng::ui::Text> overlay_moneyText;
   eng::Ref<eng::ui::Text> nextRoundNumberField;
   eng::Ref<eng::ui::Text> roundLabelField;
   eng::Ref<eng::Camera> mainCam;
@@ -162,7 +159,6 @@ class GameController : public eng::ComponentOf<GameController>,
 
   // Creation and destruction.
   void onCreate() override;
-  void onDestroy() override;
   // Offers the session the interfaces above, for as long as this controller lives.
   void offerHooks();
 
@@ -238,17 +234,13 @@ class GameController : public eng::ComponentOf<GameController>,
   void OnRewardedVideoComplete();
   void OnRewardedVideoCanceled();
 
-  // Money display and tweens. The balance and the total are the world's wallet.
+  // The balance and the total are the world's wallet.
   Wallet& wallet() const;
   // The run's payout: earned into the wallet, which tells the display and the missions.
   void GainMoney(int gain);
-  void onMoneyChanged();
-  eng::Routine AnimMoneyText();
-  eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);
-  void SetupMoneyTween(int money);
-  eng::Routine ActivateCollectedMoneySpot();
-  eng::Routine ActivateSecondMoneyTween();
-  void RefreshScoreField();
+  // The money display, beside the controller on the arm.
+  void setMoneyDisplay(MoneyDisplay& display);
+  MoneyDisplay* moneyDisplay() const { return money_.get(); }
 
   // The hand's outfit, beside the controller on the arm.
   void setOutfit(ArmOutfit& outfit);
@@ -292,9 +284,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef _arm;
   std::shared_ptr<eng::Material> _floorMaterial;
   eng::Color _startFloorColor;
-  float _tempMoneyCounter = 0;
-  float _tempMoneyCounter2 = 0;
-  int _moneyTweenPhase = 0;
   std::vector<std::vector<ObjectRef>> _bucksList;
   eng::Ref<DailyMissions> _dailyMissions;
   eng::Ref<GlobalManager> _globalManager;
@@ -307,6 +296,7 @@ class GameController : public eng::ComponentOf<GameController>,
   // A module of the controller's own world, which outlives every component in it.
   mutable GameSession* session_ = nullptr;
   eng::Ref<ArmOutfit> outfit_;
+  eng::Ref<MoneyDisplay> money_;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.

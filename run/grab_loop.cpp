@@ -14,6 +14,7 @@
 #include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -148,7 +149,7 @@ void GameController::onUpdate() {
   }
 
   run::runComboFeedback(*this);
-  run::runPayoutCounters(*this);
+  if (money_) money_->runPayoutCounters();
 }
 
 void GameController::EnableAutograb() {

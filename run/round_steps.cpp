@@ -17,6 +17,7 @@
 #include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -97,7 +98,7 @@ void GameController::InitRoundStep() {
     _bucksList.erase(_bucksList.begin());
   }
 
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
   if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(keys::round.read(prefs) + 1);
 
   // The bar's boss name belongs to boss steps only.

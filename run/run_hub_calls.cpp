@@ -6,6 +6,7 @@
 #include "progression/trophies_controller.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 
 void GameController::StunPlayer() { startRoutine(StuntPlayer()); }
@@ -27,5 +28,5 @@ void GameController::SetShowOff(int tier) {
 }
 
 void GameController::MoveCollectedMoneySpot(eng::Vec3 position) {
-  if (collectedMoneySpot) collectedMoneySpot->setPosition(position);
+  if (money_) money_->MoveCollectedMoneySpot(position);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "publisher/global_manager.h"
 #include "run/arm_outfit.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_ring.h"
@@ -178,7 +179,7 @@ TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
   EXPECT_EQ(gc.gameoverUI_ClaimText->text, "Restart");
   EXPECT_FALSE(gc.moneyEarnedUI->findChild("claimDouble")->activeSelf());
   EXPECT_EQ(gc.gameoverUI_Round->text, "ROUND 1");
-  EXPECT_EQ(gc.gameoverUI_moneyEarnedText->text, "$0");
+  EXPECT_EQ(gc.moneyDisplay()->earnedText()->text, "$0");
 }
 
 TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {
