@@ -14,6 +14,7 @@
 #include "progression/progress_controller.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/hidden_cheats.h"
 #include "run/money_display.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
@@ -125,6 +126,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.shape.angle = 20;
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
+  if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "progression/wheel_face.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/hidden_cheats.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
@@ -349,25 +350,28 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
 
 // Hidden taps in the menu: the title's left end pays money, its right end
 // levels, the top-left corner unlocks everything.
-void buildHiddenCheats(eng::World& w, GameController& gc) {
+void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
   if (!gc.menuUI) return;
+  auto& cheats = gc.object().addComponent<HiddenCheats>();
+  cheats.setRewardGiver(giver);
+  cheats.setController(gc);
   eng::Object& menu = *gc.menuUI;
   struct Tap {
     const char* name;
     Box box;
-    void (GameController::*operation)();
+    void (HiddenCheats::*operation)();
     const char* operationName;
   } taps[] = {
-      {"CheatMoney", {{-400, 700}, {200, 180}}, &GameController::CheatMoney, "GameController.CheatMoney"},
-      {"CheatLvlUp", {{400, 700}, {200, 180}}, &GameController::CheatLvlUp, "GameController.CheatLvlUp"},
+      {"CheatMoney", {{-400, 700}, {200, 180}}, &HiddenCheats::CheatMoney, "HiddenCheats.CheatMoney"},
+      {"CheatLvlUp", {{400, 700}, {200, 180}}, &HiddenCheats::CheatLvlUp, "HiddenCheats.CheatLvlUp"},
       {"CheatUnlockAll",
        {{-470, 890}, {140, 140}},
-       &GameController::CheatUnlockAll,
-       "GameController.CheatUnlockAll"},
+       &HiddenCheats::CheatUnlockAll,
+       "HiddenCheats.CheatUnlockAll"},
   };
   for (const Tap& tap : taps) {
     auto& image = makePanel(w, tap.name, menu, tap.box, kClear);
-    bindClick(image.object().addComponent<eng::ui::Button>(), gc, tap.operation, tap.operationName);
+    bindClick(image.object().addComponent<eng::ui::Button>(), cheats, tap.operation, tap.operationName);
   }
 }
 
@@ -384,7 +388,7 @@ void buildProgression(eng::World& w, GameController& gc) {
   buildBossPanel(w, gc);
   buildFortunePanel(w, gc);
   buildTrophyRoom(w, gc);
-  buildHiddenCheats(w, gc);
+  buildHiddenCheats(w, gc, giver);
 }
 
 }  // namespace content

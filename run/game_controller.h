@@ -5,8 +5,8 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit and the money display are components of their own beside it
-// (run/arm_outfit.h, run/money_display.h).
+// outfit, the money display and the hidden cheats are components of their own
+// beside it (run/arm_outfit.h, run/money_display.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -153,9 +153,6 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<eng::AudioSource> source;
   bool testNewTier = false;
   float swipeDistanceThreshold = 100;
-  int moneyCheatTaps = 0;
-  int lvlupCheatTaps = 0;
-  int cheatAllCounter = 0;
 
   // Creation and destruction.
   void onCreate() override;
@@ -247,7 +244,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ArmOutfit* outfit() const { return outfit_.get(); }
   void SetShowOff(int tier) override;
 
-  // Reward wheels and hidden cheats.
+  // Reward wheels.
   void ShowBossWheel();
   eng::Routine DelayBossWheel();
   eng::Routine ProcessBossWheel();
@@ -257,9 +254,6 @@ class GameController : public eng::ComponentOf<GameController>,
   void ShowTrophyFortune();
   void ProcessTrophyWheel();
   void AnimNewTier();
-  void CheatLvlUp();
-  void CheatMoney();
-  void CheatUnlockAll();
 
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
