@@ -6,10 +6,12 @@
 #include "run/scene_names.h"
 #include "shop/shop_manager.h"
 
+namespace keys = core::keys;
+
 namespace {
 
-constexpr const char* kSkin = itemTypeName(ItemType::Skin);
-constexpr const char* kAccessory = itemTypeName(ItemType::Accessory);
+constexpr const char* kSkin = core::itemTypeName(core::ItemType::Skin);
+constexpr const char* kAccessory = core::itemTypeName(core::ItemType::Accessory);
 constexpr const char* kNoSkin = "ResetArmReferences: No Skin found on game controller";
 
 bool inside(const eng::Object* part, const eng::Object& removed) {
@@ -31,7 +33,7 @@ void ArmOutfit::setShowOffs(std::vector<eng::Ref<eng::Object>> templates, eng::O
 
 void ArmOutfit::onCreate() {
   // Offered first thing: the game controller dresses the hand at its creation, right after.
-  gameSession(world()).offer<HandOutfit>(*this, *this);
+  core::gameSession(world()).offer<HandOutfit>(*this, *this);
   ResetArmReferences();
 }
 
@@ -131,7 +133,7 @@ void ArmOutfit::ResetWearables() {
   if (setCustomItem(ShopItem::Type::Skin)) {
     if (shopManager_) shopManager_->isWearingFullSkin = true;
   } else {
-    for (const ItemKind& kind : kItemKinds)
+    for (const core::ItemKind& kind : core::kItemKinds)
       if (kind.type != ShopItem::Type::Skin) setCustomItem(kind.type);
   }
   if (shopManager_) shopManager_->RemoveLockedItems();
@@ -176,5 +178,5 @@ void ArmOutfit::showHolding(bool holding) {
 bool ArmOutfit::wearingFullSkin() const {
   // The shop knows; without one, a stored full skin is what the outfit puts on instead of the pieces.
   if (shopManager_) return shopManager_->isWearingFullSkin;
-  return world().prefs().getString(keys::currentItem(ItemType::Skin).name, "Default") != "Default";
+  return world().prefs().getString(keys::currentItem(core::ItemType::Skin).name, "Default") != "Default";
 }

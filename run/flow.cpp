@@ -27,6 +27,10 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
+namespace keys = core::keys;
+using core::Action;
+using core::gameSession;
+
 GameController* findGameController(eng::World& world) {
   eng::Object* o = world.find(run_names::kGameController);
   return o ? o->getComponent<GameController>() : nullptr;
@@ -51,7 +55,7 @@ constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
 void GameController::offerHooks() {
-  GameSession& session = gameSession(world());
+  core::GameSession& session = gameSession(world());
   session.offer<HandUnderBlades>(*this, *this);
   session.offer<GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
@@ -65,7 +69,7 @@ void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display;
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
-  runState() = RunState{};
+  runState() = core::RunState{};
   offerHooks();
   _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
@@ -96,7 +100,7 @@ void GameController::onCreate() {
   auto& prefs = world().prefs();
   if (keys::firstLaunch.read(prefs) == 1) {
     keys::newShop.write(prefs, 1);
-    for (const ItemKind& kind : kItemKinds)
+    for (const core::ItemKind& kind : core::kItemKinds)
       for (int i = 0; i < kind.ownedAtStart; ++i)
         keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
     keys::firstLaunch.write(prefs, 0);
@@ -126,11 +130,11 @@ void GameController::onCreate() {
   }
 }
 
-Wallet& GameController::wallet() const { return session().wallet; }
+core::Wallet& GameController::wallet() const { return session().wallet; }
 
-RunState& GameController::runState() const { return session().run; }
+core::RunState& GameController::runState() const { return session().run; }
 
-GameSession& GameController::session() const {
+core::GameSession& GameController::session() const {
   if (!session_) session_ = &gameSession(world());
   return *session_;
 }

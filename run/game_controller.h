@@ -45,14 +45,16 @@ class LightRays;
 class MoneyDisplay;
 class DailyMissions;
 class FortuneWheelController;
+namespace core {
 class GameSession;
+class SoundManager;
+}  // namespace core
 class GlobalManager;
 class GuillotineController;
 class ProgressController;
 class RewardGiver;
 class SaluteParticlesController;
 class ShopManager;
-class SoundManager;
 class TotalMoneyContainerController;
 class TrophiesController;
 
@@ -148,7 +150,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef bossRewardUI_continueBtn;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
-  eng::Ref<SoundManager> sm;
+  eng::Ref<core::SoundManager> sm;
   eng::Ref<eng::Animator> bossBladeAnimator;
   eng::Ref<eng::AudioSource> source;
   bool testNewTier = false;
@@ -232,7 +234,7 @@ class GameController : public eng::ComponentOf<GameController>,
   void OnRewardedVideoCanceled();
 
   // The balance and the total are the world's wallet.
-  Wallet& wallet() const;
+  core::Wallet& wallet() const;
   // The run's payout: earned into the wallet, which tells the display and the missions.
   void GainMoney(int gain);
   // The money display, beside the controller on the arm.
@@ -268,7 +270,7 @@ class GameController : public eng::ComponentOf<GameController>,
 
   // The run's state (step, score, chain, stack, flags) is the world's session's; it starts afresh
   // with each controller.
-  RunState& runState() const;
+  core::RunState& runState() const;
   int roundStep() const { return runState().roundStep; }
   int score() const { return runState().score; }
   int stepsInRound() const { return runState().stepsInRound; }
@@ -286,9 +288,9 @@ class GameController : public eng::ComponentOf<GameController>,
 
  private:
   // The world's session, found once: the grab loop reads the run's state many times a frame.
-  GameSession& session() const;
+  core::GameSession& session() const;
   // A module of the controller's own world, which outlives every component in it.
-  mutable GameSession* session_ = nullptr;
+  mutable core::GameSession* session_ = nullptr;
   eng::Ref<ArmOutfit> outfit_;
   eng::Ref<MoneyDisplay> money_;
   void removeAdHandlers();

@@ -15,6 +15,8 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 namespace tuning = run_tuning;
@@ -64,7 +66,7 @@ void GameController::GameToGameover() {
   }
   ReportScore();
   if (progressController) progressController->Setup(false);
-  int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
+  int& showSquareCrossPromo = core::gameSession(world()).showSquareCrossPromo;
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);

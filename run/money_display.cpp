@@ -11,6 +11,9 @@
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
+using core::Action;
+using core::formatMoney;
+
 void MoneyDisplay::setTopText(eng::ui::Text& text) { topMoneyText_ = &text; }
 
 void MoneyDisplay::setOverlayText(eng::ui::Text& text) { overlayMoneyText_ = &text; }
@@ -21,7 +24,7 @@ void MoneyDisplay::setCollectedSpot(eng::Object& spot) { collectedMoneySpot_ = s
 
 void MoneyDisplay::setBurst(eng::ParticleSystem& burst) { collectMoneyParticles_ = &burst; }
 
-Wallet& MoneyDisplay::wallet() const { return gameSession(world()).wallet; }
+core::Wallet& MoneyDisplay::wallet() const { return core::gameSession(world()).wallet; }
 
 void MoneyDisplay::onCreate() {
   wallet().watchBalance(Action::bind(this, &MoneyDisplay::onMoneyChanged));
@@ -37,7 +40,7 @@ void MoneyDisplay::onDestroy() {
 void MoneyDisplay::onMoneyChanged() { startRoutine(AnimMoneyText()); }
 
 eng::Routine MoneyDisplay::AnimMoneyText() {
-  const Wallet& money = wallet();
+  const core::Wallet& money = wallet();
   long long shownAmount = money.previousBalance();
   for (;;) {
     const long long balance = money.balance();

@@ -12,7 +12,9 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
+namespace core {
 class Wallet;
+}  // namespace core
 
 class MoneyDisplay : public eng::ComponentOf<MoneyDisplay> {
  public:
@@ -55,7 +57,7 @@ class MoneyDisplay : public eng::ComponentOf<MoneyDisplay> {
   bool counting() const { return moneyTweenPhase_ > 0; }
 
  private:
-  Wallet& wallet() const;
+  core::Wallet& wallet() const;
 
   eng::Ref<eng::ui::Text> topMoneyText_;
   eng::Ref<eng::ui::Text> overlayMoneyText_;

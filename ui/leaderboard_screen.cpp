@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "platform/services.h"
 
+using core::groupDigits;
+
 namespace {
 
 constexpr eng::Color kMine{0.98f, 0.77f, 0.2f, 1};

@@ -13,6 +13,8 @@
 #include "run/money_display.h"
 #include "tests/daily/daily_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using dailytest::DailyGame;

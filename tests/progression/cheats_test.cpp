@@ -6,6 +6,8 @@
 #include "run/hidden_cheats.h"
 #include "tests/support/game_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 class CheatGame : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "run/money_display.h"
 #include "tests/run/run_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::RunGame;
