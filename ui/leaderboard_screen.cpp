@@ -142,7 +142,7 @@ void LeaderboardScreen::answered(int generation, platform::PublicBoard page) {
     setText(status, statusWords(shown_.myRank ? "You are #" + std::to_string(*shown_.myRank) : ""));
 }
 
-std::string LeaderboardScreen::statusWords(std::string otherwise) const {
+std::string LeaderboardScreen::statusWords(const std::string& otherwise) const {
   if (!told_.empty()) return told_;
   platform::PublicBoards* online = publicBoards(world());
   std::string notice = online ? online->notice() : std::string();

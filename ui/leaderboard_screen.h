@@ -96,7 +96,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   void choosePublic(bool on);
   // The status line: what the player's own change came to, else what they should know of their
   // account, else `otherwise`.
-  std::string statusWords(std::string otherwise) const;
+  std::string statusWords(const std::string& otherwise) const;
 
   std::size_t board_ = 0;
   platform::BoardSpan span_ = platform::BoardSpan::All;
