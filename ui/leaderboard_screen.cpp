@@ -10,6 +10,8 @@
 #include "ui/name_entry.h"
 #include "ui/text_entry.h"
 
+using core::groupDigits;
+
 namespace {
 
 constexpr eng::Color kMine{0.98f, 0.77f, 0.2f, 1};

@@ -20,6 +20,8 @@
 #include "ui/toggle_switch.h"
 #include "ui/ui_settings.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::GameApp;
