@@ -28,7 +28,9 @@ void RewardGiver::GiveLevel(int levels) {
   if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));
 }
 
-void RewardGiver::GiveItem(const std::string& item) { core::keys::itemUnlocked(item).write(world().prefs(), 1); }
+void RewardGiver::GiveItem(const std::string& item) {
+  core::keys::itemUnlocked(item).write(world().prefs(), 1);
+}
 
 void RewardGiver::GiveMoney(int money) {
   if (auto* session = world().findModule<core::GameSession>()) session->wallet.earn(money);

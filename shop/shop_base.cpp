@@ -30,7 +30,8 @@ eng::Vec3 ShopBase::GetOffset(ShopItem::Type type) {
 }
 
 eng::Vec3 ShopBase::GetScale(ShopItem::Type type) {
-  return validItemType(type) ? eng::Vec3::one() * tuning::kTileScale[core::kindIndex(type)] : eng::Vec3::zero();
+  return validItemType(type) ? eng::Vec3::one() * tuning::kTileScale[core::kindIndex(type)]
+                             : eng::Vec3::zero();
 }
 
 eng::Vec3 ShopBase::TilePosition(int i) {

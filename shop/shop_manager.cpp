@@ -21,7 +21,8 @@ using core::ItemType;
 void ShopManager::onCreate() { ensureCreated(); }
 
 void ShopManager::onDestroy() {
-  if (created_) core::gameSession(world()).wallet.unwatchBalance(core::Action::bind(this, &ShopManager::onMoneyChanged));
+  if (created_)
+    core::gameSession(world()).wallet.unwatchBalance(core::Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 // The creation step. The game controller dresses the hand through the shop

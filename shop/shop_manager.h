@@ -52,7 +52,8 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::Object> getRandomBtn;  // button and animator
   eng::Ref<Toast> toast;               // tells the player a purchase went through
   static constexpr const char* kPurchasedNotice = "Purchased";
-  std::array<eng::Ref<eng::Object>, core::kItemKindCount> defaultTemplates;  // each kind's default piece, by kind
+  std::array<eng::Ref<eng::Object>, core::kItemKindCount>
+      defaultTemplates;  // each kind's default piece, by kind
   eng::Ref<eng::Object> followImage;
   eng::Ref<eng::Object> skin;  // the game controller's "Skin": root of the hand's outfit
   eng::Ref<eng::Object> banner;

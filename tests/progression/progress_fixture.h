@@ -22,7 +22,8 @@ class LevelBar {
     auto& session = world.addModule(std::make_unique<core::GameSession>());
     if (level != 1) core::keys::level.write(world.prefs(), level);
     if (totalMoney != 0) core::keys::totalMoney.write(world.prefs(), totalMoney);
-    session.wallet.attach(world.prefs(), std::make_shared<core::IntVariable>(), std::make_shared<core::IntVariable>());
+    session.wallet.attach(world.prefs(), std::make_shared<core::IntVariable>(),
+                          std::make_shared<core::IntVariable>());
     session.wallet.load();
     {
       // Wired as a scene is, before the bar's first steps.

@@ -73,7 +73,8 @@ TEST_F(RewardGame, AnItemIsUnlockedAndNothingIsWorn) {
   gc->rewardGiver->GiveReward(quest(0, 0, "Accessories_7"));
   auto& prefs = app.prefs();
   EXPECT_EQ(keys::itemUnlocked("Accessories_7").read(prefs), 1);
-  for (const core::ItemKind& kind : core::kItemKinds) EXPECT_EQ(keys::currentItem(kind.type).read(prefs), "Default");
+  for (const core::ItemKind& kind : core::kItemKinds)
+    EXPECT_EQ(keys::currentItem(kind.type).read(prefs), "Default");
   EXPECT_EQ(gc->wallet().balance(), 0);
 }
 
