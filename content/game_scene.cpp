@@ -28,6 +28,7 @@
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
@@ -292,7 +293,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   bindClick(trophiesBack, gc, &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
   fortune.setActive(false);
-  gc.menuUI_Fortune = fortune.ref();
+  gc.rewardWheels()->setFortunePanel(fortune);
 
   auto& settings = makeCard(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}});
   settings.object().setActive(false);
@@ -304,19 +305,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   auto& boss = makeCard(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}});
   boss.object().setActive(false);
   s.bossReward = &boss.object();
-  gc.bossRewardUI_panel = boss.object().ref();
   easeInOnOpen(boss.object());
   boss.object().addComponent<eng::ui::PressGuard>();
   auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
   addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
-  gc.bossRewardUI_replayBtn = replay.object().ref();
-  gc.bossRewardUI_continueBtn =
-      makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
-          .object()
-          .ref();
+  auto& next = makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen);
+  gc.rewardWheels()->setBossPanel(boss.object(), replay.object(), next.object());
   // Both show by themselves once the wheel stops.
-  for (const ObjectRef& button : {gc.bossRewardUI_replayBtn, gc.bossRewardUI_continueBtn})
-    button->addComponent<eng::ui::PressGuard>();
+  for (eng::ui::Button* button : {&replay, &next}) button->object().addComponent<eng::ui::PressGuard>();
 }
 
 // A checkered floor in one mesh, its top at height 0; the material's colour tints it.
@@ -433,12 +429,17 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& gc = arm.addComponent<GameController>();
   gc.setOutfit(outfit);
   gc.setMoneyDisplay(display);
+  auto& wheels = arm.addComponent<RewardWheels>();
+  gc.setRewardWheels(wheels);
+  wheels.setController(gc);
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
   buildArm(w, gc);
 
   buildWorld(w, gc);
   outfit.setShop(*gc.shopManager);
+  wheels.setTrophyRoom(*gc.trophies);
+  wheels.setGuillotine(*gc.guillotine);
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);

@@ -16,6 +16,7 @@
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
@@ -127,6 +128,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
   if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
+  gc.rewardWheels()->setSalute(*gc.saluteParticles);
 }
 
 }  // namespace
@@ -257,10 +259,11 @@ void clipModelsToTheirRoom(GameController& gc) {
     arm.rules.push_back({gc.shopUI, video->ref(), gc.shopManager->shopBullets.front()});
   arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
   // Under the boss reward panel, the hand and the run's pile of taken bills stay below it.
-  arm.rules.push_back({gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
+  const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
+  arm.rules.push_back({bossPanel, {}, bossPanel});
   if (eng::Object* spot = gc.grabbedMoneySpot.get(); spot && spot->parent() && spot->parent()->parent())
     spot->parent()->parent()->addComponent<ClipBetweenUi>().rules = {
-        {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel},
+        {bossPanel, {}, bossPanel},
         // On the game-over screen the pile stands above the level bar.
         {gc.gameoverUI,
          gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),

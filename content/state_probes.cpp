@@ -8,6 +8,7 @@
 #include "engine/ui/ui_queries.h"
 #include "platform/services.h"
 #include "run/game_controller.h"
+#include "run/reward_wheels.h"
 #include "services/local_analytics.h"
 #include "ui/consent_screen.h"
 
@@ -46,7 +47,7 @@ std::string screenName(eng::World& world) {
   if (const auto& popup = platform::services(world).ratePopup; popup && popup->showing()) return "rateus";
   if (eng::Object* missions = world.find(kMissionsPanelName); missions) return "missions";
   if (world.find(kRewardsPanelName)) return "dailyrewards";
-  if (shown(gc->bossRewardUI_panel)) return "bossreward";
+  if (shown(gc->rewardWheels()->bossPanel())) return "bossreward";
   if (shown(gc->settingsUI)) return "settings";
   if (shown(gc->shopUI)) return "shop";
   if (shown(gc->trophiesUI)) return "trophies";

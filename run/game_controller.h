@@ -5,8 +5,9 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit, the money display and the hidden cheats are components of their own
-// beside it (run/arm_outfit.h, run/money_display.h, run/hidden_cheats.h).
+// outfit, the money display, the reward wheels and the hidden cheats are
+// components of their own beside it (run/arm_outfit.h, run/money_display.h,
+// run/reward_wheels.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -44,7 +45,6 @@ class BucksController;
 class LightRays;
 class MoneyDisplay;
 class DailyMissions;
-class FortuneWheelController;
 namespace core {
 class GameSession;
 class SoundManager;
@@ -53,6 +53,7 @@ class GlobalManager;
 class GuillotineController;
 class ProgressController;
 class RewardGiver;
+class RewardWheels;
 class SaluteParticlesController;
 class ShopManager;
 class TotalMoneyContainerController;
@@ -78,7 +79,6 @@ class GameController : public eng::ComponentOf<GameController>,
 
   static constexpr int MaxCombo = 5;
   static constexpr int MaxComboTime = 15;
-  static constexpr int TROPHIESWHEELPRICE = 50000;
 
   // Scene references and values, in declaration order.
   ObjectRef bossHeartBroken;
@@ -99,7 +99,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef gameUI;
   ObjectRef overlayUI;
   ObjectRef menuUI;
-  ObjectRef menuUI_Fortune;
   ObjectRef moneyEarnedUI;
   ObjectRef shopUI;
   ObjectRef trophiesUI;
@@ -116,8 +115,6 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<eng::ui::Button> reviveNoThxBtn;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  eng::Ref<FortuneWheelController> trophyForuneWheel;
-  eng::Ref<FortuneWheelController> bossForuneWheel;
   eng::Ref<GuillotineController> guillotine;
   eng::Ref<ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
@@ -145,9 +142,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
   eng::Ref<RewardGiver> rewardGiver;
-  ObjectRef bossRewardUI_panel;
-  ObjectRef bossRewardUI_replayBtn;
-  ObjectRef bossRewardUI_continueBtn;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
   eng::Ref<core::SoundManager> sm;
@@ -246,16 +240,14 @@ class GameController : public eng::ComponentOf<GameController>,
   ArmOutfit* outfit() const { return outfit_.get(); }
   void SetShowOff(int tier) override;
 
-  // Reward wheels.
-  void ShowBossWheel();
-  eng::Routine DelayBossWheel();
-  eng::Routine ProcessBossWheel();
-  void BossWheelCallback();
-  void BossWheel_Replay();
-  void BossWheel_Dismiss();
-  void ShowTrophyFortune();
-  void ProcessTrophyWheel();
+  // The reward wheels, beside the controller on the arm.
+  void setRewardWheels(RewardWheels& wheels);
+  RewardWheels* rewardWheels() const { return wheels_.get(); }
+  // The new tier's celebration in the menu.
   void AnimNewTier();
+  // Records what the video pays for and asks the rewarded placement for it;
+  // without a placement it is a video that is not available.
+  void askForVideo(RewardedAdsRequest request);
 
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
@@ -293,10 +285,8 @@ class GameController : public eng::ComponentOf<GameController>,
   mutable core::GameSession* session_ = nullptr;
   eng::Ref<ArmOutfit> outfit_;
   eng::Ref<MoneyDisplay> money_;
+  eng::Ref<RewardWheels> wheels_;
   void removeAdHandlers();
-  // Records what the video pays for and asks the rewarded placement for it;
-  // without a placement it is a video that is not available.
-  void askForVideo(RewardedAdsRequest request);
 };
 
 // The controller of the loaded game scene, found by its object name.

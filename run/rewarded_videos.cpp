@@ -9,6 +9,7 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
@@ -63,9 +64,7 @@ void GameController::OnRewardedVideoComplete() {
       run::resetMissions(*this);
       break;
     case RewardedAdsRequest::REPLAYBOSSWHEEL:
-      run::enableBossWheel(*this);
-      run::show(bossRewardUI_replayBtn, false);
-      run::show(bossRewardUI_continueBtn, false);
+      if (wheels_) wheels_->replayPaid();
       break;
   }
 }
@@ -79,7 +78,7 @@ void GameController::OnRewardedVideoCanceled() {
       CollectMoney(true);  // paid once
       break;
     case RewardedAdsRequest::REPLAYBOSSWHEEL:
-      BossWheel_Dismiss();
+      if (wheels_) wheels_->BossWheel_Dismiss();
       break;
     case RewardedAdsRequest::GET_MONEY:
     case RewardedAdsRequest::NEW_MISSION:
