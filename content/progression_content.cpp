@@ -24,6 +24,7 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
 #include "run/reward_wheels.h"
@@ -81,20 +82,20 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
   auto& band = canvas.addComponent<LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
-  band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
+  const eng::Ref<eng::Object> gameOver = gc.cutRevive()->gameOverScreen();
+  const eng::Ref<eng::Object> reviveOffer = gc.cutRevive()->reviveOffer();
+  band.roomFor = {{gc.menuUI, gameOver}, {}};
   // The daily panels are built before and kept (closed: inactive); the rate popup is made on demand.
   const auto* dailyMissions = gc.getComponent<DailyMissions>();
   const auto* dailyRewards = gc.getComponent<DailyRewards>();
   const eng::Ref<eng::Object> missions = dailyMissions ? dailyMissions->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> rewards = dailyRewards ? dailyRewards->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
-  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI, bossPanel,
-                    missions, rewards},
-                   {}};
+  band.covering = {
+      {gc.gameUI, reviveOffer, gc.shopUI, gc.trophiesUI, gc.settingsUI, bossPanel, missions, rewards}, {}};
   gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
-  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, bossPanel, missions, rewards},
-                 {services::kRatePopupName}};
+  feed.panels = {{reviveOffer, gc.settingsUI, bossPanel, missions, rewards}, {services::kRatePopupName}};
   if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
   for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
     if (bar) feed.ceiling.push_back(bar->ref());

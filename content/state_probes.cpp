@@ -7,6 +7,7 @@
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_queries.h"
 #include "platform/services.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/reward_wheels.h"
 #include "services/local_analytics.h"
@@ -51,8 +52,8 @@ std::string screenName(eng::World& world) {
   if (shown(gc->settingsUI)) return "settings";
   if (shown(gc->shopUI)) return "shop";
   if (shown(gc->trophiesUI)) return "trophies";
-  if (shown(gc->gameoverUI_Revive)) return "revive";
-  if (shown(gc->gameoverUI)) return "gameover";
+  if (shown(gc->cutRevive()->reviveOffer())) return "revive";
+  if (shown(gc->cutRevive()->gameOverScreen())) return "gameover";
   if (shown(gc->gameUI)) return "play";
   if (shown(gc->menuUI)) return "menu";
   return "none";

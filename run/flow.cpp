@@ -20,6 +20,7 @@
 #include "publisher/global_manager.h"
 #include "run/arm_outfit.h"
 #include "run/collaborators.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/reward_wheels.h"
@@ -103,6 +104,10 @@ void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
 void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display; }
 
 void GameController::setRewardWheels(RewardWheels& wheels) { wheels_ = &wheels; }
+
+void GameController::setCutRevive(CutRevive& cutRevive) { cutRevive_ = &cutRevive; }
+
+void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
@@ -245,7 +250,7 @@ void GameController::ResetRounds() {
   runState().score = 0;
   runState().isPlaying = false;
   runState().reviveUsed = false;
-  if (reviveParticles) reviveParticles->object().setActive(false);
+  if (cutRevive_) cutRevive_->hideReviveEffect();
   if (guillotine) {
     guillotine->object().setActive(true);
     for (auto& copy : guillotine->copies)

@@ -5,9 +5,9 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit, the money display, the reward wheels and the hidden cheats are
-// components of their own beside it (run/arm_outfit.h, run/money_display.h,
-// run/reward_wheels.h, run/hidden_cheats.h).
+// outfit, the money display, the cut and revive, the reward wheels and the
+// hidden cheats are components of their own beside it (run/arm_outfit.h,
+// run/money_display.h, run/cut_revive.h, run/reward_wheels.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -44,6 +44,7 @@ class ArmOutfit;
 class BucksController;
 class LightRays;
 class MoneyDisplay;
+class CutRevive;
 class DailyMissions;
 namespace core {
 class GameSession;
@@ -87,22 +88,11 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef bucksTemplate;
   ObjectRef background;
   ObjectRef settingsUI;
-  ObjectRef gameoverUI;
-  ObjectRef gameoverUI_NewRecord;
-  ObjectRef gameoverUI_Revive;
-  ObjectRef gameoverUI_ReviveSkip;
-  eng::Ref<eng::ui::Text> gameoverUI_Round;
-  eng::Ref<eng::ui::Text> gameoverUI_ClaimText;
-  eng::Ref<eng::ui::Button> gameoverCollectBtn;
-  eng::Ref<eng::ui::Button> gameoverDoubleBtn;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
   ObjectRef gameUI;
-  ObjectRef overlayUI;
   ObjectRef menuUI;
-  ObjectRef moneyEarnedUI;
   ObjectRef shopUI;
   ObjectRef trophiesUI;
-  ObjectRef loseFlashTemplate;
   ObjectRef roundProgressBar;
   ObjectRef shoutTemplate;
   ObjectRef targetStackPosition;
@@ -111,8 +101,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef fishRodInstance;
   ObjectRef feverText;
   ObjectRef glowing;
-  eng::Ref<eng::ui::Button> reviveReviveBtn;
-  eng::Ref<eng::ui::Button> reviveNoThxBtn;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
   eng::Ref<GuillotineController> guillotine;
@@ -121,8 +109,6 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<TrophiesController> trophies;
-  eng::Ref<eng::ParticleSystem> reviveParticles;
-  ObjectRef stunParticles;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::ui::Text> gameUI_BossName;
   eng::Ref<eng::ui::Text> nextRoundNumberField;
@@ -205,23 +191,11 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Routine ShowFishRod();
   eng::Routine SetupProgressLine(float delay);
 
-  // Cut, stun, revive and game over.
+  // The cut, the revive and game over, beside the controller on the arm; the blades' cut passes there.
+  void setCutRevive(CutRevive& cutRevive);
+  CutRevive* cutRevive() const { return cutRevive_.get(); }
   void Cut(float dist) override;
-  eng::Routine StuntPlayer();
-  void GameplayToRevive();
-  void SetupRevive();
-  void ReviveSkipSuggest();
-  void AcceptRevive();
-  void Revive();
-  void ReviveToGame();
-  void ReviveToGameover();
-  void SkipRevive();
-  void DisableReviveButtons();
-  void GameToGameover();
-  void ReportScore();
-  void CollectMoney(bool reset);
-  void AcceptCollectDouble();
-  void DisableGameOverButtons();
+  // The rewarded videos the shop and the daily missions ask for, and their answers.
   void AcceptGetMoney();
   void AcceptNewMissions();
   void OnRewardedVideoComplete();
@@ -286,6 +260,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<ArmOutfit> outfit_;
   eng::Ref<MoneyDisplay> money_;
   eng::Ref<RewardWheels> wheels_;
+  eng::Ref<CutRevive> cutRevive_;
   void removeAdHandlers();
 };
 
