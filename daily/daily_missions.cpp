@@ -13,12 +13,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 DailyMissions::Mission& DailyMissions::slot(int index) {
   switch (index) {
     case 0:

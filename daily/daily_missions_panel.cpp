@@ -15,15 +15,6 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
-  if (t) t->text = text;
-}
-}  // namespace
-
 RewardGiver* DailyMissions::giver() const {
   if (RewardGiver* g = rewardGiver.get()) return g;
   MenuHooks* arm = offered<MenuHooks>(world());

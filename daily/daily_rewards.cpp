@@ -7,12 +7,6 @@
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 void DailyRewards::onCreate() { load(); }
 
 void DailyRewards::load() {

@@ -16,9 +16,6 @@
 #include "progression/reward_giver.h"
 
 namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 bool near(eng::Color a, eng::Color b) {
   constexpr float kTolerance = 0.004f;
   return std::fabs(a.r - b.r) < kTolerance && std::fabs(a.g - b.g) < kTolerance &&

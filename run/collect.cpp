@@ -111,8 +111,8 @@ void GameController::CollectGrabbed() {
   state.canGrabAgain = true;
   state.grabProcessStarted = false;
   state.grabbed = false;
-  run::show(_handIdle, true);
-  run::show(_handGrab, false);
+  show(_handIdle, true);
+  show(_handGrab, false);
   if (targetStack.empty()) return;
 
   eng::Object* bill = takeTopBill(*this);
@@ -174,7 +174,7 @@ void GameController::SetDiscoBucks(bool) {
   for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
     if (*it)
       if (auto* bucks = (*it)->getComponent<BucksController>()) bucks->SetDisco(true);
-  run::show(feverText, true);
+  show(feverText, true);
 }
 
 void GameController::AwesomeShout() {

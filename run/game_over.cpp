@@ -17,7 +17,6 @@
 namespace {
 
 namespace tuning = run_tuning;
-using run::show;
 
 }  // namespace
 

@@ -107,8 +107,8 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
   }
   if (z >= kTakeZ) {
     state.grabbed = true;
-    run::show(gc._handIdle, false);
-    run::show(gc._handGrab, true);
+    show(gc._handIdle, false);
+    show(gc._handGrab, true);
     if (const ObjectRef& top = gc.targetStack.back()) top->setActive(false);
   }
 }
@@ -182,7 +182,7 @@ void GameController::PlayComboParticle(int i) {
 
 void GameController::MakeArmIdle() {
   if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
-  run::show(_handIdle, true);
+  show(_handIdle, true);
 }
 
 namespace run {

@@ -67,7 +67,7 @@ void GameController::SetupMoneyTween(int money) {
 
 eng::Routine GameController::ActivateCollectedMoneySpot() {
   co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
-  run::show(collectedMoneySpot, true);
+  show(collectedMoneySpot, true);
 }
 
 eng::Routine GameController::ActivateSecondMoneyTween() {
@@ -78,7 +78,7 @@ eng::Routine GameController::ActivateSecondMoneyTween() {
 }
 
 void GameController::RefreshScoreField() {
-  if (overlay_moneyText) run::setText(overlay_moneyText, formatMoney(wallet().balance()));
+  if (overlay_moneyText) setText(overlay_moneyText, formatMoney(wallet().balance()));
 }
 
 namespace run {

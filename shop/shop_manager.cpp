@@ -173,7 +173,7 @@ void ShopManager::SetSelection(int i, bool value) {
   if (frame) frame->setActive(value);
   if (look) look->setActive(!value);
   if (!value) {
-    shop::show(banner, false);
+    show(banner, false);
     return;
   }
   const int rarity = shown->items[static_cast<std::size_t>(item)].rarity;
@@ -203,8 +203,8 @@ void ShopManager::SetShopSubTile() {
   if (!shown) return;
   if (subtitleText) subtitleText->text = shown->subtitleStr;
   if (subtitleIconHolder) applySprite(*subtitleIconHolder, shown->subtitleIcon);
-  shop::show(prevBtn, static_cast<bool>(shown->prevShop));
-  shop::show(nextBtn, static_cast<bool>(shown->nextShop));
+  show(prevBtn, static_cast<bool>(shown->prevShop));
+  show(nextBtn, static_cast<bool>(shown->nextShop));
 }
 
 void ShopManager::PlayBuyParticles() {

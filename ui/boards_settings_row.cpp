@@ -8,9 +8,6 @@ platform::PublicBoards* publicBoards(eng::World& w) {
   auto* s = w.findModule<platform::Services>();
   return s ? s->publicBoards.get() : nullptr;
 }
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
 }  // namespace
 
 void BoardsSettingsRow::onEnable() {
@@ -49,9 +46,9 @@ void BoardsSettingsRow::DeleteMyData() {
   }
   confirming_ = false;
   eng::Ref<BoardsSettingsRow> self = this;
-  boards->deleteMyData([self](bool, std::string words) {
+  boards->deleteMyData([self](bool, const std::string& words) {
     if (!self) return;
-    setText(self->message, std::move(words));
+    setText(self->message, words);
     self->refresh();
   });
   refresh();

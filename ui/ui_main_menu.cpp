@@ -7,12 +7,6 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 void UI_MainMenu::onEnable() {
   show(main_showOff, true);
   show(main_overlay, true);
