@@ -12,7 +12,10 @@
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/hidden_cheats.h"
+#include "run/money_display.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
@@ -93,7 +96,7 @@ void wireMainMenu(GameController& gc) {
   if (!gc.menuUI) return;
   auto* menu = gc.menuUI->getComponent<UI_MainMenu>();
   if (!menu) return;
-  menu->main_showOff = gc.showOffHolder;
+  menu->main_showOff = gc.outfit() ? gc.outfit()->showOffHolder() : nullptr;
   menu->main_overlay = gc.glowing;
   menu->main_background = gc.background;
   menu->game_panel = gc.gameUI;
@@ -123,6 +126,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.shape.angle = 20;
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
+  if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
 }
 
 }  // namespace
@@ -146,11 +150,14 @@ void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
   // On the panel, which is enabled each time the settings open; the band shows when it applies.
   auto& row = panel.addComponent<BoardsSettingsRow>();
   row.row = band.object().ref();
-  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 14}, {400, 84}}, "Public boards: off",
+  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-300, 14}, {284, 84}}, "Public boards: off",
                             menu_look::kPrivacy, 36);
   bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
   row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
-  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 14}, {400, 84}},
+  bindClick(makeButton(w, "ChangeName", band.object(), {{0, 14}, {284, 84}}, "Change name",
+                       menu_look::kPrivacy, 36),
+            row, &BoardsSettingsRow::ChangeName, "BoardsSettingsRow.ChangeName");
+  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{300, 14}, {284, 84}},
                             BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
   bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");
   row.deleteLabel = remove.object().getComponentInChildren<eng::ui::Text>(true);
@@ -258,8 +265,8 @@ void clipModelsToTheirRoom(GameController& gc) {
         {gc.gameoverUI,
          gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),
          {}}};
-  for (eng::Object* decoration :
-       {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr, gc.showOffHolder.get()})
+  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
+                                  gc.outfit() ? gc.outfit()->showOffHolder() : nullptr})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
 }
 }  // namespace
@@ -287,9 +294,9 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
     if (gc.guillotine) gc.guillotine->camShake = &shake;
   }
 
-  if (gc.collectedMoneySpot) {
-    auto& attractor = gc.collectedMoneySpot->addComponent<ParticleAttractor>();
-    attractor.AffectedParticles = gc.collectMoneyParticles;
+  if (eng::Object* spot = gc.moneyDisplay()->collectedSpot()) {
+    auto& attractor = spot->addComponent<ParticleAttractor>();
+    attractor.AffectedParticles = gc.moneyDisplay()->burst();
     attractor.delay = kMoneyAttractDelay;
   }
 

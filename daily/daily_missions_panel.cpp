@@ -15,11 +15,7 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
-RewardGiver* DailyMissions::giver() const {
-  if (RewardGiver* g = rewardGiver.get()) return g;
-  MenuHooks* arm = offered<MenuHooks>(world());
-  return arm ? arm->rewards() : nullptr;
-}
+using core::offered;
 
 bool DailyMissions::panelShown() const { return panel && panel->activeSelf(); }
 
@@ -74,7 +70,7 @@ eng::Routine DailyMissions::GetReward(int index) {
   const auto at = static_cast<std::size_t>(index);
   paymentPending_[at] = gen;
   // One payment at a time: a claim waits for the one before it.
-  while (_isGettingReward || !giver()) {
+  while (_isGettingReward || !rewardGiver) {
     co_await eng::endOfFrame();
     if (generation_ != gen) co_return;  // a new set was dealt meanwhile
   }
@@ -85,10 +81,10 @@ eng::Routine DailyMissions::GetReward(int index) {
   // Claimed before paying, so that whatever the payment sets off cannot pay this mission again.
   q->isClaimed = true;
   auto& prefs = world().prefs();
-  keys::dailyMissionClaimed(index + 1).write(prefs, 1);
+  core::keys::dailyMissionClaimed(index + 1).write(prefs, 1);
   if (_totalMissionsClaimed < INT_MAX) ++_totalMissionsClaimed;
-  keys::totalMissionsClaimed.write(prefs, _totalMissionsClaimed);
-  giver()->GiveReward(*q);
+  core::keys::totalMissionsClaimed.write(prefs, _totalMissionsClaimed);
+  rewardGiver->GiveReward(*q);
   // The payment may have advanced another mission (a Money or Level mission): show it as it is now.
   if (panelShown()) SetMissionsUI(true);
   co_await eng::wait(0.2f);

@@ -7,6 +7,8 @@
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
 
+namespace keys = core::keys;
+
 void DailyRewards::onCreate() { load(); }
 
 void DailyRewards::load() {

@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
+using core::offered;
+
 namespace {
 bool near(eng::Color a, eng::Color b) {
   constexpr float kTolerance = 0.004f;
@@ -22,12 +24,6 @@ bool near(eng::Color a, eng::Color b) {
          std::fabs(a.b - b.b) < kTolerance && std::fabs(a.a - b.a) < kTolerance;
 }
 }  // namespace
-
-RewardGiver* DailyRewards::giver() const {
-  if (RewardGiver* g = rewardGiver.get()) return g;
-  MenuHooks* arm = offered<MenuHooks>(world());
-  return arm ? arm->rewards() : nullptr;
-}
 
 void DailyRewards::showBadge() {
   show(uiTag, true);
@@ -91,7 +87,7 @@ void DailyRewards::OnShowDaily() {
 
 void DailyRewards::OnDayReward(int index) {
   load();
-  RewardGiver* g = giver();
+  RewardGiver* g = rewardGiver.get();
   if (!g) {
     eng::Log::error("no reward giver to pay the daily reward; it stays available");
     return;
@@ -103,8 +99,8 @@ void DailyRewards::OnDayReward(int index) {
     eng::Log::error("there are no daily rewards to pay");
   // The claim counts even without a prize, so the streak and its day stay consistent.
   _unlockedDay = _unlockedDay < INT_MAX ? _unlockedDay + 1 : INT_MAX;
-  keys::unlockedDay.write(world().prefs(), _unlockedDay);
-  daily::storeNow(keys::lastDailyRewardTime, world());
+  core::keys::unlockedDay.write(world().prefs(), _unlockedDay);
+  daily::storeNow(core::keys::lastDailyRewardTime, world());
   _secondsSinceLast = 0;
   _isNewAvailable = false;
   _isTimerStarted = true;

@@ -18,9 +18,12 @@ class ParticleSystem;
 
 class BladeController;
 class BossHatController;
+class BossRoster;
 class CameraShake;
 struct CrowdScroll;
+namespace core {
 class SoundManager;
+}  // namespace core
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
@@ -69,9 +72,11 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   eng::Ref<eng::Object> basicGuillotine;
   std::vector<eng::Ref<eng::Object>> guillotinePrefabs;
   eng::Ref<eng::AudioSource> source;
-  eng::Ref<SoundManager> _sm;
+  eng::Ref<core::SoundManager> _sm;
   // Boss names shown at a boss step, by boss id, until the trophy room keeps the boss list.
   std::vector<std::string> bossNames;
+  // The bosses a boss step draws from (the trophy room); none in a scene without one.
+  eng::Ref<BossRoster> bossRoster;
 
   void onCreate() override;
   void onStart() override;

@@ -13,12 +13,16 @@
 #include "hazards/bucks_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "run/shout_feed.h"
+
+namespace keys = core::keys;
 
 namespace {
 
@@ -88,7 +92,7 @@ void clearStep(GameController& gc) {
       gc.bossProgressBar->setLocalScale({0, s.y, s.z});
     }
     const int id = run::currentBossId(gc);
-    BuiltIntKey defeated = keys::bossDefeated(id);
+    core::BuiltIntKey defeated = keys::bossDefeated(id);
     // A first defeat lights the trophy room; a repeated one stores nothing.
     if (defeated.read(prefs) == 0) {
       defeated.write(prefs, 1);
@@ -106,13 +110,12 @@ void clearStep(GameController& gc) {
 }  // namespace
 
 void GameController::CollectGrabbed() {
-  RunState& state = runState();
+  core::RunState& state = runState();
   if (!state.grabbed || state.isStun) return;
   state.canGrabAgain = true;
   state.grabProcessStarted = false;
   state.grabbed = false;
-  show(_handIdle, true);
-  show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   if (targetStack.empty()) return;
 
   eng::Object* bill = takeTopBill(*this);
@@ -151,7 +154,7 @@ void GameController::CollectGrabbed() {
     haptics->impact(platform::ImpactStyle::Light);
   }
 
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
   if (!targetStack.empty()) {
     if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();

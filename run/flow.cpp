@@ -18,12 +18,18 @@
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
+
+namespace keys = core::keys;
+using core::Action;
+using core::gameSession;
 
 GameController* findGameController(eng::World& world) {
   eng::Object* o = world.find(run_names::kGameController);
@@ -46,18 +52,21 @@ constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
 void GameController::offerHooks() {
-  GameSession& session = gameSession(world());
+  core::GameSession& session = gameSession(world());
   session.offer<HandUnderBlades>(*this, *this);
   session.offer<GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
-  session.offer<HandOutfit>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
 
+void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
+
+void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display; }
+
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
-  runState() = RunState{};
+  runState() = core::RunState{};
   offerHooks();
   _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
@@ -68,9 +77,6 @@ void GameController::onCreate() {
     if (auto* inter = _globalManager->isInterstitial.get())
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
-  wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
-  if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -81,7 +87,6 @@ void GameController::onCreate() {
     }
   }
   _dailyMissions = getComponent<DailyMissions>();
-  ResetArmReferences();
   _bucksList.clear();
   targetStack.clear();
   receivedStack.clear();
@@ -92,7 +97,7 @@ void GameController::onCreate() {
   auto& prefs = world().prefs();
   if (keys::firstLaunch.read(prefs) == 1) {
     keys::newShop.write(prefs, 1);
-    for (const ItemKind& kind : kItemKinds)
+    for (const core::ItemKind& kind : core::kItemKinds)
       for (int i = 0; i < kind.ownedAtStart; ++i)
         keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
     keys::firstLaunch.write(prefs, 0);
@@ -107,7 +112,7 @@ void GameController::onCreate() {
     runState().holdToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   runState().isNewTier = keys::newTier.isOn(prefs);
   runState().inShop = false;
   if (progressController) {
@@ -122,16 +127,11 @@ void GameController::onCreate() {
   }
 }
 
-void GameController::onDestroy() {
-  wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().unwatchEarnings(this);
-}
+core::Wallet& GameController::wallet() const { return session().wallet; }
 
-Wallet& GameController::wallet() const { return session().wallet; }
+core::RunState& GameController::runState() const { return session().run; }
 
-RunState& GameController::runState() const { return session().run; }
-
-GameSession& GameController::session() const {
+core::GameSession& GameController::session() const {
   if (!session_) session_ = &gameSession(world());
   return *session_;
 }
@@ -142,7 +142,7 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
   if (guillotine) guillotine->object().setActive(setActive);
   show(glowing, setActive);
   show(background, setActive);
-  show(skin, setActive || isSkin);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(setActive || isSkin);
 }
 
 void GameController::DisplayMainMenu(bool fallingMoney) {
@@ -244,7 +244,7 @@ void GameController::ShopToMenu() {
   show(shopUI, false);
   runState().inShop = false;
   ShowShop(false);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   ReturnToMain();
 }
 
@@ -263,7 +263,7 @@ void GameController::MenuToTrophies() {
   show(trophiesUiTag, false);
   moveCamera(mainCam, TrophiesCameraPosition);
   keys::newTrophy.write(world().prefs(), 0);
-  if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 8.9f, 6.5f});
+  MoveCollectedMoneySpot({-20, 8.9f, 6.5f});
 }
 
 void GameController::TrophiesToMenu() {
@@ -279,7 +279,7 @@ void GameController::MenuToSettings() {
 }
 
 void GameController::SettingsToMenu() {
-  show(skin, true);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(true);
   show(settingsUI, false);
   ReturnToMain();
 }

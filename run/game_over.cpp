@@ -11,8 +11,11 @@
 #include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
+
+namespace keys = core::keys;
 
 namespace {
 
@@ -28,7 +31,7 @@ void GameController::GameToGameover() {
   show(gameUI, false);
   show(gameoverUI, true);
   show(gameoverUI_Revive, false);
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
 
   // Equal values are no record.
   if (runState().roundStep > keys::bestRoundAtGameOver.read(prefs)) {
@@ -53,7 +56,7 @@ void GameController::GameToGameover() {
     run::requestSalute(*this, tuning::kNewRecordSalutes);
   else
     show(gameoverUI_NewRecord, false);
-  if (collectedMoneySpot) collectedMoneySpot->setPosition({-6.45f, 8.9f, 0});
+  MoveCollectedMoneySpot({-6.45f, 8.9f, 0});
   if (runState().score <= 0) {
     // Nothing to double: collecting just restarts.
     if (moneyEarnedUI)
@@ -62,11 +65,11 @@ void GameController::GameToGameover() {
   }
   ReportScore();
   if (progressController) progressController->Setup(false);
-  int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
+  int& showSquareCrossPromo = core::gameSession(world()).showSquareCrossPromo;
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);
-  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = formatMoney(runState().score);
+  if (money_) money_->showEarned(runState().score);
 }
 
 void GameController::ReportScore() {
@@ -77,10 +80,12 @@ void GameController::ReportScore() {
   services->reportScore(tuning::kStageBoard, keys::round.read(prefs));
 }
 
+void GameController::GainMoney(int gain) { wallet().earn(gain); }
+
 void GameController::CollectMoney(bool reset) {
   eng::Log::info("progress in mission money by " + std::to_string(runState().score));
   const int balance = wallet().balance();
-  startRoutine(IncreaseMoneyText(balance, runState().score, overlay_moneyText));
+  if (money_) money_->countOverlayUp(balance, runState().score);
   GainMoney(runState().score);
   startRoutine(PreGameoverToMenu());
   if (reset) DisableGameOverButtons();

@@ -14,8 +14,10 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -58,14 +60,13 @@ void GameController::InitRoundStep() {
   runState().grabProcessStarted = false;
   runState().timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
 
-  show(_handIdle, true);
-  show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   show(feverText, false);
   show(trophiesUiTag, false);
   playArm(*this, run_names::kArmIdleState);
 
   const bool boss = run::isBossStep(runState().roundStep, runState().stepsInRound);
-  const int round = keys::round.read(prefs);
+  const int round = core::keys::round.read(prefs);
   if (guillotine) {
     guillotine->ResetGuillotine(round, runState().roundStep,
                                 boss ? run_tuning::kBossAppearDelay : run_tuning::kStepAppearDelay, boss);
@@ -95,8 +96,8 @@ void GameController::InitRoundStep() {
     _bucksList.erase(_bucksList.begin());
   }
 
-  RefreshScoreField();
-  if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(keys::round.read(prefs) + 1);
+  if (money_) money_->RefreshScoreField();
+  if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(core::keys::round.read(prefs) + 1);
 
   // The bar's boss name belongs to boss steps only.
   ShowBossName();

@@ -7,6 +7,8 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 
+namespace keys = core::keys;
+
 void UI_MainMenu::onEnable() {
   show(main_showOff, true);
   show(main_overlay, true);
@@ -34,13 +36,13 @@ void UI_MainMenu::onDisable() {
 void UI_MainMenu::onDestroy() { watchMoney(false); }
 
 void UI_MainMenu::RefreshMoney() {
-  if (main_moneyText) main_moneyText->text = formatMoney(gameSession(world()).wallet.balance());
+  if (main_moneyText) main_moneyText->text = core::formatMoney(core::gameSession(world()).wallet.balance());
 }
 
 void UI_MainMenu::watchMoney(bool watch) {
   if (watch == watching_) return;
-  Wallet& wallet = gameSession(world()).wallet;
-  const Action callback = Action::bind(this, &UI_MainMenu::RefreshMoney);
+  core::Wallet& wallet = core::gameSession(world()).wallet;
+  const core::Action callback = core::Action::bind(this, &UI_MainMenu::RefreshMoney);
   if (watch)
     wallet.watchBalance(callback);
   else

@@ -9,10 +9,15 @@
 #include "hazards/blade_controller.h"
 #include "progression/progress_controller.h"
 #include "publisher/global_manager.h"
+#include "run/money_display.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
+
+namespace keys = core::keys;
+using core::gameSession;
+using core::offered;
 
 namespace {
 
@@ -113,7 +118,7 @@ TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
 TEST(StartUp, EachAppStartsFromAFreshSession) {
   {
     GameApp first;
-    GameSession& s = gameSession(first.world());
+    core::GameSession& s = gameSession(first.world());
     s.showSquareCrossPromo = 3;
     s.sharedBoss = {{30, -30}, {-30, 30}};
     s.selectedPeriod = 4;
@@ -121,7 +126,7 @@ TEST(StartUp, EachAppStartsFromAFreshSession) {
     s.level = 77;
   }
   GameApp game;
-  const GameSession& s = gameSession(game.world());
+  const core::GameSession& s = gameSession(game.world());
   EXPECT_EQ(s.showSquareCrossPromo, 1);
   EXPECT_TRUE(s.sharedBoss.empty());
   EXPECT_EQ(s.selectedPeriod, 0);
@@ -145,7 +150,7 @@ TEST(ScreenFlow, SideScreensMoveTheCameraAndComeBack) {
   EXPECT_TRUE(gc.menuUI->activeSelf());
   game.click("TrophiesButton");
   EXPECT_EQ(camPos(), gc.TrophiesCameraPosition);
-  EXPECT_EQ(gc.collectedMoneySpot->position(), (eng::Vec3{-20, 8.9f, 6.5f}));
+  EXPECT_EQ(gc.moneyDisplay()->collectedSpot()->position(), (eng::Vec3{-20, 8.9f, 6.5f}));
   game.click("TrophiesUI/BackButton");
   game.click("SettingsButton");
   EXPECT_TRUE(gc.settingsUI->activeSelf());
@@ -216,7 +221,7 @@ TEST(ScreenFlow, MoneyTextsUseTheCurrencyFormat) {
     long long amount;
     const char* text;
   } cases[] = {{0, "$0"}, {999, "$999"}, {1234, "$1,234"}, {1000000, "$1,000,000"}, {-5200, "-$5,200"}};
-  for (auto& c : cases) EXPECT_EQ(formatMoney(c.amount), c.text);
+  for (auto& c : cases) EXPECT_EQ(core::formatMoney(c.amount), c.text);
 }
 
 }  // namespace

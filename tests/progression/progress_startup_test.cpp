@@ -7,7 +7,10 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "tests/support/game_fixture.h"
+
+namespace keys = core::keys;
 
 namespace {
 
@@ -21,14 +24,14 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
   GameController& gc = app.untilGameScene();
   app.frames(2);
   EXPECT_EQ(keys::level.read(app.prefs()), 100);
-  EXPECT_EQ(gameSession(app.world()).level, 100);
+  EXPECT_EQ(core::gameSession(app.world()).level, 100);
   EXPECT_EQ(keys::newTier.read(app.prefs()), 1) << "celebrated on the next return to the menu";
   ProgressController& pc = *gc.progressController;
   EXPECT_EQ(pc.tier, 10);
   EXPECT_EQ(pc.levelField->text, "11");
   EXPECT_EQ(pc.playerTitle->text, content::tierTitles()[10]);
-  ASSERT_TRUE(gc._currentShowOff);
-  EXPECT_EQ(gc._currentShowOff->name(), "ShowOff10");
+  ASSERT_TRUE(gc.outfit()->currentShowOff());
+  EXPECT_EQ(gc.outfit()->currentShowOff()->name(), "ShowOff10");
 }
 
 TEST(ProgressStartup, ANewTierIsCelebratedOnTheMenuOnce) {
