@@ -68,7 +68,8 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
   if (setup.postgres.empty()) {
     store = std::make_unique<server::SqliteStore>(sqlitePath);
   } else {
-    store = std::make_unique<server::PostgresStore>(setup.postgres + " application_name=" + kWriter, false, 1);
+    store =
+        std::make_unique<server::PostgresStore>(setup.postgres + " application_name=" + kWriter, false, 1);
     bench::clearPostgres(setup.postgres);
   }
   // The writer's CPU: its thread's, and its backend's when the store is PostgreSQL.
@@ -110,7 +111,8 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
     const double commitSeconds = since(start), commitCpu = writerCpu() - cpuStart;
     // The same upserts from eight writers at once (PostgreSQL flushes their commits together).
     std::unique_ptr<server::PostgresStore> pooled;
-    if (!setup.postgres.empty()) pooled = std::make_unique<server::PostgresStore>(setup.postgres, false, kWriters);
+    if (!setup.postgres.empty())
+      pooled = std::make_unique<server::PostgresStore>(setup.postgres, false, kWriters);
     server::Store& shared = pooled ? *pooled : *store;
     start = Clock::now();
     std::vector<std::thread> writers;
@@ -159,9 +161,9 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
         "  8 writers: upserts %.0f/s\n"
         "    top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
         setup.name.c_str(), static_cast<long long>(size), seedSeconds, buildSeconds, kUpserts / upsertSeconds,
-        kUpserts / std::max(upsertCpu, 1e-9), kCommits / commitSeconds,
-        kCommits / std::max(commitCpu, 1e-9), concurrentRate, percentile(top, 0.5), percentile(top, 0.99),
-        percentile(around, 0.5), percentile(around, 0.99));
+        kUpserts / std::max(upsertCpu, 1e-9), kCommits / commitSeconds, kCommits / std::max(commitCpu, 1e-9),
+        concurrentRate, percentile(top, 0.5), percentile(top, 0.99), percentile(around, 0.5),
+        percentile(around, 0.99));
     std::fflush(stdout);
   }
 }

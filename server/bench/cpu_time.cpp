@@ -27,7 +27,8 @@ int postgresBackend(const std::string& conninfo, const std::string& application)
   const char* values[] = {application.c_str()};
   PGresult* r = PQexecParams(c, "SELECT pid FROM pg_stat_activity WHERE application_name = $1", 1, nullptr,
                              values, nullptr, nullptr, 0);
-  const int pid = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? std::atoi(PQgetvalue(r, 0, 0)) : 0;
+  const int pid =
+      PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? std::atoi(PQgetvalue(r, 0, 0)) : 0;
   PQclear(r);
   PQfinish(c);
   return pid;

@@ -74,7 +74,8 @@ using Param = std::optional<std::string>;
 
 // A statement the server refused, with its SQLSTATE.
 struct Refused : StoreError {
-  Refused(const std::string& why, std::string code) : StoreError("postgres: " + why), state(std::move(code)) {}
+  Refused(const std::string& why, std::string code)
+      : StoreError("postgres: " + why), state(std::move(code)) {}
   std::string state;
 };
 
@@ -196,8 +197,8 @@ class PostgresStore::Pool {
                  const std::function<void(const Result&)>& row) {
       const std::string& name = statement(sql, static_cast<int>(params.size()));
       const auto values = pointers(params);
-      if (!PQsendQueryPrepared(c_->conn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                               nullptr, 0) ||
+      if (!PQsendQueryPrepared(c_->conn, name.c_str(), static_cast<int>(values.size()), values.data(),
+                               nullptr, nullptr, 0) ||
           !PQsetSingleRowMode(c_->conn))
         throw StoreError(std::string("postgres: ") + PQerrorMessage(c_->conn));
       std::string failure;
