@@ -28,7 +28,6 @@ namespace keys = core::keys;
 namespace {
 
 namespace tuning = run_tuning;
-using run::show;
 
 // Flings a detached piece of the hand: live physics with the cut's impulses.
 void fling(eng::Object& piece, float f) {

@@ -10,6 +10,7 @@
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
 #include "run/game_controller.h"
+#include "run/run_helpers.h"
 #include "ui/salute_particles_controller.h"
 
 namespace {
@@ -35,10 +36,8 @@ constexpr float kChoiceFreeDelay = 0.3f;
 constexpr float kReplayFreeDelay = 0.75f;
 constexpr int kReplaySalutes = 5;
 
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeSelf(); }
+using eng::show;
+using run::shown;
 
 eng::Routine waitThenFree(core::RunState& run, float seconds) {
   co_await eng::wait(seconds);
