@@ -225,7 +225,7 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& holder = w.createObject("HatHolder", &tile);
   // Low enough that each hat reads as standing on its own plinth, its bob clear of the top.
   holder.setLocalPosition({0, kHatOverPlinth, 0});
-  holder.addComponent<BossHatController>();
+  holder.addComponent<hazards::BossHatController>();
   makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
   makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});

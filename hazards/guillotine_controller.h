@@ -9,6 +9,8 @@
 
 #include "engine/core/world.h"
 
+class CameraShake;
+
 namespace eng {
 class Animator;
 class AudioSource;
@@ -16,14 +18,21 @@ class Camera;
 class ParticleSystem;
 }  // namespace eng
 
+namespace hazards {
+
 class BladeController;
 class BossHatController;
 class BossRoster;
-class CameraShake;
+
 struct CrowdScroll;
+
+}  // namespace hazards
+
 namespace core {
 class SoundManager;
 }  // namespace core
+
+namespace hazards {
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
@@ -126,3 +135,5 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   void resetBloodPool();
   void shareBladeMaterials();
 };
+
+}  // namespace hazards

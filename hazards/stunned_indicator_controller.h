@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 
+namespace hazards {
+
 enum class StunnedIndicatorType : int { STUNNED = 0, RECHARGE = 1, INACTION = 2 };
 
 class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorController> {
@@ -42,3 +44,5 @@ class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorContr
   // Scale of the grown-in gauge, wobbling at `frequency` once presented.
   void pulse(float frequency);
 };
+
+}  // namespace hazards

@@ -75,7 +75,7 @@ void TrophiesController::buildTiles() {
       if (eng::Object* plinth = tile.child(1))
         for (eng::MeshRenderer* renderer : renderersOf(*plinth))
           renderer->setSharedMaterial(litPlinthMaterial);
-    if (auto* hover = holder->getComponent<BossHatController>())
+    if (auto* hover = holder->getComponent<hazards::BossHatController>())
       hover->delay = static_cast<float>(id) / count * eng::kPi;
   }
   // The template leaves the room now, so tile i is the room's child i from here on.

@@ -56,8 +56,8 @@ constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 
 void GameController::offerHooks() {
   core::GameSession& session = gameSession(world());
-  session.offer<HandUnderBlades>(*this, *this);
-  session.offer<GuillotineStage>(*this, *this);
+  session.offer<hazards::HandUnderBlades>(*this, *this);
+  session.offer<hazards::GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
@@ -179,7 +179,7 @@ void GameController::MenuToGame() {
   ResetRounds();
   if (promptShowing(world()) && guillotine) {
     // The run waits under it: the step's guillotine comes in once it is answered.
-    guillotine->cancelInvoke(hazards_names::kAppear);
+    guillotine->cancelInvoke(hazards::names::kAppear);
     invokeRepeating(kStartAfterPrompt, kPromptLook, kPromptLook, [this] {
       if (promptShowing(world())) return;
       cancelInvoke(kStartAfterPrompt);

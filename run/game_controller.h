@@ -40,17 +40,11 @@ class Text;
 }  // namespace eng
 
 class ArmOutfit;
-class BucksController;
 class LightRays;
 class MoneyDisplay;
 class DailyMissions;
 class FortuneWheelController;
-namespace core {
-class GameSession;
-class SoundManager;
-}  // namespace core
 class GlobalManager;
-class GuillotineController;
 class ProgressController;
 class RewardGiver;
 class SaluteParticlesController;
@@ -58,11 +52,21 @@ class ShopManager;
 class TotalMoneyContainerController;
 class TrophiesController;
 
+namespace hazards {
+class BucksController;
+class GuillotineController;
+}  // namespace hazards
+
+namespace core {
+class GameSession;
+class SoundManager;
+}  // namespace core
+
 using ObjectRef = eng::Ref<eng::Object>;
 
 class GameController : public eng::ComponentOf<GameController>,
-                       public HandUnderBlades,
-                       public GuillotineStage,
+                       public hazards::HandUnderBlades,
+                       public hazards::GuillotineStage,
                        public LevelShow,
                        public MenuHooks,
                        public ShopArmFit {
@@ -118,7 +122,7 @@ class GameController : public eng::ComponentOf<GameController>,
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
   eng::Ref<FortuneWheelController> trophyForuneWheel;
   eng::Ref<FortuneWheelController> bossForuneWheel;
-  eng::Ref<GuillotineController> guillotine;
+  eng::Ref<hazards::GuillotineController> guillotine;
   eng::Ref<ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
   eng::Ref<ShopManager> shopManager;
@@ -260,7 +264,7 @@ class GameController : public eng::ComponentOf<GameController>,
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
-  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  hazards::CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;

@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "hazards/stunned_indicator_controller.h"
 
+using hazards::StunnedIndicatorType;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -17,7 +19,7 @@ struct Gauge {
   eng::World world;
   eng::Object& object = world.createObject("Gauge");
   eng::Object& face = world.createObject("Face", &object);
-  StunnedIndicatorController* gauge = nullptr;
+  hazards::StunnedIndicatorController* gauge = nullptr;
 
   explicit Gauge(StunnedIndicatorType type) {
     if (type == StunnedIndicatorType::RECHARGE)
@@ -25,7 +27,7 @@ struct Gauge {
     else
       face.addComponent<eng::ui::Image>();
     object.setActive(false);
-    gauge = &object.addComponent<StunnedIndicatorController>();
+    gauge = &object.addComponent<hazards::StunnedIndicatorController>();
     gauge->type = type;
     gauge->rechargeStartColor = {0, 1, 0, 0.5f};
     gauge->rechargeEndColor = {1, 0, 0, 0.5f};
