@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 
 namespace keys = core::keys;
+using progression::Quest;
+using progression::QuestCondition;
 
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {

@@ -11,6 +11,8 @@
 #include "hazards/boss_hat_controller.h"
 #include "progression/progress_controller.h"
 
+namespace progression {
+
 namespace keys = core::keys;
 
 namespace {
@@ -177,3 +179,5 @@ eng::Routine TrophiesController::Screenshot() {
   show(screenshotOverlay, false);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(true);
 }
+
+}  // namespace progression

@@ -21,8 +21,11 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
-class ProgressController;
 class Toast;
+
+namespace progression {
+
+class ProgressController;
 
 class TrophiesController : public eng::ComponentOf<TrophiesController, hazards::BossRoster> {
  public:
@@ -101,3 +104,5 @@ class TrophiesController : public eng::ComponentOf<TrophiesController, hazards::
   void showPicked(int i);
   std::vector<eng::ui::Button::HandlerId> handlerIds_;
 };
+
+}  // namespace progression

@@ -99,7 +99,7 @@ void clearStep(GameController& gc) {
       keys::shineBoss(id).write(prefs, 1);
       keys::newTrophy.write(prefs, 1);
     }
-    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(QuestCondition::Type::Boss, 1);
+    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
     gc.ShowBossWheel();
   }
   gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });

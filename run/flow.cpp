@@ -58,7 +58,7 @@ void GameController::offerHooks() {
   core::GameSession& session = gameSession(world());
   session.offer<hazards::HandUnderBlades>(*this, *this);
   session.offer<hazards::GuillotineStage>(*this, *this);
-  session.offer<LevelShow>(*this, *this);
+  session.offer<progression::LevelShow>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
@@ -200,7 +200,7 @@ void GameController::MenuToGame() {
 void GameController::StartPlaying() {
   runState().isPlaying = true;
   if (guillotine) guillotine->Launch();
-  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
+  if (_dailyMissions) _dailyMissions->ProgressByType(progression::QuestCondition::Type::Play, 1);
 }
 
 void GameController::ResetRounds() {

@@ -43,14 +43,17 @@ class ArmOutfit;
 class LightRays;
 class MoneyDisplay;
 class DailyMissions;
-class FortuneWheelController;
 class GlobalManager;
-class ProgressController;
-class RewardGiver;
 class SaluteParticlesController;
 class ShopManager;
 class TotalMoneyContainerController;
+
+namespace progression {
+class FortuneWheelController;
+class ProgressController;
+class RewardGiver;
 class TrophiesController;
+}  // namespace progression
 
 namespace hazards {
 class BucksController;
@@ -67,7 +70,7 @@ using ObjectRef = eng::Ref<eng::Object>;
 class GameController : public eng::ComponentOf<GameController>,
                        public hazards::HandUnderBlades,
                        public hazards::GuillotineStage,
-                       public LevelShow,
+                       public progression::LevelShow,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -120,14 +123,14 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<eng::ui::Button> reviveNoThxBtn;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  eng::Ref<FortuneWheelController> trophyForuneWheel;
-  eng::Ref<FortuneWheelController> bossForuneWheel;
+  eng::Ref<progression::FortuneWheelController> trophyForuneWheel;
+  eng::Ref<progression::FortuneWheelController> bossForuneWheel;
   eng::Ref<hazards::GuillotineController> guillotine;
-  eng::Ref<ProgressController> progressController;
+  eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
-  eng::Ref<TrophiesController> trophies;
+  eng::Ref<progression::TrophiesController> trophies;
   eng::Ref<eng::ParticleSystem> reviveParticles;
   ObjectRef stunParticles;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
@@ -148,7 +151,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  eng::Ref<RewardGiver> rewardGiver;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   ObjectRef bossRewardUI_panel;
   ObjectRef bossRewardUI_replayBtn;
   ObjectRef bossRewardUI_continueBtn;
@@ -268,7 +271,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  void SetRewardGiver(RewardGiver& giver) override;
+  void SetRewardGiver(progression::RewardGiver& giver) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 
