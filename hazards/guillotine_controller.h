@@ -18,21 +18,16 @@ class Camera;
 class ParticleSystem;
 }  // namespace eng
 
-namespace hazards {
-
-class BladeController;
-class BossHatController;
-class BossRoster;
-
-struct CrowdScroll;
-
-}  // namespace hazards
-
 namespace core {
 class SoundManager;
 }  // namespace core
 
 namespace hazards {
+
+class BladeController;
+class BossHatController;
+class BossRoster;
+struct CrowdScroll;
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
