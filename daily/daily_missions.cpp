@@ -17,12 +17,6 @@ namespace keys = core::keys;
 using progression::Quest;
 using progression::QuestCondition;
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 DailyMissions::Mission& DailyMissions::slot(int index) {
   switch (index) {
     case 0:

@@ -45,4 +45,9 @@ class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorContr
   void pulse(float frequency);
 };
 
+// The gauge on the object a possibly empty reference names, or null.
+inline StunnedIndicatorController* gaugeOn(const eng::Ref<eng::Object>& o) {
+  return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
+}
+
 }  // namespace hazards

@@ -16,7 +16,7 @@ using hazards::BucksController;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct Bill {
   eng::World world;
