@@ -286,8 +286,8 @@ void CutRevive::GameToGameover() {
     analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
                                 "Stage" + std::to_string(gc.runState().roundStep), gc.runState().score);
   if (auto* missions = getComponent<DailyMissions>()) {
-    missions->ProgressByType(QuestCondition::Type::RoundRun, gc.runState().roundStep);
-    missions->ProgressByType(QuestCondition::Type::MoneyRun, gc.runState().score);
+    missions->ProgressByType(progression::QuestCondition::Type::RoundRun, gc.runState().roundStep);
+    missions->ProgressByType(progression::QuestCondition::Type::MoneyRun, gc.runState().score);
   }
   if (gc.runState().newRecord)
     run::requestSalute(gc, tuning::kNewRecordSalutes);

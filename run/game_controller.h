@@ -41,31 +41,37 @@ class Text;
 }  // namespace eng
 
 class ArmOutfit;
-class BucksController;
-class LightRays;
-class MoneyDisplay;
 class CutRevive;
 class DailyMissions;
-namespace core {
-class GameSession;
-class SoundManager;
-}  // namespace core
 class GlobalManager;
-class GuillotineController;
-class ProgressController;
-class RewardGiver;
+class LightRays;
+class MoneyDisplay;
 class RewardWheels;
 class SaluteParticlesController;
 class ShopManager;
 class TotalMoneyContainerController;
+
+namespace core {
+class GameSession;
+class SoundManager;
+}  // namespace core
+
+namespace progression {
+class ProgressController;
+class RewardGiver;
 class TrophiesController;
+}  // namespace progression
+
+namespace hazards {
+class GuillotineController;
+}  // namespace hazards
 
 using ObjectRef = eng::Ref<eng::Object>;
 
 class GameController : public eng::ComponentOf<GameController>,
-                       public HandUnderBlades,
-                       public GuillotineStage,
-                       public LevelShow,
+                       public hazards::HandUnderBlades,
+                       public hazards::GuillotineStage,
+                       public progression::LevelShow,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -103,12 +109,12 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef glowing;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  eng::Ref<GuillotineController> guillotine;
-  eng::Ref<ProgressController> progressController;
+  eng::Ref<hazards::GuillotineController> guillotine;
+  eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
-  eng::Ref<TrophiesController> trophies;
+  eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::ui::Text> gameUI_BossName;
   eng::Ref<eng::ui::Text> nextRoundNumberField;
@@ -127,7 +133,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  eng::Ref<RewardGiver> rewardGiver;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
   eng::Ref<core::SoundManager> sm;
@@ -226,11 +232,11 @@ class GameController : public eng::ComponentOf<GameController>,
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
-  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  hazards::CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  void SetRewardGiver(RewardGiver& giver) override;
+  void SetRewardGiver(progression::RewardGiver& giver) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 

@@ -13,6 +13,11 @@
 #include "run/run_helpers.h"
 #include "ui/salute_particles_controller.h"
 
+using hazards::GuillotineController;
+using progression::FortuneWheelController;
+using progression::RewardGiver;
+using progression::TrophiesController;
+
 namespace {
 
 // Prizes of both wheels, by sector.

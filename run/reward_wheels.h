@@ -7,12 +7,16 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 
-class FortuneWheelController;
 class GameController;
-class GuillotineController;
-class RewardGiver;
 class SaluteParticlesController;
+namespace hazards {
+class GuillotineController;
+}  // namespace hazards
+namespace progression {
+class FortuneWheelController;
+class RewardGiver;
 class TrophiesController;
+}  // namespace progression
 
 class RewardWheels : public eng::ComponentOf<RewardWheels> {
  public:
@@ -22,12 +26,12 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   // panel and wheel, the room, the guillotine put aside behind the boss panel, the reward giver,
   // the celebration bursts, and the controller that asks videos and makes shouts.
   void setBossPanel(eng::Object& panel, eng::Object& replayButton, eng::Object& continueButton);
-  void setBossWheel(FortuneWheelController& wheel);
+  void setBossWheel(progression::FortuneWheelController& wheel);
   void setFortunePanel(eng::Object& panel);
-  void setTrophyWheel(FortuneWheelController& wheel);
-  void setTrophyRoom(TrophiesController& room);
-  void setGuillotine(GuillotineController& guillotine);
-  void setRewardGiver(RewardGiver& giver);
+  void setTrophyWheel(progression::FortuneWheelController& wheel);
+  void setTrophyRoom(progression::TrophiesController& room);
+  void setGuillotine(hazards::GuillotineController& guillotine);
+  void setRewardGiver(progression::RewardGiver& giver);
   void setSalute(SaluteParticlesController& salute);
   void setController(GameController& gc);
 
@@ -48,8 +52,8 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   eng::Object* replayButton() const { return bossRewardUI_replayBtn_.get(); }
   eng::Object* continueButton() const { return bossRewardUI_continueBtn_.get(); }
   eng::Object* fortunePanel() const { return menuUI_Fortune_.get(); }
-  FortuneWheelController* bossWheel() const { return bossForuneWheel_.get(); }
-  FortuneWheelController* trophyWheel() const { return trophyForuneWheel_.get(); }
+  progression::FortuneWheelController* bossWheel() const { return bossForuneWheel_.get(); }
+  progression::FortuneWheelController* trophyWheel() const { return trophyForuneWheel_.get(); }
 
  private:
   enum class Prize { None, Money, Level, Skin };
@@ -62,11 +66,11 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   eng::Ref<eng::Object> bossRewardUI_replayBtn_;
   eng::Ref<eng::Object> bossRewardUI_continueBtn_;
   eng::Ref<eng::Object> menuUI_Fortune_;
-  eng::Ref<FortuneWheelController> bossForuneWheel_;
-  eng::Ref<FortuneWheelController> trophyForuneWheel_;
-  eng::Ref<TrophiesController> trophies_;
-  eng::Ref<GuillotineController> guillotine_;
-  eng::Ref<RewardGiver> rewardGiver_;
+  eng::Ref<progression::FortuneWheelController> bossForuneWheel_;
+  eng::Ref<progression::FortuneWheelController> trophyForuneWheel_;
+  eng::Ref<progression::TrophiesController> trophies_;
+  eng::Ref<hazards::GuillotineController> guillotine_;
+  eng::Ref<progression::RewardGiver> rewardGiver_;
   eng::Ref<SaluteParticlesController> saluteParticles_;
   eng::Ref<GameController> controller_;
 };

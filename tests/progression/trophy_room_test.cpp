@@ -20,6 +20,7 @@
 #include "ui/toast.h"
 
 namespace keys = core::keys;
+using progression::TrophiesController;
 
 namespace {
 
@@ -300,7 +301,7 @@ TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
   EXPECT_TRUE(shown(room.gc->rewardWheels()->fortunePanel()));
   EXPECT_FALSE(shown(room.trophies->shareBtnObj));
   EXPECT_FALSE(room.trophies->spinWheelBtn->object().activeSelf());
-  FortuneWheelController& wheel = *room.gc->rewardWheels()->trophyWheel();
+  progression::FortuneWheelController& wheel = *room.gc->rewardWheels()->trophyWheel();
   EXPECT_TRUE(wheel.spinning());
   test::reportResult(room.app, wheel, 1);
   EXPECT_EQ(room.gc->wallet().balance(), 5000) << "the prize comes through the money path";
