@@ -2,18 +2,11 @@
 
 #include "engine/ui/text.h"
 #include "platform/services.h"
-#include "ui/name_entry.h"
-#include "ui/text_entry.h"
+#include "ui/boards_account.h"
+#include "ui/boards_ui.h"
 
-namespace {
-platform::PublicBoards* publicBoards(eng::World& w) {
-  auto* s = w.findModule<platform::Services>();
-  return s ? s->publicBoards.get() : nullptr;
-}
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
-}  // namespace
+using boards_ui::publicBoards;
+using boards_ui::setText;
 
 void BoardsSettingsRow::onEnable() {
   confirming_ = false;
@@ -60,11 +53,6 @@ void BoardsSettingsRow::DeleteMyData() {
   refresh();
 }
 
-void BoardsSettingsRow::ChangeName() {
-  if (!nameEntry || !publicBoards(world())) return;
-  eng::Ref<BoardsSettingsRow> self = this;
-  askForName(world(), *nameEntry, [self](std::string words) {
-    if (!self) return;
-    setText(self->message, std::move(words));
-  });
+void BoardsSettingsRow::OpenAccount() {
+  if (account) account->Open();
 }

@@ -7,8 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "ui/boards_ui.h"
 #include "ui/name_entry.h"
 #include "ui/text_entry.h"
+
+using boards_ui::publicBoards;
+using boards_ui::setText;
 
 using core::groupDigits;
 
@@ -21,13 +25,6 @@ platform::Services* servicesOf(eng::World& w) { return w.findModule<platform::Se
 platform::GameServices* gameServices(eng::World& w) {
   auto* s = servicesOf(w);
   return s ? s->gameServices.get() : nullptr;
-}
-platform::PublicBoards* publicBoards(eng::World& w) {
-  auto* s = servicesOf(w);
-  return s ? s->publicBoards.get() : nullptr;
-}
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
 }
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);
@@ -141,7 +138,9 @@ void LeaderboardScreen::answered(int generation, platform::PublicBoard page) {
   if (!refusal.empty())
     setText(status, statusWords("Your last run was not counted: " + refusal));
   else
-    setText(status, statusWords(shown_.myRank ? "You are #" + std::to_string(*shown_.myRank) : ""));
+    setText(status, statusWords(shown_.myRank        ? "You are #" + std::to_string(*shown_.myRank)
+                                : shown_.top.empty() ? std::string(kEmptyBoard)
+                                                     : ""));
 }
 
 std::string LeaderboardScreen::statusWords(const std::string& otherwise) const {

@@ -3,12 +3,9 @@
 #include <cctype>
 
 #include "engine/ui/text.h"
+#include "ui/boards_ui.h"
 
-namespace {
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
-}  // namespace
+using boards_ui::setText;
 
 void TextEntry::Open(Request request) {
   request_ = std::move(request);
