@@ -7,7 +7,6 @@
 #include "ui/text_entry.h"
 
 using boards_ui::publicBoards;
-using boards_ui::setText;
 
 void BoardsAccount::Open() {
   if (!publicBoards(world())) return;

@@ -6,7 +6,6 @@
 #include "ui/boards_ui.h"
 
 using boards_ui::publicBoards;
-using boards_ui::setText;
 
 void BoardsSettingsRow::onEnable() {
   confirming_ = false;
@@ -45,9 +44,9 @@ void BoardsSettingsRow::DeleteMyData() {
   }
   confirming_ = false;
   eng::Ref<BoardsSettingsRow> self = this;
-  boards->deleteMyData([self](bool, std::string words) {
+  boards->deleteMyData([self](bool, const std::string& words) {
     if (!self) return;
-    setText(self->message, std::move(words));
+    setText(self->message, words);
     self->refresh();
   });
   refresh();

@@ -12,7 +12,6 @@
 #include "ui/text_entry.h"
 
 using boards_ui::publicBoards;
-using boards_ui::setText;
 
 using core::groupDigits;
 
@@ -26,20 +25,17 @@ platform::GameServices* gameServices(eng::World& w) {
   auto* s = servicesOf(w);
   return s ? s->gameServices.get() : nullptr;
 }
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 void paintTab(const eng::Ref<eng::ui::Button>& tab, eng::Color color) {
   if (!tab) return;
   if (auto* image = tab->object().getComponent<eng::ui::Image>()) image->color = color;
 }
 
-void fillRow(const LeaderboardScreen::Row& row, int rank, const std::string& name, std::string value,
+void fillRow(const LeaderboardScreen::Row& row, int rank, const std::string& name, const std::string& value,
              bool mine) {
   show(row.object, true);
   setText(row.rank, rank > 0 ? "#" + std::to_string(rank) : "-");
   setText(row.name, name);
-  setText(row.value, std::move(value));
+  setText(row.value, value);
   for (const auto* t : {&row.rank, &row.name, &row.value})
     if (*t) (*t)->color = mine ? kMine : kOthers;
 }

@@ -3,9 +3,6 @@
 #include <cctype>
 
 #include "engine/ui/text.h"
-#include "ui/boards_ui.h"
-
-using boards_ui::setText;
 
 void TextEntry::Open(Request request) {
   request_ = std::move(request);
@@ -53,7 +50,7 @@ void TextEntry::Save() {
   if (!isOpen()) return;
   if (request_.check) {
     if (std::optional<std::string> why = request_.check(text_)) {
-      setText(hint, std::move(*why));
+      setText(hint, *why);
       if (hint) hint->color = refusalColor;
       return;
     }
