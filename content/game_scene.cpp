@@ -454,7 +454,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();
-  screens.missions = gc.getComponent<DailyMissions>()->panel.get();
+  screens.missions = gc.getComponent<daily::DailyMissions>()->panel.get();
   addMusic(w, gc);
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);

@@ -316,7 +316,7 @@ void buildShop(eng::World& w, GameController& gc) {
   placeStrip(strip, gc);
   m.shopStartPos = Vec3::zero();
   m.gameControllerObj = gc.object().ref();
-  m.dailyMissions = gc.getComponent<DailyMissions>();
+  m.dailyMissions = gc.getComponent<daily::DailyMissions>();
 
   auto locked = std::make_shared<eng::Material>();
   locked->name = "Locked";

@@ -92,7 +92,7 @@ void GameController::offerHooks() {
   session.offer<hazards::HandUnderBlades>(*this, *this);
   session.offer<hazards::GuillotineStage>(*this, *this);
   session.offer<progression::LevelShow>(*this, *this);
-  session.offer<MenuHooks>(*this, *this);
+  session.offer<daily::MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
 
@@ -128,7 +128,7 @@ void GameController::onCreate() {
           renderer->sharedMaterial() ? *renderer->sharedMaterial() : eng::Material{});
     }
   }
-  _dailyMissions = getComponent<DailyMissions>();
+  _dailyMissions = getComponent<daily::DailyMissions>();
   _bucksList.clear();
   targetStack.clear();
   receivedStack.clear();

@@ -42,7 +42,6 @@ class Text;
 
 class ArmOutfit;
 class CutRevive;
-class DailyMissions;
 class GlobalManager;
 class LightRays;
 class MoneyDisplay;
@@ -50,6 +49,10 @@ class RewardWheels;
 class SaluteParticlesController;
 class ShopManager;
 class TotalMoneyContainerController;
+
+namespace daily {
+class DailyMissions;
+}  // namespace daily
 
 namespace core {
 class GameSession;
@@ -72,7 +75,7 @@ class GameController : public eng::ComponentOf<GameController>,
                        public hazards::HandUnderBlades,
                        public hazards::GuillotineStage,
                        public progression::LevelShow,
-                       public MenuHooks,
+                       public daily::MenuHooks,
                        public ShopArmFit {
  public:
   // What the pending rewarded video pays for.
@@ -253,7 +256,7 @@ class GameController : public eng::ComponentOf<GameController>,
   std::shared_ptr<eng::Material> _floorMaterial;
   eng::Color _startFloorColor;
   std::vector<std::vector<ObjectRef>> _bucksList;
-  eng::Ref<DailyMissions> _dailyMissions;
+  eng::Ref<daily::DailyMissions> _dailyMissions;
   eng::Ref<GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
