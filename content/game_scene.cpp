@@ -371,7 +371,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   room.setActive(false);
   // Boss steps draw their boss from the trophy room.
   if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
-  gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
+  gc.shopManager = &w.createObject("ShopManager").addComponent<shop::ShopManager>();
   gc.progressController =
       &w.createObject("ProgressController").addComponent<progression::ProgressController>();
 

@@ -294,7 +294,7 @@ void GameController::ShowShop(bool showItems) {
   if (!shopManager) return;
   for (auto& page : shopManager->shops)
     if (page)
-      if (auto* base = page->getComponent<ShopBase>()) base->ShowItems(showItems);
+      if (auto* base = page->getComponent<shop::ShopBase>()) base->ShowItems(showItems);
 }
 
 void GameController::MenuToTrophies() {

@@ -47,8 +47,11 @@ class LightRays;
 class MoneyDisplay;
 class RewardWheels;
 class SaluteParticlesController;
-class ShopManager;
 class TotalMoneyContainerController;
+
+namespace shop {
+class ShopManager;
+}  // namespace shop
 
 namespace daily {
 class DailyMissions;
@@ -115,7 +118,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<hazards::GuillotineController> guillotine;
   eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
-  eng::Ref<ShopManager> shopManager;
+  eng::Ref<shop::ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
