@@ -24,6 +24,8 @@
 #include "run/money_display.h"
 #include "run/scene_names.h"
 
+using publisher::GlobalManager;
+
 namespace content {
 
 namespace {

@@ -24,6 +24,7 @@
 #include "run/scene_names.h"
 
 namespace keys = core::keys;
+using publisher::GlobalManager;
 using shop::ShopItem;
 
 namespace {

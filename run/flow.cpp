@@ -110,7 +110,7 @@ void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = core::RunState{};
   offerHooks();
-  _globalManager = GlobalManager::GetInstance(world());
+  _globalManager = publisher::GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
       rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
@@ -328,7 +328,7 @@ void GameController::SettingsToMenu() {
 
 eng::Routine GameController::PreGameoverToMenu() {
   co_await eng::wait(1.5f);
-  if (IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
+  if (publisher::IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
     _globalManager->isInterstitial->Show();
   else
     GameoverToMenu();

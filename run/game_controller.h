@@ -42,12 +42,15 @@ class Text;
 
 class ArmOutfit;
 class CutRevive;
-class GlobalManager;
 class LightRays;
 class MoneyDisplay;
 class RewardWheels;
 class SaluteParticlesController;
 class TotalMoneyContainerController;
+
+namespace publisher {
+class GlobalManager;
+}  // namespace publisher
 
 namespace shop {
 class ShopManager;
@@ -260,7 +263,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Color _startFloorColor;
   std::vector<std::vector<ObjectRef>> _bucksList;
   eng::Ref<daily::DailyMissions> _dailyMissions;
-  eng::Ref<GlobalManager> _globalManager;
+  eng::Ref<publisher::GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
 

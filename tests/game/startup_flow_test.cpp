@@ -19,6 +19,7 @@ namespace keys = core::keys;
 using core::gameSession;
 using core::offered;
 using hazards::HandUnderBlades;
+using publisher::GlobalManager;
 
 namespace {
 
