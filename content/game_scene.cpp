@@ -377,12 +377,13 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.totalMoneyContainer = &buildMoneyPile(w);
   auto& room = w.createObject("TrophyRoom");
   room.setLocalPosition({-20, 0, 2});
-  gc.trophies = &room.addComponent<TrophiesController>();
+  gc.trophies = &room.addComponent<progression::TrophiesController>();
   room.setActive(false);
   // Boss steps draw their boss from the trophy room.
   if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
   gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
-  gc.progressController = &w.createObject("ProgressController").addComponent<ProgressController>();
+  gc.progressController =
+      &w.createObject("ProgressController").addComponent<progression::ProgressController>();
 
   for (int tier = 0; tier < 3; ++tier) {
     auto& ps = w.createObject("ComboParticles" + std::to_string(tier)).addComponent<eng::ParticleSystem>();

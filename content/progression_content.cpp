@@ -34,6 +34,9 @@
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
 
+using progression::FortuneWheelController;
+using progression::TrophiesController;
+
 namespace content {
 
 namespace {
@@ -75,7 +78,7 @@ eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& pa
 constexpr float kLevelBarWidth = 960;
 
 void buildLevelBar(eng::World& w, GameController& gc) {
-  ProgressController* pc = gc.progressController.get();
+  progression::ProgressController* pc = gc.progressController.get();
   if (!pc) return;
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
   auto& band = canvas.addComponent<LevelBarBand>();
@@ -175,7 +178,7 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
     slice.fillAmount = sectorShare;
     slice.object().setLocalEulerAngles({0, 0, -360.0f * sectorShare * static_cast<float>(i)});
   }
-  auto& face = root.addComponent<WheelFace>();
+  auto& face = root.addComponent<progression::WheelFace>();
   face.wheel = &wheel;
   face.radius = 122;
   for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
@@ -225,7 +228,7 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& holder = w.createObject("HatHolder", &tile);
   // Low enough that each hat reads as standing on its own plinth, its bob clear of the top.
   holder.setLocalPosition({0, kHatOverPlinth, 0});
-  holder.addComponent<BossHatController>();
+  holder.addComponent<hazards::BossHatController>();
   makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
   makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});
@@ -328,7 +331,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
     auto& image = makePanel(w, "Tile" + std::to_string(i), tiles, {{0, 0}, {190, 190}}, kClear);
     auto& button = image.object().addComponent<eng::ui::Button>();
     button.operationName = "TrophiesController.OnTrophyClicked(" + std::to_string(i) + ")";
-    auto& anchor = image.object().addComponent<ScreenAnchor>();
+    auto& anchor = image.object().addComponent<progression::ScreenAnchor>();
     anchor.space = room.ref();
     anchor.localPoint = TrophiesController::tilePosition(i) + Vec3{0, 1.2f, 0};
     trophies->buttons.push_back(&button);
@@ -350,7 +353,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
 
 // Hidden taps in the menu: the title's left end pays money, its right end
 // levels, the top-left corner unlocks everything.
-void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
+void buildHiddenCheats(eng::World& w, GameController& gc, progression::RewardGiver& giver) {
   if (!gc.menuUI) return;
   auto& cheats = gc.object().addComponent<HiddenCheats>();
   cheats.setRewardGiver(giver);
@@ -379,7 +382,7 @@ void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
 
 void buildProgression(eng::World& w, GameController& gc) {
   // The giver pays the daily panels' prizes and gives levels through the level bar.
-  auto& giver = w.createObject("RewardGiver").addComponent<RewardGiver>();
+  auto& giver = w.createObject("RewardGiver").addComponent<progression::RewardGiver>();
   giver.levelBar = gc.progressController;
   if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
   if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;

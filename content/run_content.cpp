@@ -93,9 +93,9 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   clip->addScale("", {{0, {0.6f, 0.6f, 1}}, {0.12f, {1.15f, 1.15f, 1}}, {0.22f, {1, 1, 1}}}, eng::Axes::XY)
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
-      .addEvent(1.0f, hazards_names::kPrintEvent);
+      .addEvent(1.0f, hazards::names::kPrintEvent);
   text.addComponent<eng::Animator>(single(run_names::kShoutState, clip));
-  text.addComponent<ShoutController>();
+  text.addComponent<hazards::ShoutController>();
   gc.shoutTemplate = root.ref();
 }
 

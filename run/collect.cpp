@@ -99,7 +99,7 @@ void clearStep(GameController& gc) {
       keys::shineBoss(id).write(prefs, 1);
       keys::newTrophy.write(prefs, 1);
     }
-    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(QuestCondition::Type::Boss, 1);
+    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
     gc.ShowBossWheel();
   }
   gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
@@ -122,7 +122,7 @@ void GameController::CollectGrabbed() {
   if (bill) pileBill(*this, *bill);
 
   // A bonus bill never counts as a near miss.
-  const auto* bucks = bill ? bill->getComponent<BucksController>() : nullptr;
+  const auto* bucks = bill ? bill->getComponent<hazards::BucksController>() : nullptr;
   const bool bonus = bucks && bucks->isDisco;
   const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
   const tuning::BillKind& kind =
@@ -176,7 +176,7 @@ void GameController::StunGuillotine() {
 void GameController::SetDiscoBucks(bool) {
   for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
     if (*it)
-      if (auto* bucks = (*it)->getComponent<BucksController>()) bucks->SetDisco(true);
+      if (auto* bucks = (*it)->getComponent<hazards::BucksController>()) bucks->SetDisco(true);
   show(feverText, true);
 }
 

@@ -53,9 +53,9 @@ constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 
 void GameController::offerHooks() {
   core::GameSession& session = gameSession(world());
-  session.offer<HandUnderBlades>(*this, *this);
-  session.offer<GuillotineStage>(*this, *this);
-  session.offer<LevelShow>(*this, *this);
+  session.offer<hazards::HandUnderBlades>(*this, *this);
+  session.offer<hazards::GuillotineStage>(*this, *this);
+  session.offer<progression::LevelShow>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
@@ -176,7 +176,7 @@ void GameController::MenuToGame() {
   ResetRounds();
   if (promptShowing(world()) && guillotine) {
     // The run waits under it: the step's guillotine comes in once it is answered.
-    guillotine->cancelInvoke(hazards_names::kAppear);
+    guillotine->cancelInvoke(hazards::names::kAppear);
     invokeRepeating(kStartAfterPrompt, kPromptLook, kPromptLook, [this] {
       if (promptShowing(world())) return;
       cancelInvoke(kStartAfterPrompt);
@@ -197,7 +197,7 @@ void GameController::MenuToGame() {
 void GameController::StartPlaying() {
   runState().isPlaying = true;
   if (guillotine) guillotine->Launch();
-  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
+  if (_dailyMissions) _dailyMissions->ProgressByType(progression::QuestCondition::Type::Play, 1);
 }
 
 void GameController::ResetRounds() {

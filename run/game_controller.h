@@ -40,30 +40,37 @@ class Text;
 }  // namespace eng
 
 class ArmOutfit;
-class BucksController;
 class LightRays;
 class MoneyDisplay;
 class DailyMissions;
+class GlobalManager;
+class SaluteParticlesController;
+class ShopManager;
+class TotalMoneyContainerController;
+
+namespace progression {
 class FortuneWheelController;
+class ProgressController;
+class RewardGiver;
+class TrophiesController;
+}  // namespace progression
+
+namespace hazards {
+class BucksController;
+class GuillotineController;
+}  // namespace hazards
+
 namespace core {
 class GameSession;
 class SoundManager;
 }  // namespace core
-class GlobalManager;
-class GuillotineController;
-class ProgressController;
-class RewardGiver;
-class SaluteParticlesController;
-class ShopManager;
-class TotalMoneyContainerController;
-class TrophiesController;
 
 using ObjectRef = eng::Ref<eng::Object>;
 
 class GameController : public eng::ComponentOf<GameController>,
-                       public HandUnderBlades,
-                       public GuillotineStage,
-                       public LevelShow,
+                       public hazards::HandUnderBlades,
+                       public hazards::GuillotineStage,
+                       public progression::LevelShow,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -116,14 +123,14 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<eng::ui::Button> reviveNoThxBtn;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  eng::Ref<FortuneWheelController> trophyForuneWheel;
-  eng::Ref<FortuneWheelController> bossForuneWheel;
-  eng::Ref<GuillotineController> guillotine;
-  eng::Ref<ProgressController> progressController;
+  eng::Ref<progression::FortuneWheelController> trophyForuneWheel;
+  eng::Ref<progression::FortuneWheelController> bossForuneWheel;
+  eng::Ref<hazards::GuillotineController> guillotine;
+  eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
-  eng::Ref<TrophiesController> trophies;
+  eng::Ref<progression::TrophiesController> trophies;
   eng::Ref<eng::ParticleSystem> reviveParticles;
   ObjectRef stunParticles;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
@@ -144,7 +151,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  eng::Ref<RewardGiver> rewardGiver;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   ObjectRef bossRewardUI_panel;
   ObjectRef bossRewardUI_replayBtn;
   ObjectRef bossRewardUI_continueBtn;
@@ -260,11 +267,11 @@ class GameController : public eng::ComponentOf<GameController>,
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
-  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  hazards::CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  void SetRewardGiver(RewardGiver& giver) override;
+  void SetRewardGiver(progression::RewardGiver& giver) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 

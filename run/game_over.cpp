@@ -49,8 +49,8 @@ void GameController::GameToGameover() {
     analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
                                 "Stage" + std::to_string(runState().roundStep), runState().score);
   if (_dailyMissions) {
-    _dailyMissions->ProgressByType(QuestCondition::Type::RoundRun, runState().roundStep);
-    _dailyMissions->ProgressByType(QuestCondition::Type::MoneyRun, runState().score);
+    _dailyMissions->ProgressByType(progression::QuestCondition::Type::RoundRun, runState().roundStep);
+    _dailyMissions->ProgressByType(progression::QuestCondition::Type::MoneyRun, runState().score);
   }
   if (runState().newRecord)
     run::requestSalute(*this, tuning::kNewRecordSalutes);

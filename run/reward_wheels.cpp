@@ -153,7 +153,7 @@ eng::Routine GameController::DelayBossWheel() {
 void GameController::BossWheelCallback() { startRoutine(ProcessBossWheel()); }
 
 eng::Routine GameController::ProcessBossWheel() {
-  eng::Ref<FortuneWheelController> wheel = bossForuneWheel;
+  eng::Ref<progression::FortuneWheelController> wheel = bossForuneWheel;
   if (!wheel) co_return;
   while (wheel && !wheel->isFinished) co_await eng::endOfFrame();
   if (!wheel) co_return;

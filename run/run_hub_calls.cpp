@@ -21,7 +21,7 @@ void GameController::SetBossNameText(std::string_view name) {
   if (gameUI_BossName) gameUI_BossName->text = std::string(name);
 }
 
-void GameController::SetRewardGiver(RewardGiver& giver) { rewardGiver = &giver; }
+void GameController::SetRewardGiver(progression::RewardGiver& giver) { rewardGiver = &giver; }
 
 void GameController::SetShowOff(int tier) {
   if (outfit_) outfit_->SetShowOff(tier);

@@ -44,7 +44,7 @@ class WheelBoss : public ::testing::Test {
 
   test::GameApp app;
   GameController* gc = nullptr;
-  FortuneWheelController* wheel = nullptr;
+  progression::FortuneWheelController* wheel = nullptr;
 };
 
 TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
@@ -156,7 +156,7 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
   ASSERT_TRUE(gc.runState().isStun) << "the boss step is cleared";
   const int before = gc.wallet().balance();
   const int levelBefore = keys::level.read(game.world().prefs());
-  FortuneWheelController& wheel = *gc.bossForuneWheel;
+  progression::FortuneWheelController& wheel = *gc.bossForuneWheel;
   ASSERT_TRUE(test::untilStopped(game.app(), wheel));
   const int result = wheel.result;
   for (int i = 0; i < 120 && !wheel.isFinished; ++i) game.frames(1);

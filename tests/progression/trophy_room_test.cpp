@@ -19,6 +19,7 @@
 #include "ui/toast.h"
 
 namespace keys = core::keys;
+using progression::TrophiesController;
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
   EXPECT_TRUE(shown(room.gc->menuUI_Fortune));
   EXPECT_FALSE(shown(room.trophies->shareBtnObj));
   EXPECT_FALSE(room.trophies->spinWheelBtn->object().activeSelf());
-  FortuneWheelController& wheel = *room.gc->trophyForuneWheel;
+  progression::FortuneWheelController& wheel = *room.gc->trophyForuneWheel;
   EXPECT_TRUE(wheel.spinning());
   test::reportResult(room.app, wheel, 1);
   EXPECT_EQ(room.gc->wallet().balance(), 5000) << "the prize comes through the money path";

@@ -46,7 +46,7 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
   gc().runState().grabbed = true;
   gc().targetStack.back()->setActive(false);
   gc().CollectGrabbed();
-  FortuneWheelController& wheel = *gc().bossForuneWheel;
+  progression::FortuneWheelController& wheel = *gc().bossForuneWheel;
   while (runner.frame() < 1200 && !wheel.isFinished) runner.step();
   ASSERT_TRUE(wheel.isFinished);
   if (wheel.result == 0) GTEST_SKIP() << "this seed wins the boss skin, which closes the panel by itself";

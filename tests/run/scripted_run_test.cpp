@@ -56,7 +56,7 @@ Seen look(eng::World& world, int frame) {
       if (!b) continue;
       s.damagedBlades += b->damaged ? 1 : 0;
       if (auto* a = b->object().getComponent<eng::Animator>())
-        s.bladeFalling |= a->isInState(hazards_names::kBladeFallState);
+        s.bladeFalling |= a->isInState(hazards::names::kBladeFallState);
     }
   if (s.step < 2 || s.dead) return s;  // the shouts that matter come in the boss step
   std::vector<eng::ui::ShownText> texts;
@@ -76,7 +76,7 @@ void hangBonusBall(GameController& gc) {
 }
 
 // Frames until the blade next starts to fall, counted from the coming frame; -1 when it is stopped.
-int framesToFall(const BladeController& b) {
+int framesToFall(const hazards::BladeController& b) {
   if (!b.bladeActive || b._defaultPeriods.empty()) return -1;
   const auto& entries = b._defaultPeriods;
   int t = b._period - 1;
@@ -110,7 +110,7 @@ class Player {
         else
           soonest = std::min(soonest, t);
         if (auto* a = b->object().getComponent<eng::Animator>())
-          falling |= a->isInState(hazards_names::kBladeFallState);
+          falling |= a->isInState(hazards::names::kBladeFallState);
       }
     const bool handBack = !gc->runState().grabProcessStarted && !gc->runState().grabbed &&
                           gc->object().localPosition().z < -6.5f;
