@@ -17,6 +17,7 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -100,7 +101,7 @@ void clearStep(GameController& gc) {
       keys::newTrophy.write(prefs, 1);
     }
     if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
-    gc.ShowBossWheel();
+    if (RewardWheels* wheels = gc.rewardWheels()) wheels->ShowBossWheel();
   }
   gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
   if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
@@ -198,8 +199,9 @@ void GameController::LevelUpShout() {
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->notification(platform::NotificationType::Success);
   if (eng::Object* shout = NewShout(true, 0, tuning::kLevelUpY)) {
-    const tuning::ShoutLook look = tuning::setupLook(tuning::kLevelUpFontSize, tuning::kLevelUpSpeed,
-                                                     run::bossWheelColor(*this, tuning::kLevelUpColorIndex));
+    const tuning::ShoutLook look =
+        tuning::setupLook(tuning::kLevelUpFontSize, tuning::kLevelUpSpeed,
+                          wheels_ ? wheels_->sectorColor(tuning::kLevelUpColorIndex) : eng::Color::white());
     run::applyShout(*shout, tuning::kLevelUpText, look);
   }
 }

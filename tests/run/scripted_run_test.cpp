@@ -20,6 +20,7 @@
 #include "hazards/guillotine_controller.h"
 #include "hazards/scene_names.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "tests/support/temp_dir.h"
 
@@ -162,7 +163,7 @@ class Player {
       case Phase::Over:
         if (content::screenName(world) == "gameover" && ++overFrames_ == 60) {
           collectFrame_ = f;
-          world.module<eng::ui::EventSystem>().click(*gc->gameoverCollectBtn);
+          world.module<eng::ui::EventSystem>().click(*gc->cutRevive()->collectButton());
         }
         break;
     }
