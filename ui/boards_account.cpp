@@ -28,7 +28,7 @@ void BoardsAccount::Close() {
 
 bool BoardsAccount::isOpen() const { return panel && panel->activeInHierarchy(); }
 
-void BoardsAccount::say(std::string words) { setText(message, std::move(words)); }
+void BoardsAccount::say(std::string_view words) { setText(message, words); }
 
 void BoardsAccount::showName() {
   platform::PublicBoards* boards = publicBoards(world());
@@ -39,9 +39,9 @@ void BoardsAccount::showName() {
 void BoardsAccount::ChangeName() {
   if (!entry) return;
   eng::Ref<BoardsAccount> self = this;
-  askForName(world(), *entry, [self](std::string words) {
+  askForName(world(), *entry, [self](const std::string& words) {
     if (!self) return;
-    self->say(std::move(words));
+    self->say(words);
     self->showName();
   });
 }
@@ -50,10 +50,10 @@ void BoardsAccount::ShowCode() {
   platform::PublicBoards* boards = publicBoards(world());
   if (!boards) return;
   eng::Ref<BoardsAccount> self = this;
-  boards->offerTransfer([self](std::optional<std::string> shown, std::string words) {
+  boards->offerTransfer([self](const std::optional<std::string>& shown, const std::string& words) {
     if (!self) return;
     setText(self->code, shown.value_or(""));
-    self->say(std::move(words));
+    self->say(words);
   });
 }
 
@@ -71,9 +71,9 @@ void BoardsAccount::UseCode() {
                [online, self](std::string typed) {
                  auto b = online.lock();
                  if (!b) return;
-                 b->claimTransfer(std::move(typed), [self](bool, std::string words) {
+                 b->claimTransfer(std::move(typed), [self](bool, const std::string& words) {
                    if (!self) return;
-                   self->say(std::move(words));
+                   self->say(words);
                    self->showName();
                  });
                }});

@@ -4,6 +4,7 @@
 // over. Sits on an object that stays active; the panel is its child.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/world.h"
 
@@ -30,7 +31,7 @@ class BoardsAccount : public eng::ComponentOf<BoardsAccount> {
   void UseCode();
 
  private:
-  void say(std::string words);
+  void say(std::string_view words);
   void showName();
   bool coveredHidden_ = false;
 };

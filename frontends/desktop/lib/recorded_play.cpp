@@ -164,7 +164,6 @@ int playRecorded(const Options& options, GlWindow& window, PointerSpace& space) 
     Life life{*boards, runner, *view, sound.get()};
     playUntilReload(life, options, window, space, state, framesShown);
     runner.finishRecording();
-    boards->settle(headless::BoardsSession::kAnswerWaitSeconds);  // a takeover is known before the queue
     if (ticket) boards->queue(ticket->runId);
   }
   boards->sendWaiting(kSendAtQuitSeconds);
