@@ -92,6 +92,7 @@ void BoardsSession::catchUpWithServer() {
 }
 
 std::optional<BoardsTicket> BoardsSession::ticket() {
+  client_->sessionRestarted();
   catchUpWithServer();
   bool answered = false;
   std::optional<services::RunTicket> ticket;
@@ -112,7 +113,14 @@ void BoardsSession::install(eng::World& world) {
   s.addFrameHook([client = client_.get()](eng::World&) { client->pump(); });
 }
 
+bool BoardsSession::wantsRestart() const { return client_->tookOverAPlayer(); }
+
 void BoardsSession::queue(const std::string& runId) {
+  if (client_->tookOverAPlayer()) {
+    ::unlink(recordingPath().c_str());
+    eng::Log::info("boards: run " + runId + " began as the player let go; it is not sent");
+    return;
+  }
   if (auto journal = services::readPrivateFile(recordingPath())) {
     client_->queueRun(runId, *journal);
     ::unlink(recordingPath().c_str());

@@ -43,8 +43,12 @@ class BoardsSession {
   std::string recordingPath() const { return folder_ + "/recording.journal"; }
   // The boards the game's screens show, answered as frames pass.
   void install(eng::World& world);
-  // Puts the recorded journal behind the runs waiting; they go as frames pass.
+  // Puts the recorded journal behind the runs waiting; they go as frames pass. A session in which
+  // the player took over another device's player is not sent (it began as the player let go).
   void queue(const std::string& runId);
+  // The player took over another device's player: a window ends the session now, so the next
+  // starts from the progress the boards keep for them.
+  bool wantsRestart() const;
   // Sends what waits until all is answered, the server is away, or `seconds` have passed.
   void sendWaiting(double seconds);
   // Waits until every request asked is answered (a picture of what the boards show).
@@ -56,6 +60,8 @@ class BoardsSession {
   }
   // A server replays a long session in a few seconds; this is the most a session waits for it.
   static constexpr double kSubmitWaitSeconds = 60;
+  // The most a session waits for the answers to what it asked (a board, a change).
+  static constexpr double kAnswerWaitSeconds = 5;
   // The verdicts of this session and how many runs still wait.
   eng::Json report();
 
