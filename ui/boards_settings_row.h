@@ -1,8 +1,8 @@
 // The settings' row for the shared boards, shown only with a boards server: whether the player
 // appears on the public boards (the same choice the leaderboard screen asks), their account (the
-// name they appear under, taking the player to another device), and "Delete my data", which asks for a second
-// tap before it deletes the player and all the server keeps of them. Its message line says how the latest of
-// these went, or else what the player should know of their account.
+// name they appear under, taking the player to another device), and "Delete my data", which asks
+// for a second tap before it deletes the player and all the server keeps of them. Its message line
+// says how the latest of these went, or else what the player should know of their account.
 #pragma once
 #include <string>
 

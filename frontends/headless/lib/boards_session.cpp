@@ -84,9 +84,10 @@ void BoardsSession::catchUpWithServer() {
       return;
     }
     eng::Log::warning(
-        "boards: a refused run left this device ahead of the boards; this session starts from "
-        "the progress the server counted (the device's is kept in boards/" +
-        std::string(kSetAsideStore) + ")");
+        "boards: this session starts from the progress the server keeps for the player (a run "
+        "was refused, or the player came from another device); the device's own is kept in "
+        "boards/" +
+        std::string(kSetAsideStore));
   }
   client_->serverStoreApplied(changed);
 }
