@@ -28,6 +28,7 @@
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
@@ -100,8 +101,9 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
   feed.panels = {{reviveOffer, gc.settingsUI, bossPanel, missions, rewards}, {services::kRatePopupName}};
-  if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
-  for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
+  const RoundSteps& steps = *gc.roundSteps();
+  if (steps.bossName()) feed.ceiling.push_back(steps.bossName()->object().ref());
+  for (eng::Object* bar : {steps.stepBarGroup(), steps.bossBarGroup()})
     if (bar) feed.ceiling.push_back(bar->ref());
   auto& safe = makeGroup(w, "SafeArea", canvas);
   safe.addComponent<services::SafeAreaFitter>();

@@ -24,6 +24,7 @@
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
@@ -104,6 +105,8 @@ void GameController::setRewardWheels(RewardWheels& wheels) { wheels_ = &wheels; 
 
 void GameController::setCutRevive(CutRevive& cutRevive) { cutRevive_ = &cutRevive; }
 
+void GameController::setRoundSteps(RoundSteps& steps) { steps_ = &steps; }
+
 void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onCreate() {
@@ -129,11 +132,9 @@ void GameController::onCreate() {
     }
   }
   _dailyMissions = getComponent<daily::DailyMissions>();
-  _bucksList.clear();
-  targetStack.clear();
   receivedStack.clear();
   if (_floorMaterial) {
-    _startFloorColor = _floorMaterial->color;
+    if (steps_) steps_->setFloorColor(_floorMaterial->color);
     floor->getComponent<eng::MeshRenderer>()->setSharedMaterial(_floorMaterial);
   }
   auto& prefs = world().prefs();
@@ -254,7 +255,7 @@ void GameController::ResetRounds() {
       if (copy) world().destroy(*copy);
     guillotine->copies.clear();
   }
-  InitRoundStep();
+  if (steps_) steps_->InitRoundStep();
   if (_globalManager) runState().stepsInRound = _globalManager->savedGuillotinesInLevel;
   for (auto& ps : comboParticleSystems) {
     if (!ps) continue;
