@@ -5,6 +5,8 @@
 // the browser makes up no mouse events from it and adds no click delay.
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "frontends/web/core/canvas_metrics.h"
 
@@ -23,6 +25,10 @@ struct InputTarget {
   // While true presses, moves and keys are dropped (the page is hidden); a lift still ends its
   // touch or the mouse's press, where no control is.
   std::function<bool()> ignore;
+  // When set, input goes here instead, as a recorded session's script actions: one pointer (the
+  // mouse, or the first finger down) as "press", "move" while down and "release", in whole pixels
+  // from the lower left, and Return as "key Return".
+  std::function<void(const char* verb, std::vector<std::string> args)> act;
 };
 
 // Registers the callbacks; target must live as long as the page.
