@@ -38,7 +38,7 @@ void installEngineModules(App& app) {
   else
     capture.setDataDir(app.config().dataDir);
   world.addModule(std::make_unique<eng::Resources>());
-  world.addModule(std::make_unique<GameSession>());
+  world.addModule(std::make_unique<core::GameSession>());
   world.addModule(std::make_unique<eng::Cameras>());
   world.addModule(std::make_unique<eng::UrlOpener>());
   auto& local = services::installLocalServices(world, app.config().dataDir, app.config().boardsStore);

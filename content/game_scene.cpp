@@ -39,6 +39,8 @@
 #include "ui/toast.h"
 #include "ui/total_money_container_controller.h"
 
+using core::SoundManager;
+
 namespace content {
 
 namespace {
@@ -105,7 +107,7 @@ void tickWhileCounting(eng::ui::Text& counter) {
 }
 
 SoundManager& addSoundManager(eng::World& w) {
-  auto& sm = w.createObject(core_names::kSoundManager).addComponent<SoundManager>();
+  auto& sm = w.createObject(core::names::kSoundManager).addComponent<SoundManager>();
   const auto& bank = soundBank();
   sm.bladeHits = bank.bladeHits;
   sm.bladeWooshs = bank.bladeWooshs;
@@ -118,7 +120,7 @@ SoundManager& addSoundManager(eng::World& w) {
 }
 
 void addMusic(eng::World& w, GameController& gc) {
-  auto& music = w.createObject("Music").addComponent<MusicPlayer>();
+  auto& music = w.createObject("Music").addComponent<core::MusicPlayer>();
   music.menuLoop = soundBank().menuMusic;
   music.runLoop = soundBank().runMusic;
   music.playScreen = gc.gameUI;

@@ -1,8 +1,11 @@
 #include "content/leaderboard_content.h"
 
+#include "content/text_entry_content.h"
 #include "content/ui_kit.h"
 #include "run/run_tuning.h"
+#include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
+#include "ui/text_entry.h"
 
 namespace content {
 
@@ -95,10 +98,12 @@ void buildPrivacy(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) 
   auto& privacy = makeElement(w, "Privacy", panel, {{0, -585}, {860, 140}});
   screen.privacyText = &makeLabel(w, "Question", privacy, {{0, 40}, {860, 50}}, LeaderboardScreen::kAskPublic,
                                   32, palette::kWhite);
-  auto& showMe = makeButton(w, "ShowMe", privacy, {{-200, -35}, {380, 78}}, "SHOW MY NAME", kCard, 34);
+  auto& showMe = makeButton(w, "ShowMe", privacy, {{-290, -35}, {270, 78}}, "SHOW MY NAME", kCard, 30);
   bindClick(showMe, screen, &LeaderboardScreen::ShowMe, "LeaderboardScreen.ShowMe");
-  auto& hideMe = makeButton(w, "HideMe", privacy, {{200, -35}, {380, 78}}, "HIDE MY NAME", kCard, 34);
+  auto& hideMe = makeButton(w, "HideMe", privacy, {{0, -35}, {270, 78}}, "HIDE MY NAME", kCard, 30);
   bindClick(hideMe, screen, &LeaderboardScreen::HideMe, "LeaderboardScreen.HideMe");
+  bindClick(makeButton(w, "ChangeName", privacy, {{290, -35}, {270, 78}}, "CHANGE NAME", kCard, 30), screen,
+            &LeaderboardScreen::ChangeName, "LeaderboardScreen.ChangeName");
   screen.showMe = &showMe;
   screen.hideMe = &hideMe;
   privacy.setActive(false);
@@ -147,6 +152,15 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   shown.setActive(false);
   screen.panel = shown.ref();
   if (covered) screen.covered = covered->ref();
+  // Over the boards and the settings, from either of which the player changes their name.
+  TextEntry& names = buildTextEntry(w, holder);
+  names.longest = platform::kPseudonymLongest;
+  names.covers.push_back(shown.ref());
+  screen.nameEntry = &names;
+  if (covered) {
+    names.covers.push_back(covered->ref());
+    if (auto* row = covered->getComponent<BoardsSettingsRow>()) row->nameEntry = &names;
+  }
 }
 
 }  // namespace content

@@ -17,7 +17,7 @@ namespace content {
 void addGlobalManager(eng::World& w, const MoneyAssets& money) {
   auto& o = w.createObject("GlobalManager");
   o.addComponent<GlobalManager>();
-  gameSession(w).wallet.attach(w.prefs(), money.currentMoney, money.totalMoney);
+  core::gameSession(w).wallet.attach(w.prefs(), money.currentMoney, money.totalMoney);
   o.addComponent<ISController>();
   o.addComponent<IS_Interstitial>();
   o.addComponent<IS_RewardedVideo>();
@@ -45,7 +45,7 @@ void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAt
       makeLabel(w, "Progress", screen.object(), {{0, -290}, {800, 80}}, "0.00%", 48, palette::kWhite);
 
   auto& loaderObject = w.createObject("LevelLoader");
-  auto& loader = loaderObject.addComponent<LevelLoader>();
+  auto& loader = loaderObject.addComponent<core::LevelLoader>();
   loader.mainSceneIndex = kGameScene;
   loader.loadingScreen = screen.object().ref();
   loader.slider = &slider;

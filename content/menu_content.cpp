@@ -146,11 +146,14 @@ void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
   // On the panel, which is enabled each time the settings open; the band shows when it applies.
   auto& row = panel.addComponent<BoardsSettingsRow>();
   row.row = band.object().ref();
-  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-215, 14}, {400, 84}}, "Public boards: off",
+  auto& toggle = makeButton(w, "PublicBoards", band.object(), {{-300, 14}, {284, 84}}, "Public boards: off",
                             menu_look::kPrivacy, 36);
   bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
   row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
-  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{215, 14}, {400, 84}},
+  bindClick(makeButton(w, "ChangeName", band.object(), {{0, 14}, {284, 84}}, "Change name",
+                       menu_look::kPrivacy, 36),
+            row, &BoardsSettingsRow::ChangeName, "BoardsSettingsRow.ChangeName");
+  auto& remove = makeButton(w, "DeleteMyData", band.object(), {{300, 14}, {284, 84}},
                             BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
   bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");
   row.deleteLabel = remove.object().getComponentInChildren<eng::ui::Text>(true);

@@ -7,8 +7,8 @@
 namespace content {
 
 struct MoneyAssets {
-  std::shared_ptr<IntVariable> currentMoney = std::make_shared<IntVariable>();
-  std::shared_ptr<IntVariable> totalMoney = std::make_shared<IntVariable>();
+  std::shared_ptr<core::IntVariable> currentMoney = std::make_shared<core::IntVariable>();
+  std::shared_ptr<core::IntVariable> totalMoney = std::make_shared<core::IntVariable>();
   MoneyAssets() {
     currentMoney->enable();
     totalMoney->enable();

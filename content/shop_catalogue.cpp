@@ -1,5 +1,7 @@
 #include "content/shop_catalogue.h"
 
+using core::ItemType;
+
 namespace content {
 
 namespace {

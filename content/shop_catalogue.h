@@ -105,9 +105,9 @@ struct CatalogueEntry {
 // The pages, in strip order, one per kind of item: its subtitle, the prefix of the kind's item
 // ids, is the kind's page in the kinds' table. The skins' page is the boss page.
 struct PageDesign {
-  ItemType kind;
+  core::ItemType kind;
   ShopSprite icon;
-  const char* subtitle() const { return itemKind(kind)->page; }
+  const char* subtitle() const { return core::itemKind(kind)->page; }
 };
 const std::vector<PageDesign>& shopPages();
 

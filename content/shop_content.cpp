@@ -23,6 +23,8 @@
 #include "shop/shop_tile_overlay.h"
 #include "shop/shop_tuning.h"
 
+using core::ItemType;
+
 namespace content {
 
 namespace {

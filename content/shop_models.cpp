@@ -16,6 +16,9 @@
 #include "run/scene_names.h"
 #include "shop/scene_names.h"
 
+using core::ItemType;
+using core::kindIndex;
+
 namespace content {
 
 namespace {

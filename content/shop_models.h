@@ -22,7 +22,7 @@ eng::Object& buildOutfitTemplate(eng::World& w, const ShirtLook& shirt, const Ar
                                  const AccessoryLook& accessory);
 
 // The default pieces: as the scene's own outfit is built (a plain sleeve, a bare hand, a watch).
-using DefaultTemplates = std::array<eng::Object*, kItemKindCount>;  // by kind
+using DefaultTemplates = std::array<eng::Object*, core::kItemKindCount>;  // by kind
 DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look);
 
 // The tile every shop tile is a copy of: "Floating" (the hovering holder),

@@ -77,7 +77,7 @@ std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
     state.set("reviveUsed", gc && gc->runState().reviveUsed);
     state.set("money", money->currentMoney->Value());
     state.set("totalMoney", money->totalMoney->Value());
-    state.set("level", keys::level.read(w.prefs()));
+    state.set("level", core::keys::level.read(w.prefs()));
     std::vector<eng::ui::ShownText> texts;
     eng::ui::visibleTexts(w, texts);
     eng::Json list = eng::Json::array();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+namespace core {
+
 class Action {
  public:
   Action() = default;
@@ -37,3 +39,5 @@ class Action {
   std::array<unsigned char, 2 * sizeof(void*)> method_{};
   std::function<void()> call_;
 };
+
+}  // namespace core

@@ -5,6 +5,8 @@
 
 #include "core/action.h"
 
+namespace core {
+
 class ActionList {
  public:
   void add(Action a) { actions_.push_back(std::move(a)); }
@@ -27,3 +29,5 @@ class ActionList {
  private:
   std::vector<Action> actions_;
 };
+
+}  // namespace core

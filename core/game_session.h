@@ -17,6 +17,8 @@ class Component;
 class World;
 }  // namespace eng
 
+namespace core {
+
 class GameSession : public eng::Module {
  public:
   // The boss pattern shared by the blades of the boss guillotine being set up, one timeline per lane.
@@ -75,3 +77,5 @@ Hooks* offered(const eng::World& world) {
   const GameSession* session = findGameSession(world);
   return session ? session->template offered<Hooks>() : nullptr;
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+namespace core {
+
 enum class ItemType : int { Skin = 0, Shirt = 1, Arm = 2, Accessory = 3 };
 
 struct ItemKind {
@@ -47,3 +49,5 @@ constexpr const ItemKind* itemKind(ItemType type) {
 constexpr std::size_t kindIndex(ItemType type) { return static_cast<std::size_t>(type); }
 // The kind's name ("Arm"); "" for a value outside the table.
 constexpr const char* itemTypeName(ItemType type) { return validItemType(type) ? itemKind(type)->name : ""; }
+
+}  // namespace core

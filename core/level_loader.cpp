@@ -5,6 +5,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace core {
+
 std::string formatPercent(float value) {
   char buf[32];
   // The English form of a percent: two decimals and the sign right after the number ("45.00%").
@@ -26,3 +28,5 @@ eng::Routine LevelLoader::LoadAsynchronously(int sceneIndex) {
     co_await eng::nextFrame();
   }
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@ class Slider;
 class Text;
 }  // namespace eng::ui
 
+namespace core {
+
 class LevelLoader : public eng::ComponentOf<LevelLoader> {
  public:
   int mainSceneIndex = 1;
@@ -22,3 +24,5 @@ class LevelLoader : public eng::ComponentOf<LevelLoader> {
 
 // The standard percent format "P": the value times 100 with two decimals and a percent sign ("45.00 %").
 std::string formatPercent(float value);
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/money_text.h"
 
+namespace core {
+
 std::string groupDigits(long long amount) {
   std::string digits = std::to_string(amount < 0 ? -amount : amount);
   std::string grouped = amount < 0 ? "-" : "";
@@ -13,3 +15,5 @@ std::string groupDigits(long long amount) {
 std::string formatMoney(long long amount) {
   return (amount < 0 ? "-$" : "$") + groupDigits(amount < 0 ? -amount : amount);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/math.h"
 
+namespace core {
+
 eng::AudioClipPtr MusicPlayer::wanted() const {
   return playScreen && playScreen->activeInHierarchy() ? runLoop : menuLoop;
 }
@@ -26,3 +28,5 @@ void MusicPlayer::onUpdate() {
     s->play();
   }
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 
+namespace core {
+
 class MusicPlayer : public eng::ComponentOf<MusicPlayer> {
  public:
   static constexpr float kVolume = 0.32f;
@@ -26,3 +28,5 @@ class MusicPlayer : public eng::ComponentOf<MusicPlayer> {
  private:
   eng::AudioClipPtr wanted() const;
 };
+
+}  // namespace core

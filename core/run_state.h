@@ -3,6 +3,8 @@
 // controller, that is with every load of the game scene.
 #pragma once
 
+namespace core {
+
 struct RunState {
   int roundStep = 1;                // step number within the run, from 1
   int score = 0;                    // money earned in the run
@@ -24,3 +26,5 @@ struct RunState {
   bool isStun = false;              // input is suspended (stun, boss wheel)
   bool isNewTier = false;           // a new-tier celebration is due
 };
+
+}  // namespace core

@@ -1,6 +1,6 @@
 #include "core/saved_state.h"
 
-namespace keys {
+namespace core::keys {
 
 StringKey currentItem(ItemType type) {
   // A value outside the table has no key of its own; it reads and writes the first kind's.
@@ -43,4 +43,4 @@ std::vector<KeyInfo> fixedKeys() {
   return list;
 }
 
-}  // namespace keys
+}  // namespace core::keys

@@ -8,6 +8,8 @@
 #include "core/item_kinds.h"
 #include "engine/core/prefs.h"
 
+namespace core {
+
 struct IntKey {
   const char* name;
   int whenAbsent;
@@ -100,3 +102,5 @@ struct KeyInfo {
 std::vector<KeyInfo> fixedKeys();
 
 }  // namespace keys
+
+}  // namespace core

@@ -6,6 +6,8 @@
 
 #include "core/action_list.h"
 
+namespace core {
+
 class RegisterableAsset {
  public:
   virtual ~RegisterableAsset() = default;
@@ -48,3 +50,5 @@ class FloatVariable : public BaseVariable<float> {};
 class BoolVariable : public BaseVariable<bool> {};
 // The array is shared, not copied: the previous value keeps the previous array.
 class IntArrayVariable : public BaseVariable<std::shared_ptr<std::vector<int>>> {};
+
+}  // namespace core

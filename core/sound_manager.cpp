@@ -3,6 +3,8 @@
 #include "core/scene_names.h"
 #include "engine/audio/audio_source.h"
 
+namespace core {
+
 float SoundManager::GetRandomPitch() { return world().random().range(_pitchLowRange, _pitchHighRange); }
 
 float SoundManager::GetRandomVol(bool lowVol) {
@@ -29,6 +31,8 @@ void SoundManager::PlaySingleClip(eng::AudioSource& source, const eng::AudioClip
 }
 
 SoundManager* findSoundManager(eng::World& world) {
-  eng::Object* o = world.find(core_names::kSoundManager);
+  eng::Object* o = world.find(names::kSoundManager);
   return o ? o->getComponent<SoundManager>() : nullptr;
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@ namespace eng {
 class AudioSource;
 }
 
+namespace core {
+
 class SoundManager : public eng::ComponentOf<SoundManager> {
  public:
   using Clips = std::vector<eng::AudioClipPtr>;
@@ -34,3 +36,5 @@ class SoundManager : public eng::ComponentOf<SoundManager> {
 
 // The sound manager of the loaded scene, found by its object name "SoundManager".
 SoundManager* findSoundManager(eng::World& world);
+
+}  // namespace core

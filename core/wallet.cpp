@@ -6,6 +6,8 @@
 #include "core/saved_state.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 int addMoney(int a, long long b) {
   const long long sum = a + b;
   return static_cast<int>(
@@ -75,3 +77,5 @@ void Wallet::setTotal(int total) {
   if (store_) keys::totalMoney.write(*store_, total);
   total_->setValue(total);
 }
+
+}  // namespace core

@@ -14,6 +14,8 @@ namespace eng {
 class Prefs;
 }
 
+namespace core {
+
 // Money is signed 32-bit; a sum past either end stays at that end instead of wrapping.
 int addMoney(int a, long long b);
 
@@ -62,3 +64,5 @@ class Wallet {
   std::shared_ptr<IntVariable> total_ = std::make_shared<IntVariable>();
   std::vector<std::pair<const void*, EarningsWatcher>> earningsWatchers_;
 };
+
+}  // namespace core

@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace keys = core::keys;
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);
@@ -44,13 +46,13 @@ std::vector<Quest>& DailyMissions::GetCurrentMissionPool() {
 
 void DailyMissions::onCreate() {
   load();
-  if (auto* session = world().findModule<GameSession>())
+  if (auto* session = world().findModule<core::GameSession>())
     session->wallet.watchEarnings(this,
                                   [this](int gain) { ProgressByType(QuestCondition::Type::Money, gain); });
 }
 
 void DailyMissions::onDestroy() {
-  if (auto* session = world().findModule<GameSession>()) session->wallet.unwatchEarnings(this);
+  if (auto* session = world().findModule<core::GameSession>()) session->wallet.unwatchEarnings(this);
 }
 
 // The creation steps. The game controller may open the panel during its own

@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
+using core::offered;
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);
@@ -94,9 +96,9 @@ eng::Routine DailyMissions::GetReward(int index) {
   // Claimed before paying, so that whatever the payment sets off cannot pay this mission again.
   q->isClaimed = true;
   auto& prefs = world().prefs();
-  keys::dailyMissionClaimed(index + 1).write(prefs, 1);
+  core::keys::dailyMissionClaimed(index + 1).write(prefs, 1);
   if (_totalMissionsClaimed < INT_MAX) ++_totalMissionsClaimed;
-  keys::totalMissionsClaimed.write(prefs, _totalMissionsClaimed);
+  core::keys::totalMissionsClaimed.write(prefs, _totalMissionsClaimed);
   giver()->GiveReward(*q);
   // The payment may have advanced another mission (a Money or Level mission): show it as it is now.
   if (panelShown()) SetMissionsUI(true);

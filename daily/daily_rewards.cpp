@@ -7,6 +7,8 @@
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
 
+namespace keys = core::keys;
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);

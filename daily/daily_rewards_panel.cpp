@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
+using core::offered;
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);
@@ -106,8 +108,8 @@ void DailyRewards::OnDayReward(int index) {
     eng::Log::error("there are no daily rewards to pay");
   // The claim counts even without a prize, so the streak and its day stay consistent.
   _unlockedDay = _unlockedDay < INT_MAX ? _unlockedDay + 1 : INT_MAX;
-  keys::unlockedDay.write(world().prefs(), _unlockedDay);
-  daily::storeNow(keys::lastDailyRewardTime, world());
+  core::keys::unlockedDay.write(world().prefs(), _unlockedDay);
+  daily::storeNow(core::keys::lastDailyRewardTime, world());
   _secondsSinceLast = 0;
   _isNewAvailable = false;
   _isTimerStarted = true;

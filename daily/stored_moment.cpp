@@ -12,7 +12,7 @@ const platform::Clock* wallClock(eng::World& world) {
   return services ? services->clock.get() : nullptr;
 }
 
-std::optional<std::int64_t> secondsSinceStored(const StringKey& key, eng::World& world) {
+std::optional<std::int64_t> secondsSinceStored(const core::StringKey& key, eng::World& world) {
   const std::string text = key.read(world.prefs());
   const std::optional<Stamp> stamp = parseStamp(text);
   if (!stamp) {
@@ -31,7 +31,7 @@ std::optional<std::int64_t> secondsSinceStored(const StringKey& key, eng::World&
   return wholeSecondsBetween(stamp->utcTicks, clock->utcTicks());
 }
 
-void storeNow(const StringKey& key, eng::World& world) {
+void storeNow(const core::StringKey& key, eng::World& world) {
   const platform::Clock* clock = wallClock(world);
   if (!clock) {
     eng::Log::error(std::string("no wall clock to date ") + key.name + "; stored as never");

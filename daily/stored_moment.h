@@ -21,10 +21,10 @@ const platform::Clock* wallClock(eng::World& world);
 
 // Whole seconds from the moment stored under the key to now (negative when
 // the stored moment lies ahead of the clock); nothing when it says never.
-std::optional<std::int64_t> secondsSinceStored(const StringKey& key, eng::World& world);
+std::optional<std::int64_t> secondsSinceStored(const core::StringKey& key, eng::World& world);
 
 // Stores now, as the local clock's moment. Without a wall clock nothing can
 // be dated: the key is set to never and an error is logged.
-void storeNow(const StringKey& key, eng::World& world);
+void storeNow(const core::StringKey& key, eng::World& world);
 
 }  // namespace daily

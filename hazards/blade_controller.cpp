@@ -59,7 +59,7 @@ int BladeController::drawShortGap() {
 }
 
 std::vector<int> BladeController::ParsePattern(const std::string& pattern) {
-  return blade_patterns::parsePattern(pattern, keys::round.read(world().prefs()),
+  return blade_patterns::parsePattern(pattern, core::keys::round.read(world().prefs()),
                                       [this] { return drawShortGap(); });
 }
 
@@ -81,7 +81,7 @@ void BladeController::ConfigurePeriods(int round, int roundStep, int bossId, int
 }
 
 void BladeController::SetPeriods() {
-  GameSession& session = gameSession(world());
+  core::GameSession& session = core::gameSession(world());
   if (_currentBossId < 0) {
     const int step = gc ? gc->gameRoundStep : 1;
     session.selectedPeriod = blade_patterns::normalPatternIndex(step, static_cast<int>(patterns.size()));
@@ -93,7 +93,7 @@ void BladeController::SetPeriods() {
   const auto& table = _bossPatterns[_currentBossId > 0 ? 1 : 0];
   eng::Random& rng = world().random();
   if (session.lockEditingPeriod == 0) {
-    const int round = keys::round.read(world().prefs());
+    const int round = core::keys::round.read(world().prefs());
     const int bound = std::min(blade_patterns::bossPatternBound(round), static_cast<int>(table.size()));
     session.selectedPeriod = rng.range(0, bound);
     session.sharedBoss = table.empty()
@@ -169,8 +169,8 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
   if (hand.tag() != hazards_names::kPlayerTag || !hand.parent()) return;
-  HandUnderBlades* underBlades = offered<HandUnderBlades>(world());
-  if (psc && psc->isStun && underBlades && !gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
+  HandUnderBlades* underBlades = core::offered<HandUnderBlades>(world());
+  if (psc && psc->isStun && underBlades && !core::gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
     underBlades->StunPlayer();
     return;
   }

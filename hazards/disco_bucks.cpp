@@ -16,7 +16,7 @@ void DiscoBucks::onTriggerEnter(eng::Collider& other) {
   if (_mr) _mr->setEnabled(false);
   if (_joinerMr) _joinerMr->setEnabled(false);
   startRoutine(showAgain());
-  if (auto* underBlades = offered<HandUnderBlades>(world())) underBlades->SetDiscoBucks(true);
+  if (auto* underBlades = core::offered<HandUnderBlades>(world())) underBlades->SetDiscoBucks(true);
 }
 
 eng::Routine DiscoBucks::showAgain() {

@@ -11,7 +11,7 @@
 
 namespace {
 BossRoster* bossRoster(const eng::World& world) {
-  GuillotineStage* stage = offered<GuillotineStage>(world);
+  GuillotineStage* stage = core::offered<GuillotineStage>(world);
   BossRoster* roster = stage ? stage->bossRoster() : nullptr;
   return roster && roster->hasBosses() ? roster : nullptr;
 }
@@ -27,7 +27,7 @@ void GuillotineController::pickBoss() {
     bossId = world().random().range(0, count);
     if (bossId < static_cast<int>(bossNames.size())) name = bossNames[static_cast<std::size_t>(bossId)];
   }
-  if (GuillotineStage* stage = offered<GuillotineStage>(world())) stage->SetBossNameText(name);
+  if (GuillotineStage* stage = core::offered<GuillotineStage>(world())) stage->SetBossNameText(name);
 }
 
 void GuillotineController::dressBossHat() {

@@ -18,6 +18,8 @@
 #include "platform/services.h"
 #include "publisher/global_manager.h"
 
+using core::offered;
+
 namespace {
 
 constexpr float kSlideSpeed = 6;
@@ -70,7 +72,7 @@ void impact(eng::World& w, platform::ImpactStyle style) {
 }  // namespace
 
 void GuillotineController::onCreate() {
-  _sm = findSoundManager(world());
+  _sm = core::findSoundManager(world());
   source = &object().addComponent<eng::AudioSource>();
 }
 
@@ -137,7 +139,7 @@ void GuillotineController::ResetGuillotine(int round, int roundStep, float delay
   }
 
   SetRandomGuillotine(boss);
-  gameSession(world()).lockEditingPeriod = 0;
+  core::gameSession(world()).lockEditingPeriod = 0;
   placeBlades(stepOffset);
   moveStepScenery(stepOffset);
   configureBlades(round, roundStep, boss);
@@ -316,7 +318,7 @@ void GuillotineController::scrollCrowd(const CrowdScroll& crowd, float dt) {
 
 void GuillotineController::onUpdate() {
   const float dt = world().time().deltaTime;
-  const GameSession* session = findGameSession(world());
+  const core::GameSession* session = core::findGameSession(world());
   GuillotineStage* stage = session ? session->offered<GuillotineStage>() : nullptr;
   if (!hide) {
     eng::Vec3 p = object().position();

@@ -20,7 +20,9 @@ class BladeController;
 class BossHatController;
 class CameraShake;
 struct CrowdScroll;
+namespace core {
 class SoundManager;
+}  // namespace core
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
@@ -69,7 +71,7 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   eng::Ref<eng::Object> basicGuillotine;
   std::vector<eng::Ref<eng::Object>> guillotinePrefabs;
   eng::Ref<eng::AudioSource> source;
-  eng::Ref<SoundManager> _sm;
+  eng::Ref<core::SoundManager> _sm;
   // Boss names shown at a boss step, by boss id, until the trophy room keeps the boss list.
   std::vector<std::string> bossNames;
 

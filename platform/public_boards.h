@@ -42,6 +42,18 @@ class PublicBoards {
   virtual void deleteMyData(std::function<void(bool deleted, std::string words)> done) = 0;
   // Plain words for the latest run the server refused, empty when none was.
   virtual std::string lastRefusal() const = 0;
+  // Changes the name shown on the boards; a name validPseudonym refuses is refused at once.
+  virtual void setPseudonym(std::string name, std::function<void(bool saved, std::string words)> done) = 0;
+  // What the player should know of their account now, in plain words (the game went back to the
+  // progress the server counted), empty when nothing.
+  virtual std::string notice() const = 0;
 };
+
+// A name the boards show: 3 to 16 ASCII letters, digits, spaces, - and _, without spaces at
+// either end. The name trimmed of its end spaces, or nothing when it is not one.
+std::optional<std::string> validPseudonym(std::string_view name);
+inline constexpr std::size_t kPseudonymLongest = 16;
+inline constexpr const char* kBoardsAway = "The boards cannot be reached right now.";
+inline constexpr const char* kPseudonymRule = "A name takes 3 to 16 letters, digits, spaces, - or _.";
 
 }  // namespace platform

@@ -54,7 +54,7 @@ void FortuneWheelController::setPointerRotation(float degrees) {
 }
 
 void FortuneWheelController::onCreate() {
-  _sm = findSoundManager(world());
+  _sm = core::findSoundManager(world());
   source = &object().addComponent<eng::AudioSource>();
 }
 

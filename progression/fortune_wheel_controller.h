@@ -16,7 +16,9 @@ class Image;
 }
 }  // namespace eng
 
+namespace core {
 class SoundManager;
+}  // namespace core
 
 class FortuneWheelController : public eng::ComponentOf<FortuneWheelController> {
  public:
@@ -42,7 +44,7 @@ class FortuneWheelController : public eng::ComponentOf<FortuneWheelController> {
   int _nextBorder = 0;
   int _prevRotation = 0;
   float _rotationSpeed = 0;
-  eng::Ref<SoundManager> _sm;
+  eng::Ref<core::SoundManager> _sm;
   eng::Ref<eng::AudioSource> source;
 
   void onCreate() override;

@@ -11,6 +11,9 @@
 #include "progression/level_show.h"
 #include "progression/mission_counter.h"
 
+namespace keys = core::keys;
+using core::gameSession;
+
 int& ProgressController::_level() const { return gameSession(world()).level; }
 
 namespace {
@@ -114,7 +117,7 @@ void ProgressController::LevelUp() {
 
 void ProgressController::SetPlayerTitle() {
   tier = tierOf(_level());
-  if (LevelShow* show = offered<LevelShow>(world())) show->SetShowOff(tier);
+  if (LevelShow* show = core::offered<LevelShow>(world())) show->SetShowOff(tier);
   if (playerTitle && tier >= 0 && tier < static_cast<int>(playerTitleArray.size()))
     playerTitle->text = playerTitleArray[static_cast<std::size_t>(tier)];
 }

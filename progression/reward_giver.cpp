@@ -9,7 +9,7 @@
 void RewardGiver::onEnable() {
   if (registered_) return;
   registered_ = true;
-  if (LevelShow* show = offered<LevelShow>(world())) show->SetRewardGiver(*this);
+  if (LevelShow* show = core::offered<LevelShow>(world())) show->SetRewardGiver(*this);
 }
 
 void RewardGiver::GiveReward(const Quest& reward) {
@@ -19,7 +19,7 @@ void RewardGiver::GiveReward(const Quest& reward) {
 }
 
 void RewardGiver::GiveLevel(int levels) {
-  LevelShow* show = offered<LevelShow>(world());
+  LevelShow* show = core::offered<LevelShow>(world());
   if (!show) return;
   show->LevelUpShout();
   ProgressController* pc = show->levelBar();
@@ -28,8 +28,10 @@ void RewardGiver::GiveLevel(int levels) {
   if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));
 }
 
-void RewardGiver::GiveItem(const std::string& item) { keys::itemUnlocked(item).write(world().prefs(), 1); }
+void RewardGiver::GiveItem(const std::string& item) {
+  core::keys::itemUnlocked(item).write(world().prefs(), 1);
+}
 
 void RewardGiver::GiveMoney(int money) {
-  if (auto* session = world().findModule<GameSession>()) session->wallet.earn(money);
+  if (auto* session = world().findModule<core::GameSession>()) session->wallet.earn(money);
 }

@@ -11,6 +11,8 @@
 #include "hazards/boss_hat_controller.h"
 #include "progression/progress_controller.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 void show(const eng::Ref<eng::Object>& o, bool on) {
@@ -134,7 +136,8 @@ void TrophiesController::SetSelected(int i, bool selected) {
   if (selected) showPicked(i);
   if (!spinWheelBtn) return;
   const auto& prefs = world().prefs();
-  const bool canSpin = keys::bossDefeated(i).isSet(prefs) && gameSession(world()).wallet.balance() > 49999 &&
+  const bool canSpin = keys::bossDefeated(i).isSet(prefs) &&
+                       core::gameSession(world()).wallet.balance() > 49999 &&
                        !keys::bossSkinWon(i).isSet(prefs);
   spinWheelBtn->setInteractable(canSpin);
 }
@@ -164,7 +167,8 @@ eng::Routine TrophiesController::Screenshot() {
     levelText->text =
         std::to_string(ProgressController::displayedLevel(ProgressController::storedLevel(world().prefs())));
   if (titleText && pc) titleText->text = pc->GetTitleStr();
-  if (moneyScreenshotText) moneyScreenshotText->text = formatMoney(gameSession(world()).wallet.balance());
+  if (moneyScreenshotText)
+    moneyScreenshotText->text = core::formatMoney(core::gameSession(world()).wallet.balance());
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(false);
   co_await eng::wait(0.2f);
   startRoutine(TakeSSAndShare());

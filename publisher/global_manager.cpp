@@ -11,6 +11,8 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 
+namespace keys = core::keys;
+
 std::string GlobalManager::attributionApiKey = build_settings::kAttributionApiKey;
 
 namespace {
@@ -103,7 +105,7 @@ void GlobalManager::Init() {
       social->initialize([social] { social->activateApp(); });
   }
   squareRate = platform::remoteInteger(s.analytics.get(), "square_rate").value_or(5);
-  gameSession(world()).wallet.load();
+  core::gameSession(world()).wallet.load();
   eng::Ref<GlobalManager> self = this;
   consentToken_ = UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.subscribe([self](bool optIn) {
     if (self) self->StartAttribution(optIn);

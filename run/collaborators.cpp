@@ -63,7 +63,8 @@ void resetMissions(GameController& gc) {
 bool wearingFullSkin(const GameController& gc) {
   // The shop knows; without one, a stored full skin is what the outfit puts on instead of the pieces.
   if (gc.shopManager) return gc.shopManager->isWearingFullSkin;
-  return gc.world().prefs().getString(keys::currentItem(ItemType::Skin).name, "Default") != "Default";
+  return gc.world().prefs().getString(core::keys::currentItem(core::ItemType::Skin).name, "Default") !=
+         "Default";
 }
 
 void refreshShopBuyButton(GameController& gc) {

@@ -20,6 +20,8 @@
 #include "run/scene_names.h"
 #include "run/shout_feed.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 namespace tuning = run_tuning;
@@ -88,7 +90,7 @@ void clearStep(GameController& gc) {
       gc.bossProgressBar->setLocalScale({0, s.y, s.z});
     }
     const int id = run::currentBossId(gc);
-    BuiltIntKey defeated = keys::bossDefeated(id);
+    core::BuiltIntKey defeated = keys::bossDefeated(id);
     // A first defeat lights the trophy room; a repeated one stores nothing.
     if (defeated.read(prefs) == 0) {
       defeated.write(prefs, 1);
@@ -106,7 +108,7 @@ void clearStep(GameController& gc) {
 }  // namespace
 
 void GameController::CollectGrabbed() {
-  RunState& state = runState();
+  core::RunState& state = runState();
   if (!state.grabbed || state.isStun) return;
   state.canGrabAgain = true;
   state.grabProcessStarted = false;

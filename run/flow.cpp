@@ -25,6 +25,10 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
+namespace keys = core::keys;
+using core::Action;
+using core::gameSession;
+
 GameController* findGameController(eng::World& world) {
   eng::Object* o = world.find(run_names::kGameController);
   return o ? o->getComponent<GameController>() : nullptr;
@@ -49,7 +53,7 @@ constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
 }  // namespace
 
 void GameController::offerHooks() {
-  GameSession& session = gameSession(world());
+  core::GameSession& session = gameSession(world());
   session.offer<HandUnderBlades>(*this, *this);
   session.offer<GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
@@ -60,7 +64,7 @@ void GameController::offerHooks() {
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
-  runState() = RunState{};
+  runState() = core::RunState{};
   offerHooks();
   _globalManager = GlobalManager::GetInstance(world());
   if (_globalManager) {
@@ -73,7 +77,7 @@ void GameController::onCreate() {
   }
   wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
   wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
-  if (topMoneyText) topMoneyText->text = formatMoney(wallet().balance());
+  if (topMoneyText) topMoneyText->text = core::formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -95,7 +99,7 @@ void GameController::onCreate() {
   auto& prefs = world().prefs();
   if (keys::firstLaunch.read(prefs) == 1) {
     keys::newShop.write(prefs, 1);
-    for (const ItemKind& kind : kItemKinds)
+    for (const core::ItemKind& kind : core::kItemKinds)
       for (int i = 0; i < kind.ownedAtStart; ++i)
         keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
     keys::firstLaunch.write(prefs, 0);
@@ -130,11 +134,11 @@ void GameController::onDestroy() {
   wallet().unwatchEarnings(this);
 }
 
-Wallet& GameController::wallet() const { return session().wallet; }
+core::Wallet& GameController::wallet() const { return session().wallet; }
 
-RunState& GameController::runState() const { return session().run; }
+core::RunState& GameController::runState() const { return session().run; }
 
-GameSession& GameController::session() const {
+core::GameSession& GameController::session() const {
   if (!session_) session_ = &gameSession(world());
   return *session_;
 }

@@ -43,14 +43,18 @@ class BucksController;
 class LightRays;
 class DailyMissions;
 class FortuneWheelController;
+namespace core {
 class GameSession;
+}  // namespace core
 class GlobalManager;
 class GuillotineController;
 class ProgressController;
 class RewardGiver;
 class SaluteParticlesController;
 class ShopManager;
+namespace core {
 class SoundManager;
+}  // namespace core
 class TotalMoneyContainerController;
 class TrophiesController;
 
@@ -155,7 +159,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef bossRewardUI_continueBtn;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
-  eng::Ref<SoundManager> sm;
+  eng::Ref<core::SoundManager> sm;
   eng::Ref<eng::Animator> bossBladeAnimator;
   eng::Ref<eng::AudioSource> source;
   bool testNewTier = false;
@@ -243,7 +247,7 @@ class GameController : public eng::ComponentOf<GameController>,
   void OnRewardedVideoCanceled();
 
   // Money display and tweens. The balance and the total are the world's wallet.
-  Wallet& wallet() const;
+  core::Wallet& wallet() const;
   // The run's payout: earned into the wallet, which tells the display and the missions.
   void GainMoney(int gain);
   void onMoneyChanged();
@@ -296,7 +300,7 @@ class GameController : public eng::ComponentOf<GameController>,
 
   // The run's state (step, score, chain, stack, flags) is the world's session's; it starts afresh
   // with each controller.
-  RunState& runState() const;
+  core::RunState& runState() const;
   int roundStep() const { return runState().roundStep; }
   int score() const { return runState().score; }
   int stepsInRound() const { return runState().stepsInRound; }
@@ -324,9 +328,9 @@ class GameController : public eng::ComponentOf<GameController>,
 
  private:
   // The world's session, found once: the grab loop reads the run's state many times a frame.
-  GameSession& session() const;
+  core::GameSession& session() const;
   // A module of the controller's own world, which outlives every component in it.
-  mutable GameSession* session_ = nullptr;
+  mutable core::GameSession* session_ = nullptr;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.

@@ -14,6 +14,8 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 namespace tuning = run_tuning;
@@ -63,11 +65,11 @@ void GameController::GameToGameover() {
   }
   ReportScore();
   if (progressController) progressController->Setup(false);
-  int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
+  int& showSquareCrossPromo = core::gameSession(world()).showSquareCrossPromo;
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);
-  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = formatMoney(runState().score);
+  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = core::formatMoney(runState().score);
 }
 
 void GameController::ReportScore() {

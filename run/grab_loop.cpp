@@ -67,7 +67,7 @@ void offPlayArm(GameController& gc, float dt) {
 }
 
 void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
-  RunState& state = gc.runState();
+  core::RunState& state = gc.runState();
   const bool press = uiFree && in.press;
   if (uiFree && in.release && state.grabbed) state.canGrabAgain = false;
   if (press && !state.autoGrab) {

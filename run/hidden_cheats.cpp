@@ -8,6 +8,8 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 constexpr int kPayingTaps = 20;  // a cheat pays when its count goes past this
@@ -44,9 +46,9 @@ void GameController::CheatUnlockAll() {
   if (cheatAllCounter < kUnlockAllTaps) return;
   auto& prefs = world().prefs();
   // Every id of every kind's page (the skins' page is the boss page: one skin per boss), and every boss.
-  for (const ItemKind& kind : kItemKinds)
+  for (const core::ItemKind& kind : core::kItemKinds)
     for (int i = kind.ownedAtStart; i < kind.count; ++i)
       keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
-  for (int i = 0; i < itemKind(ItemType::Skin)->count; ++i) keys::bossDefeated(i).write(prefs, 1);
+  for (int i = 0; i < core::itemKind(core::ItemType::Skin)->count; ++i) keys::bossDefeated(i).write(prefs, 1);
   Restart();
 }

@@ -12,12 +12,14 @@
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
+using core::formatMoney;
+
 void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onMoneyChanged() { startRoutine(AnimMoneyText()); }
 
 eng::Routine GameController::AnimMoneyText() {
-  const Wallet& money = wallet();
+  const core::Wallet& money = wallet();
   long long shownAmount = money.previousBalance();
   for (;;) {
     const long long balance = money.balance();

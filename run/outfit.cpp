@@ -7,10 +7,12 @@
 #include "run/scene_names.h"
 #include "shop/shop_manager.h"
 
+namespace keys = core::keys;
+
 namespace {
 
-constexpr const char* kSkin = itemTypeName(ItemType::Skin);
-constexpr const char* kAccessory = itemTypeName(ItemType::Accessory);
+constexpr const char* kSkin = core::itemTypeName(core::ItemType::Skin);
+constexpr const char* kAccessory = core::itemTypeName(core::ItemType::Accessory);
 constexpr const char* kNoSkin = "ResetArmReferences: No Skin found on game controller";
 
 // The arm's parts under an "Arm" piece, as the cut and the grab use them.
@@ -111,7 +113,7 @@ void GameController::ResetWearables() {
   if (setCustomItem(ShopItem::Type::Skin)) {
     if (shopManager) shopManager->isWearingFullSkin = true;
   } else {
-    for (const ItemKind& kind : kItemKinds)
+    for (const core::ItemKind& kind : core::kItemKinds)
       if (kind.type != ShopItem::Type::Skin) setCustomItem(kind.type);
   }
   if (shopManager) shopManager->RemoveLockedItems();

@@ -68,8 +68,8 @@ void shout(GameController& gc, const char* text, int colorIndex) {
 
 void winSkin(GameController& gc, int bossId) {
   auto& prefs = gc.world().prefs();
-  keys::newShop.write(prefs, 1);
-  keys::bossSkinWon(bossId).write(prefs, 1);
+  core::keys::newShop.write(prefs, 1);
+  core::keys::bossSkinWon(bossId).write(prefs, 1);
 }
 
 // Shouts and pays a wheel's result; answers the prize paid. The wheels differ

@@ -67,7 +67,7 @@ void GameController::InitRoundStep() {
   playArm(*this, run_names::kArmIdleState);
 
   const bool boss = run::isBossStep(runState().roundStep, runState().stepsInRound);
-  const int round = keys::round.read(prefs);
+  const int round = core::keys::round.read(prefs);
   if (guillotine) {
     guillotine->ResetGuillotine(round, runState().roundStep,
                                 boss ? run_tuning::kBossAppearDelay : run_tuning::kStepAppearDelay, boss);
@@ -98,7 +98,7 @@ void GameController::InitRoundStep() {
   }
 
   RefreshScoreField();
-  if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(keys::round.read(prefs) + 1);
+  if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(core::keys::round.read(prefs) + 1);
 
   // The bar's boss name belongs to boss steps only.
   ShowBossName();

@@ -13,7 +13,7 @@ inline constexpr const char* kArmIdleState = "ArmAnim";
 inline constexpr const char* kArmDeadState = "ArmDeadAnim";
 
 // An outfit's arm: "Arm" > "ArmFixed" > "Blood", and "Arm" > "ArmCuttable" > "Idle", "Grab".
-inline constexpr const char* kArm = itemTypeName(ItemType::Arm);
+inline constexpr const char* kArm = core::itemTypeName(core::ItemType::Arm);
 inline constexpr const char* kArmFixed = "ArmFixed";
 inline constexpr const char* kArmBlood = "Blood";
 inline constexpr const char* kArmCuttable = "ArmCuttable";

@@ -3,7 +3,8 @@
 # DIR/SHAPE/SCREEN.png with the desktop's offscreen screenshot mode, each from fresh preferences.
 #   scripts/gallery.sh DIR [WxH ...] [-- SCREEN ...]
 # A script's first line "# frames N" says which frame is drawn; a line "# seed N" plays it with
-# that seed (a walk that replays a recorded run needs the run's seed).
+# that seed (a walk that replays a recorded run needs the run's seed); a line "# boards" plays it
+# with a boards server: TALVERIN_BOARDS_URL, or else one that cannot be reached (the boards offline).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,9 +30,11 @@ for shape in "${shapes[@]}"; do
     frames="$(sed -n '1s/^# frames \([0-9][0-9]*\)$/\1/p' "$script")"
     [[ -n "$frames" ]] || { echo "$script: the first line must be \"# frames N\"" >&2; exit 1; }
     seed="$(sed -n 's/^# seed \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)"
+    boards=
+    grep -qx '# boards' "$script" && boards="${TALVERIN_BOARDS_URL:-http://127.0.0.1:1}"
     data="$(mktemp -d)"
     "$game" --screenshot "$out/$shape/$screen.png" --frames "$frames" --script "$script" \
-      --screen "$shape" --data-dir "$data" ${seed:+--seed "$seed"} >/dev/null 2>"$data/stderr" ||
+      --screen "$shape" --data-dir "$data" ${seed:+--seed "$seed"} ${boards:+--boards-url "$boards"} >/dev/null 2>"$data/stderr" ||
       { cat "$data/stderr" >&2; rm -rf "$data"; exit 1; }
     rm -rf "$data"
   done

@@ -14,7 +14,7 @@ class HandOutfit {
   // The object the outfit hangs under: the arm, "Game Controller".
   virtual eng::Object& armObject() = 0;
   // A piece of this kind was put on.
-  virtual void SetNewReference(ItemType type) = 0;
+  virtual void SetNewReference(core::ItemType type) = 0;
   // A piece on its way out takes the hand's references into it along.
   virtual void ForgetHandPartsIn(const eng::Object& removed) = 0;
 };

@@ -11,6 +11,9 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
 
+using core::itemTypeName;
+using core::validItemType;
+
 namespace {
 
 namespace tuning = shop_tuning;
@@ -23,11 +26,12 @@ void renderersUnder(const eng::Object& root, std::vector<eng::MeshRenderer*>& ou
 }  // namespace
 
 eng::Vec3 ShopBase::GetOffset(ShopItem::Type type) {
-  return validItemType(type) ? tuning::kTileOffset[kindIndex(type)] : eng::Vec3::zero();
+  return validItemType(type) ? tuning::kTileOffset[core::kindIndex(type)] : eng::Vec3::zero();
 }
 
 eng::Vec3 ShopBase::GetScale(ShopItem::Type type) {
-  return validItemType(type) ? eng::Vec3::one() * tuning::kTileScale[kindIndex(type)] : eng::Vec3::zero();
+  return validItemType(type) ? eng::Vec3::one() * tuning::kTileScale[core::kindIndex(type)]
+                             : eng::Vec3::zero();
 }
 
 eng::Vec3 ShopBase::TilePosition(int i) {
@@ -36,9 +40,9 @@ eng::Vec3 ShopBase::TilePosition(int i) {
   return tuning::kColumnStep * static_cast<float>(column) + tuning::kRowStep * static_cast<float>(row);
 }
 
-std::string ShopBase::itemId(int i) const { return keys::itemName(subtitleStr, i); }
+std::string ShopBase::itemId(int i) const { return core::keys::itemName(subtitleStr, i); }
 
-bool ShopBase::isUnlocked(int i) const { return keys::itemUnlocked(itemId(i)).isSet(world().prefs()); }
+bool ShopBase::isUnlocked(int i) const { return core::keys::itemUnlocked(itemId(i)).isSet(world().prefs()); }
 
 void ShopBase::Display() {
   ensureItems();
@@ -143,7 +147,7 @@ eng::Object* ShopBase::GetDefaultTemplate(ShopItem::Type type) const {
 void ShopBase::DestroyCurrentItemByType(ShopItem::Type type) {
   eng::Object* worn = GetCurrentObject(type);
   if (!worn) return;
-  if (HandOutfit* hand = offered<HandOutfit>(world())) hand->ForgetHandPartsIn(*worn);
+  if (HandOutfit* hand = core::offered<HandOutfit>(world())) hand->ForgetHandPartsIn(*worn);
   world().destroy(*worn);
 }
 
@@ -184,7 +188,7 @@ eng::Routine ShopBase::EquipItem(int i, ShopItem::Type type, bool locked) {
     piece.setActive(wasShown);
     manager->skin = piece.ref();
   }
-  if (HandOutfit* hand = offered<HandOutfit>(world())) hand->SetNewReference(type);
+  if (HandOutfit* hand = core::offered<HandOutfit>(world())) hand->SetNewReference(type);
   // Unlocked pieces keep the materials they were copied with.
   if (locked) {
     std::vector<eng::MeshRenderer*> renderers;

@@ -12,6 +12,7 @@
 #include "shop/shop_tuning.h"
 #include "shop/shop_ui_helpers.h"
 
+namespace keys = core::keys;
 namespace tuning = shop_tuning;
 
 void ShopManager::OnItemClicked(int i) {
@@ -49,14 +50,14 @@ void ShopManager::ShowItemNumber() {
 
 void ShopManager::UnEquipPieces() {
   auto& prefs = world().prefs();
-  for (const ItemKind& kind : kItemKinds)
+  for (const core::ItemKind& kind : core::kItemKinds)
     if (kind.type != ShopItem::Type::Skin) keys::currentItem(kind.type).write(prefs, shop::kDefaultId);
 }
 
 void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type itemType, bool locked,
                                  bool init) {
   ensureCreated();
-  if (!validItemType(itemType)) {
+  if (!core::validItemType(itemType)) {
     eng::Log::error("SetEquipedItem: no item type " + std::to_string(static_cast<int>(itemType)));
     return;
   }
@@ -86,7 +87,7 @@ void ShopManager::SetEquipedItem(const std::string& requested, ShopItem::Type it
     isWearingFullSkin = false;
     keys::currentItem(ShopItem::Type::Skin).write(prefs, shop::kDefaultId);
     ShopBase* shown = currentShop ? currentShop.get() : owner;
-    for (const ItemKind& kind : kItemKinds) {
+    for (const core::ItemKind& kind : core::kItemKinds) {
       if (kind.type == itemType) {
         if (shown) shown->DestroyCurrentItemByType(kind.type);
       } else if (kind.type != ShopItem::Type::Skin) {
@@ -182,7 +183,7 @@ void ShopManager::showBuyMode(const ShopBase& shopPage, int item) {
         if (ShopManager* m = self.get()) m->OnBuyClicked(false);
       },
       kBuyOperation);
-  if (priceText) priceText->text = formatMoney(shopPage.items[static_cast<std::size_t>(item)].price);
+  if (priceText) priceText->text = core::formatMoney(shopPage.items[static_cast<std::size_t>(item)].price);
   RefreshBuyButton();
 }
 
@@ -190,7 +191,7 @@ void ShopManager::RefreshBuyButton() {
   ShopBase* shown = currentShop.get();
   if (buyMode_ != BuyMode::Buy || !shown || !shown->hasItem(shown->selectedItem)) return;
   const int price = shown->items[static_cast<std::size_t>(shown->selectedItem)].price;
-  const bool affordable = gameSession(world()).wallet.balance() >= price;
+  const bool affordable = core::gameSession(world()).wallet.balance() >= price;
   if (buyText) buyText->text = affordable ? kBuyText : kCannotBuyText;
   shop::setInteractable(buyBtn, affordable);
   shop::setAnimating(buyBtn, affordable);

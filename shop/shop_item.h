@@ -6,7 +6,7 @@
 class ShopItem {
  public:
   // The kind of piece it is: its name, stored key and page are in the kinds' table.
-  using Type = ItemType;
+  using Type = core::ItemType;
 
   eng::Ref<eng::Object> itemTemplate;  // the item's model
   int rarity = 0;                      // 0 common, 1 uncommon, 2 rare, 3 epic

@@ -14,12 +14,15 @@
 #include "shop/shop_tuning.h"
 #include "shop/shop_ui_helpers.h"
 
+namespace keys = core::keys;
 namespace tuning = shop_tuning;
+using core::ItemType;
 
 void ShopManager::onCreate() { ensureCreated(); }
 
 void ShopManager::onDestroy() {
-  if (created_) gameSession(world()).wallet.unwatchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
+  if (created_)
+    core::gameSession(world()).wallet.unwatchBalance(core::Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 // The creation step. The game controller dresses the hand through the shop
@@ -36,7 +39,7 @@ void ShopManager::ensureCreated() {
   const auto& prefs = world().prefs();
   isFollowFB = keys::isFollowFB.isOn(prefs);
   isFollowInsta = keys::isFollowInsta.isOn(prefs);
-  gameSession(world()).wallet.watchBalance(Action::bind(this, &ShopManager::onMoneyChanged));
+  core::gameSession(world()).wallet.watchBalance(core::Action::bind(this, &ShopManager::onMoneyChanged));
 }
 
 ShopBase* ShopManager::page(int index) const {
@@ -53,29 +56,29 @@ int ShopManager::pageIndex(const ShopBase* shopPage) const {
 
 int ShopManager::followStateOf(const ShopBase* shopPage) const {
   if (!shopPage) return 0;
-  if (shopPage->subtitleStr == itemKind(ItemType::Shirt)->page) return 1;
-  if (shopPage->subtitleStr == itemKind(ItemType::Accessory)->page) return 2;
+  if (shopPage->subtitleStr == core::itemKind(ItemType::Shirt)->page) return 1;
+  if (shopPage->subtitleStr == core::itemKind(ItemType::Accessory)->page) return 2;
   return 0;
 }
 
 eng::Object* ShopManager::controllerObject() const {
   if (gameControllerObj) return gameControllerObj.get();
-  HandOutfit* hand = offered<HandOutfit>(world());
+  HandOutfit* hand = core::offered<HandOutfit>(world());
   return hand ? &hand->armObject() : nullptr;
 }
 
 eng::Object* ShopManager::findSkin() const {
   eng::Object* owner = controllerObject();
-  return owner ? owner->findChild(itemTypeName(ItemType::Skin)) : nullptr;
+  return owner ? owner->findChild(core::itemTypeName(ItemType::Skin)) : nullptr;
 }
 
 int ShopManager::beginEquip(ShopItem::Type type) {
-  if (!validItemType(type)) return 0;
+  if (!core::validItemType(type)) return 0;
   return ++equipTickets_[static_cast<std::size_t>(type)];
 }
 
 bool ShopManager::isLatestEquip(ShopItem::Type type, int ticket) const {
-  return !validItemType(type) || equipTickets_[static_cast<std::size_t>(type)] == ticket;
+  return !core::validItemType(type) || equipTickets_[static_cast<std::size_t>(type)] == ticket;
 }
 
 int ShopManager::GetItemIndex(const std::string& id) { return shop::itemIndex(id); }
@@ -147,7 +150,7 @@ void ShopManager::PreselectEquippedItem(int shopId, bool first) {
   ShopBase* shown = currentShop.get();
   if (!shown) return;
   const auto& prefs = world().prefs();
-  for (const ItemKind& kind : kItemKinds) {
+  for (const core::ItemKind& kind : core::kItemKinds) {
     const std::string id = keys::currentItem(kind.type).read(prefs);
     if (id == shop::kDefaultId || GetItemShopId(id) != shopId) continue;
     const int index = GetItemIndex(id);

@@ -52,7 +52,8 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::Object> getRandomBtn;  // button and animator
   eng::Ref<Toast> toast;               // tells the player a purchase went through
   static constexpr const char* kPurchasedNotice = "Purchased";
-  std::array<eng::Ref<eng::Object>, kItemKindCount> defaultTemplates;  // each kind's default piece, by kind
+  std::array<eng::Ref<eng::Object>, core::kItemKindCount>
+      defaultTemplates;  // each kind's default piece, by kind
   eng::Ref<eng::Object> followImage;
   eng::Ref<eng::Object> skin;  // the game controller's "Skin": root of the hand's outfit
   eng::Ref<eng::Object> banner;
@@ -139,7 +140,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Object* findSkin() const;
   // The kind's default piece; null for a value outside the kinds' table.
   eng::Object* defaultTemplate(ShopItem::Type type) const {
-    return validItemType(type) ? defaultTemplates[kindIndex(type)].get() : nullptr;
+    return core::validItemType(type) ? defaultTemplates[core::kindIndex(type)].get() : nullptr;
   }
   // Each new equip of a type outdates the ones still running for it.
   int beginEquip(ShopItem::Type type);
@@ -161,5 +162,5 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   bool created_ = false;
   BuyMode buyMode_ = BuyMode::Hidden;
   std::vector<eng::ui::Button::HandlerId> tileHandlers_;
-  std::array<int, kItemKindCount> equipTickets_{};
+  std::array<int, core::kItemKindCount> equipTickets_{};
 };

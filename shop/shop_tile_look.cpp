@@ -28,6 +28,6 @@ void ShopTileLook::onLateUpdate() {
   show(priceChip, !owned && price > 0 && index != ShopManager::kFollowItem);
   if (priceText && price != shownPrice_) {
     shownPrice_ = price;
-    priceText->text = formatMoney(price);
+    priceText->text = core::formatMoney(price);
   }
 }

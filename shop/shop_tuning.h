@@ -25,7 +25,7 @@ inline constexpr float kSlideMinSpeed = 1;     // the slide never stalls, whatev
 // holder's turning axis. Indexed by the item type: skin, shirt, arm, accessory.
 inline constexpr eng::Vec3 kTileOffset[] = {{0, 0, 0.2f}, {0, 0, 0}, {0, 0, -0.22f}, {0, 0, 0}};
 inline constexpr float kTileScale[] = {0.2f, 0.3f, 0.3f, 0.9f};
-static_assert(std::size(kTileOffset) == kItemKindCount && std::size(kTileScale) == kItemKindCount,
+static_assert(std::size(kTileOffset) == core::kItemKindCount && std::size(kTileScale) == core::kItemKindCount,
               "every kind of item has its place on a tile");
 
 // The selection frame's colour by rarity; rarity 0 keeps the frame's own colour.

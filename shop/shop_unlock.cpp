@@ -12,7 +12,9 @@
 #include "shop/shop_ui_helpers.h"
 #include "ui/toast.h"
 
+namespace keys = core::keys;
 namespace tuning = shop_tuning;
+using core::gameSession;
 
 bool ShopManager::IsItemLocked(int id) const {
   const ShopBase* shown = currentShop.get();

@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "ui/name_entry.h"
+#include "ui/text_entry.h"
 
 namespace {
 platform::PublicBoards* publicBoards(eng::World& w) {
@@ -15,7 +17,8 @@ void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
 
 void BoardsSettingsRow::onEnable() {
   confirming_ = false;
-  setText(message, "");
+  platform::PublicBoards* boards = publicBoards(world());
+  setText(message, boards ? boards->notice() : "");
   refresh();
 }
 
@@ -34,7 +37,7 @@ void BoardsSettingsRow::TogglePublic() {
   eng::Ref<BoardsSettingsRow> self = this;
   boards->setAppearsPublicly(!boards->appearsPublicly().value_or(false), [self](bool saved) {
     if (!self) return;
-    setText(self->message, saved ? "" : "The boards cannot be reached right now.");
+    setText(self->message, saved ? "" : platform::kBoardsAway);
     self->refresh();
   });
 }
@@ -55,4 +58,13 @@ void BoardsSettingsRow::DeleteMyData() {
     self->refresh();
   });
   refresh();
+}
+
+void BoardsSettingsRow::ChangeName() {
+  if (!nameEntry || !publicBoards(world())) return;
+  eng::Ref<BoardsSettingsRow> self = this;
+  askForName(world(), *nameEntry, [self](std::string words) {
+    if (!self) return;
+    setText(self->message, std::move(words));
+  });
 }

@@ -23,5 +23,5 @@ void CameraSize::Apply() {
   const float belowReference = ui_fit::kReferenceRatio - r;
   if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
   if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});
-  if (ShopArmFit* arm = offered<ShopArmFit>(world())) arm->SetShopArmY(belowReference * 3 + 3);
+  if (ShopArmFit* arm = core::offered<ShopArmFit>(world())) arm->SetShopArmY(belowReference * 3 + 3);
 }

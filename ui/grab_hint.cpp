@@ -8,16 +8,16 @@
 
 void GrabHint::onStart() {
   const auto& prefs = world().prefs();
-  due_ = !keys::grabHintSeen.isOn(prefs) && gameSession(world()).wallet.total() == 0;
+  due_ = !core::keys::grabHintSeen.isOn(prefs) && core::gameSession(world()).wallet.total() == 0;
   showCue(false);
 }
 
 void GrabHint::onUpdate() {
   if (!due_) return;
-  const RunState& run = gameSession(world()).run;
+  const core::RunState& run = core::gameSession(world()).run;
   if (run.grabProcessStarted) {
     due_ = false;
-    keys::grabHintSeen.write(world().prefs(), 1);
+    core::keys::grabHintSeen.write(world().prefs(), 1);
     showCue(false);
     return;
   }

@@ -7,6 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "ui/name_entry.h"
+#include "ui/text_entry.h"
+
+using core::groupDigits;
 
 namespace {
 
@@ -66,6 +70,7 @@ void LeaderboardScreen::Open(std::string_view boardId) {
     covered->setActive(false);
     coveredHidden_ = true;
   }
+  told_.clear();
   show(panel, true);
   refresh();
 }
@@ -134,11 +139,16 @@ void LeaderboardScreen::answered(int generation, platform::PublicBoard page) {
   platform::PublicBoards* online = publicBoards(world());
   const std::string refusal = online ? online->lastRefusal() : std::string();
   if (!refusal.empty())
-    setText(status, "Your last run was not counted: " + refusal);
-  else if (shown_.myRank)
-    setText(status, "You are #" + std::to_string(*shown_.myRank));
+    setText(status, statusWords("Your last run was not counted: " + refusal));
   else
-    setText(status, "");
+    setText(status, statusWords(shown_.myRank ? "You are #" + std::to_string(*shown_.myRank) : ""));
+}
+
+std::string LeaderboardScreen::statusWords(const std::string& otherwise) const {
+  if (!told_.empty()) return told_;
+  platform::PublicBoards* online = publicBoards(world());
+  std::string notice = online ? online->notice() : std::string();
+  return notice.empty() ? otherwise : notice;
 }
 
 void LeaderboardScreen::showRows() {
@@ -189,7 +199,7 @@ void LeaderboardScreen::showLocal() {
   }
   const bool signedOut = !games || !games->isSignedIn();
   if (status) status->object().setActive(withServer || signedOut);
-  setText(status, withServer ? kOffline : kSignedOut);
+  setText(status, withServer ? statusWords(kOffline) : kSignedOut);
 }
 
 void LeaderboardScreen::showTabs() {
@@ -223,5 +233,15 @@ void LeaderboardScreen::choosePublic(bool on) {
   eng::Ref<LeaderboardScreen> self = this;
   online->setAppearsPublicly(on, [self](bool) {
     if (self && self->isOpen()) self->refresh();
+  });
+}
+
+void LeaderboardScreen::ChangeName() {
+  if (!nameEntry) return;
+  eng::Ref<LeaderboardScreen> self = this;
+  askForName(world(), *nameEntry, [self](std::string words) {
+    if (!self) return;
+    self->told_ = std::move(words);
+    if (self->isOpen()) self->refresh();
   });
 }

@@ -15,6 +15,7 @@ namespace eng::ui {
 class Button;
 class Text;
 }  // namespace eng::ui
+class TextEntry;
 
 class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
  public:
@@ -55,6 +56,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   eng::Ref<eng::Object> privacy;  // the choice to appear publicly, with a boards server only
   eng::Ref<eng::ui::Text> privacyText;
   eng::Ref<eng::ui::Button> showMe, hideMe;
+  eng::Ref<TextEntry> nameEntry;  // the keyboard the player's name is typed on
   // A screen the boards open over (the settings): hidden while they show, so no tap reaches it.
   eng::Ref<eng::Object> covered;
   // The tabs' colours: the board or span shown, and the others.
@@ -77,6 +79,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   void PreviousPage();
   void ShowMe() { choosePublic(true); }
   void HideMe() { choosePublic(false); }
+  void ChangeName();
 
   std::size_t boardShown() const { return board_; }
   platform::BoardSpan spanShown() const { return span_; }
@@ -91,6 +94,9 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   void showTabs();
   void showPrivacy();
   void choosePublic(bool on);
+  // The status line: what the player's own change came to, else what they should know of their
+  // account, else `otherwise`.
+  std::string statusWords(const std::string& otherwise) const;
 
   std::size_t board_ = 0;
   platform::BoardSpan span_ = platform::BoardSpan::All;
@@ -98,4 +104,5 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   int generation_ = 0;  // an answer for a board or span no longer shown is dropped
   platform::PublicBoard shown_;
   bool coveredHidden_ = false;
+  std::string told_;  // how the player's latest change went, until the screen opens again
 };

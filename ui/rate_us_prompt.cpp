@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "ui/rate_us_texts.h"
 
+namespace keys = core::keys;
+
 namespace {
 platform::Services* servicesOf(eng::World& world) { return world.findModule<platform::Services>(); }
 }  // namespace

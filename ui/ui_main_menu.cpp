@@ -7,6 +7,8 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 
+namespace keys = core::keys;
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
   if (o) o->setActive(on);
@@ -40,13 +42,13 @@ void UI_MainMenu::onDisable() {
 void UI_MainMenu::onDestroy() { watchMoney(false); }
 
 void UI_MainMenu::RefreshMoney() {
-  if (main_moneyText) main_moneyText->text = formatMoney(gameSession(world()).wallet.balance());
+  if (main_moneyText) main_moneyText->text = core::formatMoney(core::gameSession(world()).wallet.balance());
 }
 
 void UI_MainMenu::watchMoney(bool watch) {
   if (watch == watching_) return;
-  Wallet& wallet = gameSession(world()).wallet;
-  const Action callback = Action::bind(this, &UI_MainMenu::RefreshMoney);
+  core::Wallet& wallet = core::gameSession(world()).wallet;
+  const core::Action callback = core::Action::bind(this, &UI_MainMenu::RefreshMoney);
   if (watch)
     wallet.watchBalance(callback);
   else

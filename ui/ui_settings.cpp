@@ -7,6 +7,8 @@
 #include "publisher/global_manager.h"
 #include "publisher/promo/zentrope_promo.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 void showIcon(const eng::Ref<eng::Object>& setting, std::size_t index, bool shown) {

@@ -27,7 +27,7 @@ void itemId(const std::uint8_t* data, std::size_t size) {
   if (index >= 0) {
     // An index comes only from "_" and digits at the end; writing the name again keeps both parts.
     check(id.size() > page.size() && id[page.size()] == '_', "an index without its underscore");
-    const std::string again = keys::itemName(page, index);
+    const std::string again = core::keys::itemName(page, index);
     check(shop::itemIndex(again) == index && shop::itemPage(again) == page,
           "a rebuilt id reads back differently");
   }
@@ -44,7 +44,7 @@ void itemId(const std::uint8_t* data, std::size_t size) {
   // Names built from any page text and index read back as they were built.
   const int built = static_cast<int>(static_cast<unsigned>(in.int32()) >> 1);
   const std::string subtitle = subtitles.empty() ? id.substr(0, 32) : subtitles.front();
-  const std::string name = keys::itemName(subtitle, built);
+  const std::string name = core::keys::itemName(subtitle, built);
   check(shop::itemIndex(name) == built, "a built name gives another index");
   check(shop::itemPage(name) == subtitle, "a built name gives another page");
 }

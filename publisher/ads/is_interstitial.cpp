@@ -76,10 +76,10 @@ int IS_Interstitial::intervalSeconds(eng::World& world) {
 
 bool IS_Interstitial::CanShowAds(eng::World& world) {
   // Compared in ticks, so 29.9 s is short of 30 and a clock set back is short of 0.
-  std::int64_t elapsed = nowTicks(world) - gameSession(world).lastAdsTime;
+  std::int64_t elapsed = nowTicks(world) - core::gameSession(world).lastAdsTime;
   return elapsed >= static_cast<std::int64_t>(intervalSeconds(world)) * platform::kTicksPerSecond;
 }
 
 void IS_Interstitial::UpdateAdTimestamp(eng::World& world) {
-  gameSession(world).lastAdsTime = nowTicks(world);
+  core::gameSession(world).lastAdsTime = nowTicks(world);
 }

@@ -10,7 +10,7 @@ class IS_Interstitial : public eng::ComponentOf<IS_Interstitial> {
  public:
   bool showDebug = false;
   // Called when the interstitial step is over, whether an ad showed, failed to show or not.
-  ActionList onClosed;
+  core::ActionList onClosed;
 
   void onCreate() override;
   void Load();

@@ -9,8 +9,8 @@ class IS_RewardedVideo : public eng::ComponentOf<IS_RewardedVideo> {
   bool showDebug = false;
   bool isCompleted = false;
   // Exactly one of these follows each completed request.
-  ActionList onCompleted;
-  ActionList onCanceled;
+  core::ActionList onCompleted;
+  core::ActionList onCanceled;
 
   void onCreate() override;
   // Plays a video if one is available, else cancels at once (inside this call).

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "platform/public_boards.h"
+
 namespace server {
 
 namespace {
@@ -12,22 +14,10 @@ constexpr std::string_view kAdjectives[] = {"Brisk", "Calm", "Swift", "Bold",  "
 constexpr std::string_view kAnimals[] = {"Otter", "Fox",   "Heron", "Lynx",   "Badger", "Raven",  "Hare",
                                          "Wren",  "Moose", "Gecko", "Falcon", "Panda",  "Marten", "Ibex"};
 
-bool allowed(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
-         c == '_';
-}
-
 }  // namespace
 
-std::optional<std::string> cleanPseudonym(std::string_view name) {
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-  if (name.size() < kPseudonymShortest || name.size() > kPseudonymLongest) return std::nullopt;
-  for (char c : name)
-    if (!allowed(c)) return std::nullopt;
-  return std::string(name);
-}
+// One rule with the game's own name entry.
+std::optional<std::string> cleanPseudonym(std::string_view name) { return platform::validPseudonym(name); }
 
 std::string pseudonymFrom(std::uint64_t random) {
   const auto adjective = kAdjectives[random % std::size(kAdjectives)];

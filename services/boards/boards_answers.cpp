@@ -55,7 +55,7 @@ constexpr CodeWords kWords[] = {
     {"settings_mismatch", "This run was played with changed settings."},
     {"too_fast", "This run was sent sooner than it could have been played."},
     {"other_player", "This run belongs to another player."},
-    {"bad_pseudonym", "A name takes 3 to 16 letters, digits, spaces, - or _."},
+    {"bad_pseudonym", platform::kPseudonymRule},
     {"rate_limited", "Too many requests: try again in a moment."},
 };
 
@@ -147,8 +147,7 @@ Refusal readRefusal(int status, std::string_view body) {
   if (!r.words.empty()) return r;
   for (const CodeWords& w : kWords)
     if (w.code == r.code) return r.words = w.words, r;
-  r.words = status >= 500 || status == 0 ? "The boards cannot be reached right now."
-                                         : "The boards refused this request.";
+  r.words = status >= 500 || status == 0 ? platform::kBoardsAway : "The boards refused this request.";
   return r;
 }
 

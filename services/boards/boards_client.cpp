@@ -11,6 +11,7 @@ namespace services {
 namespace {
 constexpr const char* kPlayerName = "player";
 constexpr const char* kTicketName = "ticket";
+constexpr const char* kResyncName = "resync";
 constexpr std::string_view kRunPrefix = "run-";
 constexpr int kTopRows = 50;
 constexpr int kAroundRows = 2;  // above and below the player
@@ -84,6 +85,7 @@ void BoardsClient::forgetPlayer() {
   asked_ = false;
   store_.remove(kPlayerName);
   store_.remove(kTicketName);
+  store_.remove(kResyncName);
 }
 
 void BoardsClient::send(HttpRequest request, std::function<void(HttpResponse)> done, bool authorised) {
@@ -234,10 +236,68 @@ void BoardsClient::answered(const std::string& name, const HttpResponse& r) {
     verdict.refusalCode = why.code;
     verdict.words = why.words;
     lastRefusal_ = why.words;
+    // The server kept the store this run started from; the device's went on past it.
+    store_.write(kResyncName, verdict.runId);
     eng::Log::warning("boards: run " + verdict.runId + " refused (" + why.code + "): " + why.words);
     if (r.status == 401) forgetPlayer();
   }
   verdicts_.push_back(std::move(verdict));
+}
+
+bool BoardsClient::needsServerStore() { return store_.read(kResyncName).has_value(); }
+
+void BoardsClient::fetchServerStore(std::function<void(bool, std::optional<std::string>)> done) {
+  if (!player_) {
+    done(false, std::nullopt);
+    return;
+  }
+  send(
+      req("GET", "/v1/players/me"),
+      [this, done = std::move(done)](const HttpResponse& r) {
+        auto json = ok(r) ? eng::Json::parse(r.body) : std::nullopt;
+        if (r.status == 401) forgetPlayer();
+        if (!json || !json->isObject()) {
+          done(false, std::nullopt);
+          return;
+        }
+        const eng::Json& store = json->get("store");
+        done(true, store.isString() ? std::optional<std::string>(store.asString()) : std::nullopt);
+      },
+      true);
+}
+
+void BoardsClient::serverStoreApplied(bool changed) {
+  store_.remove(kResyncName);
+  if (changed)
+    notice_ = "Your last run was not counted, so the game went back to the progress the boards counted.";
+}
+
+void BoardsClient::setPseudonym(std::string name, std::function<void(bool, std::string)> done) {
+  auto clean = platform::validPseudonym(name);
+  if (!clean) {
+    if (done) done(false, platform::kPseudonymRule);
+    return;
+  }
+  ensurePlayer([this, name = std::move(*clean), done = std::move(done)](bool registered) {
+    if (!registered) {
+      if (done) done(false, platform::kBoardsAway);
+      return;
+    }
+    send(
+        req("PATCH", "/v1/players/me", eng::Json::object().with("pseudonym", name).dump()),
+        [this, done](const HttpResponse& r) {
+          std::optional<PlayerIdentity> now = ok(r) && player_ ? readPlayer(r.body, &*player_) : std::nullopt;
+          if (now) {
+            player_ = std::move(now);
+            savePlayer();
+            if (done) done(true, "You appear as " + player_->pseudonym + ".");
+            return;
+          }
+          if (r.status == 401) forgetPlayer();
+          if (done) done(false, readRefusal(r.status, r.body).words);
+        },
+        true);
+  });
 }
 
 void BoardsClient::load(std::string_view board, platform::BoardSpan span,

@@ -54,6 +54,16 @@ class BoardsClient : public platform::PublicBoards {
   bool waitingToRetry() const { return failures_ > 0; }
   const std::vector<RunVerdict>& verdicts() const { return verdicts_; }
 
+  // A refused run leaves the device's store ahead of the one the server keeps, which every later
+  // run would start from and be refused for: until the next session starts from the server's
+  // store, the client remembers that it must (kept across launches).
+  bool needsServerStore();
+  // The server's store for the player: answered with whether the server answered, and its text
+  // (none for a fresh store, when no run of the player was verified yet).
+  void fetchServerStore(std::function<void(bool answered, std::optional<std::string> store)> done);
+  // The next session starts from the server's store; `changed` when it differs from the device's.
+  void serverStoreApplied(bool changed);
+
   // platform::PublicBoards
   void load(std::string_view board, platform::BoardSpan span,
             std::function<void(platform::PublicBoard)> done) override;
@@ -62,6 +72,8 @@ class BoardsClient : public platform::PublicBoards {
   std::string pseudonym() const override { return player_ ? player_->pseudonym : std::string(); }
   void deleteMyData(std::function<void(bool deleted, std::string words)> done) override;
   std::string lastRefusal() const override { return lastRefusal_; }
+  void setPseudonym(std::string name, std::function<void(bool saved, std::string words)> done) override;
+  std::string notice() const override { return notice_; }
 
  private:
   void loadPlayer();
@@ -87,6 +99,7 @@ class BoardsClient : public platform::PublicBoards {
   double nextAttempt_ = 0;
   std::vector<RunVerdict> verdicts_;
   std::string lastRefusal_;
+  std::string notice_;
 };
 
 }  // namespace services

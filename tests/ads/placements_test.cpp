@@ -10,6 +10,9 @@
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 
+using core::Action;
+using core::gameSession;
+
 namespace {
 
 using adtest::framesFor;

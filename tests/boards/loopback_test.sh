@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The headless runner against a real talverin-server on loopback: a session recorded from its
 # ticket is verified by the server's replay, the next one starts from the store the server kept,
-# a session from an edited store is refused in plain words, and a run played while the server is
-# down waits in the data folder and goes, verified, with the next session.
+# a session from an edited store is refused in plain words and the one after it starts again from
+# the server's store, and a run played while the server is down waits in the data folder and goes,
+# verified, with the next session.
 # Usage: loopback_test.sh TALVERIN_SERVER TALVERIN_HEADLESS
 set -euo pipefail
 server=$1 headless=$2
@@ -50,11 +51,17 @@ expect "verified waiting 0" "a session from the store the server kept"
 # The run's waiting file names the journal; the player's token file is theirs alone.
 [[ $(stat -c %a "$work/player/boards/player") == 600 ]] || { echo "the token file is not 0600" >&2; exit 1; }
 
-printf 'talverin-prefs 1\ni currentMoney 999999\n' >"$work/player/prefs.dat"
+# A store edited by hand, well formed (with its checksum), that the server never saw.
+python3 -c 'import sys,zlib; b=b"talverin-prefs 1\ni currentMoney 999999\n"
+sys.stdout.buffer.write(b + b"checksum %08x\n" % zlib.crc32(b))' >"$work/player/prefs.dat"
 session
 expect "refused:unknown_start waiting 0" "a session from an edited store"
 words=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["boards"]["verdicts"][0]["words"])' "$work/dump.json")
 [[ -n $words ]] || { echo "a refusal without words" >&2; exit 1; }
+session
+expect "verified waiting 0" "the session after a refusal, from the server's store"
+grep -q '^i currentMoney 999999$' "$work/player/boards/store-set-aside" ||
+  { echo "the edited store was not kept aside" >&2; exit 1; }
 
 # A fresh player: one session while the server is down (on the spare ticket), then one with it up.
 rm -rf "$work/player"

@@ -9,6 +9,9 @@
 
 #include "core/saved_state.h"
 
+namespace keys = core::keys;
+using core::ItemType;
+
 namespace {
 
 TEST(ItemKinds, RowsKeepTheNamesStoredDataHolds) {
@@ -20,10 +23,10 @@ TEST(ItemKinds, RowsKeepTheNamesStoredDataHolds) {
                       {ItemType::Shirt, "Shirt", "currentShirt", "Shirts"},
                       {ItemType::Arm, "Arm", "currentArm", "Arms"},
                       {ItemType::Accessory, "Accessory", "currentAccessory", "Accessories"}};
-  ASSERT_EQ(kItemKindCount, static_cast<int>(std::size(rows)));
+  ASSERT_EQ(core::kItemKindCount, static_cast<int>(std::size(rows)));
   const auto fixed = keys::fixedKeys();
   for (const Row& r : rows) {
-    const ItemKind* kind = itemKind(r.type);
+    const core::ItemKind* kind = core::itemKind(r.type);
     ASSERT_NE(kind, nullptr) << r.name;
     EXPECT_EQ(kind->name, r.name);
     EXPECT_EQ(keys::currentItem(r.type).name, r.key);
@@ -36,12 +39,12 @@ TEST(ItemKinds, RowsKeepTheNamesStoredDataHolds) {
 }
 
 TEST(ItemKinds, AValueOutsideTheTableHasNoRowAndNoKeyOfItsOwn) {
-  const auto bad = static_cast<ItemType>(kItemKindCount);
-  EXPECT_FALSE(validItemType(bad));
-  EXPECT_EQ(itemKind(bad), nullptr);
-  EXPECT_STREQ(itemTypeName(bad), "");
-  EXPECT_STREQ(keys::currentItem(bad).name, kItemKinds[0].storedKey);
-  EXPECT_FALSE(validItemType(static_cast<ItemType>(-1)));
+  const auto bad = static_cast<ItemType>(core::kItemKindCount);
+  EXPECT_FALSE(core::validItemType(bad));
+  EXPECT_EQ(core::itemKind(bad), nullptr);
+  EXPECT_STREQ(core::itemTypeName(bad), "");
+  EXPECT_STREQ(keys::currentItem(bad).name, core::kItemKinds[0].storedKey);
+  EXPECT_FALSE(core::validItemType(static_cast<ItemType>(-1)));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ TEST(LevelLoader, ShowsThePercentInItsEnglishForm) {
   };
   for (const Case& c :
        {Case{0, "0.00%"}, Case{0.45f, "45.00%"}, Case{0.12345f, "12.35%"}, Case{1, "100.00%"}})
-    EXPECT_EQ(formatPercent(c.value), c.text);
+    EXPECT_EQ(core::formatPercent(c.value), c.text);
 
   // On the loading screen while the game scene loads.
   test::GameApp app;
   app.frames(1);
-  LevelLoader* loader = app.world().findComponent<LevelLoader>();
+  core::LevelLoader* loader = app.world().findComponent<core::LevelLoader>();
   ASSERT_TRUE(loader && loader->progressText);
   EXPECT_TRUE(std::regex_match(loader->progressText->text, std::regex(R"(\d{1,3}\.\d\d%)")))
       << loader->progressText->text;

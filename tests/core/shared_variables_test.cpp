@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+using core::Action;
+using core::IntVariable;
+
 namespace {
 
 struct Watcher {
@@ -45,12 +48,12 @@ TEST(SharedValues, RemovalTakesTheLastEqualCallbackOnly) {
 }
 
 TEST(SharedValues, BoolAndArrayKinds) {
-  BoolVariable flag;
+  core::BoolVariable flag;
   flag.initialValue = static_cast<bool>(7);
   flag.enable();
   EXPECT_TRUE(flag.Value());
 
-  IntArrayVariable arr;
+  core::IntArrayVariable arr;
   int calls = 0;
   int key = 0;
   arr.AddOnChangeCallback(Action::of(&key, [&] { ++calls; }));

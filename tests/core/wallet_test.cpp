@@ -11,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 
+namespace keys = core::keys;
+using core::Wallet;
+
 namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
@@ -26,9 +29,9 @@ struct Rig {
   explicit Rig(int balance = 0, int total = 0) {
     keys::currentMoney.write(store, balance);
     keys::totalMoney.write(store, total);
-    wallet.attach(store, std::make_shared<IntVariable>(), std::make_shared<IntVariable>());
+    wallet.attach(store, std::make_shared<core::IntVariable>(), std::make_shared<core::IntVariable>());
     wallet.load();
-    wallet.watchBalance(Action::of(this, [this] {
+    wallet.watchBalance(core::Action::of(this, [this] {
       ++heard;
       storedWhenHeard = keys::currentMoney.read(store);
     }));

@@ -68,18 +68,18 @@ class DailyGame {
   }
 
   // The stored moment, decoded.
-  daily::Stamp stamp(const StringKey& key) {
+  daily::Stamp stamp(const core::StringKey& key) {
     auto s = daily::parseStamp(key.read(prefs()));
     EXPECT_TRUE(s.has_value()) << key.name << " holds " << key.read(prefs());
     return s.value_or(daily::Stamp::Never());
   }
-  std::vector<int> storedIds() { return storedSlots(keys::dailyMissionId); }
-  std::vector<int> storedProgress() { return storedSlots(keys::dailyMissionProgress); }
-  std::vector<int> storedClaims() { return storedSlots(keys::dailyMissionClaimed); }
+  std::vector<int> storedIds() { return storedSlots(core::keys::dailyMissionId); }
+  std::vector<int> storedProgress() { return storedSlots(core::keys::dailyMissionProgress); }
+  std::vector<int> storedClaims() { return storedSlots(core::keys::dailyMissionClaimed); }
   std::string text(const eng::Ref<eng::ui::Text>& t) { return t ? t->text : std::string("(no text)"); }
 
  private:
-  std::vector<int> storedSlots(BuiltIntKey (*key)(int)) {
+  std::vector<int> storedSlots(core::BuiltIntKey (*key)(int)) {
     std::vector<int> v;
     for (int slot = 1; slot <= 3; ++slot) v.push_back(key(slot).read(prefs()));
     return v;

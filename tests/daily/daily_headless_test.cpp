@@ -20,6 +20,8 @@
 #include "platform/services.h"
 #include "run/game_controller.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 std::int64_t clockTicks(headless::Runner& r) { return platform::services(r.app().world()).clock->utcTicks(); }

@@ -20,6 +20,8 @@
 #include "services/local_ads.h"
 #include "tests/daily/daily_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using dailytest::DailyGame;

@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "tests/daily/daily_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using dailytest::DailyGame;

@@ -145,7 +145,7 @@ struct ClockWorld {
 TEST(StampStored, NowIsStoredAsALocalStampAndMeasuredInUtc) {
   ClockWorld cw;
   cw.clock->offset = 2 * 3600 * daily::kTicksPerSecond;
-  const StringKey key{"LastDailyRewardTime", "0"};
+  const core::StringKey key{"LastDailyRewardTime", "0"};
   daily::storeNow(key, cw.world);
   const auto stamp = daily::parseStamp(key.read(cw.world.prefs()));
   ASSERT_TRUE(stamp.has_value());
@@ -164,7 +164,7 @@ TEST(StampStored, NowIsStoredAsALocalStampAndMeasuredInUtc) {
 
 TEST(StampStored, NeverAndBadTextsReadAsNeverAndOnlyBadTextsAreLogged) {
   ClockWorld cw;
-  const StringKey key{"LastDailyMissionsTime", "0"};
+  const core::StringKey key{"LastDailyMissionsTime", "0"};
   struct Case {
     bool present;
     std::string text;

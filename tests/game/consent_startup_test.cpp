@@ -12,8 +12,8 @@ TEST(ConsentStartUp, FirstLaunchConsentStartsAttributionWithoutLoggingTheKey) {
   test::GameApp game;
   game.untilGameScene();
   game.frames(2);
-  EXPECT_EQ(keys::gdprConsent.read(game.prefs()), 1);
-  EXPECT_EQ(keys::gdprCountry.read(game.prefs()), 0);
+  EXPECT_EQ(core::keys::gdprConsent.read(game.prefs()), 1);
+  EXPECT_EQ(core::keys::gdprCountry.read(game.prefs()), 0);
   auto& attribution =
       dynamic_cast<services::LocalAttribution&>(*platform::services(game.world()).attribution);
   ASSERT_GE(attribution.calls().size(), 3u);

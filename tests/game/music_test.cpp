@@ -8,6 +8,8 @@
 #include "run/game_controller.h"
 #include "tests/support/game_fixture.h"
 
+using core::MusicPlayer;
+
 namespace {
 
 using test::GameApp;

@@ -14,6 +14,10 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
+namespace keys = core::keys;
+using core::gameSession;
+using core::offered;
+
 namespace {
 
 using test::GameApp;
@@ -113,7 +117,7 @@ TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
 TEST(StartUp, EachAppStartsFromAFreshSession) {
   {
     GameApp first;
-    GameSession& s = gameSession(first.world());
+    core::GameSession& s = gameSession(first.world());
     s.showSquareCrossPromo = 3;
     s.sharedBoss = {{30, -30}, {-30, 30}};
     s.selectedPeriod = 4;
@@ -121,7 +125,7 @@ TEST(StartUp, EachAppStartsFromAFreshSession) {
     s.level = 77;
   }
   GameApp game;
-  const GameSession& s = gameSession(game.world());
+  const core::GameSession& s = gameSession(game.world());
   EXPECT_EQ(s.showSquareCrossPromo, 1);
   EXPECT_TRUE(s.sharedBoss.empty());
   EXPECT_EQ(s.selectedPeriod, 0);
@@ -216,7 +220,7 @@ TEST(ScreenFlow, MoneyTextsUseTheCurrencyFormat) {
     long long amount;
     const char* text;
   } cases[] = {{0, "$0"}, {999, "$999"}, {1234, "$1,234"}, {1000000, "$1,000,000"}, {-5200, "-$5,200"}};
-  for (auto& c : cases) EXPECT_EQ(formatMoney(c.amount), c.text);
+  for (auto& c : cases) EXPECT_EQ(core::formatMoney(c.amount), c.text);
 }
 
 }  // namespace

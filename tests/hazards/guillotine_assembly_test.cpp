@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "tests/hazards/guillotine_fixture.h"
 
+using core::gameSession;
+
 namespace {
 
 using hazards_test::GuillotineGame;
@@ -126,7 +128,7 @@ TEST_F(GuillotineAssembly, BossPatternDrawBoundByRound) {
   BladeController& b = *g->blades.front();
   const std::pair<int, int> cases[] = {{1, 4}, {2, 5}, {3, 7}, {4, 8}, {5, 10}, {9, 10}};
   for (auto [round, bound] : cases) {
-    keys::round.write(app.prefs(), round);
+    core::keys::round.write(app.prefs(), round);
     int highest = -1;
     for (int i = 0; i < 300; ++i) {
       gameSession(app.world()).lockEditingPeriod = 0;

@@ -158,7 +158,8 @@ TEST_P(ScreenFit, EveryControlAndTextFitsItsPlace) {
   ASSERT_GT(walk.frames, 0) << c.screen << ": no \"# frames N\" line";
   test::TempDir dir;
   headless::Options o = test::galleryOptions(walk, c.shape.width, c.shape.height, dir.path());
-  o.prepareWorld = [](eng::World& world) {
+  o.prepareWorld = [boards = o.prepareWorld](eng::World& world) {
+    if (boards) boards(world);
     std::string error;
     ASSERT_TRUE(render_gl::addTextMeasure(world, &error)) << error;
   };

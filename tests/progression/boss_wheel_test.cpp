@@ -10,6 +10,8 @@
 #include "tests/progression/wheel_flow_fixture.h"
 #include "tests/run/run_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::reportResult;

@@ -5,6 +5,8 @@
 #include "core/saved_state.h"
 #include "tests/support/game_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 class CheatGame : public ::testing::Test {

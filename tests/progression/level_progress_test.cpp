@@ -131,7 +131,7 @@ TEST(ProgressLevels, TitlesPastTheListKeepTheLastOne) {
   bar.pc->Setup(false);
   bar.pc->SetPlayerTitle();
   EXPECT_EQ(bar.pc->playerTitle->text, "Tier 2");
-  keys::level.write(bar.world.prefs(), 41);
+  core::keys::level.write(bar.world.prefs(), 41);
   bar.pc->Setup(false);
   bar.pc->SetPlayerTitle();
   EXPECT_EQ(bar.pc->tier, 4);

@@ -19,10 +19,11 @@ class LevelBar {
 
   // The stored state is written before the bar is created, as a saved game would have it.
   explicit LevelBar(int level = 1, int totalMoney = 0, int fillingSpeed = 1) {
-    auto& session = world.addModule(std::make_unique<GameSession>());
-    if (level != 1) keys::level.write(world.prefs(), level);
-    if (totalMoney != 0) keys::totalMoney.write(world.prefs(), totalMoney);
-    session.wallet.attach(world.prefs(), std::make_shared<IntVariable>(), std::make_shared<IntVariable>());
+    auto& session = world.addModule(std::make_unique<core::GameSession>());
+    if (level != 1) core::keys::level.write(world.prefs(), level);
+    if (totalMoney != 0) core::keys::totalMoney.write(world.prefs(), totalMoney);
+    session.wallet.attach(world.prefs(), std::make_shared<core::IntVariable>(),
+                          std::make_shared<core::IntVariable>());
     session.wallet.load();
     {
       // Wired as a scene is, before the bar's first steps.
@@ -45,9 +46,9 @@ class LevelBar {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.tick(kFrame);
   }
-  int storedLevel() { return keys::level.read(world.prefs()); }
-  int storedTotal() { return keys::totalMoney.read(world.prefs()); }
-  bool newTier() { return keys::newTier.isOn(world.prefs()); }
+  int storedLevel() { return core::keys::level.read(world.prefs()); }
+  int storedTotal() { return core::keys::totalMoney.read(world.prefs()); }
+  bool newTier() { return core::keys::newTier.isOn(world.prefs()); }
   float target() { return pc->progressTarget->value(); }
   float animated() { return pc->progressAnimated->value(); }
 

@@ -9,6 +9,8 @@
 #include "progression/progress_controller.h"
 #include "tests/support/game_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
@@ -21,7 +23,7 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
   GameController& gc = app.untilGameScene();
   app.frames(2);
   EXPECT_EQ(keys::level.read(app.prefs()), 100);
-  EXPECT_EQ(gameSession(app.world()).level, 100);
+  EXPECT_EQ(core::gameSession(app.world()).level, 100);
   EXPECT_EQ(keys::newTier.read(app.prefs()), 1) << "celebrated on the next return to the menu";
   ProgressController& pc = *gc.progressController;
   EXPECT_EQ(pc.tier, 10);

@@ -10,6 +10,8 @@
 #include "progression/reward_giver.h"
 #include "tests/support/game_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 Quest quest(int money, int levels, const std::string& item) {
@@ -71,7 +73,8 @@ TEST_F(RewardGame, AnItemIsUnlockedAndNothingIsWorn) {
   gc->rewardGiver->GiveReward(quest(0, 0, "Accessories_7"));
   auto& prefs = app.prefs();
   EXPECT_EQ(keys::itemUnlocked("Accessories_7").read(prefs), 1);
-  for (const ItemKind& kind : kItemKinds) EXPECT_EQ(keys::currentItem(kind.type).read(prefs), "Default");
+  for (const core::ItemKind& kind : core::kItemKinds)
+    EXPECT_EQ(keys::currentItem(kind.type).read(prefs), "Default");
   EXPECT_EQ(gc->wallet().balance(), 0);
 }
 

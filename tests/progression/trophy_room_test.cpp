@@ -18,6 +18,8 @@
 #include "tests/support/temp_dir.h"
 #include "ui/toast.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }

@@ -39,6 +39,9 @@ TEST(DesktopOptions, WindowAndScreenshotModes) {
   EXPECT_FALSE(parseOptions({"--screenshot", "a.png"}, &error));
   EXPECT_NE(error.find("--frames"), std::string::npos);
   EXPECT_FALSE(parseOptions({"--script", "s.txt"}, &error)) << "a window plays live, not from a script";
+  EXPECT_TRUE(
+      parseOptions({"--script", "s.txt", "--boards-url", "http://127.0.0.1:1", "--data-dir", "d"}, &error))
+      << "but a recorded session may take a script's inputs too";
   EXPECT_FALSE(parseOptions({"--screen", "wide"}, &error));
   EXPECT_FALSE(parseOptions({"--dump", "d.json"}, &error));
 }

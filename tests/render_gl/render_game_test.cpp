@@ -289,7 +289,7 @@ TEST_F(GameRenderTest, SettingsAndDailyRewardsDrawTheirIcons) {
 }
 
 TEST_F(GameRenderTest, MenuShowsTheMoneyPileWhereItFell) {
-  start([](eng::World& w) { keys::currentMoney.write(w.prefs(), 5400); });
+  start([](eng::World& w) { core::keys::currentMoney.write(w.prefs(), 5400); });
   GameController& gc = game_->gc();
   ASSERT_NE(gc.totalMoneyContainer.get(), nullptr);
   const auto& bundles = gc.totalMoneyContainer->Spawned;

@@ -10,6 +10,8 @@
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::RunGame;

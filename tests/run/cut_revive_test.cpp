@@ -14,6 +14,8 @@
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_ring.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::RunGame;

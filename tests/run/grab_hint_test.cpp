@@ -7,6 +7,8 @@
 #include "core/saved_state.h"
 #include "tests/run/run_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::RunGame;

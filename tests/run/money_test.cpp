@@ -5,6 +5,8 @@
 #include "engine/particles/particle_system.h"
 #include "tests/run/run_fixture.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::RunGame;

@@ -265,6 +265,92 @@ TEST(BoardsClient, DeletingForgetsThePlayerAndTheWaitingRuns) {
   EXPECT_TRUE(f.store.names().empty());
 }
 
+TEST(BoardsClient, ANameIsCheckedHereThenSentAndRefusalsAreTold) {
+  Fixture f;
+  f.registered();
+  const struct {
+    std::string typed;
+    int status;  // 0: refused here, nothing sent
+    std::string body;
+    bool saved;
+    std::string words;
+  } cases[] = {
+      {"Ne", 0, "", false, platform::kPseudonymRule},
+      {"Ned!", 0, "", false, platform::kPseudonymRule},
+      {"  Ned 7 ", 200, R"({"playerId":")" + kId + R"(","pseudonym":"Ned 7","public":false,"store":null})",
+       true, "You appear as Ned 7."},
+      {"Rude Name", 400, R"({"error":"bad_pseudonym","message":"That name cannot be used."})", false,
+       "That name cannot be used."},
+      {"Ned 8", 503, "", false, platform::kBoardsAway},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::pair<bool, std::string>> told;
+    f.client.setPseudonym(c.typed, [&](bool saved, std::string words) { told.emplace(saved, words); });
+    if (c.status) {
+      ASSERT_EQ(f.net.waiting.size(), 1u) << c.typed;
+      EXPECT_EQ(f.net.next().method + " " + f.net.next().path, "PATCH /v1/players/me");
+      f.net.respond(c.status, c.body);
+      f.net.poll();
+    }
+    EXPECT_TRUE(f.net.waiting.empty()) << c.typed;
+    ASSERT_TRUE(told) << c.typed;
+    EXPECT_EQ(told->first, c.saved) << c.typed;
+    EXPECT_EQ(told->second, c.words) << c.typed;
+  }
+  EXPECT_EQ(f.net.log[1].body, R"({"pseudonym":"Ned 7"})") << "sent trimmed";
+  EXPECT_EQ(f.client.pseudonym(), "Ned 7");
+  test::FakeTransport net2;
+  BoardsClient again(net2, f.store, {[] { return 0.0; }, [] { return std::int64_t{0}; }});
+  EXPECT_EQ(again.pseudonym(), "Ned 7") << "kept for the next launch";
+}
+
+// A refused run means the next session must start from the server's store, until it has (across
+// launches); a verified one asks nothing.
+TEST(BoardsClient, ARefusedRunAsksForTheServersStoreOnce) {
+  Fixture f;
+  f.registered();
+  f.client.queueRun(runId('1'), "journal one");
+  f.client.pump();
+  f.net.respond(200, verified('1', 5));
+  f.client.pump();
+  EXPECT_FALSE(f.client.needsServerStore());
+  f.client.queueRun(runId('2'), "journal two");
+  f.client.pump();
+  f.net.respond(422, R"({"error":"unknown_start"})");
+  f.client.pump();
+  test::FakeTransport net2;
+  BoardsClient again(net2, f.store, {[] { return 0.0; }, [] { return std::int64_t{0}; }});
+  ASSERT_TRUE(again.needsServerStore()) << "kept for the next launch";
+  const struct {
+    int status;
+    std::string body;
+    bool answered;
+    std::optional<std::string> store;
+  } answers[] = {
+      {0, "", false, std::nullopt},
+      {200, R"({"playerId":")" + kId + R"(","pseudonym":"P","public":false,"store":null})", true,
+       std::nullopt},
+      {200, R"({"playerId":")" + kId + R"(","pseudonym":"P","public":false,"store":"talverin-prefs 1\n"})",
+       true, "talverin-prefs 1\n"},
+  };
+  for (const auto& a : answers) {
+    std::optional<std::pair<bool, std::optional<std::string>>> got;
+    again.fetchServerStore(
+        [&](bool answered, std::optional<std::string> store) { got.emplace(answered, store); });
+    EXPECT_EQ(net2.next().method + " " + net2.next().path, "GET /v1/players/me");
+    EXPECT_EQ(net2.next().bearer, kToken);
+    net2.respond(a.status, a.body);
+    net2.poll();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->first, a.answered) << a.body;
+    EXPECT_EQ(got->second, a.store) << a.body;
+  }
+  EXPECT_TRUE(again.notice().empty());
+  again.serverStoreApplied(true);
+  EXPECT_FALSE(again.needsServerStore());
+  EXPECT_NE(again.notice().find("not counted"), std::string::npos) << again.notice();
+}
+
 TEST(BoardsStore, AFolderKeepsPrivateFilesAndFollowsNoLink) {
   test::TempDir dir;
   const std::string folder = dir.path() + "/boards";

@@ -36,7 +36,7 @@ TEST(ShopBuying, ALockedItemOffersItsPriceAndIsBoughtWithEnoughMoneyOnly) {
     game.open();
     game.tapTile(item);
     ASSERT_TRUE(game.shop().buyBtn->activeSelf());
-    EXPECT_EQ(priceLine(game), formatMoney(price));
+    EXPECT_EQ(priceLine(game), core::formatMoney(price));
     EXPECT_EQ(buyLine(game), c.buys ? "unlock now" : "unlock for");
     auto* buy = game.button(game.shop().buyBtn);
     EXPECT_EQ(buy->interactable(), c.buys);
@@ -193,7 +193,7 @@ TEST(ShopBuying, FollowingUnlocksTheFollowItemForFreeAndTheBuyButtonTurnsBack) {
     // After a buyable item, the button buys that item only.
     game.tapTile(5);
     EXPECT_EQ(buyLine(game), "unlock now");
-    EXPECT_EQ(priceLine(game), formatMoney(game.current().items[5].price));
+    EXPECT_EQ(priceLine(game), core::formatMoney(game.current().items[5].price));
     EXPECT_NE(game.shop().buyBtn->getComponent<eng::ui::Image>()->color, c.network.background);
     game.tapBuy();
     EXPECT_TRUE(game.owned(game.current().itemId(5)));

@@ -14,6 +14,8 @@
 #include "shop/item_ids.h"
 #include "shop/shop_manager.h"
 
+using core::kindIndex;
+
 namespace {
 
 using namespace content;
@@ -91,8 +93,8 @@ TEST(ShopCatalogue, ModelsCarryTheHandsPartsAndShowTwoRenderersOrMore) {
   }
   const DefaultTemplates defaults = buildDefaultTemplates(w, defaultLook());
   for (const char* piece : {"Shirt", "Arm/ArmCuttable/Idle", "Arm/ArmFixed/Blood", "Accessory"})
-    EXPECT_NE(defaults[kindIndex(ItemType::Skin)]->findChild(piece), nullptr) << piece;
-  for (const ItemKind& kind : kItemKinds) {
+    EXPECT_NE(defaults[kindIndex(core::ItemType::Skin)]->findChild(piece), nullptr) << piece;
+  for (const core::ItemKind& kind : core::kItemKinds) {
     ASSERT_NE(defaults[kindIndex(kind.type)], nullptr) << kind.name;
     EXPECT_EQ(defaults[kindIndex(kind.type)]->name(), kind.name) << "a default piece is named as its kind";
   }

@@ -25,7 +25,7 @@ const eng::Material* firstMaterial(const eng::Object* o) {
 
 TEST(OutfitWearables, WithNothingStoredTheScenesOutfitStays) {
   ShopGame game;
-  for (const ItemKind& kind : kItemKinds)
+  for (const core::ItemKind& kind : core::kItemKinds)
     EXPECT_FALSE(game.prefs().hasKey(kind.storedKey)) << "nothing chosen, nothing stored";
   for (Type t : {Type::Shirt, Type::Arm, Type::Accessory}) {
     const auto names = ShopGame::materials(game.worn(t));

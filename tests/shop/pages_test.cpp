@@ -25,7 +25,7 @@ struct PageRig {
   std::shared_ptr<eng::Material> locked = std::make_shared<eng::Material>();
 
   explicit PageRig(int count) {
-    w.addModule(std::make_unique<GameSession>());  // the manager watches the wallet
+    w.addModule(std::make_unique<core::GameSession>());  // the manager watches the wallet
     manager = &w.createObject("ShopManager").addComponent<ShopManager>();
     locked->name = "Locked";
     manager->lockedMaterial = locked;
@@ -88,7 +88,7 @@ TEST(ShopPages, APageWithoutItsSingleTemplateTileStaysEmpty) {
 
 TEST(ShopPages, LockedCopiesShowTheLockedLookAndUnlockedOnesTheirOwnShadowsOff) {
   PageRig rig(2);
-  keys::itemUnlocked("Shirts_1").write(rig.w.prefs(), 1);
+  core::keys::itemUnlocked("Shirts_1").write(rig.w.prefs(), 1);
   rig.page->Display();
   for (int i = 0; i < 2; ++i) {
     const bool unlocked = i == 1;
@@ -106,7 +106,7 @@ TEST(ShopPages, LockedCopiesShowTheLockedLookAndUnlockedOnesTheirOwnShadowsOff) 
   }
 
   // Unlocking brings the item's own materials back, still without shadows.
-  keys::itemUnlocked("Shirts_0").write(rig.w.prefs(), 1);
+  core::keys::itemUnlocked("Shirts_0").write(rig.w.prefs(), 1);
   rig.page->SetMeshMaterial(0);
   std::vector<eng::MeshRenderer*> shown;
   rig.page->GetInstance(0)->getComponentsInChildren<eng::MeshRenderer>(shown, true);
@@ -139,7 +139,7 @@ TEST(ShopPages, OffsetsScalesAndLookupsOutsideTheTypesAnswerNothing) {
   EXPECT_EQ(rig.page->GetDefaultTemplate(bad), nullptr);
   EXPECT_EQ(rig.page->GetCurrentObject(bad), nullptr);
   EXPECT_EQ(rig.page->GetParentObject(bad), nullptr);
-  for (const ItemKind& kind : kItemKinds)
+  for (const core::ItemKind& kind : core::kItemKinds)
     EXPECT_NE(ShopBase::GetScale(kind.type), eng::Vec3::zero()) << kind.name;
 }
 

@@ -66,14 +66,14 @@ class ShopGame {
     frames(2);
   }
 
-  std::string stored(ShopItem::Type type) { return keys::currentItem(type).read(prefs()); }
-  bool owned(const std::string& id) { return keys::itemUnlocked(id).isSet(prefs()); }
+  std::string stored(ShopItem::Type type) { return core::keys::currentItem(type).read(prefs()); }
+  bool owned(const std::string& id) { return core::keys::itemUnlocked(id).isSet(prefs()); }
 
   eng::Object* skin() { return gc().object().findChild("Skin"); }
   eng::Object* worn(ShopItem::Type type) {
     eng::Object* s = skin();
     if (!s || type == ShopItem::Type::Skin) return s;
-    return s->findChild(itemTypeName(type));
+    return s->findChild(core::itemTypeName(type));
   }
   // The material names of every renderer under an object ("Robot/Skin", "Locked", ...).
   static std::vector<std::string> materials(const eng::Object* o) {

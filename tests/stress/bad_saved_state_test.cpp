@@ -29,10 +29,12 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 
-namespace keys {
+namespace keys = core::keys;
+
+namespace core::keys {
 // Test names and messages show the key.
 void PrintTo(const KeyInfo& k, std::ostream* os) { *os << k.name; }
-}  // namespace keys
+}  // namespace core::keys
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "frontends/headless/lib/options.h"
+#include "platform/services.h"
+#include "services/boards/offline_boards.h"
 
 namespace test {
 
@@ -25,7 +27,8 @@ inline std::vector<std::string> galleryScreens() {
 
 struct GalleryWalk {
   std::string script;
-  int frames = 0;  // from its first line, "# frames N"; 0 when it has none
+  int frames = 0;       // from its first line, "# frames N"; 0 when it has none
+  bool boards = false;  // a line "# boards": played with the boards, here offline
 };
 
 inline GalleryWalk readGalleryWalk(const std::string& screen) {
@@ -34,10 +37,12 @@ inline GalleryWalk readGalleryWalk(const std::string& screen) {
   s << in.rdbuf();
   GalleryWalk walk{s.str(), 0};
   if (std::sscanf(walk.script.c_str(), "# frames %d", &walk.frames) != 1) walk.frames = 0;
+  walk.boards = walk.script.find("\n# boards\n") != std::string::npos;
   return walk;
 }
 
-// Runner options for a walk at a screen size, quiet, in a data folder of its own.
+// Runner options for a walk at a screen size, quiet, in a data folder of its own (and the boards
+// offline for a walk with them).
 inline headless::Options galleryOptions(const GalleryWalk& walk, int width, int height,
                                         const std::string& dataDir) {
   headless::Options o;
@@ -48,6 +53,10 @@ inline headless::Options galleryOptions(const GalleryWalk& walk, int width, int 
   o.quiet = true;
   if (const auto at = walk.script.find("\n# seed "); at != std::string::npos)
     o.seed = std::stoull(walk.script.substr(at + 8));
+  if (walk.boards)
+    o.prepareWorld = [](eng::World& world) {
+      platform::services(world).publicBoards = std::make_shared<services::OfflineBoards>();
+    };
   return o;
 }
 

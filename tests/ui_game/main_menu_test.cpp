@@ -7,6 +7,8 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/ui_main_menu.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::GameApp;

@@ -16,6 +16,8 @@
 #include "tests/support/game_fixture.h"
 #include "ui/rate_us_prompt.h"
 
+namespace keys = core::keys;
+
 namespace {
 
 using test::GameApp;
@@ -103,7 +105,7 @@ TEST(RateUsPrompt, LaterLetsThePromptComeAgainAndTheOthersEndIt) {
     game.click(std::string("RatePopupCanvas/Dialog/") + c.button);
     gc.GameoverToMenu();
     game.frames(2);
-    gameSession(game.world()).showSquareCrossPromo = 2;
+    core::gameSession(game.world()).showSquareCrossPromo = 2;
     game.gc().ResetRounds();
     EXPECT_EQ(popupOf(game).showing(), c.comesAgain) << c.button;
   }
@@ -179,7 +181,7 @@ void tapAt(GameApp& game, const char* path) {
 TEST(RateUsPrompt, AtTheSecondRunsStartItTakesNoEarlyTapAndTheRunWaitsUnderIt) {
   GameApp game;
   auto& gc = game.untilGameScene();
-  gameSession(game.world()).showSquareCrossPromo = 2;  // the first run has been played
+  core::gameSession(game.world()).showSquareCrossPromo = 2;  // the first run has been played
   game.click("PlayButton");
   ASSERT_TRUE(popupOf(game).showing());
   tapAt(game, "RatePopupCanvas/Dialog/DeclineButton");  // a tap meant for the stack

@@ -16,8 +16,11 @@
 #include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
+#include "ui/text_entry.h"
 #include "ui/toggle_switch.h"
 #include "ui/ui_settings.h"
+
+namespace keys = core::keys;
 
 namespace {
 
@@ -333,6 +336,14 @@ struct FakeBoards : platform::PublicBoards {
     done(true, "Your data was deleted from the boards.");
   }
   std::string lastRefusal() const override { return refusal; }
+  std::vector<std::string> names;
+  std::function<void(bool, std::string)> renamed;  // the latest change of name, answered by the test
+  void setPseudonym(std::string name, std::function<void(bool, std::string)> done) override {
+    names.push_back(std::move(name));
+    renamed = std::move(done);
+  }
+  std::string notes;
+  std::string notice() const override { return notes; }
 };
 
 platform::PublicBoard onlineBoard(int entries, int mine) {
@@ -425,6 +436,61 @@ TEST(SettingsBoardsRow, TogglesThePublicChoiceAndDeletesOnTheSecondTap) {
   EXPECT_EQ(boards->deletions, 1);
   EXPECT_EQ(row->deleteLabel->text, BoardsSettingsRow::kDelete);
   EXPECT_EQ(row->message->text, "Your data was deleted from the boards.");
+}
+
+// The player's name, typed on the game's keyboard from the leaderboard screen and from the
+// settings: the screen under it hidden while it shows, letters upper case at a word's start, a
+// name the boards refuse kept on the keyboard with the rule, a good one sent and its outcome told.
+TEST(NameEntry, TypedOnTheKeyboardFromTheBoardsAndTheSettings) {
+  auto boards = std::make_shared<FakeBoards>();
+  GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
+  openSettings(game);
+  auto* screen = game.world().find("Canvas/LeaderboardScreen")->getComponent<LeaderboardScreen>();
+  auto* entry = game.world().findComponent<TextEntry>();
+  ASSERT_TRUE(screen && entry);
+  game.click("SettingsUI/Toggles/LeaderboardButton");
+  game.frames(1);
+  game.click("Canvas/LeaderboardScreen/Boards/Panel/Privacy/ChangeName");
+  ASSERT_TRUE(entry->isOpen());
+  EXPECT_FALSE(screen->isOpen()) << "the boards hide under the keyboard";
+  EXPECT_EQ(entry->field->text, "|") << "a new name, typed from nothing";
+  const auto type = [&](const std::vector<std::string>& keys) {
+    for (const auto& k : keys) game.click("Key" + k);
+  };
+  type({"N", "E", "W"});
+  game.click("KeyBackspace");
+  game.click("SaveButton");
+  EXPECT_TRUE(entry->isOpen()) << "two letters are not a name";
+  EXPECT_EQ(entry->hint->text, platform::kPseudonymRule);
+  EXPECT_TRUE(boards->names.empty());
+  type({"D", "Space", "Shift", "Q", "Underscore", "7", "Dash", "X", "X", "X", "X", "X", "X", "X", "X"});
+  EXPECT_EQ(entry->typed(), "Ned q_7-xxxxxxxx")
+      << "upper case at a word's start, SHIFT turns one, 16 at most";
+  EXPECT_EQ(entry->field->text, "Ned q_7-xxxxxxxx") << "no caret once full";
+  game.click("SaveButton");
+  EXPECT_FALSE(entry->isOpen());
+  EXPECT_TRUE(screen->isOpen()) << "the boards come back";
+  ASSERT_EQ(boards->names, std::vector<std::string>{"Ned q_7-xxxxxxxx"});
+  boards->renamed(false, platform::kBoardsAway);
+  boards->asked.back().done(platform::PublicBoard{});
+  EXPECT_EQ(screen->status->text, std::string("Your name was not changed: ") + platform::kBoardsAway);
+
+  game.click("Canvas/LeaderboardScreen/Boards/Panel/CloseButton");
+  game.frames(1);
+  auto* row = game.gc().settingsUI->getComponent<BoardsSettingsRow>();
+  game.click("SettingsUI/BoardsRow/ChangeName");
+  ASSERT_TRUE(entry->isOpen());
+  EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "the settings hide under the keyboard";
+  game.click("CancelButton");
+  EXPECT_TRUE(game.gc().settingsUI->activeSelf());
+  EXPECT_EQ(boards->names.size(), 1u) << "nothing sent on cancel";
+  game.click("SettingsUI/BoardsRow/ChangeName");
+  type({"B", "O", "B"});
+  game.click("SaveButton");
+  ASSERT_EQ(boards->names.size(), 2u);
+  EXPECT_EQ(boards->names[1], "Bob");
+  boards->renamed(true, "You appear as Bob.");
+  EXPECT_EQ(row->message->text, "You appear as Bob.");
 }
 
 }  // namespace

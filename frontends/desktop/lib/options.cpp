@@ -11,7 +11,8 @@ namespace desktop {
 std::string usage() {
   return "usage: talverin [--data-dir DIR] [--seed N] [--screen WxH] [--frames N]\n"
          "       talverin --screenshot FILE --frames N [--script FILE] [--data-dir DIR] [--seed N] [--screen "
-         "WxH]\n";
+         "WxH]\n"
+         "       talverin --boards-url URL [--script FILE] [--data-dir DIR] [--frames N] [--screen WxH]\n";
 }
 
 std::string defaultDataDir() {
@@ -53,7 +54,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     o.run.screenHeight = 960;
   }
   if (o.screenshotPath.empty()) {
-    if (!o.run.scriptPath.empty()) return *error = "--script runs only with --screenshot", std::nullopt;
+    // A recorded session takes a script's inputs beside the player's, into its journal.
+    if (!o.run.scriptPath.empty() && o.run.boardsUrl.empty())
+      return *error = "--script runs only with --screenshot or --boards-url", std::nullopt;
     if (o.run.dataDir.empty()) o.run.dataDir = defaultDataDir();
   } else if (!o.framesGiven) {
     return *error = "--screenshot needs --frames N", std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "daily/calendar.h"
 #include "engine/audio/audio.h"
@@ -114,6 +115,14 @@ int playRecorded(const Options& options, GlWindow& window, PointerSpace& space) 
     std::fprintf(stderr, "talverin: %s\n", error.c_str());
     return 2;
   }
+  // A script's inputs go to the first session, beside the player's (a scripted run for tests).
+  std::string script;
+  if (!options.run.scriptPath.empty() &&
+      (!headless::readScriptFile(options.run.scriptPath, &script, &error) ||
+       !headless::parseScript(script, headless::Runner::verbs(), &error))) {
+    std::fprintf(stderr, "talverin: %s: %s\n", options.run.scriptPath.c_str(), error.c_str());
+    return 2;
+  }
   LoopState state;
   int framesShown = 0;
   while (state.running) {
@@ -134,6 +143,7 @@ int playRecorded(const Options& options, GlWindow& window, PointerSpace& space) 
       std::fprintf(stderr, "talverin: no ticket from the boards server: this session is not recorded\n");
     }
     headless::Runner runner(run);
+    if (!script.empty()) runner.loadScript(std::exchange(script, {}), &error);
     if (ticket && !runner.record(boards->recordingPath(), &error)) {
       std::fprintf(stderr, "talverin: %s\n", error.c_str());
       ticket.reset();

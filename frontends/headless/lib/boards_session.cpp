@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/prefs_file.h"
 #include "engine/core/world.h"
 #include "platform/services.h"
 #include "services/boards/boards_client.h"
@@ -15,6 +16,7 @@ namespace headless {
 
 namespace {
 constexpr double kTicketWaitSeconds = 10;
+constexpr const char* kSetAsideStore = "store-set-aside";
 
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -30,12 +32,13 @@ std::unique_ptr<BoardsSession> BoardsSession::open(const std::string& url, const
   if (!transports) return *error = "this build cannot reach a boards server", nullptr;
   auto transport = transports(url, error);
   if (!transport) return nullptr;
-  return std::unique_ptr<BoardsSession>(new BoardsSession(std::move(transport), dataDir + "/boards"));
+  return std::unique_ptr<BoardsSession>(new BoardsSession(std::move(transport), dataDir));
 }
 
-BoardsSession::BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string folder)
+BoardsSession::BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string dataDir)
     : transport_(std::move(transport)),
-      folder_(std::move(folder)),
+      dataDir_(std::move(dataDir)),
+      folder_(dataDir_ + "/boards"),
       store_(std::make_unique<services::FolderBoardsStore>(folder_)),
       client_(std::make_shared<services::BoardsClient>(
           *transport_, *store_, services::BoardsClient::Clocks{steadySeconds, unixSeconds})) {}
@@ -53,7 +56,43 @@ void BoardsSession::waitUntil(const std::function<bool()>& done, double seconds)
   }
 }
 
+void BoardsSession::catchUpWithServer() {
+  if (client_->queuedRuns() > 0) sendWaiting(kTicketWaitSeconds);
+  if (client_->queuedRuns() > 0 || !client_->needsServerStore()) return;
+  bool answered = false, reached = false;
+  std::optional<std::string> text;
+  client_->fetchServerStore([&](bool ok, std::optional<std::string> store) {
+    answered = true;
+    reached = ok;
+    text = std::move(store);
+  });
+  waitUntil([&] { return answered; }, kTicketWaitSeconds);
+  if (!reached) return;  // asked again at the next session
+  std::string why;
+  const std::optional<eng::PrefMap> server = text ? eng::decodePrefs(*text, &why) : eng::PrefMap{};
+  if (!server) {
+    eng::Log::error("boards: the server's store cannot be read (" + why + "); the device's is kept");
+    return;
+  }
+  eng::FilePrefsBackend prefs(dataDir_);
+  const eng::PrefMap device = prefs.load();
+  const bool changed = device != *server;
+  if (changed) {
+    if (!services::writePrivateFile(folder_ + "/" + kSetAsideStore, eng::encodePrefs(device)) ||
+        !prefs.commit(*server)) {
+      eng::Log::error("boards: the server's store cannot be written over the device's; it is kept");
+      return;
+    }
+    eng::Log::warning(
+        "boards: a refused run left this device ahead of the boards; this session starts from "
+        "the progress the server counted (the device's is kept in boards/" +
+        std::string(kSetAsideStore) + ")");
+  }
+  client_->serverStoreApplied(changed);
+}
+
 std::optional<BoardsTicket> BoardsSession::ticket() {
+  catchUpWithServer();
   bool answered = false;
   std::optional<services::RunTicket> ticket;
   client_->takeTicket([&](std::optional<services::RunTicket> t) {

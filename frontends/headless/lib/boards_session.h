@@ -36,7 +36,8 @@ class BoardsSession {
   ~BoardsSession();
 
   // Waits for the player and a ticket (a few seconds at most); nothing when neither the server
-  // nor a spare ticket gives one.
+  // nor a spare ticket gives one. Before that, the runs waiting are sent, and when one was refused
+  // the session starts from the store the server keeps (see catchUpWithServer).
   std::optional<BoardsTicket> ticket();
   // Where the session's journal is written while it plays.
   std::string recordingPath() const { return folder_ + "/recording.journal"; }
@@ -59,10 +60,15 @@ class BoardsSession {
   eng::Json report();
 
  private:
-  BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string folder);
+  BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string dataDir);
   void waitUntil(const std::function<bool()>& done, double seconds);
+  // A refused run leaves the device's store where the server will not take it again: once every
+  // waiting run is answered, the device's store is set aside in the boards' folder and the
+  // server's written in its place (a fresh store when the server has none).
+  void catchUpWithServer();
 
   std::unique_ptr<services::HttpTransport> transport_;
+  std::string dataDir_;
   std::string folder_;
   std::unique_ptr<services::FolderBoardsStore> store_;
   std::shared_ptr<services::BoardsClient> client_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -22,7 +23,9 @@ namespace headless {
 namespace {
 
 // The settings files the local services read from the data folder: the only files a journal carries.
-constexpr std::string_view kLeaderboardScreenName = "LeaderboardScreen/";
+// What the boards' own screens show (the leaderboard screen with its name entry, the settings' boards
+// row) comes from the server, which a replay cannot reach.
+constexpr std::string_view kBoardsScreens[] = {"LeaderboardScreen/", "BoardsRow/"};
 constexpr std::string_view kSettingsFiles[] = {"ads.json", "game_services.json", "leaderboards.json",
                                                "remote_values.json"};
 
@@ -52,8 +55,7 @@ std::string hashText(std::uint64_t hash) {
 std::string canonicalEndState(app::App& app) {
   // The layout of what is drawn (its rects, and ink boxes measured only where the front end has
   // the renderer's font) describes the picture, not the run: it stays out of the end state.
-  // The leaderboard screen's rows come from the boards server where there is one, and a replay
-  // has none: what it shows stays out too.
+  // What the boards' screens show stays out too.
   const eng::Json full = app.state();
   eng::Json state = eng::Json::object();
   for (const auto& [key, value] : full.members()) {
@@ -63,8 +65,12 @@ std::string canonicalEndState(app::App& app) {
       continue;
     }
     eng::Json texts = eng::Json::array();
-    for (const eng::Json& t : value.items())
-      if (t.get("path").asString().find(kLeaderboardScreenName) == std::string::npos) texts.push(t);
+    for (const eng::Json& t : value.items()) {
+      const std::string& path = t.get("path").asString();
+      if (std::none_of(std::begin(kBoardsScreens), std::end(kBoardsScreens),
+                       [&](std::string_view screen) { return path.find(screen) != std::string::npos; }))
+        texts.push(t);
+    }
     state.set(key, std::move(texts));
   }
   return eng::encodePrefs(app.world().prefs().values()) + state.dump(false);
@@ -187,6 +193,10 @@ std::string readEntry(std::string_view line, JournalReading& r) {
     r.journal.asksConsent = true;
     return rest.empty() ? std::string() : "@ask-consent takes nothing";
   }
+  if (what == "@boards") {
+    r.journal.withBoards = true;
+    return rest.empty() ? std::string() : "@boards takes nothing";
+  }
   if (what == "@end") return readEnd(rest, r.journal);
   return "unknown entry \"" + std::string(what) + "\"";
 }
@@ -281,6 +291,7 @@ bool JournalWriter::open(const std::string& path, const Journal& start, std::str
   line("@screen " + std::to_string(start.screenWidth) + "x" + std::to_string(start.screenHeight));
   if (start.clockStartUtcTicks) line("@now " + std::to_string(*start.clockStartUtcTicks));
   if (start.asksConsent) line("@ask-consent");
+  if (start.withBoards) line("@boards");
   // The store's entry lines, taken from its file form between the header and the checksum.
   const std::string store = eng::encodePrefs(start.startPrefs);
   std::size_t pos = store.find('\n') + 1;

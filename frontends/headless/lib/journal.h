@@ -7,6 +7,8 @@
 //   @now 639028224000000000      where the simulated wall clock started, in 100-ns UTC ticks
 //   @pref i LaunchCount 3        the store as the run found it (fields escaped as in the preference file)
 //   @ask-consent                 the run started as a first launch in a window does: asking consent
+//   @boards                      the run was played with a boards server: a replay shows the boards'
+//                                controls, as while the server cannot be reached
 //   @file ads.json %7B...%7D     each settings file of the data folder (only the names the local
 //                                services read), escaped the same way
 //   130 click PlayButton         every input, in the order the run took them: FRAME VERB ARGS, as in scripts
@@ -42,6 +44,7 @@ struct Journal {
   eng::PrefMap startPrefs;
   std::vector<std::pair<std::string, std::string>> startFiles;  // name, contents
   bool asksConsent = false;  // a first launch opened the consent page and waited for the answer
+  bool withBoards = false;   // played with a boards server
   std::vector<ScriptAction> events;
   std::optional<int> endFrames;
   std::optional<std::uint64_t> endHash;

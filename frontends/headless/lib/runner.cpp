@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "engine/core/byte_escape.h"
+#include "platform/services.h"
+#include "services/boards/offline_boards.h"
 #include "services/data_files.h"
 #include "ui/consent_screen.h"
 
@@ -72,6 +74,7 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
     actions_ = replay->events;
   }
   start_.asksConsent = options_.askConsent || (replay && replay->asksConsent);
+  start_.withBoards = !options_.boardsUrl.empty() || (replay && replay->withBoards);
   start_.seed = options_.seed;
   start_.screenWidth = options_.screenWidth;
   start_.screenHeight = options_.screenHeight;
@@ -92,6 +95,9 @@ Runner::Runner(Options options, const Journal* replay) : options_(std::move(opti
   start_.clockStartUtcTicks = cfg.clockStartUtcTicks;
   cfg.beforeStart = [this, replay](eng::World& world) {
     if (options_.prepareWorld) options_.prepareWorld(world);
+    // A session played with a boards server replays with the boards' controls where they were.
+    if (auto& boards = platform::services(world).publicBoards; replay && replay->withBoards && !boards)
+      boards = std::make_shared<services::OfflineBoards>();
     // The store as the game is about to read it: the recorded one on a replay.
     if (replay) {
       eng::Prefs& prefs = world.prefs();

@@ -143,7 +143,7 @@ Counts Bot::counts() {
   c.objects = w.objectCount();
   c.routines = w.routines().count();
   c.delayedCalls = w.delayedCalls().count();
-  c.listeners += gameSession(w).wallet.watcherCount();
+  c.listeners += core::gameSession(w).wallet.watcherCount();
   c.listeners += UPM::ZentropeStarterKit::ZentropeSdkManager::onGdprConsent.listenerCount();
   return c;
 }
@@ -160,7 +160,7 @@ Bot::Seen Bot::look() {
   s.score = gc->score();
   s.dead = gc->runState().isDead;
   s.holdScheme = gc->isHoldToGrab();
-  s.money = gameSession(w).wallet.balance();
+  s.money = core::gameSession(w).wallet.balance();
   s.handBack =
       !gc->runState().grabProcessStarted && !gc->runState().grabbed && gc->object().localPosition().z < -6.5f;
   s.inPlay = gc->runState().isPlaying && !gc->runState().isDead && !gc->runState().isStun && gc->guillotine &&
@@ -343,7 +343,7 @@ void Bot::browseTrophies(Session& session) {
 
 void Bot::readDaily(eng::World& w, Session& session) {
   // Opening the panel claims the day's reward when one is due; the player reads the calendar and closes it.
-  if (dailyBefore_ >= 0 && keys::unlockedDay.read(w.prefs()) > dailyBefore_) ++session.dailyClaims;
+  if (dailyBefore_ >= 0 && core::keys::unlockedDay.read(w.prefs()) > dailyBefore_) ++session.dailyClaims;
   dailyBefore_ = -1;
   clickIfShown("CloseButton");
 }
@@ -372,7 +372,7 @@ bool Bot::visitNextPlace(eng::World& w, Session& session) {
     if (next == "settings" && clickIfShown("SettingsButton")) return true;
     if (next == "missions" && clickIfShown("MissionsButton")) return true;
     if (next == "daily" && clickable(w, "DailyButton")) {
-      dailyBefore_ = keys::unlockedDay.read(w.prefs());
+      dailyBefore_ = core::keys::unlockedDay.read(w.prefs());
       click("DailyButton");
       ++session.dailyVisits;
       return true;

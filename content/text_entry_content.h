@@ -1,0 +1,11 @@
+// The game's keyboard (ui/text_entry.h), laid out on a card over the screens it covers.
+#pragma once
+#include "engine/core/world.h"
+
+class TextEntry;
+
+namespace content {
+
+TextEntry& buildTextEntry(eng::World& w, eng::Object& parent);
+
+}  // namespace content
