@@ -26,6 +26,7 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/haptics.h"
 #include "platform/services.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 
 namespace {
@@ -96,7 +97,7 @@ void BM_BossStepFrame(benchmark::State& state) {
   auto& input = world.module<eng::Input>();
   useMotorHaptics(world);
   // The hand never dies here (the blades cut only the "Player" part): the benchmark measures play.
-  if (gc->_cutArm) gc->_cutArm->setTag("Untagged");
+  if (eng::Object* cutArm = gc->outfit()->cutArm()) cutArm->setTag("Untagged");
 
   const bool trace = std::getenv("TALVERIN_TRACE_QUIET_ALLOCATIONS") != nullptr;
   std::vector<double> micros;

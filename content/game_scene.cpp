@@ -25,7 +25,9 @@
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
@@ -138,6 +140,7 @@ struct Screens {
   eng::Object* settings;
   eng::Object* missions;
   eng::Object* bossReward;
+  eng::ui::Text* overlayMoney;
 };
 
 // The "new" badge on a menu button's corner.
@@ -217,8 +220,8 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
       &withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
   gc.moneyEarnedUI = earned.ref();
-  gc.gameoverUI_moneyEarnedText =
-      &withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen));
+  gc.moneyDisplay()->setEarnedText(
+      withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen)));
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
   gc.gameoverDoubleBtn = &twice;
@@ -261,8 +264,9 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   overlay.setActive(false);
   s.overlay = &overlay;
   gc.overlayUI = overlay.ref();
-  gc.overlay_moneyText =
+  s.overlayMoney =
       &withOutline(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
+  gc.moneyDisplay()->setOverlayText(*s.overlayMoney);
 }
 
 void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -366,14 +370,17 @@ void buildWorld(eng::World& w, GameController& gc) {
   auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
   gc.grabbedMoneySpot = w.createObject("GrabbedMoneySpot", &spotHolder).ref();
   gc.grabbedMoneySpot->setLocalPosition(scene_layout::kTakenPile);
-  gc.collectedMoneySpot = w.createObject("CollectedMoneySpot").ref();
-  gc.collectedMoneySpot->setLocalPosition({0, 12, -2});
+  auto& collectedSpot = w.createObject("CollectedMoneySpot");
+  collectedSpot.setLocalPosition({0, 12, -2});
+  gc.moneyDisplay()->setCollectedSpot(collectedSpot);
 
   gc.totalMoneyContainer = &buildMoneyPile(w);
   auto& room = w.createObject("TrophyRoom");
   room.setLocalPosition({-20, 0, 2});
   gc.trophies = &room.addComponent<TrophiesController>();
   room.setActive(false);
+  // Boss steps draw their boss from the trophy room.
+  if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
   gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
   gc.progressController = &w.createObject("ProgressController").addComponent<ProgressController>();
 
@@ -419,13 +426,19 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
 
   auto& arm = w.createObject(run_names::kGameController);
   arm.setLocalPosition({0, 1, -3});
+  // The outfit and the money display first: the outfit offers the hand to the shop before the
+  // controller dresses it, and the display watches the wallet before the daily missions do.
+  auto& outfit = arm.addComponent<ArmOutfit>();
+  auto& display = arm.addComponent<MoneyDisplay>();
   auto& gc = arm.addComponent<GameController>();
+  gc.setOutfit(outfit);
+  gc.setMoneyDisplay(display);
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
-  gc.skin = w.createObject("Skin", &arm).ref();
   buildArm(w, gc);
 
   buildWorld(w, gc);
+  outfit.setShop(*gc.shopManager);
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
@@ -450,9 +463,10 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   // The balance keeps to the safe area's top, over the titles of the screens it shows on.
   auto& topSafe = makeGroup(w, "SafeArea", top);
   topSafe.addComponent<services::SafeAreaFitter>();
-  gc.topMoneyText = &withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
-  tickWhileCounting(*gc.topMoneyText);
-  if (gc.overlay_moneyText) tickWhileCounting(*gc.overlay_moneyText);
+  auto& topMoney = withOutline(makeLabel(w, "TopMoney", topSafe, {{0, 900}, {800, 90}}, "$0", 64, kGreen));
+  gc.moneyDisplay()->setTopText(topMoney);
+  tickWhileCounting(topMoney);
+  tickWhileCounting(*screens.overlayMoney);
   anchorToNearEdges(topSafe);
   buildProgression(w, gc);
   buildShop(w, gc);

@@ -12,7 +12,10 @@
 #include "engine/ui/grid_layout.h"
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/hidden_cheats.h"
+#include "run/money_display.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
@@ -93,7 +96,7 @@ void wireMainMenu(GameController& gc) {
   if (!gc.menuUI) return;
   auto* menu = gc.menuUI->getComponent<UI_MainMenu>();
   if (!menu) return;
-  menu->main_showOff = gc.showOffHolder;
+  menu->main_showOff = gc.outfit() ? gc.outfit()->showOffHolder() : nullptr;
   menu->main_overlay = gc.glowing;
   menu->main_background = gc.background;
   menu->game_panel = gc.gameUI;
@@ -123,6 +126,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.shape.angle = 20;
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
+  if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
 }
 
 }  // namespace
@@ -261,8 +265,8 @@ void clipModelsToTheirRoom(GameController& gc) {
         {gc.gameoverUI,
          gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),
          {}}};
-  for (eng::Object* decoration :
-       {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr, gc.showOffHolder.get()})
+  for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
+                                  gc.outfit() ? gc.outfit()->showOffHolder() : nullptr})
     if (decoration) decoration->addComponent<ClipBetweenUi>().rules.push_back({gc.menuUI, {}, menuMoney});
 }
 }  // namespace
@@ -290,9 +294,9 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
     if (gc.guillotine) gc.guillotine->camShake = &shake;
   }
 
-  if (gc.collectedMoneySpot) {
-    auto& attractor = gc.collectedMoneySpot->addComponent<ParticleAttractor>();
-    attractor.AffectedParticles = gc.collectMoneyParticles;
+  if (eng::Object* spot = gc.moneyDisplay()->collectedSpot()) {
+    auto& attractor = spot->addComponent<ParticleAttractor>();
+    attractor.AffectedParticles = gc.moneyDisplay()->burst();
     attractor.delay = kMoneyAttractDelay;
   }
 

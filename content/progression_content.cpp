@@ -23,7 +23,9 @@
 #include "progression/screen_anchor.h"
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/hidden_cheats.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
@@ -119,9 +121,11 @@ void buildLevelBar(eng::World& w, GameController& gc) {
 
 // One decoration per tier beside the hand, and the burst of a new tier.
 void buildShowOffs(eng::World& w, GameController& gc) {
-  if (!gc.showOffHolder) gc.showOffHolder = w.createObject("ShowOffHolder").ref();
-  gc.showOffTemplates.clear();
-  for (int tier = 0; tier < kShowOffTiers; ++tier) gc.showOffTemplates.push_back(buildShowOff(w, tier).ref());
+  std::vector<eng::Ref<eng::Object>> showOffs;
+  showOffs.reserve(kShowOffTiers);
+  for (int tier = 0; tier < kShowOffTiers; ++tier) showOffs.push_back(buildShowOff(w, tier).ref());
+  if (ArmOutfit* outfit = gc.outfit())
+    outfit->setShowOffs(std::move(showOffs), w.createObject("ShowOffHolder"));
 
   auto burst = [&w](const std::string& name, Color a, Color b, float speed, int count) -> eng::Object& {
     auto& o = w.createObject(name);
@@ -346,38 +350,45 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
 
 // Hidden taps in the menu: the title's left end pays money, its right end
 // levels, the top-left corner unlocks everything.
-void buildHiddenCheats(eng::World& w, GameController& gc) {
+void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
   if (!gc.menuUI) return;
+  auto& cheats = gc.object().addComponent<HiddenCheats>();
+  cheats.setRewardGiver(giver);
+  cheats.setController(gc);
   eng::Object& menu = *gc.menuUI;
   struct Tap {
     const char* name;
     Box box;
-    void (GameController::*operation)();
+    void (HiddenCheats::*operation)();
     const char* operationName;
   } taps[] = {
-      {"CheatMoney", {{-400, 700}, {200, 180}}, &GameController::CheatMoney, "GameController.CheatMoney"},
-      {"CheatLvlUp", {{400, 700}, {200, 180}}, &GameController::CheatLvlUp, "GameController.CheatLvlUp"},
+      {"CheatMoney", {{-400, 700}, {200, 180}}, &HiddenCheats::CheatMoney, "HiddenCheats.CheatMoney"},
+      {"CheatLvlUp", {{400, 700}, {200, 180}}, &HiddenCheats::CheatLvlUp, "HiddenCheats.CheatLvlUp"},
       {"CheatUnlockAll",
        {{-470, 890}, {140, 140}},
-       &GameController::CheatUnlockAll,
-       "GameController.CheatUnlockAll"},
+       &HiddenCheats::CheatUnlockAll,
+       "HiddenCheats.CheatUnlockAll"},
   };
   for (const Tap& tap : taps) {
     auto& image = makePanel(w, tap.name, menu, tap.box, kClear);
-    bindClick(image.object().addComponent<eng::ui::Button>(), gc, tap.operation, tap.operationName);
+    bindClick(image.object().addComponent<eng::ui::Button>(), cheats, tap.operation, tap.operationName);
   }
 }
 
 }  // namespace
 
 void buildProgression(eng::World& w, GameController& gc) {
-  w.createObject("RewardGiver").addComponent<RewardGiver>();
+  // The giver pays the daily panels' prizes and gives levels through the level bar.
+  auto& giver = w.createObject("RewardGiver").addComponent<RewardGiver>();
+  giver.levelBar = gc.progressController;
+  if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
+  if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
   buildBossPanel(w, gc);
   buildFortunePanel(w, gc);
   buildTrophyRoom(w, gc);
-  buildHiddenCheats(w, gc);
+  buildHiddenCheats(w, gc, giver);
 }
 
 }  // namespace content

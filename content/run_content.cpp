@@ -20,6 +20,7 @@
 #include "hazards/shout_controller.h"
 #include "publisher/global_manager.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 
 namespace content {
@@ -166,11 +167,7 @@ void styleComboParticles(GameController& gc) {
 
 void buildArm(eng::World& w, GameController& gc) {
   eng::Object& arm = gc.object();
-  eng::Object* skin = gc.skin.get();
-  if (!skin) {
-    skin = &w.createObject("Skin", &arm);
-    gc.skin = skin->ref();
-  }
+  eng::Object* skin = &w.createObject("Skin", &arm);
   auto& shirt = makeProp(w, "Shirt", skin, eng::makeBox({kSleeveWidth, kSleeveWidth, kSleeveLength}), kSleeve,
                          {0, 0, -1 - kSleeveLength / 2});
   makeProp(w, "Cuff", &shirt, eng::makeBox({kSleeveWidth + 0.1f, kSleeveWidth + 0.1f, 0.35f}), kCuff,
@@ -178,7 +175,7 @@ void buildArm(eng::World& w, GameController& gc) {
   auto& armPiece = w.createObject(run_names::kArm, skin);
   auto& fixed =
       makeProp(w, run_names::kArmFixed, &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
-  auto& blood = addStumpBlood(w, fixed);
+  addStumpBlood(w, fixed);
 
   auto& cuttable = addCuttablePart(w, armPiece);
   makeProp(w, "Forearm", &cuttable, eng::makeCapsule(0.45f, 2.3f, 12, 4), kSkinTone, {0, 1, 0});
@@ -216,13 +213,7 @@ void buildArm(eng::World& w, GameController& gc) {
   makeProp(w, "Face", &accessory, eng::makeCylinder(0.26f, 0.12f, 16), kWatchFace, {0, 0.52f, 0});
   accessory.addComponent<eng::Rigidbody>().setKinematic(true);
 
-  // The outfit references, as the outfit code takes them from this tree.
-  gc._cutArm = cuttable.ref();
-  gc._handIdle = idle.ref();
-  gc._handGrab = grab.ref();
-  gc._staticArmPart = fixed.ref();
-  gc._bloodParticles = &blood;
-  gc._accessory = accessory.ref();
+  // The outfit takes its references from this tree's names when it is created.
 
   // The arm's own animations move the outfit, never the arm the controller eases.
   auto idleClip = std::make_shared<eng::AnimationClip>(run_names::kArmIdleState, 2, true);
@@ -268,7 +259,7 @@ void buildRunEffects(eng::World& w, GameController& gc) {
   money.shape.radius = 0.5f;
   money.simulationSpace = eng::SimulationSpace::World;
   money.object().setActive(false);
-  gc.collectMoneyParticles = &money;
+  gc.moneyDisplay()->setBurst(money);
 
   if (gc.floor)
     if (auto* renderer = gc.floor->getComponent<eng::MeshRenderer>())

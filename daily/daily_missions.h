@@ -54,7 +54,7 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   eng::Ref<eng::Object> panel;
   std::vector<Quest> startingMissions;
   std::vector<Quest> tier1Missions;
-  // Pays rewards; the game controller's reward giver when unset.
+  // Pays rewards (set by the scene).
   eng::Ref<RewardGiver> rewardGiver;
   eng::Ref<eng::Object> uiTag;
   eng::Ref<eng::Object> newMissionsBtn;
@@ -108,7 +108,6 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   eng::Routine GetReward(int index);
   eng::Routine AnimateProgressBar(eng::Ref<eng::ui::Slider> slider, float newValue);
   eng::Routine CompletionParticlesRoutine(int index);
-  RewardGiver* giver() const;
   bool panelShown() const;
 
   double _secondsSinceStart = -1;  // double: a float's steps near a day are too coarse for frame times

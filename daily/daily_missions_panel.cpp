@@ -26,12 +26,6 @@ void setText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
 }
 }  // namespace
 
-RewardGiver* DailyMissions::giver() const {
-  if (RewardGiver* g = rewardGiver.get()) return g;
-  MenuHooks* arm = offered<MenuHooks>(world());
-  return arm ? arm->rewards() : nullptr;
-}
-
 bool DailyMissions::panelShown() const { return panel && panel->activeSelf(); }
 
 void DailyMissions::SetMissionsUI(bool animated) {
@@ -85,7 +79,7 @@ eng::Routine DailyMissions::GetReward(int index) {
   const auto at = static_cast<std::size_t>(index);
   paymentPending_[at] = gen;
   // One payment at a time: a claim waits for the one before it.
-  while (_isGettingReward || !giver()) {
+  while (_isGettingReward || !rewardGiver) {
     co_await eng::endOfFrame();
     if (generation_ != gen) co_return;  // a new set was dealt meanwhile
   }
@@ -99,7 +93,7 @@ eng::Routine DailyMissions::GetReward(int index) {
   core::keys::dailyMissionClaimed(index + 1).write(prefs, 1);
   if (_totalMissionsClaimed < INT_MAX) ++_totalMissionsClaimed;
   core::keys::totalMissionsClaimed.write(prefs, _totalMissionsClaimed);
-  giver()->GiveReward(*q);
+  rewardGiver->GiveReward(*q);
   // The payment may have advanced another mission (a Money or Level mission): show it as it is now.
   if (panelShown()) SetMissionsUI(true);
   co_await eng::wait(0.2f);

@@ -39,7 +39,7 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   eng::Ref<eng::ui::Text> remainingTimerMain;
   // The prize of each day (only the reward part counts).
   std::vector<Quest> rewards;
-  // Pays the prizes; the game controller's reward giver when unset.
+  // Pays the prizes (set by the scene).
   eng::Ref<RewardGiver> rewardGiver;
   eng::Color colorClaimed{0.27f, 0.74f, 0.38f, 1};
   eng::Color colorAvailable{0.98f, 0.77f, 0.2f, 1};
@@ -78,7 +78,6 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   void showClaimedMark(int i);
   eng::Routine RefreshUI();
   eng::Routine FadeToClaimedColor(int button);
-  RewardGiver* giver() const;
   void showBadge();
   void stopPulse();
   int storedDay() const;

@@ -28,12 +28,6 @@ bool near(eng::Color a, eng::Color b) {
 }
 }  // namespace
 
-RewardGiver* DailyRewards::giver() const {
-  if (RewardGiver* g = rewardGiver.get()) return g;
-  MenuHooks* arm = offered<MenuHooks>(world());
-  return arm ? arm->rewards() : nullptr;
-}
-
 void DailyRewards::showBadge() {
   show(uiTag, true);
   // The menu's countdown pulses again while a reward waits.
@@ -96,7 +90,7 @@ void DailyRewards::OnShowDaily() {
 
 void DailyRewards::OnDayReward(int index) {
   load();
-  RewardGiver* g = giver();
+  RewardGiver* g = rewardGiver.get();
   if (!g) {
     eng::Log::error("no reward giver to pay the daily reward; it stays available");
     return;

@@ -1,10 +1,7 @@
 // What the daily panels ask of the main menu they open over: its parts switched, the way back,
-// where reward money flies to, and the reward giver that pays. The run implements it and offers
-// it through the session.
+// and where reward money flies to. The run implements it and offers it through the session.
 #pragma once
 #include "engine/core/math.h"
-
-class RewardGiver;
 
 class MenuHooks {
  public:
@@ -13,5 +10,4 @@ class MenuHooks {
   virtual void SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney) = 0;
   virtual void ReturnToMain() = 0;
   virtual void MoveCollectedMoneySpot(eng::Vec3 position) = 0;
-  virtual RewardGiver* rewards() = 0;
 };

@@ -3,14 +3,10 @@
 #pragma once
 #include <string>
 
-namespace eng {
-class Object;
-}
+#include "engine/core/component.h"
 
-class BossRoster {
+class BossRoster : public eng::Component {
  public:
-  virtual ~BossRoster() = default;
-
   virtual bool hasBosses() const = 0;
   // Draws the boss of a boss step.
   virtual int RequestRandomBoss() = 0;

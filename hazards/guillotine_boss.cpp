@@ -10,16 +10,14 @@
 #include "hazards/guillotine_stage.h"
 
 namespace {
-BossRoster* bossRoster(const eng::World& world) {
-  GuillotineStage* stage = core::offered<GuillotineStage>(world);
-  BossRoster* roster = stage ? stage->bossRoster() : nullptr;
-  return roster && roster->hasBosses() ? roster : nullptr;
+BossRoster* withBosses(const eng::Ref<BossRoster>& roster) {
+  return roster && roster->hasBosses() ? roster.get() : nullptr;
 }
 }  // namespace
 
 void GuillotineController::pickBoss() {
   std::string name;
-  if (BossRoster* roster = bossRoster(world())) {
+  if (BossRoster* roster = withBosses(bossRoster)) {
     bossId = roster->RequestRandomBoss();
     name = roster->selectedBossName();
   } else {
@@ -33,7 +31,7 @@ void GuillotineController::pickBoss() {
 void GuillotineController::dressBossHat() {
   if (!bossHat) return;
   eng::Object& hat = bossHat->object();
-  if (BossRoster* roster = bossRoster(world())) {
+  if (BossRoster* roster = withBosses(bossRoster)) {
     roster->SpawnBossHatOnTransform(hat, bossId);
     return;
   }

@@ -18,6 +18,7 @@ class ParticleSystem;
 
 class BladeController;
 class BossHatController;
+class BossRoster;
 class CameraShake;
 struct CrowdScroll;
 namespace core {
@@ -74,6 +75,8 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   eng::Ref<core::SoundManager> _sm;
   // Boss names shown at a boss step, by boss id, until the trophy room keeps the boss list.
   std::vector<std::string> bossNames;
+  // The bosses a boss step draws from (the trophy room); none in a scene without one.
+  eng::Ref<BossRoster> bossRoster;
 
   void onCreate() override;
   void onStart() override;

@@ -8,7 +8,6 @@
 namespace eng {
 class Object;
 }
-class BossRoster;
 
 // The crowd backdrop the guillotine scrolls, one loop every `scrollStep` appearances.
 struct CrowdScroll {
@@ -28,6 +27,4 @@ class GuillotineStage {
   virtual eng::Object* floorObject() = 0;
   virtual bool playScreenShown() = 0;
   virtual void SetBossNameText(std::string_view name) = 0;
-  // The bosses a boss step draws from (the trophy room); none in a scene without one.
-  virtual BossRoster* bossRoster() = 0;
 };

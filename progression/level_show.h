@@ -1,9 +1,8 @@
 // What the level bar and the reward giver ask of the game scene: the tier's show-off decoration on
-// the hand, the level-up shout, and the level bar and reward giver the scene holds. The run
-// implements it and offers it through the session.
+// the hand, the level-up shout, and where the reward giver is. The run implements it and offers it
+// through the session.
 #pragma once
 
-class ProgressController;
 class RewardGiver;
 
 class LevelShow {
@@ -12,7 +11,6 @@ class LevelShow {
 
   virtual void SetShowOff(int tier) = 0;
   virtual void LevelUpShout() = 0;
-  virtual ProgressController* levelBar() = 0;
   // The reward giver tells the scene it is there, at its first enabling.
   virtual void SetRewardGiver(RewardGiver& giver) = 0;
 };

@@ -22,7 +22,7 @@ void RewardGiver::GiveLevel(int levels) {
   LevelShow* show = core::offered<LevelShow>(world());
   if (!show) return;
   show->LevelUpShout();
-  ProgressController* pc = show->levelBar();
+  ProgressController* pc = levelBar.get();
   if (!pc) return;
   pc->RewardLevel(levels);
   if (pc->enabled()) startRoutine(pc->AnimateLevelUp(0));

@@ -1,16 +1,18 @@
 // Pays rewards out: levels through the level bar, items through their unlock
-// keys, money through the game controller's money path. The game controller
-// reaches it through its rewardGiver field, which the giver fills itself.
-// The controller is the session's run hub.
+// keys, money straight into the session's wallet. The game scene learns of it
+// from the giver itself, at its first enabling.
 #pragma once
 #include <string>
 
 #include "engine/core/world.h"
 
+class ProgressController;
 class Quest;
 
 class RewardGiver : public eng::ComponentOf<RewardGiver> {
  public:
+  eng::Ref<ProgressController> levelBar;  // levels given are added and animated there
+
   void onEnable() override;
 
   // Pays every part of the reward: levels, then the item, then money. The quest's flags stay as they are.

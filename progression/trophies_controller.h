@@ -24,7 +24,7 @@ class Text;
 class ProgressController;
 class Toast;
 
-class TrophiesController : public eng::ComponentOf<TrophiesController>, public BossRoster {
+class TrophiesController : public eng::ComponentOf<TrophiesController, BossRoster> {
  public:
   struct Boss {
     eng::Ref<eng::Object> hat;  // template: the hat model (tile and guillotine)

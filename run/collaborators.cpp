@@ -3,7 +3,6 @@
 // to change when its collaborator grows the operation it stands in for.
 #include "run/collaborators.h"
 
-#include "core/saved_state.h"
 #include "core/wallet.h"
 #include "daily/daily_missions.h"
 #include "hazards/blade_controller.h"
@@ -58,13 +57,6 @@ void giveMoney(GameController& gc, int money) {
 
 void resetMissions(GameController& gc) {
   if (gc._dailyMissions) gc._dailyMissions->ResetMissions();
-}
-
-bool wearingFullSkin(const GameController& gc) {
-  // The shop knows; without one, a stored full skin is what the outfit puts on instead of the pieces.
-  if (gc.shopManager) return gc.shopManager->isWearingFullSkin;
-  return gc.world().prefs().getString(core::keys::currentItem(core::ItemType::Skin).name, "Default") !=
-         "Default";
 }
 
 void refreshShopBuyButton(GameController& gc) {

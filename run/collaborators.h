@@ -26,8 +26,6 @@ eng::Color bossWheelColor(const GameController& gc, int i);
 void giveMoney(GameController& gc, int money);
 // Draws a new set of daily missions.
 void resetMissions(GameController& gc);
-// Whether a full skin is worn (a revive then rebuilds the whole skin).
-bool wearingFullSkin(const GameController& gc);
 // After a money video is asked for in the shop: the buy button is enabled
 // when the stored money covers the selected item's price.
 void refreshShopBuyButton(GameController& gc);

@@ -13,8 +13,10 @@
 #include "hazards/bucks_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -113,8 +115,7 @@ void GameController::CollectGrabbed() {
   state.canGrabAgain = true;
   state.grabProcessStarted = false;
   state.grabbed = false;
-  run::show(_handIdle, true);
-  run::show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   if (targetStack.empty()) return;
 
   eng::Object* bill = takeTopBill(*this);
@@ -153,7 +154,7 @@ void GameController::CollectGrabbed() {
     haptics->impact(platform::ImpactStyle::Light);
   }
 
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
   if (!targetStack.empty()) {
     if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();

@@ -10,6 +10,7 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "publisher/global_manager.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/run_helpers.h"
@@ -59,7 +60,8 @@ void GameController::Cut(float dist) {
 
   // The severed part is shaped by where the blade struck.
   const run::CutShape shape = run::cutShape(dist);
-  eng::BoxCollider* cutBox = _cutArm ? _cutArm->getComponent<eng::BoxCollider>() : nullptr;
+  eng::Object* cutArm = outfit_ ? outfit_->cutArm() : nullptr;
+  eng::BoxCollider* cutBox = cutArm ? cutArm->getComponent<eng::BoxCollider>() : nullptr;
   if (cutBox) {
     cutBox->center = shape.center;
     cutBox->size = shape.size;
@@ -74,14 +76,15 @@ void GameController::Cut(float dist) {
     }
   }
   runState().isPlaying = false;
-  if (_globalManager && _globalManager->isBlood && _bloodParticles) _bloodParticles->play();
+  eng::ParticleSystem* blood = outfit_ ? outfit_->blood() : nullptr;
+  if (_globalManager && _globalManager->isBlood && blood) blood->play();
 
   const float f = 2 - (cutBox ? cutBox->size.y : shape.size.y) / 2.5f;
-  if (eng::Object* cut = _cutArm.get()) {
-    fling(*cut, f);
-    world().destroy(*cut, tuning::kSeveredPartLifetime);
+  if (cutArm) {
+    fling(*cutArm, f);
+    world().destroy(*cutArm, tuning::kSeveredPartLifetime);
   }
-  if (eng::Object* accessory = _accessory.get()) {
+  if (eng::Object* accessory = outfit_ ? outfit_->accessory() : nullptr) {
     fling(*accessory, f);
     world().destroy(*accessory, tuning::kAccessoryLifetime);
   }
@@ -169,18 +172,20 @@ void GameController::ReviveToGame() {
 }
 
 void GameController::Revive() {
-  if (_bloodParticles) _bloodParticles->stop();
+  if (eng::ParticleSystem* blood = outfit_ ? outfit_->blood() : nullptr) blood->stop();
   runState().reviveUsed = true;
   if (guillotine) {
     guillotine->EnableBlades();
     guillotine->ClearBlood();  // the revived hand reaches over a clean table
   }
   runState().isDead = false;
-  if (run::wearingFullSkin(*this)) {
-    ResetItem(ShopItem::Type::Skin);
-  } else {
-    ResetItem(ShopItem::Type::Arm);
-    ResetItem(ShopItem::Type::Accessory);
+  if (outfit_) {
+    if (outfit_->wearingFullSkin()) {
+      outfit_->ResetItem(ShopItem::Type::Skin);
+    } else {
+      outfit_->ResetItem(ShopItem::Type::Arm);
+      outfit_->ResetItem(ShopItem::Type::Accessory);
+    }
   }
   for (std::size_t i = 0; i < targetStack.size(); ++i) {
     eng::Object* bill = targetStack[i].get();

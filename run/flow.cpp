@@ -18,7 +18,9 @@
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
@@ -57,10 +59,13 @@ void GameController::offerHooks() {
   session.offer<HandUnderBlades>(*this, *this);
   session.offer<GuillotineStage>(*this, *this);
   session.offer<LevelShow>(*this, *this);
-  session.offer<HandOutfit>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
+
+void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
+
+void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display; }
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
@@ -75,9 +80,6 @@ void GameController::onCreate() {
     if (auto* inter = _globalManager->isInterstitial.get())
       inter->onClosed.add(Action::bind(this, &GameController::GameoverToMenu));
   }
-  wallet().watchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
-  if (topMoneyText) topMoneyText->text = core::formatMoney(wallet().balance());
   _arm = object().ref();
   if (floor) {
     defaultBgScale = floor->localScale();
@@ -88,7 +90,6 @@ void GameController::onCreate() {
     }
   }
   _dailyMissions = getComponent<DailyMissions>();
-  ResetArmReferences();
   _bucksList.clear();
   targetStack.clear();
   receivedStack.clear();
@@ -114,7 +115,7 @@ void GameController::onCreate() {
     runState().holdToGrab = _globalManager->isHoldToGrab;
   }
   moveCamera(mainCam, defaultCameraPosition);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   runState().isNewTier = keys::newTier.isOn(prefs);
   runState().inShop = false;
   if (progressController) {
@@ -127,11 +128,6 @@ void GameController::onCreate() {
   } else {
     DisplayMainMenu(true);
   }
-}
-
-void GameController::onDestroy() {
-  wallet().unwatchBalance(Action::bind(this, &GameController::onMoneyChanged));
-  wallet().unwatchEarnings(this);
 }
 
 core::Wallet& GameController::wallet() const { return session().wallet; }
@@ -149,7 +145,7 @@ void GameController::SetMainMenuUI(bool setActive, bool isSkin, bool isTopMoney)
   if (guillotine) guillotine->object().setActive(setActive);
   show(glowing, setActive);
   show(background, setActive);
-  show(skin, setActive || isSkin);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(setActive || isSkin);
 }
 
 void GameController::DisplayMainMenu(bool fallingMoney) {
@@ -251,7 +247,7 @@ void GameController::ShopToMenu() {
   show(shopUI, false);
   runState().inShop = false;
   ShowShop(false);
-  ResetWearables();
+  if (outfit_) outfit_->ResetWearables();
   ReturnToMain();
 }
 
@@ -270,7 +266,7 @@ void GameController::MenuToTrophies() {
   show(trophiesUiTag, false);
   moveCamera(mainCam, TrophiesCameraPosition);
   keys::newTrophy.write(world().prefs(), 0);
-  if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 8.9f, 6.5f});
+  MoveCollectedMoneySpot({-20, 8.9f, 6.5f});
 }
 
 void GameController::TrophiesToMenu() {
@@ -286,7 +282,7 @@ void GameController::MenuToSettings() {
 }
 
 void GameController::SettingsToMenu() {
-  show(skin, true);
+  if (outfit_ && outfit_->skin()) outfit_->skin()->setActive(true);
   show(settingsUI, false);
   ReturnToMain();
 }

@@ -3,9 +3,10 @@
 // through runState() and wallet(). It sits on the arm's object, named "Game
 // Controller", and offers the other game folders, through the session, the narrow
 // interfaces they declare (the hand and the stage to the guillotine, the level
-// show, the outfit to the shop, the menu to the daily panels, the arm's height to
-// the camera fitting). Its operations are split by concern over the files of this
-// folder.
+// show, the menu to the daily panels, the arm's height to the camera fitting).
+// Its operations are split by concern over the files of this folder; the hand's
+// outfit, the money display and the hidden cheats are components of their own
+// beside it (run/arm_outfit.h, run/money_display.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -21,7 +22,6 @@
 #include "hazards/guillotine_stage.h"
 #include "hazards/hand_under_blades.h"
 #include "progression/level_show.h"
-#include "shop/hand_outfit.h"
 #include "shop/shop_item.h"
 #include "ui/shop_arm_fit.h"
 
@@ -39,12 +39,15 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
+class ArmOutfit;
 class BucksController;
 class LightRays;
+class MoneyDisplay;
 class DailyMissions;
 class FortuneWheelController;
 namespace core {
 class GameSession;
+class SoundManager;
 }  // namespace core
 class GlobalManager;
 class GuillotineController;
@@ -52,9 +55,6 @@ class ProgressController;
 class RewardGiver;
 class SaluteParticlesController;
 class ShopManager;
-namespace core {
-class SoundManager;
-}  // namespace core
 class TotalMoneyContainerController;
 class TrophiesController;
 
@@ -64,7 +64,6 @@ class GameController : public eng::ComponentOf<GameController>,
                        public HandUnderBlades,
                        public GuillotineStage,
                        public LevelShow,
-                       public HandOutfit,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -82,25 +81,20 @@ class GameController : public eng::ComponentOf<GameController>,
   static constexpr int TROPHIESWHEELPRICE = 50000;
 
   // Scene references and values, in declaration order.
-  std::vector<ObjectRef> showOffTemplates;
-  ObjectRef skin;
   ObjectRef bossHeartBroken;
   ObjectRef bossHeartFull;
   ObjectRef bossProgressBar;
   ObjectRef bucksTemplate;
-  ObjectRef collectedMoneySpot;
   ObjectRef background;
   ObjectRef settingsUI;
   ObjectRef gameoverUI;
   ObjectRef gameoverUI_NewRecord;
   ObjectRef gameoverUI_Revive;
   ObjectRef gameoverUI_ReviveSkip;
-  eng::Ref<eng::ui::Text> gameoverUI_moneyEarnedText;
   eng::Ref<eng::ui::Text> gameoverUI_Round;
   eng::Ref<eng::ui::Text> gameoverUI_ClaimText;
   eng::Ref<eng::ui::Button> gameoverCollectBtn;
   eng::Ref<eng::ui::Button> gameoverDoubleBtn;
-  eng::Ref<eng::ui::Text> topMoneyText;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
   ObjectRef gameUI;
   ObjectRef overlayUI;
@@ -112,7 +106,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef loseFlashTemplate;
   ObjectRef roundProgressBar;
   ObjectRef shoutTemplate;
-  ObjectRef showOffHolder;
   ObjectRef targetStackPosition;
   ObjectRef floor;
   ObjectRef fishRodTemplate;
@@ -131,12 +124,10 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<TrophiesController> trophies;
-  eng::Ref<eng::ParticleSystem> collectMoneyParticles;
   eng::Ref<eng::ParticleSystem> reviveParticles;
   ObjectRef stunParticles;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::ui::Text> gameUI_BossName;
-  eng::Ref<eng::ui::Text> overlay_moneyText;
   eng::Ref<eng::ui::Text> nextRoundNumberField;
   eng::Ref<eng::ui::Text> roundLabelField;
   eng::Ref<eng::Camera> mainCam;
@@ -164,13 +155,9 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<eng::AudioSource> source;
   bool testNewTier = false;
   float swipeDistanceThreshold = 100;
-  int moneyCheatTaps = 0;
-  int lvlupCheatTaps = 0;
-  int cheatAllCounter = 0;
 
   // Creation and destruction.
   void onCreate() override;
-  void onDestroy() override;
   // Offers the session the interfaces above, for as long as this controller lives.
   void offerHooks();
 
@@ -246,29 +233,20 @@ class GameController : public eng::ComponentOf<GameController>,
   void OnRewardedVideoComplete();
   void OnRewardedVideoCanceled();
 
-  // Money display and tweens. The balance and the total are the world's wallet.
+  // The balance and the total are the world's wallet.
   core::Wallet& wallet() const;
   // The run's payout: earned into the wallet, which tells the display and the missions.
   void GainMoney(int gain);
-  void onMoneyChanged();
-  eng::Routine AnimMoneyText();
-  eng::Routine IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text);
-  void SetupMoneyTween(int money);
-  eng::Routine ActivateCollectedMoneySpot();
-  eng::Routine ActivateSecondMoneyTween();
-  void RefreshScoreField();
+  // The money display, beside the controller on the arm.
+  void setMoneyDisplay(MoneyDisplay& display);
+  MoneyDisplay* moneyDisplay() const { return money_.get(); }
 
-  // Hand outfit.
-  void ResetArmReferences();
-  void SetNewReference(ShopItem::Type type) override;
-  void SetArm();
-  void SetAccessory();
-  void ResetWearables();
-  bool setCustomItem(ShopItem::Type type);
-  void ResetItem(ShopItem::Type type);
+  // The hand's outfit, beside the controller on the arm.
+  void setOutfit(ArmOutfit& outfit);
+  ArmOutfit* outfit() const { return outfit_.get(); }
   void SetShowOff(int tier) override;
 
-  // Reward wheels and hidden cheats.
+  // Reward wheels.
   void ShowBossWheel();
   eng::Routine DelayBossWheel();
   eng::Routine ProcessBossWheel();
@@ -278,23 +256,15 @@ class GameController : public eng::ComponentOf<GameController>,
   void ShowTrophyFortune();
   void ProcessTrophyWheel();
   void AnimNewTier();
-  void CheatLvlUp();
-  void CheatMoney();
-  void CheatUnlockAll();
 
   // What the other folders ask of the controller (the interfaces above).
-  eng::Object& armObject() override { return object(); }
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
   CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  BossRoster* bossRoster() override;
-  ProgressController* levelBar() override;
-  RewardGiver* rewards() override;
   void SetRewardGiver(RewardGiver& giver) override;
-  void ForgetHandPartsIn(const eng::Object& removed) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 
@@ -308,18 +278,8 @@ class GameController : public eng::ComponentOf<GameController>,
   bool isHoldToGrab() const { return runState().holdToGrab; }
 
   ObjectRef _arm;
-  ObjectRef _currentShowOff;
-  ObjectRef _cutArm;
-  ObjectRef _accessory;
-  ObjectRef _handGrab;
-  ObjectRef _handIdle;
-  ObjectRef _staticArmPart;
-  eng::Ref<eng::ParticleSystem> _bloodParticles;
   std::shared_ptr<eng::Material> _floorMaterial;
   eng::Color _startFloorColor;
-  float _tempMoneyCounter = 0;
-  float _tempMoneyCounter2 = 0;
-  int _moneyTweenPhase = 0;
   std::vector<std::vector<ObjectRef>> _bucksList;
   eng::Ref<DailyMissions> _dailyMissions;
   eng::Ref<GlobalManager> _globalManager;
@@ -331,6 +291,8 @@ class GameController : public eng::ComponentOf<GameController>,
   core::GameSession& session() const;
   // A module of the controller's own world, which outlives every component in it.
   mutable core::GameSession* session_ = nullptr;
+  eng::Ref<ArmOutfit> outfit_;
+  eng::Ref<MoneyDisplay> money_;
   void removeAdHandlers();
   // Records what the video pays for and asks the rewarded placement for it;
   // without a placement it is a video that is not available.

@@ -11,6 +11,7 @@
 #include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
@@ -31,7 +32,7 @@ void GameController::GameToGameover() {
   show(gameUI, false);
   show(gameoverUI, true);
   show(gameoverUI_Revive, false);
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
 
   // Equal values are no record.
   if (runState().roundStep > keys::bestRoundAtGameOver.read(prefs)) {
@@ -56,7 +57,7 @@ void GameController::GameToGameover() {
     run::requestSalute(*this, tuning::kNewRecordSalutes);
   else
     show(gameoverUI_NewRecord, false);
-  if (collectedMoneySpot) collectedMoneySpot->setPosition({-6.45f, 8.9f, 0});
+  MoveCollectedMoneySpot({-6.45f, 8.9f, 0});
   if (runState().score <= 0) {
     // Nothing to double: collecting just restarts.
     if (moneyEarnedUI)
@@ -69,7 +70,7 @@ void GameController::GameToGameover() {
   eng::Log::info("showSquareCrossPromo = " + std::to_string(showSquareCrossPromo));
   if (_globalManager && showSquareCrossPromo >= _globalManager->squareRate) showSquareCrossPromo = 1;
   show(moneyEarnedUI, true);
-  if (gameoverUI_moneyEarnedText) gameoverUI_moneyEarnedText->text = core::formatMoney(runState().score);
+  if (money_) money_->showEarned(runState().score);
 }
 
 void GameController::ReportScore() {
@@ -80,10 +81,12 @@ void GameController::ReportScore() {
   services->reportScore(tuning::kStageBoard, keys::round.read(prefs));
 }
 
+void GameController::GainMoney(int gain) { wallet().earn(gain); }
+
 void GameController::CollectMoney(bool reset) {
   eng::Log::info("progress in mission money by " + std::to_string(runState().score));
   const int balance = wallet().balance();
-  startRoutine(IncreaseMoneyText(balance, runState().score, overlay_moneyText));
+  if (money_) money_->countOverlayUp(balance, runState().score);
   GainMoney(runState().score);
   startRoutine(PreGameoverToMenu());
   if (reset) DisableGameOverButtons();

@@ -11,8 +11,10 @@
 #include "engine/render/material.h"
 #include "engine/ui/event_system.h"
 #include "hazards/guillotine_controller.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -107,8 +109,7 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
   }
   if (z >= kTakeZ) {
     state.grabbed = true;
-    run::show(gc._handIdle, false);
-    run::show(gc._handGrab, true);
+    if (ArmOutfit* outfit = gc.outfit()) outfit->showHolding(true);
     if (const ObjectRef& top = gc.targetStack.back()) top->setActive(false);
   }
 }
@@ -148,7 +149,7 @@ void GameController::onUpdate() {
   }
 
   run::runComboFeedback(*this);
-  run::runPayoutCounters(*this);
+  if (money_) money_->runPayoutCounters();
 }
 
 void GameController::EnableAutograb() {
@@ -182,7 +183,7 @@ void GameController::PlayComboParticle(int i) {
 
 void GameController::MakeArmIdle() {
   if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
-  run::show(_handIdle, true);
+  if (outfit_) outfit_->showHolding(false);
 }
 
 namespace run {

@@ -1,12 +1,12 @@
-// Three hidden tap targets for testing builds by hand: a level cheat and a
-// money cheat that pay on the 21st tap, and an unlock-all from the 10th.
+#include "run/hidden_cheats.h"
+
 #include <string>
 
 #include "core/saved_state.h"
 #include "engine/core/log.h"
 #include "progression/reward_giver.h"
-#include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "ui/salute_particles_controller.h"
 
 namespace keys = core::keys;
 
@@ -28,27 +28,37 @@ bool payingTap(int& taps) {
 
 }  // namespace
 
-void GameController::CheatLvlUp() {
-  if (!payingTap(lvlupCheatTaps)) return;
-  run::requestSalute(*this, kCheatSalutes);
-  if (rewardGiver) rewardGiver->GiveLevel(kCheatLevels);
+void HiddenCheats::setRewardGiver(RewardGiver& giver) { rewardGiver_ = &giver; }
+
+void HiddenCheats::setSalute(SaluteParticlesController& salute) { saluteParticles_ = &salute; }
+
+void HiddenCheats::setController(GameController& gc) { controller_ = &gc; }
+
+void HiddenCheats::salute() {
+  if (saluteParticles_) saluteParticles_->RequestSalute(kCheatSalutes);
 }
 
-void GameController::CheatMoney() {
-  if (!payingTap(moneyCheatTaps)) return;
-  run::requestSalute(*this, kCheatSalutes);
-  if (rewardGiver) rewardGiver->GiveMoney(kCheatMoney);
+void HiddenCheats::CheatLvlUp() {
+  if (!payingTap(lvlupCheatTaps_)) return;
+  salute();
+  if (rewardGiver_) rewardGiver_->GiveLevel(kCheatLevels);
 }
 
-void GameController::CheatUnlockAll() {
-  cheatAllCounter += 1;
-  eng::Log::info("cheatAllCounter : " + std::to_string(cheatAllCounter));
-  if (cheatAllCounter < kUnlockAllTaps) return;
+void HiddenCheats::CheatMoney() {
+  if (!payingTap(moneyCheatTaps_)) return;
+  salute();
+  if (rewardGiver_) rewardGiver_->GiveMoney(kCheatMoney);
+}
+
+void HiddenCheats::CheatUnlockAll() {
+  cheatAllCounter_ += 1;
+  eng::Log::info("cheatAllCounter : " + std::to_string(cheatAllCounter_));
+  if (cheatAllCounter_ < kUnlockAllTaps) return;
   auto& prefs = world().prefs();
   // Every id of every kind's page (the skins' page is the boss page: one skin per boss), and every boss.
   for (const core::ItemKind& kind : core::kItemKinds)
     for (int i = kind.ownedAtStart; i < kind.count; ++i)
       keys::itemUnlocked(keys::itemName(kind.page, i)).write(prefs, 1);
   for (int i = 0; i < core::itemKind(core::ItemType::Skin)->count; ++i) keys::bossDefeated(i).write(prefs, 1);
-  Restart();
+  if (controller_) controller_->Restart();
 }

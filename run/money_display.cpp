@@ -1,24 +1,45 @@
-// The money display: money earned anywhere (the payout through GainMoney,
-// rewards and prizes straight into the wallet) flies in with particles and
-// counters, and every change of the balance is eased into the top text.
+#include "run/money_display.h"
+
 #include <cmath>
 
 #include "core/game_session.h"
+#include "core/money_text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
-#include "run/game_controller.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
+using core::Action;
 using core::formatMoney;
 
-void GameController::GainMoney(int gain) { wallet().earn(gain); }
+void MoneyDisplay::setTopText(eng::ui::Text& text) { topMoneyText_ = &text; }
 
-void GameController::onMoneyChanged() { startRoutine(AnimMoneyText()); }
+void MoneyDisplay::setOverlayText(eng::ui::Text& text) { overlayMoneyText_ = &text; }
 
-eng::Routine GameController::AnimMoneyText() {
+void MoneyDisplay::setEarnedText(eng::ui::Text& text) { earnedText_ = &text; }
+
+void MoneyDisplay::setCollectedSpot(eng::Object& spot) { collectedMoneySpot_ = spot.ref(); }
+
+void MoneyDisplay::setBurst(eng::ParticleSystem& burst) { collectMoneyParticles_ = &burst; }
+
+core::Wallet& MoneyDisplay::wallet() const { return core::gameSession(world()).wallet; }
+
+void MoneyDisplay::onCreate() {
+  wallet().watchBalance(Action::bind(this, &MoneyDisplay::onMoneyChanged));
+  wallet().watchEarnings(this, [this](int gain) { SetupMoneyTween(gain); });
+  if (topMoneyText_) topMoneyText_->text = formatMoney(wallet().balance());
+}
+
+void MoneyDisplay::onDestroy() {
+  wallet().unwatchBalance(Action::bind(this, &MoneyDisplay::onMoneyChanged));
+  wallet().unwatchEarnings(this);
+}
+
+void MoneyDisplay::onMoneyChanged() { startRoutine(AnimMoneyText()); }
+
+eng::Routine MoneyDisplay::AnimMoneyText() {
   const core::Wallet& money = wallet();
   long long shownAmount = money.previousBalance();
   for (;;) {
@@ -29,13 +50,14 @@ eng::Routine GameController::AnimMoneyText() {
     long long next = static_cast<long long>(std::ceil(eased));
     // No progress (a falling balance eases by less than one): snap to the balance.
     if (next == shownAmount) next = balance;
-    if (topMoneyText) topMoneyText->text = formatMoney(next);
+    if (topMoneyText_) topMoneyText_->text = formatMoney(next);
     shownAmount = next;
     co_await eng::endOfFrame();
   }
 }
 
-eng::Routine GameController::IncreaseMoneyText(int current, int earned, eng::Ref<eng::ui::Text> text) {
+eng::Routine MoneyDisplay::IncreaseMoneyText(int current, int earned) {
+  const eng::Ref<eng::ui::Text> text = overlayMoneyText_;
   const long long total = static_cast<long long>(current) + earned;
   long long shownAmount = current;
   while (shownAmount < total) {
@@ -47,59 +69,67 @@ eng::Routine GameController::IncreaseMoneyText(int current, int earned, eng::Ref
   if (text) text->text = formatMoney(total);
 }
 
-void GameController::SetupMoneyTween(int money) {
-  if (collectedMoneySpot)
-    if (auto* attractor = collectedMoneySpot->getComponent<ParticleAttractor>()) attractor->Setup();
-  if (collectMoneyParticles) {
-    auto& bursts = collectMoneyParticles->bursts;
+void MoneyDisplay::SetupMoneyTween(int money) {
+  if (collectedMoneySpot_)
+    if (auto* attractor = collectedMoneySpot_->getComponent<ParticleAttractor>()) attractor->Setup();
+  if (collectMoneyParticles_) {
+    auto& bursts = collectMoneyParticles_->bursts;
     if (bursts.empty()) bursts.push_back({});
     const int count =
         money > 0 ? (money + run_tuning::kMoneyPerParticle - 1) / run_tuning::kMoneyPerParticle : 0;
     bursts[0] = {0, count};
-    collectMoneyParticles->object().setActive(true);
+    collectMoneyParticles_->object().setActive(true);
   }
   startRoutine(ActivateCollectedMoneySpot());
   startRoutine(ActivateSecondMoneyTween());
-  _tempMoneyCounter2 = static_cast<float>(money);
-  _tempMoneyCounter = static_cast<float>(wallet().balance());
-  _moneyTweenPhase += 1;
+  tempMoneyCounter2_ = static_cast<float>(money);
+  tempMoneyCounter_ = static_cast<float>(wallet().balance());
+  moneyTweenPhase_ += 1;
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->impact(platform::ImpactStyle::Medium);
 }
 
-eng::Routine GameController::ActivateCollectedMoneySpot() {
+eng::Routine MoneyDisplay::ActivateCollectedMoneySpot() {
   co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
-  run::show(collectedMoneySpot, true);
+  run::show(collectedMoneySpot_, true);
 }
 
-eng::Routine GameController::ActivateSecondMoneyTween() {
+eng::Routine MoneyDisplay::ActivateSecondMoneyTween() {
   co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
-  _moneyTweenPhase += 1;
+  moneyTweenPhase_ += 1;
   co_await eng::wait(run_tuning::kPayoutParticlesLinger);
-  if (collectMoneyParticles) collectMoneyParticles->object().setActive(false);
+  if (collectMoneyParticles_) collectMoneyParticles_->object().setActive(false);
 }
 
-void GameController::RefreshScoreField() {
-  if (overlay_moneyText) run::setText(overlay_moneyText, formatMoney(wallet().balance()));
+void MoneyDisplay::RefreshScoreField() {
+  if (overlayMoneyText_) run::setText(overlayMoneyText_, formatMoney(wallet().balance()));
 }
 
-namespace run {
-
-void runPayoutCounters(GameController& gc) {
-  if (gc._moneyTweenPhase < 1) return;
-  const float ease = eng::easeFactor(4, gc.world().time().deltaTime);
-  gc._tempMoneyCounter2 += (0 - gc._tempMoneyCounter2) * ease;
-  setText(gc.gameoverUI_moneyEarnedText, formatMoney(roundHalfEven(gc._tempMoneyCounter2)));
-  if (gc._moneyTweenPhase < 2) return;
-  setText(gc.gameoverUI_moneyEarnedText, formatMoney(0));
-  const long long balance = gc.wallet().balance();
-  gc._tempMoneyCounter += (static_cast<float>(balance) - gc._tempMoneyCounter) * ease;
+void MoneyDisplay::runPayoutCounters() {
+  if (moneyTweenPhase_ < 1) return;
+  const float ease = eng::easeFactor(4, world().time().deltaTime);
+  tempMoneyCounter2_ += (0 - tempMoneyCounter2_) * ease;
+  run::setText(earnedText_, formatMoney(run::roundHalfEven(tempMoneyCounter2_)));
+  if (moneyTweenPhase_ < 2) return;
+  run::setText(earnedText_, formatMoney(0));
+  const long long balance = wallet().balance();
+  tempMoneyCounter_ += (static_cast<float>(balance) - tempMoneyCounter_) * ease;
   // The counter is a float: it meets the balance as the float nearest to it,
   // so a balance beyond float precision still ends the count, showing exactly.
-  const long long shownAmount = roundHalfEven(gc._tempMoneyCounter);
-  const bool reached = shownAmount == roundHalfEven(static_cast<float>(balance));
-  setText(gc.overlay_moneyText, formatMoney(reached ? balance : shownAmount));
-  if (reached) gc._moneyTweenPhase = 0;
+  const long long shownAmount = run::roundHalfEven(tempMoneyCounter_);
+  const bool reached = shownAmount == run::roundHalfEven(static_cast<float>(balance));
+  run::setText(overlayMoneyText_, formatMoney(reached ? balance : shownAmount));
+  if (reached) moneyTweenPhase_ = 0;
 }
 
-}  // namespace run
+void MoneyDisplay::showEarned(int score) {
+  if (earnedText_) earnedText_->text = formatMoney(score);
+}
+
+void MoneyDisplay::MoveCollectedMoneySpot(eng::Vec3 position) {
+  if (collectedMoneySpot_) collectedMoneySpot_->setPosition(position);
+}
+
+void MoneyDisplay::moveBurst(eng::Vec3 position) {
+  if (collectMoneyParticles_) collectMoneyParticles_->object().setPosition(position);
+}

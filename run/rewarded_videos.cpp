@@ -8,6 +8,7 @@
 #include "publisher/global_manager.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
@@ -54,8 +55,8 @@ void GameController::OnRewardedVideoComplete() {
       CollectMoney(true);
       break;
     case RewardedAdsRequest::GET_MONEY:
-      if (collectMoneyParticles) collectMoneyParticles->object().setPosition({1.5f, 5.35f, -13.3f});
-      if (collectedMoneySpot) collectedMoneySpot->setPosition({-20, 9, 6.5f});
+      if (money_) money_->moveBurst({1.5f, 5.35f, -13.3f});
+      MoveCollectedMoneySpot({-20, 9, 6.5f});
       run::giveMoney(*this, run_tuning::kShopMoneyReward);
       break;
     case RewardedAdsRequest::NEW_MISSION:

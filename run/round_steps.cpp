@@ -14,8 +14,10 @@
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "run/collaborators.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -60,8 +62,7 @@ void GameController::InitRoundStep() {
   runState().grabProcessStarted = false;
   runState().timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
 
-  show(_handIdle, true);
-  show(_handGrab, false);
+  if (outfit_) outfit_->showHolding(false);
   show(feverText, false);
   show(trophiesUiTag, false);
   playArm(*this, run_names::kArmIdleState);
@@ -97,7 +98,7 @@ void GameController::InitRoundStep() {
     _bucksList.erase(_bucksList.begin());
   }
 
-  RefreshScoreField();
+  if (money_) money_->RefreshScoreField();
   if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(core::keys::round.read(prefs) + 1);
 
   // The bar's boss name belongs to boss steps only.

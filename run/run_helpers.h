@@ -45,8 +45,6 @@ struct CutShape {
 };
 CutShape cutShape(float dist);
 
-// The earned and balance counters of a payout, run at the end of each frame.
-void runPayoutCounters(GameController& gc);
 // The combo feedback on the floor and in particles, run each frame.
 void runComboFeedback(GameController& gc);
 

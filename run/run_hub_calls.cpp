@@ -4,16 +4,10 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/money_display.h"
 #include "run/run_helpers.h"
-
-namespace {
-
-bool inside(const eng::Object* part, const eng::Object& removed) {
-  return part && (part == &removed || part->isChildOf(removed));
-}
-
-}  // namespace
 
 void GameController::StunPlayer() { startRoutine(StuntPlayer()); }
 
@@ -27,22 +21,12 @@ void GameController::SetBossNameText(std::string_view name) {
   if (gameUI_BossName) gameUI_BossName->text = std::string(name);
 }
 
-BossRoster* GameController::bossRoster() { return trophies.get(); }
-
-ProgressController* GameController::levelBar() { return progressController.get(); }
-
-RewardGiver* GameController::rewards() { return rewardGiver.get(); }
-
 void GameController::SetRewardGiver(RewardGiver& giver) { rewardGiver = &giver; }
 
-// A piece that leaves the hand takes the controller's references into it along:
-// nothing (the cut above all) may act on a part that is on its way out.
-void GameController::ForgetHandPartsIn(const eng::Object& removed) {
-  for (ObjectRef* part : {&_cutArm, &_accessory, &_handGrab, &_handIdle, &_staticArmPart})
-    if (inside(part->get(), removed)) part->reset();
-  if (_bloodParticles && inside(&_bloodParticles->object(), removed)) _bloodParticles.reset();
+void GameController::SetShowOff(int tier) {
+  if (outfit_) outfit_->SetShowOff(tier);
 }
 
 void GameController::MoveCollectedMoneySpot(eng::Vec3 position) {
-  if (collectedMoneySpot) collectedMoneySpot->setPosition(position);
+  if (money_) money_->MoveCollectedMoneySpot(position);
 }

@@ -1,9 +1,10 @@
 // talverin-server-bench: the boards' figures, on loopback (scripts/bench-server.sh starts the
-// stores and runs it). For each store and board size: single upserts per second on one thread, the
-// ranks' build from the store, the top 100 and the around-me page (p50, p99, through the service
-// as the API serves them); then verified runs per second on one core.
+// stores and runs it). For each store and board size: one writer's upserts and whole run commits
+// per second, and per CPU second of that writer (its thread, and its PostgreSQL backend); eight
+// writers' upserts per second; the ranks' build from the store; the top 100 and the around-me
+// page (p50, p99, through the service as the API serves them). Then verified runs per second on
+// one core.
 //   talverin-server-bench [--sizes 10000,100000,1000000] [--postgres CONNINFO] [--redis HOST:PORT]
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,11 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "server/bench/cpu_time.h"
 #include "server/bench/seeding.h"
 #include "server/ranks/memory_ranks.h"
 #include "server/ranks/redis_ranks.h"
 #include "server/service/boards_service.h"
 #include "server/service/periods.h"
+#include "server/service/secrets.h"
 #include "server/store/postgres_store.h"
 #include "server/store/sqlite_store.h"
 #include "server/verify/replay.h"
@@ -31,18 +34,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kNow = 1798927200 + 86400;  // a day after the seeded entries
+constexpr const char* kWriter = "talverin-bench-writer";
 
 double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double threadCpu() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// A verified run's commit for the player: a new run, an end store, and both boards on every span.
+server::RunCommit runCommit(const std::string& playerId, std::mt19937_64& random) {
+  server::RunCommit c;
+  const auto score = static_cast<std::int64_t>(random() % 2000000);
+  c.run = server::VerifiedRun{server::randomHex(16), playerId, server::randomHex(32), score, 3, kNow};
+  c.endStore = "talverin-prefs 1";
+  for (server::Board board : server::kBoards)
+    for (server::Span span : server::kSpans)
+      c.entries.push_back(server::Entry{board, server::periodOf(span, kNow), playerId,
+                                        board == server::Board::Score ? score : 3, kNow});
+  return c;
 }
 
 struct Setup {
@@ -57,9 +68,15 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
   if (setup.postgres.empty()) {
     store = std::make_unique<server::SqliteStore>(sqlitePath);
   } else {
-    store = std::make_unique<server::PostgresStore>(setup.postgres, false, 1);
+    store =
+        std::make_unique<server::PostgresStore>(setup.postgres + " application_name=" + kWriter, false, 1);
     bench::clearPostgres(setup.postgres);
   }
+  // The writer's CPU: its thread's, and its backend's when the store is PostgreSQL.
+  const int backend = setup.postgres.empty() ? 0 : bench::postgresBackend(setup.postgres, kWriter);
+  const auto writerCpu = [backend] {
+    return bench::threadCpuSeconds() + (backend ? bench::processCpuSeconds(backend) : 0);
+  };
   std::mt19937_64 random(7);
   std::int64_t seeded = 0;
   for (std::int64_t size : sizes) {
@@ -75,33 +92,42 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
     constexpr int kUpserts = 3000;
     constexpr int kWriters = 8;
     auto start = Clock::now();
-    const double cpuStart = threadCpu();
+    double cpuStart = writerCpu();
     for (int i = 0; i < kUpserts; ++i) {
       const auto player = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(size)) + 1;
       store->upsertEntries({server::Entry{server::Board::Score, "all", bench::seededId(player),
                                           static_cast<std::int64_t>(random() % 2000000), kNow}});
     }
-    const double upsertSeconds = since(start), upsertCpu = threadCpu() - cpuStart;
-    // The same from eight writers at once (PostgreSQL commits them together).
-    double concurrentRate = 0;
-    if (!setup.postgres.empty()) {
-      server::PostgresStore shared(setup.postgres, false, kWriters);
-      start = Clock::now();
-      std::vector<std::thread> writers;
-      writers.reserve(kWriters);
-      for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-          std::mt19937_64 own(static_cast<std::uint64_t>(w));
-          for (int i = 0; i < kUpserts / kWriters; ++i) {
-            const auto player = static_cast<std::int64_t>(own() % static_cast<std::uint64_t>(size)) + 1;
-            shared.upsertEntries({server::Entry{server::Board::Score, "all", bench::seededId(player),
-                                                static_cast<std::int64_t>(own() % 2000000), kNow}});
-          }
-        });
-      for (auto& t : writers) t.join();
-      const int written = kUpserts / kWriters * kWriters;
-      concurrentRate = written / since(start);
+    const double upsertSeconds = since(start), upsertCpu = writerCpu() - cpuStart;
+    // Whole runs as a verified submission commits them: the run, the player's store and an entry on
+    // each board and span, in one transaction.
+    constexpr int kCommits = 1000;
+    start = Clock::now();
+    cpuStart = writerCpu();
+    for (int i = 0; i < kCommits; ++i) {
+      const auto player = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(size)) + 1;
+      store->commitRun(runCommit(bench::seededId(player), random));
     }
+    const double commitSeconds = since(start), commitCpu = writerCpu() - cpuStart;
+    // The same upserts from eight writers at once (PostgreSQL flushes their commits together).
+    std::unique_ptr<server::PostgresStore> pooled;
+    if (!setup.postgres.empty())
+      pooled = std::make_unique<server::PostgresStore>(setup.postgres, false, kWriters);
+    server::Store& shared = pooled ? *pooled : *store;
+    start = Clock::now();
+    std::vector<std::thread> writers;
+    writers.reserve(kWriters);
+    for (int w = 0; w < kWriters; ++w)
+      writers.emplace_back([&, w] {
+        std::mt19937_64 own(static_cast<std::uint64_t>(w));
+        for (int i = 0; i < kUpserts / kWriters; ++i) {
+          const auto player = static_cast<std::int64_t>(own() % static_cast<std::uint64_t>(size)) + 1;
+          shared.upsertEntries({server::Entry{server::Board::Score, "all", bench::seededId(player),
+                                              static_cast<std::int64_t>(own() % 2000000), kNow}});
+        }
+      });
+    for (auto& t : writers) t.join();
+    const double concurrentRate = kUpserts / kWriters * kWriters / since(start);
 
     // The ranks, built from the store by the first read.
     std::unique_ptr<server::Ranks> ranks;
@@ -130,11 +156,14 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
       around.push_back(since(start) * 1000);
     }
     std::printf(
-        "%-16s %8lld  seed %5.1f s  upserts %6.0f/s (%.0f/s per CPU s of this thread; 8 writers %.0f/s)"
-        "  ranks built %5.2f s  top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
-        setup.name.c_str(), static_cast<long long>(size), seedSeconds, kUpserts / upsertSeconds,
-        kUpserts / std::max(upsertCpu, 1e-9), concurrentRate, buildSeconds, percentile(top, 0.5),
-        percentile(top, 0.99), percentile(around, 0.5), percentile(around, 0.99));
+        "%-16s %8lld  seed %5.1f s  ranks built %5.2f s\n"
+        "    one writer: upserts %6.0f/s (%.0f/s per CPU s), run commits %5.0f/s (%.0f/s per CPU s);"
+        "  8 writers: upserts %.0f/s\n"
+        "    top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
+        setup.name.c_str(), static_cast<long long>(size), seedSeconds, buildSeconds, kUpserts / upsertSeconds,
+        kUpserts / std::max(upsertCpu, 1e-9), kCommits / commitSeconds, kCommits / std::max(commitCpu, 1e-9),
+        concurrentRate, percentile(top, 0.5), percentile(top, 0.99), percentile(around, 0.5),
+        percentile(around, 0.99));
     std::fflush(stdout);
   }
 }
@@ -160,11 +189,11 @@ void measureVerification(const std::string& folder) {
     return;
   }
   constexpr int kRounds = 3;
-  const double start = threadCpu();
+  const double start = bench::threadCpuSeconds();
   for (int i = 0; i < kRounds; ++i)
     if (!server::replay(*journal, {}).refusal.empty())
       std::printf("verification: the journal did not verify\n");
-  const double cpu = (threadCpu() - start) / kRounds;
+  const double cpu = (bench::threadCpuSeconds() - start) / kRounds;
   const double played = *journal->endFrames / 60.0;
   std::printf(
       "verification: a session of %d runs, %.0f s of play, %zu bytes: %.3f s of one core each"

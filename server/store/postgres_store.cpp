@@ -4,39 +4,80 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace server {
 
 namespace {
 
-constexpr const char* kSchema = R"(
-SELECT pg_advisory_xact_lock(7231031);
-CREATE TABLE IF NOT EXISTS players(
+// Made on the primary under an advisory lock, so several processes may start at once. The entries
+// leave room in each page, so a better value is written in place without touching the indexes.
+constexpr const char* kSchema[] = {
+    "SELECT pg_advisory_xact_lock(7231031)",
+    R"(CREATE TABLE IF NOT EXISTS players(
   id text PRIMARY KEY, token_hash text NOT NULL UNIQUE, pseudonym text NOT NULL,
-  public boolean NOT NULL DEFAULT false, store text);
-CREATE TABLE IF NOT EXISTS tickets(
+  public boolean NOT NULL DEFAULT false, store text))",
+    R"(CREATE TABLE IF NOT EXISTS tickets(
   run_id text PRIMARY KEY, player_id text NOT NULL REFERENCES players(id) ON DELETE CASCADE,
   seed bigint NOT NULL, clock_start bigint NOT NULL, issued_at bigint NOT NULL,
-  expires_at bigint NOT NULL, signature text NOT NULL);
-CREATE INDEX IF NOT EXISTS tickets_by_player ON tickets(player_id);
-CREATE TABLE IF NOT EXISTS runs(
+  expires_at bigint NOT NULL, signature text NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS tickets_by_player ON tickets(player_id)",
+    R"(CREATE TABLE IF NOT EXISTS runs(
   run_id text PRIMARY KEY, player_id text NOT NULL REFERENCES players(id) ON DELETE CASCADE,
-  journal_digest text NOT NULL, score bigint, round bigint, at bigint NOT NULL);
-CREATE INDEX IF NOT EXISTS runs_by_player ON runs(player_id);
-CREATE TABLE IF NOT EXISTS entries(
+  journal_digest text NOT NULL, score bigint, round bigint, at bigint NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS runs_by_player ON runs(player_id)",
+    R"(CREATE TABLE IF NOT EXISTS entries(
   board smallint NOT NULL, period text NOT NULL,
   player_id text NOT NULL REFERENCES players(id) ON DELETE CASCADE,
-  value bigint NOT NULL, at bigint NOT NULL, PRIMARY KEY(board, period, player_id));
-CREATE INDEX IF NOT EXISTS entries_by_player ON entries(player_id);
-)";
+  value bigint NOT NULL, at bigint NOT NULL, PRIMARY KEY(board, period, player_id))
+  WITH (fillfactor = 80))",
+    "CREATE INDEX IF NOT EXISTS entries_by_player ON entries(player_id)",
+    // Entries kept where they beat the player's: one statement for any number of them (the best of
+    // each key when one comes more than once). PL/pgSQL keeps the statement's plan for the session.
+    R"(CREATE OR REPLACE FUNCTION upsert_entries(
+  boards smallint[], periods text[], player_ids text[], bests bigint[], ats bigint[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO entries AS old(board, period, player_id, value, at)
+  SELECT DISTINCT ON (1, 2, 3) e.board, e.period, e.player_id, e.value, e.at
+  FROM unnest(boards, periods, player_ids, bests, ats) AS e(board, period, player_id, value, at)
+  ORDER BY 1, 2, 3, 4 DESC, 5
+  ON CONFLICT(board, period, player_id) DO UPDATE SET value = excluded.value, at = excluded.at
+  WHERE excluded.value > old.value OR (excluded.value = old.value AND excluded.at < old.at);
+END
+$$)",
+    // A verified run in one statement (so one round trip and one transaction): false when the run is
+    // there already; the player's store changed since the run's start raises kStartChanged, which
+    // undoes the run's row too.
+    R"(CREATE OR REPLACE FUNCTION commit_run(
+  run text, player text, digest text, run_score bigint, run_round bigint, run_at bigint,
+  end_store text, from_start boolean, start_store text,
+  boards smallint[], periods text[], bests bigint[], ats bigint[]) RETURNS boolean
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO runs(run_id, player_id, journal_digest, score, round, at)
+  VALUES(run, player, digest, run_score, run_round, run_at) ON CONFLICT(run_id) DO NOTHING;
+  IF NOT FOUND THEN RETURN false; END IF;
+  UPDATE players SET store = end_store WHERE id = player AND (NOT from_start OR store = start_store);
+  IF NOT FOUND THEN RAISE EXCEPTION 'the start store changed' USING ERRCODE = 'TV001'; END IF;
+  PERFORM upsert_entries(boards, periods, array_fill(player, ARRAY[cardinality(boards)]), bests, ats);
+  RETURN true;
+END
+$$)",
+};
 
-constexpr const char* kUpsertEntry =
-    "INSERT INTO entries(board, period, player_id, value, at) VALUES($1, $2, $3, $4, $5) "
-    "ON CONFLICT(board, period, player_id) DO UPDATE SET value = excluded.value, at = excluded.at "
-    "WHERE excluded.value > entries.value OR (excluded.value = entries.value AND excluded.at < entries.at)";
+constexpr const char* kStartChanged = "TV001";
 
 using Param = std::optional<std::string>;
+
+// A statement the server refused, with its SQLSTATE.
+struct Refused : StoreError {
+  Refused(const std::string& why, std::string code)
+      : StoreError("postgres: " + why), state(std::move(code)) {}
+  std::string state;
+};
 
 // A result that clears itself.
 class Result {
@@ -66,12 +107,33 @@ class Result {
 std::string number(std::int64_t v) { return std::to_string(v); }
 Param optionalNumber(const std::optional<std::int64_t>& v) { return v ? Param(number(*v)) : std::nullopt; }
 
-// A text[] literal of ids and periods (hex digits, letters, '-': nothing that needs escaping).
+// An array literal: {"a","b"} (quotes and backslashes escaped).
 std::string arrayOf(const std::vector<std::string>& items) {
   std::string text = "{";
-  for (const std::string& item : items) text += (text.size() > 1 ? ",\"" : "\"") + item + "\"";
+  for (const std::string& item : items) {
+    text += text.size() > 1 ? ",\"" : "\"";
+    for (char c : item) {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
   return text + "}";
 }
+
+// The entries as the arrays upsert_entries and commit_run take: boards, periods, players, values, times.
+struct EntryArrays {
+  std::vector<std::string> boards, periods, players, values, ats;
+  explicit EntryArrays(const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) {
+      boards.push_back(number(static_cast<int>(e.board)));
+      periods.push_back(e.period);
+      players.push_back(e.playerId);
+      values.push_back(number(e.value));
+      ats.push_back(number(e.at));
+    }
+  }
+};
 
 }  // namespace
 
@@ -85,15 +147,22 @@ class PostgresStore::Pool {
         PQfinish(c);
         throw StoreError("postgres: cannot connect: " + why);
       }
-      free_.push_back(c);
-      all_.push_back(c);
+      connections_.push_back(std::make_unique<Connection>(c));
+      free_.push_back(connections_.back().get());
     }
   }
   ~Pool() {
-    for (PGconn* c : all_) PQfinish(c);
+    for (auto& c : connections_) PQfinish(c->conn);
   }
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
+
+  // A connection and the statements prepared on it (by their text, named in the order made).
+  struct Connection {
+    explicit Connection(PGconn* c) : conn(c) {}
+    PGconn* conn;
+    std::unordered_map<const char*, std::string> prepared;
+  };
 
   // One connection for as long as the lease lives.
   class Lease {
@@ -101,44 +170,39 @@ class PostgresStore::Pool {
     explicit Lease(Pool& pool) : pool_(pool) {
       std::unique_lock lock(pool_.mutex_);
       pool_.freed_.wait(lock, [&] { return !pool_.free_.empty(); });
-      conn_ = pool_.free_.back();
+      c_ = pool_.free_.back();
       pool_.free_.pop_back();
-      if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+      if (PQstatus(c_->conn) != CONNECTION_OK) {
+        PQreset(c_->conn);
+        c_->prepared.clear();  // a new session has none
+      }
     }
     ~Lease() {
       std::lock_guard lock(pool_.mutex_);
-      pool_.free_.push_back(conn_);
+      pool_.free_.push_back(c_);
       pool_.freed_.notify_one();
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
 
+    // Runs a statement of constant text, prepared on this connection the first time.
     Result exec(const char* sql, const std::vector<Param>& params = {}) {
-      std::vector<const char*> values;
-      values.reserve(params.size());
-      for (const Param& p : params) values.push_back(p ? p->c_str() : nullptr);
-      PGresult* r = PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0);
-      const auto status = PQresultStatus(r);
-      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        std::string why = PQresultErrorMessage(r);
-        PQclear(r);
-        throw StoreError("postgres: " + why);
-      }
-      return Result(r);
+      const std::string& name = statement(sql, static_cast<int>(params.size()));
+      const auto values = pointers(params);
+      return check(PQexecPrepared(c_->conn, name.c_str(), static_cast<int>(values.size()), values.data(),
+                                  nullptr, nullptr, 0));
     }
     // Rows one at a time, for results too big to hold at once.
     void eachRow(const char* sql, const std::vector<Param>& params,
                  const std::function<void(const Result&)>& row) {
-      std::vector<const char*> values;
-      values.reserve(params.size());
-      for (const Param& p : params) values.push_back(p ? p->c_str() : nullptr);
-      if (!PQsendQueryParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0) ||
-          !PQsetSingleRowMode(conn_))
-        throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+      const std::string& name = statement(sql, static_cast<int>(params.size()));
+      const auto values = pointers(params);
+      if (!PQsendQueryPrepared(c_->conn, name.c_str(), static_cast<int>(values.size()), values.data(),
+                               nullptr, nullptr, 0) ||
+          !PQsetSingleRowMode(c_->conn))
+        throw StoreError(std::string("postgres: ") + PQerrorMessage(c_->conn));
       std::string failure;
-      while (PGresult* r = PQgetResult(conn_)) {
+      while (PGresult* r = PQgetResult(c_->conn)) {
         Result result(r);
         const auto status = PQresultStatus(r);
         if (status == PGRES_SINGLE_TUPLE)
@@ -150,15 +214,39 @@ class PostgresStore::Pool {
     }
 
    private:
+    static std::vector<const char*> pointers(const std::vector<Param>& params) {
+      std::vector<const char*> values;
+      values.reserve(params.size());
+      for (const Param& p : params) values.push_back(p ? p->c_str() : nullptr);
+      return values;
+    }
+    Result check(PGresult* r) {
+      const auto status = PQresultStatus(r);
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        Refused refused(r ? PQresultErrorMessage(r) : PQerrorMessage(c_->conn), state ? state : "");
+        PQclear(r);
+        throw refused;
+      }
+      return Result(r);
+    }
+    const std::string& statement(const char* sql, int params) {
+      auto found = c_->prepared.find(sql);
+      if (found != c_->prepared.end()) return found->second;
+      std::string name = "s" + std::to_string(c_->prepared.size());
+      check(PQprepare(c_->conn, name.c_str(), sql, params, nullptr));
+      return c_->prepared.emplace(sql, std::move(name)).first->second;
+    }
+
     Pool& pool_;
-    PGconn* conn_ = nullptr;
+    Connection* c_ = nullptr;
   };
 
  private:
   std::mutex mutex_;
   std::condition_variable freed_;
-  std::vector<PGconn*> free_;
-  std::vector<PGconn*> all_;
+  std::vector<std::unique_ptr<Connection>> connections_;
+  std::vector<Connection*> free_;
 };
 
 namespace {
@@ -189,12 +277,6 @@ class Transaction {
   bool open_ = true;
 };
 
-void upsertAll(Lease& db, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries)
-    db.exec(kUpsertEntry,
-            {number(static_cast<int>(e.board)), e.period, e.playerId, number(e.value), number(e.at)});
-}
-
 }  // namespace
 
 PostgresStore::PostgresStore(const std::string& conninfo, bool standby, int connections)
@@ -202,14 +284,8 @@ PostgresStore::PostgresStore(const std::string& conninfo, bool standby, int conn
   if (standby) return;
   Lease db(*pool_);
   Transaction schema(db);
-  // Several statements: the simple protocol runs them as one.
-  db.exec("SET client_min_messages = warning");
-  for (std::string_view rest = kSchema; !rest.empty();) {
-    const auto end = rest.find(';');
-    const std::string statement(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (statement.find_first_not_of(" \n") != std::string::npos) db.exec(statement.c_str());
-  }
+  db.exec("SET LOCAL client_min_messages = warning");
+  for (const char* statement : kSchema) db.exec(statement);
   schema.commit();
 }
 
@@ -281,28 +357,26 @@ std::optional<VerifiedRun> PostgresStore::run(std::string_view runId) {
 
 CommitOutcome PostgresStore::commitRun(const RunCommit& c) {
   Lease db(*pool_);
-  Transaction transaction(db);
-  Result inserted = db.exec(
-      "INSERT INTO runs(run_id, player_id, journal_digest, score, round, at) VALUES($1, $2, $3, $4, $5, $6) "
-      "ON CONFLICT(run_id) DO NOTHING",
-      {c.run.runId, c.run.playerId, c.run.journalDigest, optionalNumber(c.run.score),
-       optionalNumber(c.run.round), number(c.run.at)});
-  if (inserted.changed() == 0) return CommitOutcome::RunExists;
-  Result stored = c.startStore
-                      ? db.exec("UPDATE players SET store = $2 WHERE id = $1 AND store = $3",
-                                {c.run.playerId, c.endStore, *c.startStore})
-                      : db.exec("UPDATE players SET store = $2 WHERE id = $1", {c.run.playerId, c.endStore});
-  if (stored.changed() == 0) return CommitOutcome::StartChanged;
-  upsertAll(db, c.entries);
-  transaction.commit();
-  return CommitOutcome::Committed;
+  const EntryArrays e(c.entries);
+  try {
+    Result r = db.exec(
+        "SELECT commit_run($1, $2, $3, $4, $5, $6, $7, $8, $9, $10::smallint[], $11::text[], "
+        "$12::bigint[], $13::bigint[])",
+        {c.run.runId, c.run.playerId, c.run.journalDigest, optionalNumber(c.run.score),
+         optionalNumber(c.run.round), number(c.run.at), c.endStore, c.startStore ? "true" : "false",
+         c.startStore, arrayOf(e.boards), arrayOf(e.periods), arrayOf(e.values), arrayOf(e.ats)});
+    return r.text(0, 0) == "t" ? CommitOutcome::Committed : CommitOutcome::RunExists;
+  } catch (const Refused& refused) {
+    if (refused.state == kStartChanged) return CommitOutcome::StartChanged;
+    throw;
+  }
 }
 
 void PostgresStore::upsertEntries(const std::vector<Entry>& entries) {
   Lease db(*pool_);
-  Transaction transaction(db);
-  upsertAll(db, entries);
-  transaction.commit();
+  const EntryArrays e(entries);
+  db.exec("SELECT upsert_entries($1::smallint[], $2::text[], $3::text[], $4::bigint[], $5::bigint[])",
+          {arrayOf(e.boards), arrayOf(e.periods), arrayOf(e.players), arrayOf(e.values), arrayOf(e.ats)});
 }
 
 void PostgresStore::forEachPublicEntry(Board board, std::string_view period,

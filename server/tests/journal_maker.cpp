@@ -20,6 +20,7 @@ MadeJournal makeJournal(std::uint32_t seed, std::int64_t clockStart, const std::
   bot::Options options;
   options.runs = 1;
   options.skill = 0;
+  options.declineVideos = true;  // the run ends at its first fall: the tests that wait it out wait less
   options.seed = seed;
   options.dataDir = (folder / "data").string();
   options.recordPath = (folder / "journal").string();

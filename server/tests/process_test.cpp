@@ -30,6 +30,7 @@ Registered registerPublic(const ApiClient& api) {
 // A ticket and the bot's run on it; the clock must pass the run's length before it may be sent.
 struct PlayedRun {
   std::string runId;
+  std::int64_t issuedAt = 0;
   MadeJournal journal;
 };
 
@@ -38,12 +39,14 @@ PlayedRun playRun(const ApiClient& api, const std::string& token) {
   EXPECT_EQ(ticket.status, 201);
   // The ticket's clock start is its issue time; the journal starts at exactly that moment.
   const auto issued = static_cast<std::int64_t>(ticket.body.get("issuedAt").asNumber());
-  return PlayedRun{ticket.body.get("runId").asString(),
+  return PlayedRun{ticket.body.get("runId").asString(), issued,
                    makeJournal(static_cast<std::uint32_t>(ticket.body.get("seed").asNumber()), issued)};
 }
 
+// Until a second past the run's length after its ticket was issued (making the journal counts).
 void waitUntilPlayable(const PlayedRun& run) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(run.journal.frames * 1000 / 60 + 1000));
+  const std::chrono::system_clock::time_point issued{std::chrono::seconds(run.issuedAt)};
+  std::this_thread::sleep_until(issued + std::chrono::milliseconds(run.journal.frames * 1000 / 60 + 1000));
 }
 
 TEST(ServerProcess, AnswersOverHttpAndKeepsAnAcknowledgedRunThroughSigkill) {

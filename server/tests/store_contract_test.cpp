@@ -118,6 +118,10 @@ TEST_P(StoreContract, EntriesKeepEachPlayersBestAndOnlyPublicOnesAreListed) {
   EXPECT_EQ(publicEntries(Board::Score, period_).at(0).at, 40);
   store_.writes->upsertEntries({Entry{Board::Score, period_, shown.id, 301, 70}});
   EXPECT_EQ(publicEntries(Board::Score, period_).at(0).value, 301);
+  // One key twice in one call: the better of the two is kept.
+  store_.writes->upsertEntries(
+      {Entry{Board::Score, period_, shown.id, 310, 80}, Entry{Board::Score, period_, shown.id, 305, 75}});
+  EXPECT_EQ(publicEntries(Board::Score, period_).at(0).value, 310);
   EXPECT_TRUE(publicEntries(Board::Round, period_).empty());
   EXPECT_EQ(store_.reads->entriesOf(shown.id, {period_, week}).size(), 2u);
   EXPECT_EQ(store_.reads->entriesOf(shown.id, {week}).at(0).value, 300);

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "progression/reward_giver.h"
+#include "run/money_display.h"
 #include "services/local_ads.h"
 #include "tests/daily/daily_fixture.h"
 
@@ -356,7 +357,8 @@ TEST(DailyMissionsPanel, AfterARunTheMenuOpensOnThePanelWhichPaysWhatTheRunCompl
   EXPECT_EQ(dm.panelShownCount(), 1);
   EXPECT_EQ(game.storedClaims()[0], 1);
   EXPECT_EQ(game.money(), money + content::startingMissionDesigns()[0].prize.money);
-  EXPECT_EQ(game.gc().collectedMoneySpot->position(), dm.panelMoneySpot) << "the money flies to the panel";
+  EXPECT_EQ(game.gc().moneyDisplay()->collectedSpot()->position(), dm.panelMoneySpot)
+      << "the money flies to the panel";
 }
 
 TEST(DailyMissionsStored, WhatTheGameDidNotWriteIsLoggedAndDealtAnew) {

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "run/money_display.h"
 #include "tests/daily/daily_fixture.h"
 
 namespace keys = core::keys;
@@ -56,7 +57,8 @@ TEST(DailyRewardsStreak, ANewPlayersRewardIsPaidWhenThePanelOpens) {
   EXPECT_LE(claimed.utcTicks, game.nowTicks());
   EXPECT_GE(claimed.utcTicks, game.nowTicks() - platform::kTicksPerSecond / 30) << "dated as it was paid";
   EXPECT_FALSE(dr.uiTag->activeSelf());
-  EXPECT_EQ(game.gc().collectedMoneySpot->position(), dr.panelMoneySpot) << "the money flies to the panel";
+  EXPECT_EQ(game.gc().moneyDisplay()->collectedSpot()->position(), dr.panelMoneySpot)
+      << "the money flies to the panel";
 
   // The claimed day fades to its colour; the countdown runs from 24 hours.
   game.seconds(2.5f);

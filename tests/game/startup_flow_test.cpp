@@ -9,6 +9,7 @@
 #include "hazards/blade_controller.h"
 #include "progression/progress_controller.h"
 #include "publisher/global_manager.h"
+#include "run/money_display.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/rate_us_prompt.h"
@@ -149,7 +150,7 @@ TEST(ScreenFlow, SideScreensMoveTheCameraAndComeBack) {
   EXPECT_TRUE(gc.menuUI->activeSelf());
   game.click("TrophiesButton");
   EXPECT_EQ(camPos(), gc.TrophiesCameraPosition);
-  EXPECT_EQ(gc.collectedMoneySpot->position(), (eng::Vec3{-20, 8.9f, 6.5f}));
+  EXPECT_EQ(gc.moneyDisplay()->collectedSpot()->position(), (eng::Vec3{-20, 8.9f, 6.5f}));
   game.click("TrophiesUI/BackButton");
   game.click("SettingsButton");
   EXPECT_TRUE(gc.settingsUI->activeSelf());

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "hazards/player_stun_controller.h"
+#include "run/arm_outfit.h"
 #include "tests/hazards/guillotine_fixture.h"
 
 namespace {
@@ -25,7 +26,9 @@ class GuillotineContact : public GuillotineGame {
   }
   // The distance the controller was given, read back from the shape it gave the severed part.
   float cutDistance() const {
-    const eng::Vec3 c = gc->_cutArm ? gc->_cutArm->getComponent<eng::BoxCollider>()->center : eng::Vec3{};
+    const eng::Vec3 c = gc->outfit()->cutArm()
+                            ? gc->outfit()->cutArm()->getComponent<eng::BoxCollider>()->center
+                            : eng::Vec3{};
     const float t = (c.y - 0.44f) / (1 - 0.44f);
     return (1 - t) * 2.8f - 1.4f;
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
+#include "run/arm_outfit.h"
 #include "tests/hazards/guillotine_fixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(GuillotineRun, AHandAtTheStackIsUnderTheBlade) {
   gc->object().setPosition({0, 2.76f + 0.075f * static_cast<float>(gc->targetStack.size()), 0});
   for (int i = 0; i < 200 && !gc->runState().isDead; ++i) app.frames(1);
   ASSERT_TRUE(gc->runState().isDead);
-  const float centre = gc->_cutArm->getComponent<eng::BoxCollider>()->center.y;
+  const float centre = gc->outfit()->cutArm()->getComponent<eng::BoxCollider>()->center.y;
   EXPECT_GT(centre, 0.44f) << "struck along the hand, not at its far end";
   EXPECT_LT(centre, 1.0f);
 }

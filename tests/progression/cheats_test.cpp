@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/saved_state.h"
+#include "run/hidden_cheats.h"
 #include "tests/support/game_fixture.h"
 
 namespace keys = core::keys;
@@ -15,6 +16,7 @@ class CheatGame : public ::testing::Test {
     gc = &app.untilGameScene();
     app.frames(2);
   }
+  HiddenCheats& cheats() { return *gc->getComponent<HiddenCheats>(); }
   test::GameApp app;
   GameController* gc = nullptr;
 };
@@ -24,27 +26,27 @@ using Cheats = CheatGame;
 TEST_F(Cheats, MoneyPaysOnTheTwentyFirstTapAndCountsAgain) {
   for (int tap = 1; tap <= 20; ++tap) app.click("CheatMoney");
   EXPECT_EQ(gc->wallet().balance(), 0) << "the 20th tap does nothing";
-  EXPECT_EQ(gc->moneyCheatTaps, 20);
+  EXPECT_EQ(cheats().moneyCheatTaps(), 20);
   app.click("CheatMoney");
   EXPECT_EQ(gc->wallet().balance(), 100000);
   EXPECT_EQ(gc->wallet().total(), 100000);
-  EXPECT_EQ(gc->moneyCheatTaps, 0);
-  for (int tap = 1; tap <= 20; ++tap) gc->CheatMoney();
+  EXPECT_EQ(cheats().moneyCheatTaps(), 0);
+  for (int tap = 1; tap <= 20; ++tap) cheats().CheatMoney();
   EXPECT_EQ(gc->wallet().balance(), 100000);
 }
 
 TEST_F(Cheats, LevelsPayTenOnTheTwentyFirstTap) {
-  for (int tap = 1; tap <= 20; ++tap) gc->CheatLvlUp();
+  for (int tap = 1; tap <= 20; ++tap) cheats().CheatLvlUp();
   EXPECT_EQ(keys::level.read(app.prefs()), 1);
-  gc->CheatLvlUp();
+  cheats().CheatLvlUp();
   EXPECT_EQ(keys::level.read(app.prefs()), 11);
-  EXPECT_EQ(gc->lvlupCheatTaps, 0);
+  EXPECT_EQ(cheats().lvlupCheatTaps(), 0);
   EXPECT_EQ(keys::newTier.read(app.prefs()), 1);
 }
 
 TEST_F(Cheats, UnlockAllStoresEverythingFromTheTenthTapAndReloads) {
   auto& prefs = app.prefs();
-  for (int tap = 1; tap <= 9; ++tap) gc->CheatUnlockAll();
+  for (int tap = 1; tap <= 9; ++tap) cheats().CheatUnlockAll();
   EXPECT_FALSE(prefs.hasKey("Shirts_0"));
   EXPECT_FALSE(prefs.hasKey("boss0"));
   EXPECT_FALSE(prefs.hasKey("Arms_4"));
@@ -58,7 +60,8 @@ TEST_F(Cheats, UnlockAllStoresEverythingFromTheTenthTapAndReloads) {
   }
   app.frames(10);
   GameController& fresh = app.untilGameScene();
-  EXPECT_EQ(fresh.cheatAllCounter, 0) << "the scene reloaded with a fresh count";
+  EXPECT_EQ(fresh.getComponent<HiddenCheats>()->cheatAllCounter(), 0)
+      << "the scene reloaded with a fresh count";
 }
 
 }  // namespace

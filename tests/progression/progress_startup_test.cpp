@@ -7,6 +7,7 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 #include "progression/progress_controller.h"
+#include "run/arm_outfit.h"
 #include "tests/support/game_fixture.h"
 
 namespace keys = core::keys;
@@ -29,8 +30,8 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
   EXPECT_EQ(pc.tier, 10);
   EXPECT_EQ(pc.levelField->text, "11");
   EXPECT_EQ(pc.playerTitle->text, content::tierTitles()[10]);
-  ASSERT_TRUE(gc._currentShowOff);
-  EXPECT_EQ(gc._currentShowOff->name(), "ShowOff10");
+  ASSERT_TRUE(gc.outfit()->currentShowOff());
+  EXPECT_EQ(gc.outfit()->currentShowOff()->name(), "ShowOff10");
 }
 
 TEST(ProgressStartup, ANewTierIsCelebratedOnTheMenuOnce) {

@@ -10,6 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "publisher/global_manager.h"
+#include "run/arm_outfit.h"
+#include "run/money_display.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_ring.h"
@@ -33,7 +35,7 @@ TEST(CutShape, SeveredPartFollowsWhereTheBladeStruck) {
     RunGame game;
     game.play();
     auto& gc = game.gc();
-    eng::Object* part = gc._cutArm.get();
+    eng::Object* part = gc.outfit()->cutArm();
     ASSERT_NE(part, nullptr);
     gc.Cut(c.dist);
     auto* box = part->getComponent<eng::BoxCollider>();
@@ -53,7 +55,7 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
   auto& gc = game.gc();
   gc.Cut(0);
   for (auto& bill : gc.targetStack) EXPECT_FALSE(bill->getComponent<eng::Rigidbody>()->isKinematic());
-  EXPECT_TRUE(gc._bloodParticles->isPlaying());
+  EXPECT_TRUE(gc.outfit()->blood()->isPlaying());
   game.frames(kCutToOffer - 2);
   EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
   game.frames(2);
@@ -70,7 +72,7 @@ TEST(CutFlow, NoBloodWithoutTheSetting) {
   game.play();
   GlobalManager::GetInstance(game.world())->isBlood = false;
   game.gc().Cut(0);
-  EXPECT_FALSE(game.gc()._bloodParticles->isPlaying());
+  EXPECT_FALSE(game.gc().outfit()->blood()->isPlaying());
   EXPECT_TRUE(game.gc().runState().isDead);
   GlobalManager::GetInstance(game.world())->isBlood = true;
 }
@@ -179,7 +181,7 @@ TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
   EXPECT_EQ(gc.gameoverUI_ClaimText->text, "Restart");
   EXPECT_FALSE(gc.moneyEarnedUI->findChild("claimDouble")->activeSelf());
   EXPECT_EQ(gc.gameoverUI_Round->text, "ROUND 1");
-  EXPECT_EQ(gc.gameoverUI_moneyEarnedText->text, "$0");
+  EXPECT_EQ(gc.moneyDisplay()->earnedText()->text, "$0");
 }
 
 TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {

@@ -3,6 +3,7 @@
 
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
+#include "run/money_display.h"
 #include "tests/run/run_fixture.h"
 
 namespace keys = core::keys;
@@ -20,13 +21,13 @@ TEST(MoneyPayout, ParticleBurstIsOnePerTwoHundred) {
     RunGame game;
     auto& gc = game.gc();
     gc.GainMoney(c.money);
-    ASSERT_FALSE(gc.collectMoneyParticles->bursts.empty());
-    EXPECT_EQ(gc.collectMoneyParticles->bursts[0].count, c.particles) << c.money;
-    EXPECT_TRUE(gc.collectMoneyParticles->object().activeSelf());
+    ASSERT_FALSE(gc.moneyDisplay()->burst()->bursts.empty());
+    EXPECT_EQ(gc.moneyDisplay()->burst()->bursts[0].count, c.particles) << c.money;
+    EXPECT_TRUE(gc.moneyDisplay()->burst()->object().activeSelf());
     game.frames(2);
-    EXPECT_EQ(static_cast<int>(gc.collectMoneyParticles->particleCount()), c.particles) << c.money;
+    EXPECT_EQ(static_cast<int>(gc.moneyDisplay()->burst()->particleCount()), c.particles) << c.money;
     game.frames(110);
-    EXPECT_FALSE(gc.collectMoneyParticles->object().activeSelf()) << "hidden 1.75 s after the payout";
+    EXPECT_FALSE(gc.moneyDisplay()->burst()->object().activeSelf()) << "hidden 1.75 s after the payout";
   }
 }
 
@@ -54,7 +55,7 @@ TEST(MoneyPayout, OverlayCountsUpByHundredsAndEndsOnTheTotal) {
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
     game.frames(1);
-    shown.push_back(gc.overlay_moneyText->text);
+    shown.push_back(gc.moneyDisplay()->overlayText()->text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"$1,100", "$1,200", "$1,250", "$1,250"}));
   EXPECT_EQ(gc.wallet().balance(), 1250);
@@ -67,13 +68,13 @@ TEST(MoneyPayout, EarnedTextEasesDownThenReadsZeroAndTheOverlayMeetsTheBalance) 
   game.frames(60);
   gc.GainMoney(10000);
   game.frames(1);
-  const std::string first = gc.gameoverUI_moneyEarnedText->text;
+  const std::string first = gc.moneyDisplay()->earnedText()->text;
   game.frames(10);
-  EXPECT_NE(gc.gameoverUI_moneyEarnedText->text, first) << "the earned amount counts down";
+  EXPECT_NE(gc.moneyDisplay()->earnedText()->text, first) << "the earned amount counts down";
   game.frames(36);  // 0.75 s after the payout
-  EXPECT_EQ(gc.gameoverUI_moneyEarnedText->text, "$0");
-  EXPECT_EQ(gc._moneyTweenPhase, 0) << "the overlay started at the balance, so it met it at once";
-  EXPECT_EQ(gc.overlay_moneyText->text, "$10,500");
+  EXPECT_EQ(gc.moneyDisplay()->earnedText()->text, "$0");
+  EXPECT_FALSE(gc.moneyDisplay()->counting()) << "the overlay started at the balance, so it met it at once";
+  EXPECT_EQ(gc.moneyDisplay()->overlayText()->text, "$10,500");
 }
 
 TEST(MoneyText, PurchaseEasesTheTopTextDownThenSnaps) {
@@ -81,12 +82,12 @@ TEST(MoneyText, PurchaseEasesTheTopTextDownThenSnaps) {
   auto& gc = game.gc();
   gc.wallet().setBalance(10000);
   game.frames(120);
-  ASSERT_EQ(gc.topMoneyText->text, "$10,000");
+  ASSERT_EQ(gc.moneyDisplay()->topText()->text, "$10,000");
   gc.wallet().setBalance(4000);
   EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 4000) << "stored at once";
   auto amount = [&] {
     std::string digits;
-    for (char ch : gc.topMoneyText->text)
+    for (char ch : gc.moneyDisplay()->topText()->text)
       if (ch >= '0' && ch <= '9') digits += ch;
     return std::stoll(digits);
   };
@@ -110,11 +111,11 @@ TEST(MoneyText, RisingBalanceGainsEveryFrame) {
   RunGame game;
   auto& gc = game.gc();
   gc.wallet().setBalance(3);
-  EXPECT_EQ(gc.topMoneyText->text, "$1") << "at least one a frame, the first at once";
+  EXPECT_EQ(gc.moneyDisplay()->topText()->text, "$1") << "at least one a frame, the first at once";
   game.frames(1);
-  EXPECT_EQ(gc.topMoneyText->text, "$2");
+  EXPECT_EQ(gc.moneyDisplay()->topText()->text, "$2");
   game.frames(1);
-  EXPECT_EQ(gc.topMoneyText->text, "$3");
+  EXPECT_EQ(gc.moneyDisplay()->topText()->text, "$3");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "hazards/scene_names.h"
+#include "run/arm_outfit.h"
 #include "run/game_controller.h"
 #include "tests/support/temp_dir.h"
 
@@ -66,12 +67,12 @@ Seen look(eng::World& world, int frame) {
 
 // Hangs the step's bonus ball in the hand's way, at the hand's height.
 void hangBonusBall(GameController& gc) {
-  ASSERT_TRUE(gc.guillotine && gc.guillotine->_currentGuillotine && gc._cutArm);
+  ASSERT_TRUE(gc.guillotine && gc.guillotine->_currentGuillotine && gc.outfit()->cutArm());
   eng::Object* tables = gc.guillotine->_currentGuillotine->findChild("Tables");
   eng::Object* ball = tables ? tables->findChild("DiscoBall") : nullptr;
   ASSERT_NE(ball, nullptr);
   ball->setActive(true);
-  ball->setPosition({0, gc._cutArm->position().y, -2.5f});
+  ball->setPosition({0, gc.outfit()->cutArm()->position().y, -2.5f});
 }
 
 // Frames until the blade next starts to fall, counted from the coming frame; -1 when it is stopped.

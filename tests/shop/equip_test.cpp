@@ -7,6 +7,7 @@
 #include "content/shop_catalogue.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
+#include "run/arm_outfit.h"
 #include "tests/shop/shop_fixture.h"
 
 namespace {
@@ -33,11 +34,11 @@ TEST(ShopEquip, TappingAnOwnedArmWearsAndStoresIt) {
   EXPECT_EQ(arm->localPosition(), place) << "a new arm takes the old one's place";
   EXPECT_FALSE(game.shop().buyBtn->activeSelf()) << "an owned item needs no buy button";
   // The controller's references follow the new arm.
-  EXPECT_EQ(game.gc()._cutArm.get(), arm->findChild("ArmCuttable"));
-  EXPECT_EQ(game.gc()._handIdle.get(), arm->findChild("ArmCuttable/Idle"));
-  EXPECT_EQ(game.gc()._staticArmPart.get(), arm->findChild("ArmFixed"));
-  ASSERT_TRUE(game.gc()._bloodParticles);
-  EXPECT_EQ(&game.gc()._bloodParticles->object(), arm->findChild("ArmFixed/Blood"));
+  EXPECT_EQ(game.gc().outfit()->cutArm(), arm->findChild("ArmCuttable"));
+  EXPECT_EQ(game.gc().outfit()->handIdle(), arm->findChild("ArmCuttable/Idle"));
+  EXPECT_EQ(game.gc().outfit()->staticArmPart(), arm->findChild("ArmFixed"));
+  ASSERT_TRUE(game.gc().outfit()->blood());
+  EXPECT_EQ(&game.gc().outfit()->blood()->object(), arm->findChild("ArmFixed/Blood"));
 }
 
 TEST(ShopEquip, TappingTheSelectedTileAgainPutsTheDefaultOn) {
@@ -110,7 +111,7 @@ TEST(ShopEquip, AnAccessoryTakesItsOwnPlaceAndTheControllerFollowsIt) {
   eng::Object* accessory = game.worn(Type::Accessory);
   EXPECT_TRUE(ShopGame::looksLike(accessory, content::shopAccessories()[3].look.name));
   EXPECT_EQ(accessory->localPosition(), (eng::Vec3{0, 0, 0.5f})) << "the template's own place";
-  EXPECT_EQ(game.gc()._accessory.get(), accessory);
+  EXPECT_EQ(game.gc().outfit()->accessory(), accessory);
 }
 
 TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPieces) {
@@ -128,9 +129,9 @@ TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPie
   ASSERT_NE(outfit, nullptr);
   EXPECT_FALSE(oldSkin) << "the whole outfit was replaced";
   EXPECT_EQ(outfit->parent(), &game.gc().object());
-  EXPECT_EQ(game.gc().skin.get(), outfit);
-  EXPECT_EQ(game.gc()._cutArm.get(), outfit->findChild("Arm/ArmCuttable"));
-  EXPECT_EQ(game.gc()._accessory.get(), outfit->findChild("Accessory")) << "the skin's own accessory";
+  EXPECT_EQ(game.gc().outfit()->skin(), outfit);
+  EXPECT_EQ(game.gc().outfit()->cutArm(), outfit->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(game.gc().outfit()->accessory(), outfit->findChild("Accessory")) << "the skin's own accessory";
 
   // A shirt over the full skin: default arm and accessory, everything stored as the default but the shirt.
   game.turnTo(1);
@@ -144,7 +145,7 @@ TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPie
   EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Shirt), content::shopShirts()[2].look.name));
   EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Arm), "Default"));
   EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Accessory), "Default"));
-  EXPECT_EQ(game.gc()._accessory.get(), game.worn(Type::Accessory));
+  EXPECT_EQ(game.gc().outfit()->accessory(), game.worn(Type::Accessory));
 }
 
 TEST(ShopEquip, TheBossPagePreviewsLockedSkinsWithoutABuyButton) {

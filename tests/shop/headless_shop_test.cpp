@@ -7,6 +7,7 @@
 
 #include "content/shop_catalogue.h"
 #include "frontends/headless/lib/runner.h"
+#include "run/arm_outfit.h"
 #include "tests/shop/shop_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -71,7 +72,7 @@ TEST(ShopHeadless, AnArmBoughtInOneLaunchIsWornInTheNext) {
   ASSERT_NE(gc, nullptr);
   eng::Object* arm = gc->object().findChild("Skin/Arm");
   EXPECT_TRUE(test::ShopGame::looksLike(arm, inked.look.name));
-  EXPECT_EQ(gc->_cutArm.get(), arm->findChild("ArmCuttable"));
+  EXPECT_EQ(gc->outfit()->cutArm(), arm->findChild("ArmCuttable"));
 }
 
 TEST(ShopHeadless, TheSwipeVerbChecksItsArguments) {

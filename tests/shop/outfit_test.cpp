@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "progression/trophies_controller.h"
+#include "run/arm_outfit.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "tests/shop/shop_fixture.h"
@@ -34,10 +35,10 @@ TEST(OutfitWearables, WithNothingStoredTheScenesOutfitStays) {
   }
   EXPECT_FALSE(game.shop().isWearingFullSkin);
   GameController& gc = game.gc();
-  EXPECT_EQ(gc.skin.get(), game.skin());
-  EXPECT_EQ(gc._accessory.get(), game.worn(Type::Accessory));
-  EXPECT_EQ(gc._cutArm.get(), game.worn(Type::Arm)->findChild("ArmCuttable"));
-  EXPECT_EQ(gc._handGrab.get(), game.worn(Type::Arm)->findChild("ArmCuttable/Grab"));
+  EXPECT_EQ(gc.outfit()->skin(), game.skin());
+  EXPECT_EQ(gc.outfit()->accessory(), game.worn(Type::Accessory));
+  EXPECT_EQ(gc.outfit()->cutArm(), game.worn(Type::Arm)->findChild("ArmCuttable"));
+  EXPECT_EQ(gc.outfit()->handGrab(), game.worn(Type::Arm)->findChild("ArmCuttable/Grab"));
 }
 
 TEST(OutfitWearables, AStoredFullSkinWinsOverStoredPieces) {
@@ -50,8 +51,8 @@ TEST(OutfitWearables, AStoredFullSkinWinsOverStoredPieces) {
   const eng::Object& reward = *game.gc().trophies->bosses.at(2).reward;
   EXPECT_EQ(firstMaterial(game.worn(Type::Shirt)), firstMaterial(reward.findChild("Shirt")));
   EXPECT_EQ(firstMaterial(game.worn(Type::Arm)), firstMaterial(reward.findChild("Arm")));
-  EXPECT_EQ(game.gc()._cutArm.get(), game.skin()->findChild("Arm/ArmCuttable"));
-  EXPECT_EQ(game.gc()._accessory.get(), game.skin()->findChild("Accessory"));
+  EXPECT_EQ(game.gc().outfit()->cutArm(), game.skin()->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(game.gc().outfit()->accessory(), game.skin()->findChild("Accessory"));
 }
 
 TEST(OutfitWearables, AStoredItemNotOwnedGivesWayToTheDefault) {
@@ -62,9 +63,9 @@ TEST(OutfitWearables, AStoredItemNotOwnedGivesWayToTheDefault) {
   EXPECT_TRUE(ShopGame::looksLike(game.worn(Type::Shirt), content::shopShirts()[6].look.name));
   // Both report that they acted.
   game.prefs().setString("currentArm", "Arms_12");
-  EXPECT_TRUE(game.gc().setCustomItem(Type::Arm));
+  EXPECT_TRUE(game.gc().outfit()->setCustomItem(Type::Arm));
   EXPECT_EQ(game.stored(Type::Arm), "Default");
-  EXPECT_FALSE(game.gc().setCustomItem(Type::Accessory)) << "a default choice puts nothing on";
+  EXPECT_FALSE(game.gc().outfit()->setCustomItem(Type::Accessory)) << "a default choice puts nothing on";
 }
 
 TEST(OutfitWearables, AnIdThatNamesNoItemIsWornAsTheDefault) {
@@ -81,51 +82,51 @@ TEST(OutfitReferences, AMissingAccessoryIsLookedForAgainNextFrame) {
   GameController& gc = game.gc();
   game.world().destroy(*game.worn(Type::Accessory));
   game.frames(1);
-  EXPECT_FALSE(gc._accessory) << "a destroyed accessory reads as none";
-  gc.ResetArmReferences();
-  EXPECT_TRUE(gc.isInvoking(run_names::kResetArmReferences));
+  EXPECT_FALSE(gc.outfit()->accessory()) << "a destroyed accessory reads as none";
+  gc.outfit()->ResetArmReferences();
+  EXPECT_TRUE(gc.outfit()->isInvoking(run_names::kResetArmReferences));
   game.frames(1);
-  EXPECT_TRUE(gc.isInvoking(run_names::kResetArmReferences)) << "still none: it keeps trying";
+  EXPECT_TRUE(gc.outfit()->isInvoking(run_names::kResetArmReferences)) << "still none: it keeps trying";
   eng::Object& fresh = game.world().createObject("Accessory", game.skin());
   game.frames(1);
-  EXPECT_EQ(gc._accessory.get(), &fresh);
-  EXPECT_FALSE(gc.isInvoking(run_names::kResetArmReferences));
+  EXPECT_EQ(gc.outfit()->accessory(), &fresh);
+  EXPECT_FALSE(gc.outfit()->isInvoking(run_names::kResetArmReferences));
 }
 
 TEST(OutfitReferences, MissingPartsAreLoggedAndTheReferencesKept) {
   eng::LogCapture log;
   ShopGame game;
   GameController& gc = game.gc();
-  eng::Object* cut = gc._cutArm.get();
+  eng::Object* cut = gc.outfit()->cutArm();
   game.worn(Type::Arm)->setName("Sleeve");
-  gc.SetNewReference(Type::Arm);
+  gc.outfit()->SetNewReference(Type::Arm);
   EXPECT_TRUE(log.contains("ResetArmReferences: No arm found on skin"));
-  EXPECT_EQ(gc._cutArm.get(), cut);
+  EXPECT_EQ(gc.outfit()->cutArm(), cut);
   game.skin()->findChild("Sleeve")->setName("Arm");
   game.worn(Type::Arm)->findChild("ArmCuttable")->setName("Part");
-  gc.SetArm();
+  gc.outfit()->SetArm();
   EXPECT_TRUE(log.contains("ResetArmReferences: No cutArm found on skin"));
   game.worn(Type::Accessory)->setName("Trinket");
-  gc.SetAccessory();
+  gc.outfit()->SetAccessory();
   EXPECT_TRUE(log.contains("ResetArmReferences: No accessory found on skin"));
   game.skin()->setName("Outfit");
-  gc.SetNewReference(Type::Shirt);
+  gc.outfit()->SetNewReference(Type::Shirt);
   EXPECT_TRUE(log.contains("ResetArmReferences: No Skin found on game controller"));
 }
 
 TEST(OutfitReferences, AnOutfitOnItsWayOutLeavesNoReferenceForTheCut) {
   ShopGame game({{"Boss rewards_0", 1}});
   GameController& gc = game.gc();
-  eng::Object* oldAccessory = gc._accessory.get();
+  eng::Object* oldAccessory = gc.outfit()->accessory();
   ASSERT_NE(oldAccessory, nullptr);
   game.shop().SetEquipedItem("Boss rewards_0", Type::Skin, false, false);
-  EXPECT_FALSE(gc._accessory) << "the old outfit is on its way out";
-  EXPECT_FALSE(gc._cutArm);
+  EXPECT_FALSE(gc.outfit()->accessory()) << "the old outfit is on its way out";
+  EXPECT_FALSE(gc.outfit()->cutArm());
   gc.Cut(0);  // a cut in that very frame flings nothing of the old outfit
   EXPECT_TRUE(oldAccessory->isChildOf(gc.object()));
   game.frames(2);
-  EXPECT_EQ(gc._accessory.get(), game.skin()->findChild("Accessory"));
-  EXPECT_EQ(gc._cutArm.get(), game.skin()->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(gc.outfit()->accessory(), game.skin()->findChild("Accessory"));
+  EXPECT_EQ(gc.outfit()->cutArm(), game.skin()->findChild("Arm/ArmCuttable"));
 }
 
 // A run cut and revived, with the outfit stored as the prefs say.
@@ -148,7 +149,7 @@ TEST(OutfitRevive, APieceOutfitGetsArmAndAccessoryBackTheShirtStays) {
   const ObjectRef shirt = skin->findChild("Shirt");
   const ObjectRef arm = skin->findChild("Arm");
   gc.Cut(0);
-  EXPECT_EQ(gc._accessory->parent(), nullptr) << "the accessory flies off";
+  EXPECT_EQ(gc.outfit()->accessory()->parent(), nullptr) << "the accessory flies off";
   game.frames(30);
   gc.Revive();
   game.frames(3);
@@ -159,8 +160,8 @@ TEST(OutfitRevive, APieceOutfitGetsArmAndAccessoryBackTheShirtStays) {
   ASSERT_NE(newArm, nullptr);
   EXPECT_TRUE(ShopGame::looksLike(newArm, "Deep Tone"));
   EXPECT_TRUE(ShopGame::looksLike(skin->findChild("Accessory"), "Leather Band"));
-  EXPECT_EQ(gc._cutArm.get(), newArm->findChild("ArmCuttable"));
-  EXPECT_EQ(gc._accessory.get(), skin->findChild("Accessory"));
+  EXPECT_EQ(gc.outfit()->cutArm(), newArm->findChild("ArmCuttable"));
+  EXPECT_EQ(gc.outfit()->accessory(), skin->findChild("Accessory"));
   EXPECT_EQ(gc.object().findChild("Skin"), skin) << "no new outfit root";
 }
 
@@ -179,35 +180,35 @@ TEST(OutfitRevive, AFullSkinIsRebuiltWhole) {
   EXPECT_FALSE(skin) << "the whole outfit was replaced";
   const eng::Object& reward = *gc.trophies->bosses.at(4).reward;
   EXPECT_EQ(firstMaterial(rebuilt->findChild("Arm")), firstMaterial(reward.findChild("Arm")));
-  EXPECT_EQ(gc._cutArm.get(), rebuilt->findChild("Arm/ArmCuttable"));
-  EXPECT_EQ(gc._accessory.get(), rebuilt->findChild("Accessory"));
+  EXPECT_EQ(gc.outfit()->cutArm(), rebuilt->findChild("Arm/ArmCuttable"));
+  EXPECT_EQ(gc.outfit()->accessory(), rebuilt->findChild("Accessory"));
   EXPECT_TRUE(gc.shopManager->isWearingFullSkin);
 }
 
 TEST(OutfitShowOff, TheTiersDecorationAndNoneBeyondTheLast) {
   ShopGame game;
   GameController& gc = game.gc();
-  gc.SetShowOff(0);
+  gc.outfit()->SetShowOff(0);
   game.frames(1);
-  ASSERT_EQ(gc.showOffHolder->childCount(), 1u);
-  eng::Object* shown = gc.showOffHolder->child(0);
-  EXPECT_EQ(gc._currentShowOff.get(), shown);
-  gc.SetShowOff(static_cast<int>(gc.showOffTemplates.size()));
-  gc.SetShowOff(-1);
+  ASSERT_EQ(gc.outfit()->showOffHolder()->childCount(), 1u);
+  eng::Object* shown = gc.outfit()->showOffHolder()->child(0);
+  EXPECT_EQ(gc.outfit()->currentShowOff(), shown);
+  gc.outfit()->SetShowOff(static_cast<int>(gc.outfit()->showOffCount()));
+  gc.outfit()->SetShowOff(-1);
   game.frames(1);
-  EXPECT_EQ(gc.showOffHolder->child(0), shown) << "tiers past the last keep the decoration";
+  EXPECT_EQ(gc.outfit()->showOffHolder()->child(0), shown) << "tiers past the last keep the decoration";
 }
 
 TEST(OutfitShowOff, TwoChangesInOneFrameLeaveOneDecoration) {
   // A level gain that crosses a tier and the title set-up after it both show the tier in the same frame.
   ShopGame game;
   GameController& gc = game.gc();
-  ASSERT_GE(gc.showOffTemplates.size(), 2u);
-  gc.SetShowOff(0);
-  gc.SetShowOff(1);
+  ASSERT_GE(gc.outfit()->showOffCount(), 2u);
+  gc.outfit()->SetShowOff(0);
+  gc.outfit()->SetShowOff(1);
   game.frames(1);
-  ASSERT_EQ(gc.showOffHolder->childCount(), 1u);
-  EXPECT_EQ(gc.showOffHolder->child(0), gc._currentShowOff.get());
+  ASSERT_EQ(gc.outfit()->showOffHolder()->childCount(), 1u);
+  EXPECT_EQ(gc.outfit()->showOffHolder()->child(0), gc.outfit()->currentShowOff());
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ bool Bot::handleAd(const Seen& now) {
 void Bot::answerRevive(Session& session) {
   // Decided once per offer; the skip control may only show after a moment.
   if (answeredRevive_) return;
-  if (reviveChoice_ < 0) reviveChoice_ = chance(skill_.reviveChance) ? 1 : 0;
+  if (reviveChoice_ < 0) reviveChoice_ = !options_.declineVideos && chance(skill_.reviveChance) ? 1 : 0;
   if (clickIfShown(reviveChoice_ ? "ReviveButton" : "NoThanksButton")) {
     answeredRevive_ = true;
     run_.revived = run_.revived || reviveChoice_ == 1;
@@ -298,7 +298,7 @@ void Bot::answerRevive(Session& session) {
 
 void Bot::answerPayout(eng::World& w) {
   if (answeredPayout_) return;
-  if (payoutChoice_ < 0) payoutChoice_ = chance(skill_.doubleChance) ? 1 : 0;
+  if (payoutChoice_ < 0) payoutChoice_ = !options_.declineVideos && chance(skill_.doubleChance) ? 1 : 0;
   // A run that earned nothing has nothing to double: once the screen has settled without the
   // offer, the player collects.
   if (payoutChoice_ == 1 && frame_ - screenSince_ > 3 * kFramesPerSecond && !clickable(w, "claimDouble"))

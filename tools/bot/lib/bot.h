@@ -72,6 +72,7 @@ struct Options {
   bool trace = false;      // a line per screen change and decision worth seeing
   bool sampleMemory = false;
   int maxFramesPerRun = 40 * 60 * 60;  // a run longer than this is abandoned as stuck
+  bool declineVideos = false;          // says no to the revive and the doubled payout (short runs)
 };
 
 struct Session {

@@ -1,0 +1,15 @@
+// CPU time for the bench's "per core" figures: the calling thread's, and a database backend's
+// (a PostgreSQL writer's cost is its client's and its backend's together).
+#pragma once
+#include <string>
+
+namespace bench {
+
+double threadCpuSeconds();
+// The time the process has run on a CPU (from /proc), 0 when it cannot be read.
+double processCpuSeconds(int pid);
+// The PID of the PostgreSQL backend serving the connection named `application` (its
+// application_name), or 0 when there is none.
+int postgresBackend(const std::string& conninfo, const std::string& application);
+
+}  // namespace bench
