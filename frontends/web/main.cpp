@@ -12,6 +12,9 @@
 #include "frontends/web/lib/page.h"
 #ifdef TALVERIN_WEB_BOARDS_PATH
 #include "frontends/web/lib/boards_recorder.h"
+#include "frontends/web/lib/recorded_page.h"
+#else
+#include "frontends/web/lib/free_page.h"
 #endif
 
 namespace {
@@ -52,9 +55,11 @@ EMSCRIPTEN_KEEPALIVE const char* talverin_log() {
 
 int main() {
   // The page lives as long as the tab: the module keeps running after main returns.
-  auto* starting = new web::Page();
 #ifdef TALVERIN_WEB_BOARDS_PATH
-  starting->recordWith(std::make_unique<web::BoardsRecorder>(TALVERIN_WEB_BOARDS_PATH));
+  web::Page* starting =
+      new web::RecordedPage(std::make_unique<web::BoardsRecorder>(TALVERIN_WEB_BOARDS_PATH));
+#else
+  web::Page* starting = new web::FreePage();
 #endif
   std::string error;
   if (!starting->start(&error)) {

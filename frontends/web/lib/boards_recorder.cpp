@@ -51,17 +51,17 @@ bool BoardsRecorder::ready() {
   return answered_ || steadySeconds() - askedAt_ > kTicketWaitSeconds;
 }
 
-app::App& BoardsRecorder::start(const LifeSetup& setup) {
+app::App& BoardsRecorder::start(const app::AppConfig& page) {
   headless::Options options;
-  options.screenWidth = setup.width;
-  options.screenHeight = setup.height;
-  options.seed = setup.seed;
+  options.screenWidth = page.screenWidth;
+  options.screenHeight = page.screenHeight;
+  options.seed = page.seed;
   options.nowUtcTicks = utcTicksNow();
   options.askConsent = true;  // no promotion library here: the game asks the player
   options.quiet = true;
   options.boardsUrl = "page";
-  options.boardsStore = setup.deviceBests;
-  options.prepareWorld = [prepare = setup.prepare, client = client_](eng::World& world) {
+  options.boardsStore = page.boardsStore;
+  options.prepareWorld = [prepare = page.beforeStart, client = client_](eng::World& world) {
     prepare(world);
     auto& services = platform::services(world);
     services.publicBoards = client;

@@ -26,7 +26,7 @@ class BoardsRecorder : public SessionRecorder {
   ~BoardsRecorder() override;
 
   bool ready() override;
-  app::App& start(const LifeSetup& setup) override;
+  app::App& start(const app::AppConfig& page) override;
   bool act(const char* verb, std::vector<std::string> args) override;
   void step() override { runner_->step(); }
   bool over() override;

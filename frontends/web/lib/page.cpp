@@ -38,12 +38,6 @@ std::optional<render_gl::FontAtlas> readAtlas(std::string* error) {
   return render_gl::FontAtlas::deserialize(bytes, error);
 }
 
-std::uint64_t sessionSeed() {
-  if (auto seed = browser::seedFromAddress()) return *seed;
-  return static_cast<std::uint64_t>(std::time(nullptr)) * 1000003u ^
-         static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
-}
-
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   static_cast<Page*>(user)->setHidden(e->hidden != 0);
   return EM_FALSE;
@@ -56,6 +50,12 @@ EM_BOOL onContextLost(int, const void*, void*) {
 }
 
 }  // namespace
+
+std::uint64_t Page::sessionSeed() {
+  if (auto seed = browser::seedFromAddress()) return *seed;
+  return static_cast<std::uint64_t>(std::time(nullptr)) * 1000003u ^
+         static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+}
 
 Page::Page() : log_(browser::printToConsole) {
   logSink_ =
@@ -120,7 +120,28 @@ bool Page::start(std::string* error) {
   // The leaderboards beside the preferences, kept with the same care.
   deviceBests_ =
       std::make_shared<StoragePrefsBackend>(storage, StoragePrefsBackend::kBoardsKey, "leaderboards");
-  prepareWorld_ = [this](eng::World& world) {
+  input_.pixels = [this] { return pixels_; };
+  input_.onGesture = [] {
+    if (!browser::audioRunning()) browser::resumeAudio();
+  };
+  input_.ignore = [this] { return paused_; };
+  if (!startGame(error)) return false;
+  listen(input_);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+  EmscriptenVisibilityChangeEvent visibility;
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+    setHidden(true);
+  return true;
+}
+
+app::AppConfig Page::appConfig(std::uint64_t seed) {
+  app::AppConfig config;
+  config.boardsStore = deviceBests_;
+  config.seed = seed;
+  config.screenWidth = pixels_.width;
+  config.screenHeight = pixels_.height;
+  config.askConsentAtFirstLaunch = true;  // no promotion library here: the game asks the player
+  config.beforeStart = [this](eng::World& world) {
     // The store from the browser, before the loader scene reads any setting.
     world.prefs() = eng::Prefs(prefs_);
     auto& services = platform::services(world);
@@ -133,39 +154,12 @@ bool Page::start(std::string* error) {
         eng::Log::info("links of this kind open only in the phone app: " + url.substr(0, 120));
     });
   };
-  input_.pixels = [this] { return pixels_; };
-  input_.onGesture = [] {
-    if (!browser::audioRunning()) browser::resumeAudio();
-  };
-  input_.ignore = [this] { return paused_; };
-  if (recorder_)
-    input_.act = [this](const char* verb, std::vector<std::string> args) {
-      if (app_) recorder_->act(verb, std::move(args));
-    };
-  listenForInput(input_);
-  // A recorded page starts its first life once it has a ticket (refresh).
-  if (!recorder_) {
-    app::AppConfig config;
-    config.boardsStore = deviceBests_;
-    config.seed = sessionSeed();
-    config.screenWidth = pixels_.width;
-    config.screenHeight = pixels_.height;
-    config.simulatedClock = false;
-    config.askConsentAtFirstLaunch = true;  // no promotion library here: the game asks the player
-    config.beforeStart = prepareWorld_;
-    ownApp_ = std::make_unique<app::App>(config);
-    app_ = ownApp_.get();
-    if (!attach(error)) return false;
-  }
-  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
-  EmscriptenVisibilityChangeEvent visibility;
-  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
-    setHidden(true);
-  return true;
+  return config;
 }
 
-bool Page::attach(std::string* error) {
-  eng::World& world = app_->world();
+bool Page::attach(app::App& app, std::string* error) {
+  app_ = &app;
+  eng::World& world = app.world();
   std::string why;
   view_ = render_gl::WorldView::create(world, *atlas_, &why);
   if (!view_) {
@@ -184,20 +178,25 @@ bool Page::attach(std::string* error) {
   return true;
 }
 
+void Page::detach() {
+  audio_.reset();
+  view_.reset();
+  input_.input = nullptr;
+  app_ = nullptr;
+}
+
 eng::Json Page::webState() {
-  eng::Json web = eng::Json::object()
-                      .with("frames", app_ ? static_cast<double>(app_->world().time().frameCount) : 0.0)
-                      .with("hidden", hidden_)
-                      .with("sideways", sideways_)
-                      .with("audio", audio_ && audio_->playing())
-                      .with("pointerHeld", app_ && app_->world().module<eng::Input>().pointerHeld())
-                      .with("stepMs", stepMs_)
-                      .with("drawMs", drawMs_)
-                      .with("drawingBuffer", drawingBufferJson())
-                      .with("devicePixelRatio", browser::devicePixelRatio())
-                      .with("storageFailing", prefs_ && prefs_->failing());
-  if (recorder_) web.set("boards", recorder_->report());
-  return web;
+  return eng::Json::object()
+      .with("frames", app_ ? static_cast<double>(app_->world().time().frameCount) : 0.0)
+      .with("hidden", hidden_)
+      .with("sideways", sideways_)
+      .with("audio", audio_ && audio_->playing())
+      .with("pointerHeld", app_ && app_->world().module<eng::Input>().pointerHeld())
+      .with("stepMs", stepMs_)
+      .with("drawMs", drawMs_)
+      .with("drawingBuffer", drawingBufferJson())
+      .with("devicePixelRatio", browser::devicePixelRatio())
+      .with("storageFailing", prefs_ && prefs_->failing());
 }
 
 void Page::setHidden(bool hidden) {
@@ -210,100 +209,14 @@ void Page::applyPause() {
   if (paused == paused_) return;
   paused_ = paused;
   if (audio_) audio_->setSuspended(paused);
-  pacer_.reset();
-  lastRefresh_ = -1;
-  if (!app_) return;
-  if (!recorder_) {
-    app_->setPaused(paused);
-    return;
-  }
-  const double now = emscripten_get_now() / 1000.0;
-  recorder_->act("pause", {paused ? "on" : "off"});
-  if (paused) {
-    recorder_->step();  // the pause reaches the game now, not at the return
-    pausedAt_ = now;
-  } else if (const auto away = static_cast<long long>(now - pausedAt_); away > 0) {
-    // The wall clock went on meanwhile; the game's clock moves by as much.
-    recorder_->act("clock", {"+" + std::to_string(away)});
-  }
+  pauseGame(paused);
 }
 
 void Page::refresh() {
   // Checked every frame the browser offers: turning the phone has no event every browser sends.
   sideways_ = browser::turnedSideways();
   applyPause();
-  if (recorder_) {
-    refreshRecorded();
-    return;
-  }
-  if (!app_ || paused_) return;
-  eng::World& world = app_->world();
-  const int fps = world.time().targetFrameRate;
-  const auto step = pacer_.next(emscripten_get_now() / 1000.0, fps > 0 ? fps : 60);
-  if (!step) return;
-  if (fitCanvas()) world.screen().setSize(pixels_.width, pixels_.height);
-  const double start = emscripten_get_now();
-  app_->frame(*step);
-  if (audio_) audio_->pump();
-  const double stepped = emscripten_get_now();
-  stepMs_ += 0.05 * ((stepped - start) - stepMs_);
-  draw();
-}
-
-void Page::startLife() {
-  fitCanvas();
-  LifeSetup setup{pixels_.width, pixels_.height, sessionSeed(), deviceBests_, prepareWorld_};
-  app_ = &recorder_->start(setup);
-  std::string error;
-  if (!attach(&error)) {
-    browser::startFailed(error);
-    emscripten_cancel_main_loop();
-    return;
-  }
-  if (paused_) {
-    recorder_->act("pause", {"on"});
-    recorder_->step();
-    pausedAt_ = emscripten_get_now() / 1000.0;
-  }
-}
-
-void Page::endLife() {
-  audio_.reset();
-  view_.reset();
-  input_.input = nullptr;
-  app_ = nullptr;
-  recorder_->finish();
-}
-
-void Page::refreshRecorded() {
-  constexpr double kStep = 1.0 / 60.0;
-  constexpr int kMostStepsAFrame = 3;
-  if (!app_) {
-    if (!recorder_->ready()) return;
-    startLife();
-    if (!app_) return;
-  }
-  if (paused_) return;
-  if (fitCanvas()) recorder_->act("screen", {std::to_string(pixels_.width), std::to_string(pixels_.height)});
-  const double now = emscripten_get_now() / 1000.0;
-  lag_ = lastRefresh_ < 0 ? kStep : lag_ + (now - lastRefresh_);
-  lastRefresh_ = now;
-  const double start = emscripten_get_now();
-  for (int steps = 0; lag_ >= kStep; ++steps) {
-    if (steps == kMostStepsAFrame) {
-      lag_ = 0;
-      break;
-    }
-    recorder_->step();
-    lag_ -= kStep;
-    if (recorder_->over()) {
-      endLife();
-      return;
-    }
-  }
-  if (audio_) audio_->pump();
-  stepMs_ += 0.05 * ((emscripten_get_now() - start) - stepMs_);
-  draw();
+  if (!paused_) advance();
 }
 
 void Page::draw() {

@@ -4,8 +4,6 @@
 // the server. The page asks for a life, steps it, feeds it and ends it; the recorder takes the
 // ticket, writes the journal and queues it for the server.
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,21 +12,15 @@
 
 namespace web {
 
-struct LifeSetup {
-  int width = 0, height = 0;
-  std::uint64_t seed = 1;  // when the life has no ticket
-  std::shared_ptr<eng::PrefsBackend> deviceBests;
-  // The page's own set-up of the world (its store, haptics, share sheet, links).
-  std::function<void(eng::World&)> prepare;
-};
-
 class SessionRecorder {
  public:
   virtual ~SessionRecorder() = default;
   // Called each display refresh between lives: true once the next life may start (its ticket
   // came, or the wait for one is over and it plays unrecorded).
   virtual bool ready() = 0;
-  virtual app::App& start(const LifeSetup& setup) = 0;
+  // Starts a life with the page's settings (its size, store and services; the seed when it has
+  // no ticket).
+  virtual app::App& start(const app::AppConfig& page) = 0;
   // An action for the next step ("press X Y", "pause on", ...); false when the runner refuses it.
   virtual bool act(const char* verb, std::vector<std::string> args) = 0;
   virtual void step() = 0;

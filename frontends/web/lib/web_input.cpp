@@ -1,8 +1,5 @@
 #include "frontends/web/lib/web_input.h"
 
-#include <emscripten/html5.h>
-
-#include <cmath>
 #include <cstring>
 
 #include "engine/input/input.h"
@@ -24,37 +21,6 @@ eng::Vec2 toCanvas(const InputTarget& t, long clientX, long clientY) {
                       t.pixels());
 }
 
-// The one pointer of a recorded session: the mouse, or the first finger down.
-struct RecordedPointer {
-  bool down = false;
-  bool byFinger = false;
-  int finger = 0;
-};
-RecordedPointer recorded;
-
-void act(const InputTarget& t, const char* verb, eng::Vec2 at) {
-  const long height = t.pixels().height;
-  t.act(verb, {std::to_string(std::lround(at.x)), std::to_string(height - std::lround(at.y))});
-}
-
-// A touch of a recorded session: true when it was the pointer's.
-void actTouch(const InputTarget& t, int type, int id, eng::Vec2 at) {
-  if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-    if (recorded.down) return;
-    recorded = {true, true, id};
-    act(t, "press", at);
-    return;
-  }
-  if (!recorded.byFinger || id != recorded.finger) return;
-  if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-    act(t, "move", at);
-    return;
-  }
-  recorded = {};
-  // Cancelled: the system took the touch; it lifts where no control is.
-  act(t, "release", type == EMSCRIPTEN_EVENT_TOUCHEND ? at : eng::Vec2{-1.0f, -1.0f});
-}
-
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   auto& t = *static_cast<InputTarget*>(user);
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND) t.onGesture();
@@ -68,10 +34,6 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     if (!p.isChanged) continue;
     const int id = touchId(p.identifier);
     const eng::Vec2 at = toCanvas(t, p.clientX, p.clientY);
-    if (t.act) {
-      actTouch(t, type, id, at);
-      continue;
-    }
     switch (type) {
       case EMSCRIPTEN_EVENT_TOUCHSTART:
         t.input->touchDown(id, at.x, at.y);
@@ -93,22 +55,6 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   auto& t = *static_cast<InputTarget*>(user);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) t.onGesture();
-  if (t.act) {
-    const bool button =
-        (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) && e->button == 0;
-    if (recorded.byFinger || (!button && type != EMSCRIPTEN_EVENT_MOUSEMOVE)) return EM_FALSE;
-    if (t.ignore() && !(recorded.down && type == EMSCRIPTEN_EVENT_MOUSEUP)) return EM_FALSE;
-    const eng::Vec2 at = t.ignore() ? eng::Vec2{-1.0f, -1.0f} : toCanvas(t, e->clientX, e->clientY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-      if (recorded.down) act(t, "move", at);
-      return EM_FALSE;
-    }
-    const bool press = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    if (press == recorded.down) return EM_FALSE;
-    recorded.down = press;
-    act(t, press ? "press" : "release", at);
-    return press ? EM_TRUE : EM_FALSE;
-  }
   if (t.ignore()) {
     // As for touches: only a release counts, and it clicks nothing.
     if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) t.input->pointerUp(-1.0f, -1.0f);
@@ -137,28 +83,25 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
   const bool enter = std::strcmp(e->key, "Enter") == 0 || std::strcmp(e->code, "NumpadEnter") == 0;
   if (!enter) return EM_FALSE;
   t.onGesture();
-  if (!e->repeat && !t.ignore()) {
-    if (t.act)
-      t.act("key", {"Return"});
-    else
-      t.input->keyDown(eng::Key::Return);
-  }
+  if (!e->repeat && !t.ignore()) t.input->keyDown(eng::Key::Return);
   return EM_TRUE;
 }
 
 }  // namespace
 
-void listenForInput(InputTarget& target) {
-  void* t = &target;
-  emscripten_set_touchstart_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchmove_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchend_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchcancel_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_mousedown_callback(kCanvas, t, EM_FALSE, onMouse);
+void listenOnPage(void* t, em_touch_callback_func touch, em_mouse_callback_func mouse,
+                  em_key_callback_func key) {
+  emscripten_set_touchstart_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchmove_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchend_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchcancel_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_mousedown_callback(kCanvas, t, EM_FALSE, mouse);
   // Moves and releases anywhere on the page, so a press dragged off the canvas still ends.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onMouse);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onKey);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, key);
 }
+
+void listenForInput(InputTarget& target) { listenOnPage(&target, onTouch, onMouse, onKey); }
 
 }  // namespace web

@@ -4,9 +4,9 @@
 // page) and the Return key. Touch callbacks take the event (preventDefault), so
 // the browser makes up no mouse events from it and adds no click delay.
 #pragma once
+#include <emscripten/html5.h>
+
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "frontends/web/core/canvas_metrics.h"
 
@@ -25,13 +25,13 @@ struct InputTarget {
   // While true presses, moves and keys are dropped (the page is hidden); a lift still ends its
   // touch or the mouse's press, where no control is.
   std::function<bool()> ignore;
-  // When set, input goes here instead, as a recorded session's script actions: one pointer (the
-  // mouse, or the first finger down) as "press", "move" while down and "release", in whole pixels
-  // from the lower left, and Return as "key Return".
-  std::function<void(const char* verb, std::vector<std::string> args)> act;
 };
 
 // Registers the callbacks; target must live as long as the page.
 void listenForInput(InputTarget& target);
+// The page's input callbacks for one target: touches on the canvas, the mouse pressed on it and
+// moved or released anywhere on the page, and keys.
+void listenOnPage(void* target, em_touch_callback_func touch, em_mouse_callback_func mouse,
+                  em_key_callback_func key);
 
 }  // namespace web

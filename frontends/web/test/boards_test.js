@@ -171,8 +171,13 @@ async function main() {
     const ranked = await waitFor(page, () => window.talverinState().texts.some((t) => t.text === 'You are #1'), null, 15000);
     check('the leaderboard screen shows the verified rank', ranked,
           `${(await state(page)).screenName}: ${(await texts(page)).join(' | ')}`);
-    await page.screenshot({path: path.join(scratch, 'ranked.png')});
-    if (process.env.BOARDS_SHOTS) fs.copyFileSync(path.join(scratch, 'ranked.png'), path.join(process.env.BOARDS_SHOTS, 'ranked.png'));
+    // Other phone shapes: the session takes each new size as it plays (and its journal records it).
+    for (const viewport of [{width: 390, height: 844}, {width: 360, height: 640}, PHONE.viewport]) {
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(700);
+      if (process.env.BOARDS_SHOTS)
+        await page.screenshot({path: path.join(process.env.BOARDS_SHOTS, `ranked-${viewport.width}x${viewport.height}.png`)});
+    }
     await closeLeaderboard(page);
 
     // The server goes away: the next run waits in localStorage, the screen says it is offline.
