@@ -15,6 +15,9 @@ talverin_library(talverin_server
   DIRS server/app server/store server/ranks server/verify server/service server/http
   PUBLIC talverin_server_wire talverin_headless_lib
   PRIVATE talverin_platform talverin_services PkgConfig::TALVERIN_SERVER_LIBS)
+# Each store spells its own schema, statements and transaction in its own file.
+set_source_files_properties(server/store/sqlite_store.cpp server/store/postgres_store.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 add_executable(talverin-server server/main.cpp)
 target_link_libraries(talverin-server PRIVATE talverin_server)
 

@@ -14,6 +14,8 @@ talverin_library(talverin_services DIRS services PUBLIC talverin_platform)
 talverin_library(talverin_core DIRS core PUBLIC talverin_engine)
 # The publisher kit, the ad placements and the start-up object that survives every scene load.
 talverin_library(talverin_publisher DIRS publisher PUBLIC talverin_core talverin_platform)
+# GCC reads a coroutine frame in a unity batch as declared in a header and refuses its local types.
+set_source_files_properties(publisher/kit/zentrope_sdk_manager.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # Menus, settings and the components that fit or decorate the screen.
 talverin_library(talverin_ui DIRS ui PUBLIC talverin_engine talverin_platform PRIVATE talverin_core talverin_publisher)
 # The guillotine, its blades, the boss hat, stuns and bonus bills.
@@ -33,6 +35,9 @@ talverin_library(talverin_run DIRS run
 # The scenes built of the game's components, with the stand-ins' on-screen parts.
 talverin_library(talverin_content DIRS content PUBLIC talverin_run talverin_progression talverin_services
   PRIVATE talverin_daily talverin_hazards talverin_publisher talverin_ui)
+# Content's files each name the colours and sizes of the scene parts they build, so they are compiled
+# one by one: in a unity batch one file's name could stand in for another's without a word.
+set_target_properties(talverin_content PROPERTIES UNITY_BUILD OFF)
 # A world with the engine modules, the services and the content: what every front end starts.
 talverin_library(talverin_app DIRS app PUBLIC talverin_engine
   PRIVATE talverin_content talverin_publisher talverin_services)

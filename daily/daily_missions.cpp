@@ -15,12 +15,6 @@
 
 namespace keys = core::keys;
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 DailyMissions::Mission& DailyMissions::slot(int index) {
   switch (index) {
     case 0:

@@ -17,15 +17,6 @@
 
 using core::offered;
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const eng::Ref<eng::ui::Text>& t, const std::string& text) {
-  if (t) t->text = text;
-}
-}  // namespace
-
 bool DailyMissions::panelShown() const { return panel && panel->activeSelf(); }
 
 void DailyMissions::SetMissionsUI(bool animated) {

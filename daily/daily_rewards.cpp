@@ -9,12 +9,6 @@
 
 namespace keys = core::keys;
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 void DailyRewards::onCreate() { load(); }
 
 void DailyRewards::load() {

@@ -18,9 +18,6 @@
 using core::offered;
 
 namespace {
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 bool near(eng::Color a, eng::Color b) {
   constexpr float kTolerance = 0.004f;
   return std::fabs(a.r - b.r) < kTolerance && std::fabs(a.g - b.g) < kTolerance &&

@@ -52,14 +52,6 @@ float easeAngle(float from, float to, float factor) {
   return from + delta * eng::clamp01(factor);
 }
 
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
-StunnedIndicatorController* gauge(const eng::Ref<eng::Object>& o) {
-  return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
-}
-
 eng::MeshRenderer* rendererOf(eng::Object* o) { return o ? o->getComponent<eng::MeshRenderer>() : nullptr; }
 
 platform::Services* servicesOf(eng::World& w) { return w.findModule<platform::Services>(); }
@@ -255,7 +247,7 @@ void GuillotineController::shareBladeMaterials() {
     eng::MaterialPtr m1 = body ? body->sharedMaterial() : nullptr;
     eng::MaterialPtr m2 = edge ? edge->sharedMaterial() : nullptr;
     for (const auto* holder : {&stunnedIndicator3, &stunnedIndicator})
-      if (auto* g = gauge(*holder)) {
+      if (auto* g = gaugeOn(*holder)) {
         g->bladeMaterial1 = m1;
         g->bladeMaterial2 = m2;
       }

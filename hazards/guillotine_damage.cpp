@@ -19,10 +19,6 @@ constexpr float kHideDelay = 0.5f;
 // Height of the stun particles over a blade root of scale 0.9.
 constexpr float kParticleHeight = 10.25f;
 
-StunnedIndicatorController* gauge(const eng::Ref<eng::Object>& o) {
-  return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
-}
-
 float rootScaleY(const BladeController& b) { return b.root() ? b.root()->localScale().y : 1; }
 
 void placeParticles(eng::ParticleSystem& ps, float height) {
@@ -35,7 +31,7 @@ void placeParticles(eng::ParticleSystem& ps, float height) {
 void GuillotineController::Damage() {
   cancelInvoke(hazards_names::kEnableBlades);
   if (stunnedIndicator && stunnedIndicator->activeSelf()) {
-    if (auto* g = gauge(stunnedIndicator)) g->paused = true;
+    if (auto* g = gaugeOn(stunnedIndicator)) g->paused = true;
     invoke(hazards_names::kUnpauseStunnedIndicator, kUnpauseDelay, [this] { UnpauseStunnedIndicator(); });
   }
 
@@ -43,7 +39,7 @@ void GuillotineController::Damage() {
   const float scale = blade ? rootScaleY(*blade) : 1;
   if (stunnedIndicator2) {
     stunnedIndicator2->setActive(fresh);
-    if (auto* g = gauge(stunnedIndicator2)) g->Reset(kDamageWarningFrames);
+    if (auto* g = gaugeOn(stunnedIndicator2)) g->Reset(kDamageWarningFrames);
     if (auto* rect = stunnedIndicator2->getComponent<eng::ui::RectTransform>()) {
       const float across = eng::clamp01(static_cast<float>(_bladesInGuillotine - 1) * 0.5f);
       rect->anchoredPosition = {eng::lerp(-4.0f, -31.0f, across),
@@ -101,5 +97,5 @@ void GuillotineController::Explode() {
 }
 
 void GuillotineController::UnpauseStunnedIndicator() {
-  if (auto* g = gauge(stunnedIndicator)) g->paused = false;
+  if (auto* g = gaugeOn(stunnedIndicator)) g->paused = false;
 }

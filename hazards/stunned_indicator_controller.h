@@ -42,3 +42,8 @@ class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorContr
   // Scale of the grown-in gauge, wobbling at `frequency` once presented.
   void pulse(float frequency);
 };
+
+// The gauge on the object a possibly empty reference names, or null.
+inline StunnedIndicatorController* gaugeOn(const eng::Ref<eng::Object>& o) {
+  return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
+}

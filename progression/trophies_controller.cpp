@@ -15,10 +15,6 @@ namespace keys = core::keys;
 
 namespace {
 
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 // Every renderer of a hat, the model's parts included.
 std::vector<eng::MeshRenderer*> renderersOf(eng::Object& hat) {
   std::vector<eng::MeshRenderer*> out;

@@ -18,10 +18,6 @@ bool inside(const eng::Object* part, const eng::Object& removed) {
   return part && (part == &removed || part->isChildOf(removed));
 }
 
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 }  // namespace
 
 void ArmOutfit::setShop(ShopManager& shop) { shopManager_ = &shop; }

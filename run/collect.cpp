@@ -177,7 +177,7 @@ void GameController::SetDiscoBucks(bool) {
   for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
     if (*it)
       if (auto* bucks = (*it)->getComponent<BucksController>()) bucks->SetDisco(true);
-  run::show(feverText, true);
+  show(feverText, true);
 }
 
 void GameController::AwesomeShout() {

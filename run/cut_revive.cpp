@@ -20,7 +20,6 @@
 namespace {
 
 namespace tuning = run_tuning;
-using run::show;
 
 void playArm(GameController& gc, const char* state) {
   if (auto* animator = gc.getComponent<eng::Animator>()) animator->play(state);

@@ -37,9 +37,6 @@ GameController* findGameController(eng::World& world) {
 }
 
 namespace {
-void show(const ObjectRef& o, bool on) {
-  if (o) o->setActive(on);
-}
 void moveCamera(const eng::Ref<eng::Camera>& cam, eng::Vec3 to) {
   if (cam) cam->object().setPosition(to);
 }

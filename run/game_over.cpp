@@ -20,7 +20,6 @@ namespace keys = core::keys;
 namespace {
 
 namespace tuning = run_tuning;
-using run::show;
 
 }  // namespace
 

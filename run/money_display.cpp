@@ -91,7 +91,7 @@ void MoneyDisplay::SetupMoneyTween(int money) {
 
 eng::Routine MoneyDisplay::ActivateCollectedMoneySpot() {
   co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
-  run::show(collectedMoneySpot_, true);
+  show(collectedMoneySpot_, true);
 }
 
 eng::Routine MoneyDisplay::ActivateSecondMoneyTween() {
@@ -102,23 +102,23 @@ eng::Routine MoneyDisplay::ActivateSecondMoneyTween() {
 }
 
 void MoneyDisplay::RefreshScoreField() {
-  if (overlayMoneyText_) run::setText(overlayMoneyText_, formatMoney(wallet().balance()));
+  if (overlayMoneyText_) setText(overlayMoneyText_, formatMoney(wallet().balance()));
 }
 
 void MoneyDisplay::runPayoutCounters() {
   if (moneyTweenPhase_ < 1) return;
   const float ease = eng::easeFactor(4, world().time().deltaTime);
   tempMoneyCounter2_ += (0 - tempMoneyCounter2_) * ease;
-  run::setText(earnedText_, formatMoney(run::roundHalfEven(tempMoneyCounter2_)));
+  setText(earnedText_, formatMoney(run::roundHalfEven(tempMoneyCounter2_)));
   if (moneyTweenPhase_ < 2) return;
-  run::setText(earnedText_, formatMoney(0));
+  setText(earnedText_, formatMoney(0));
   const long long balance = wallet().balance();
   tempMoneyCounter_ += (static_cast<float>(balance) - tempMoneyCounter_) * ease;
   // The counter is a float: it meets the balance as the float nearest to it,
   // so a balance beyond float precision still ends the count, showing exactly.
   const long long shownAmount = run::roundHalfEven(tempMoneyCounter_);
   const bool reached = shownAmount == run::roundHalfEven(static_cast<float>(balance));
-  run::setText(overlayMoneyText_, formatMoney(reached ? balance : shownAmount));
+  setText(overlayMoneyText_, formatMoney(reached ? balance : shownAmount));
   if (reached) moneyTweenPhase_ = 0;
 }
 

@@ -115,11 +115,11 @@ eng::Routine freeHandAfter(GameController& gc, float seconds) {
 eng::Routine newTierCelebration(GameController& gc) {
   gc.SetMainMenuUI(false, false, false);
   // Shown afresh, so a second celebration in the same visit plays them again.
-  run::show(gc.smokeParticle, false);
-  run::show(gc.smokeParticle, true);
+  show(gc.smokeParticle, false);
+  show(gc.smokeParticle, true);
   run::requestSalute(gc, kNewTierSalutes);
-  run::show(gc.sparkleParticle, false);
-  run::show(gc.sparkleParticle, true);
+  show(gc.sparkleParticle, false);
+  show(gc.sparkleParticle, true);
   shout(gc, kNewTierShout, kNewTierColor);
   if (gc.newTierRays) gc.newTierRays->ShowFor(kNewTierSeconds + kNewTierRaysAfter);
   co_await eng::wait(kNewTierSeconds);
@@ -143,10 +143,10 @@ void GameController::ShowBossWheel() {
 
 eng::Routine GameController::DelayBossWheel() {
   co_await eng::wait(kPanelDelay);
-  run::show(bossRewardUI_panel, true);
+  show(bossRewardUI_panel, true);
   if (bossForuneWheel) bossForuneWheel->setEnabled(true);
-  run::show(bossRewardUI_replayBtn, false);
-  run::show(bossRewardUI_continueBtn, false);
+  show(bossRewardUI_replayBtn, false);
+  show(bossRewardUI_continueBtn, false);
   if (guillotine) guillotine->object().setActive(false);
 }
 
@@ -169,9 +169,9 @@ eng::Routine GameController::ProcessBossWheel() {
   if (wheel->playedTime < 2) {
     // The panel's first spin: the player may spin once more for a video. The hand stays stopped
     // until the panel closes: the next step is already laid out behind it.
-    run::show(bossRewardUI_replayBtn, true);
+    show(bossRewardUI_replayBtn, true);
     co_await eng::wait(kContinueDelay);
-    run::show(bossRewardUI_continueBtn, true);
+    show(bossRewardUI_continueBtn, true);
   } else {
     run::requestSalute(*this, kReplaySalutes);
     BossWheel_Dismiss();
@@ -194,7 +194,7 @@ void GameController::BossWheel_Dismiss() {
   // Closed from the player's choice (continue, or a replay video without reward) the panel frees
   // the hand here; the other ways out free it after their own pause.
   const bool fromChoice = run::shown(bossRewardUI_panel) && run::shown(bossRewardUI_continueBtn);
-  run::show(bossRewardUI_panel, false);
+  show(bossRewardUI_panel, false);
   if (guillotine) guillotine->object().setActive(true);
   if (bossForuneWheel) bossForuneWheel->playedTime = 0;
   if (fromChoice) startRoutine(freeHandAfter(*this, kChoiceFreeDelay));
@@ -207,9 +207,9 @@ void GameController::ShowTrophyFortune() {
     if (trophies) trophies->SetSelected(trophies->currentSelection, true);
     return;
   }
-  run::show(menuUI_Fortune, true);
+  show(menuUI_Fortune, true);
   if (trophies) {
-    run::show(trophies->shareBtnObj, false);
+    show(trophies->shareBtnObj, false);
     if (trophies->spinWheelBtn) trophies->spinWheelBtn->object().setActive(false);
   }
   if (trophyForuneWheel) {
@@ -224,10 +224,10 @@ void GameController::ShowTrophyFortune() {
 void GameController::ProcessTrophyWheel() {
   const int selection = trophies ? trophies->currentSelection : 0;
   if (trophyForuneWheel) payWheel(*this, trophyForuneWheel->result, selection, giveThroughRewards);
-  run::show(menuUI_Fortune, false);
+  show(menuUI_Fortune, false);
   if (!trophies) return;
   trophies->SetSelected(trophies->currentSelection, true);
-  run::show(trophies->shareBtnObj, true);
+  show(trophies->shareBtnObj, true);
   if (trophies->spinWheelBtn) trophies->spinWheelBtn->object().setActive(true);
 }
 

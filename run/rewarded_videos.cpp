@@ -64,8 +64,8 @@ void GameController::OnRewardedVideoComplete() {
       break;
     case RewardedAdsRequest::REPLAYBOSSWHEEL:
       run::enableBossWheel(*this);
-      run::show(bossRewardUI_replayBtn, false);
-      run::show(bossRewardUI_continueBtn, false);
+      show(bossRewardUI_replayBtn, false);
+      show(bossRewardUI_continueBtn, false);
       break;
   }
 }

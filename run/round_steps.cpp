@@ -24,8 +24,6 @@
 
 namespace {
 
-using run::show;
-
 std::string roundLabel(int step) { return "round " + std::to_string(step); }
 
 eng::Color imageColor(const eng::Object* o) {

@@ -47,8 +47,4 @@ void placeStackBill(GameController& gc, eng::Object& bill, int index) {
   bill.setLocalRotation(eng::Quat::euler({0, static_cast<float>(gc.world().random().range(-20, 20)), 0}));
 }
 
-void setText(const eng::Ref<eng::ui::Text>& label, std::string_view text) {
-  if (label && label->text != text) label->text.assign(text.data(), text.size());
-}
-
 }  // namespace run

@@ -8,9 +8,6 @@
 
 namespace run {
 
-inline void show(const ObjectRef& o, bool on) {
-  if (o) o->setActive(on);
-}
 inline bool shown(const ObjectRef& o) { return o && o->activeSelf(); }
 
 // The root canvas that holds shouts and flashes: the parent of the play screen.
@@ -58,8 +55,5 @@ void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning:
 // A plain bill's shout: its amount added to the tally still showing, or a new tally, over the
 // pile where the bills go (see run/shout_tally.h).
 void tallyBill(GameController& gc, const run_tuning::BillKind& kind);
-
-// Sets a label's text only when it differs, so an unchanged text costs nothing.
-void setText(const eng::Ref<eng::ui::Text>& label, std::string_view text);
 
 }  // namespace run

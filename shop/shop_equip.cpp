@@ -141,7 +141,7 @@ void ShopManager::setBuyHandler(std::function<void()> handler, const std::string
 
 void ShopManager::hideBuyButton() {
   buyMode_ = BuyMode::Hidden;
-  shop::show(buyBtn, false);
+  show(buyBtn, false);
 }
 
 namespace {
@@ -156,7 +156,7 @@ void paintBuyButton(const eng::Ref<eng::Object>& buyBtn, const eng::Ref<eng::ui:
 
 void ShopManager::showFollowMode(int followState) {
   buyMode_ = BuyMode::Follow;
-  shop::show(buyBtn, true);
+  show(buyBtn, true);
   const bool first = followState == 1;
   if (priceText) priceText->text = first ? socialNameA : socialNameB;
   if (buyText) buyText->text = kFollowText;
@@ -175,7 +175,7 @@ void ShopManager::showFollowMode(int followState) {
 
 void ShopManager::showBuyMode(const ShopBase& shopPage, int item) {
   buyMode_ = BuyMode::Buy;
-  shop::show(buyBtn, true);
+  show(buyBtn, true);
   paintBuyButton(buyBtn, priceText, tuning::kBuySize, colorDefaultBackground, colorDefaultText);
   const eng::Ref<ShopManager> self = this;
   setBuyHandler(

@@ -176,7 +176,7 @@ void ShopManager::SetSelection(int i, bool value) {
   if (frame) frame->setActive(value);
   if (look) look->setActive(!value);
   if (!value) {
-    shop::show(banner, false);
+    show(banner, false);
     return;
   }
   const int rarity = shown->items[static_cast<std::size_t>(item)].rarity;
@@ -206,8 +206,8 @@ void ShopManager::SetShopSubTile() {
   if (!shown) return;
   if (subtitleText) subtitleText->text = shown->subtitleStr;
   if (subtitleIconHolder) applySprite(*subtitleIconHolder, shown->subtitleIcon);
-  shop::show(prevBtn, static_cast<bool>(shown->prevShop));
-  shop::show(nextBtn, static_cast<bool>(shown->nextShop));
+  show(prevBtn, static_cast<bool>(shown->prevShop));
+  show(nextBtn, static_cast<bool>(shown->nextShop));
 }
 
 void ShopManager::PlayBuyParticles() {

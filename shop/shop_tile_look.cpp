@@ -4,12 +4,6 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 
-namespace {
-void show(const eng::Ref<eng::Object>& o, bool shown) {
-  if (o && o->activeSelf() != shown) o->setActive(shown);
-}
-}  // namespace
-
 void ShopTileLook::onLateUpdate() {
   const ShopBase* page = manager ? manager->currentShop.get() : nullptr;
   auto* card = getComponent<eng::ui::Image>();

@@ -6,10 +6,6 @@
 
 namespace shop {
 
-inline void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 inline void setInteractable(const eng::Ref<eng::Object>& o, bool on) {
   if (!o) return;
   if (auto* button = o->getComponent<eng::ui::Button>()) button->setInteractable(on);

@@ -69,7 +69,7 @@ void ShopManager::SetRandomBtn() {
   ensureCreated();
   const ShopBase* shown = currentShop.get();
   const bool pieces = shown && shown->itemCount() > 0 && shown->items.front().type != ShopItem::Type::Skin;
-  shop::show(getRandomBtn, pieces && !GetLockedItems().empty());
+  show(getRandomBtn, pieces && !GetLockedItems().empty());
   const bool affordable = gameSession(world()).wallet.balance() > GETRANDOMPRICE - 1;
   shop::setInteractable(getRandomBtn, affordable);
   shop::setAnimating(getRandomBtn, affordable);

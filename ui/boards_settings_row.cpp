@@ -10,9 +10,6 @@ platform::PublicBoards* publicBoards(eng::World& w) {
   auto* s = w.findModule<platform::Services>();
   return s ? s->publicBoards.get() : nullptr;
 }
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
 }  // namespace
 
 void BoardsSettingsRow::onEnable() {
@@ -52,9 +49,9 @@ void BoardsSettingsRow::DeleteMyData() {
   }
   confirming_ = false;
   eng::Ref<BoardsSettingsRow> self = this;
-  boards->deleteMyData([self](bool, std::string words) {
+  boards->deleteMyData([self](bool, const std::string& words) {
     if (!self) return;
-    setText(self->message, std::move(words));
+    setText(self->message, words);
     self->refresh();
   });
   refresh();
@@ -63,8 +60,8 @@ void BoardsSettingsRow::DeleteMyData() {
 void BoardsSettingsRow::ChangeName() {
   if (!nameEntry || !publicBoards(world())) return;
   eng::Ref<BoardsSettingsRow> self = this;
-  askForName(world(), *nameEntry, [self](std::string words) {
+  askForName(world(), *nameEntry, [self](const std::string& words) {
     if (!self) return;
-    setText(self->message, std::move(words));
+    setText(self->message, words);
   });
 }

@@ -26,23 +26,17 @@ platform::PublicBoards* publicBoards(eng::World& w) {
   auto* s = servicesOf(w);
   return s ? s->publicBoards.get() : nullptr;
 }
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
-void show(const eng::Ref<eng::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 void paintTab(const eng::Ref<eng::ui::Button>& tab, eng::Color color) {
   if (!tab) return;
   if (auto* image = tab->object().getComponent<eng::ui::Image>()) image->color = color;
 }
 
-void fillRow(const LeaderboardScreen::Row& row, int rank, const std::string& name, std::string value,
+void fillRow(const LeaderboardScreen::Row& row, int rank, const std::string& name, const std::string& value,
              bool mine) {
   show(row.object, true);
   setText(row.rank, rank > 0 ? "#" + std::to_string(rank) : "-");
   setText(row.name, name);
-  setText(row.value, std::move(value));
+  setText(row.value, value);
   for (const auto* t : {&row.rank, &row.name, &row.value})
     if (*t) (*t)->color = mine ? kMine : kOthers;
 }

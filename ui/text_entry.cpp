@@ -4,12 +4,6 @@
 
 #include "engine/ui/text.h"
 
-namespace {
-void setText(const eng::Ref<eng::ui::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
-}  // namespace
-
 void TextEntry::Open(Request request) {
   request_ = std::move(request);
   text_ = request_.text.substr(0, longest);
@@ -56,7 +50,7 @@ void TextEntry::Save() {
   if (!isOpen()) return;
   if (request_.check) {
     if (std::optional<std::string> why = request_.check(text_)) {
-      setText(hint, std::move(*why));
+      setText(hint, *why);
       if (hint) hint->color = refusalColor;
       return;
     }

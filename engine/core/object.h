@@ -173,4 +173,9 @@ T* Component::getComponent() const {
   return object_->getComponent<T>();
 }
 
+// Shows or hides the object a reference names; an empty reference is left alone.
+inline void show(const Ref<Object>& o, bool on) {
+  if (o) o->setActive(on);
+}
+
 }  // namespace eng

@@ -42,6 +42,14 @@ bool moveAsideUnless(bool (*wanted)(mode_t), const std::string& path, const char
 bool isRegular(mode_t mode) { return S_ISREG(mode); }
 bool isFolder(mode_t mode) { return S_ISDIR(mode); }
 
+void addNotice(std::string* notice, const std::string& more) {
+  if (more.empty()) return;
+  if (!notice->empty()) *notice += "; ";
+  *notice += more;
+}
+
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -54,14 +62,6 @@ bool writeAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-void addNotice(std::string* notice, const std::string& more) {
-  if (more.empty()) return;
-  if (!notice->empty()) *notice += "; ";
-  *notice += more;
-}
-
-}  // namespace
 
 std::string nonFileKind(const std::string& path) {
   struct stat st {};

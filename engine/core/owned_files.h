@@ -32,6 +32,9 @@ int openForAppend(const std::string& path, std::string* why);
 // -1 with *why when refused.
 int openForWriting(const std::string& path, std::string* notice, std::string* why);
 
+// Writes all of bytes to fd, going on after interruptions; false with errno set when it could not.
+bool writeAll(int fd, std::string_view bytes);
+
 // Replaces path's contents through path.tmp.<process id>, made fresh and renamed over path, so a
 // reader sees the old or the new contents, never half; whatever is not a file at either name is
 // moved aside first (said in *notice). False with *why when it was not written.

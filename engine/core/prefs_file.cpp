@@ -133,18 +133,6 @@ bool parseFloat(std::string_view s, float* out) {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Errors meaning the file system has no hard links (rather than that linking went wrong).
 bool linkUnsupported(int err) {
   return err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP || err == EXDEV ||

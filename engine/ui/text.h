@@ -2,9 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/ui/alignment.h"
 
 namespace eng::ui {
@@ -23,5 +25,10 @@ class Text : public ComponentOf<Text> {
   int fontSize = 14;
   Alignment alignment = Alignment::UpperLeft;
 };
+
+// Sets the label a possibly empty reference names; an unchanged text is left as it is.
+inline void setText(const Ref<Text>& label, std::string_view text) {
+  if (label && label->text != text) label->text.assign(text.data(), text.size());
+}
 
 }  // namespace eng::ui

@@ -9,10 +9,11 @@
 #include "engine/physics/rigidbody.h"
 #include "hazards/boss_hat_controller.h"
 #include "hazards/stun_particles_controller.h"
+#include "tests/support/frame_step.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct Hat {
   eng::World world;

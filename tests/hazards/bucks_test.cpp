@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct Bill {
   eng::World world;

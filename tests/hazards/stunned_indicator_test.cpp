@@ -8,10 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hazards/stunned_indicator_controller.h"
+#include "tests/support/frame_step.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct Gauge {
   eng::World world;

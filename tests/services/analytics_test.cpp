@@ -22,7 +22,7 @@ std::vector<std::string> readLines(const std::string& path) {
   return lines;
 }
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+using test::writeFile;
 
 std::vector<std::string> described(const LocalAnalytics& a) {
   std::vector<std::string> out;

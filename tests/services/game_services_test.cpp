@@ -19,7 +19,7 @@ namespace {
 
 using services::LocalGameServices;
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+using test::writeFile;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path);

@@ -12,10 +12,9 @@
 #include "platform/services.h"
 #include "run/game_controller.h"
 #include "services/local_analytics.h"
+#include "tests/support/frame_step.h"
 
 namespace test {
-
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 class GameApp {
  public:

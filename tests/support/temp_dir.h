@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace test {
@@ -38,5 +39,8 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// Writes text to path, replacing what was there.
+inline void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 }  // namespace test

@@ -14,6 +14,9 @@
 
 namespace web::browser {
 
+// The page's canvas element, as the HTML5 calls name it.
+inline constexpr const char* kCanvas = "#canvas";
+
 // window.localStorage; reads and writes that throw (storage disabled, quota
 // exceeded) come back as failures with the exception's name and message.
 class LocalStorage : public KeyValueStorage {

@@ -22,7 +22,7 @@ namespace web {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
+using browser::kCanvas;
 
 std::optional<render_gl::FontAtlas> readAtlas(std::string* error) {
   std::FILE* f = std::fopen(kAtlasPath, "rb");

@@ -9,7 +9,7 @@ namespace web {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
+using browser::kCanvas;
 
 // Browsers number touches with any long; the module takes small non-negative ints.
 int touchId(long identifier) {
