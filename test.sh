@@ -8,13 +8,14 @@ bash scripts/setup.sh
 jobs=$(nproc)
 echo "== format"
 bash scripts/format-check.sh
-# The suites run one test more than there are cores: the boards server's test spends most of its
-# minute and a half waiting out the real play time of the runs it submits.
+# The suites run in a few processes each (the *-sharded test presets), one more than there are
+# cores: the boards server's test spends most of its time waiting out the real play time of the
+# runs it submits.
 for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$((jobs + 1))"
+  ctest --preset "$preset-sharded" -j "$((jobs + 1))"
 done
 # clang-tidy's bugprone and performance checks, from the release build's compile commands.
 echo "== tidy"

@@ -38,7 +38,9 @@ endif()
 
 if(TALVERIN_BENCH AND TALVERIN_TOOLS)
   # The boards' figures (scripts/bench-server.sh): a bench, never a test.
+  # The HTTP load starts the server and plays runs as the server's tests do, with their helpers.
   file(GLOB TALVERIN_SERVER_BENCH CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/bench/*.cpp)
-  add_executable(talverin-server-bench ${TALVERIN_SERVER_BENCH})
+  add_executable(talverin-server-bench ${TALVERIN_SERVER_BENCH}
+    ${CMAKE_SOURCE_DIR}/server/tests/server_process.cpp ${CMAKE_SOURCE_DIR}/server/tests/journal_maker.cpp)
   target_link_libraries(talverin-server-bench PRIVATE talverin_server talverin_bot_lib PkgConfig::TALVERIN_SERVER_LIBS)
 endif()

@@ -14,6 +14,8 @@
 #include "engine/ui/slider.h"
 #include "run/game_controller.h"
 
+using progression::Quest;
+
 namespace content {
 
 namespace {

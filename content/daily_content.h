@@ -29,7 +29,7 @@ inline Prize item(std::string id) { return {0, 0, std::move(id)}; }
 
 // One mission as a designer writes it: what to count, the goal, the text shown and the prize.
 struct MissionDesign {
-  QuestCondition::Type type;
+  progression::QuestCondition::Type type;
   int goal;
   std::string description;
   Prize prize;
@@ -37,7 +37,7 @@ struct MissionDesign {
 
 // The first missions a player ever gets are the first three, in order.
 inline const std::vector<MissionDesign>& startingMissionDesigns() {
-  using T = QuestCondition::Type;
+  using T = progression::QuestCondition::Type;
   static const std::vector<MissionDesign> list{
       {T::Play, 1, "Play a run", money(500)},
       {T::MoneyRun, 1000, "Earn $1,000 in one run", money(1000)},
@@ -48,7 +48,7 @@ inline const std::vector<MissionDesign>& startingMissionDesigns() {
 
 // Once three missions have been claimed, each set is three of these, drawn at random.
 inline const std::vector<MissionDesign>& tier1MissionDesigns() {
-  using T = QuestCondition::Type;
+  using T = progression::QuestCondition::Type;
   static const std::vector<MissionDesign> list{
       {T::Money, 5000, "Earn $5,000", money(2000)},
       {T::Money, 20000, "Earn $20,000", levels(2)},
@@ -76,10 +76,10 @@ inline const std::vector<Prize>& dailyRewardPrizes() {
   return list;
 }
 
-Quest makeQuest(const MissionDesign& design);
-std::vector<Quest> makeQuests(const std::vector<MissionDesign>& designs);
+progression::Quest makeQuest(const MissionDesign& design);
+std::vector<progression::Quest> makeQuests(const std::vector<MissionDesign>& designs);
 // The daily rewards as quests: only their reward part counts.
-std::vector<Quest> makeRewardQuests(const std::vector<Prize>& prizes);
+std::vector<progression::Quest> makeRewardQuests(const std::vector<Prize>& prizes);
 
 namespace daily_look {
 inline constexpr eng::Color kSlot{0.18f, 0.21f, 0.3f, 1};

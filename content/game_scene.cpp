@@ -26,8 +26,10 @@
 #include "progression/progress_controller.h"
 #include "progression/trophies_controller.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
@@ -207,7 +209,6 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& gameover = makeGroup(w, "GameoverUI", canvas);
   gameover.setActive(false);
   s.gameover = &gameover;
-  gc.gameoverUI = gameover.ref();
   easeInOnOpen(gameover, 1);
   // The screens a cut opens come while the player is still tapping at the stack.
   gameover.addComponent<eng::ui::PressGuard>();
@@ -215,25 +216,21 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& record =
       withOutline(makeLabel(w, "NewRecord", gameover, {{0, 640}, {900, 100}}, "NEW RECORD!", 80, kGold));
   record.object().setActive(false);
-  gc.gameoverUI_NewRecord = record.object().ref();
-  gc.gameoverUI_Round =
-      &withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
+  auto& round = withOutline(makeLabel(w, "Round", gameover, {{0, 520}, {900, 100}}, "ROUND 1", 72, kWhite));
   auto& earned = makeGroup(w, "MoneyEarned", gameover);
-  gc.moneyEarnedUI = earned.ref();
   gc.moneyDisplay()->setEarnedText(
       withOutline(makeLabel(w, "EarnedText", earned, {{0, 300}, {900, 120}}, "$0", 96, kGreen)));
   auto& twice = makeButton(w, "claimDouble", earned, {{0, -200}, {620, 160}}, "CLAIM x2", kGold, 64);
   addButtonIcon(w, twice, "icon_video", IconPlace::BeforeLabel);
-  gc.gameoverDoubleBtn = &twice;
   auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
-  gc.gameoverCollectBtn = &collect;
-  gc.gameoverUI_ClaimText = collect.object().findChild("Label")->getComponent<eng::ui::Text>();
-  gc.gameoverUI_ClaimText->text = "COLLECT";
+  auto& claim = *collect.object().findChild("Label")->getComponent<eng::ui::Text>();
+  claim.text = "COLLECT";
+  CutRevive& cutRevive = *gc.cutRevive();
+  cutRevive.setGameOverScreen(gameover, record.object(), round, earned, collect, claim, twice);
 
   auto& revive = makeGroup(w, "ReviveUI", canvas);
   revive.setActive(false);
   s.revive = &revive;
-  gc.gameoverUI_Revive = revive.ref();
   easeInOnOpen(revive, 1);
   makeShade(w, revive);
   // One card in the middle: the question, the time left going round, the video button and,
@@ -245,25 +242,23 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
   countdown.count =
       &makeLabel(w, "Count", *countdown.ring->object().parent(), {{0, 0}, {150, 130}}, "", 96, kWhite);
-  gc.reviveReviveBtn =
-      &makeButton(w, "ReviveButton", card.object(), {{0, -110}, {620, 180}}, "REVIVE", kGreen, 80);
-  if (auto* label = gc.reviveReviveBtn->object().findChild("Label")) {
+  auto& reviveButton =
+      makeButton(w, "ReviveButton", card.object(), {{0, -110}, {620, 180}}, "REVIVE", kGreen, 80);
+  if (auto* label = reviveButton.object().findChild("Label")) {
     auto* rect = label->getComponent<eng::ui::RectTransform>();
     rect->anchoredPosition.y += 18;
     rect->sizeDelta.y -= 50;
   }
-  addButtonIcon(w, *gc.reviveReviveBtn, "icon_video", IconPlace::BeforeLabel);
-  makeLabel(w, "VideoMark", gc.reviveReviveBtn->object(), {{30, -45}, {300, 44}}, "watch a video", 34,
-            kWhite);
+  addButtonIcon(w, reviveButton, "icon_video", IconPlace::BeforeLabel);
+  makeLabel(w, "VideoMark", reviveButton.object(), {{30, -45}, {300, 44}}, "watch a video", 34, kWhite);
   auto& skip = makeLinkButton(w, "NoThanksButton", card.object(), {{0, -330}, {420, 90}}, "No, thanks");
-  gc.reviveNoThxBtn = &skip;
-  gc.gameoverUI_ReviveSkip = skip.object().ref();
+  cutRevive.setReviveOffer(revive, skip.object(), reviveButton, skip);
   skip.object().addComponent<eng::ui::PressGuard>();  // it shows by itself, later than the offer
 
   auto& overlay = makeGroup(w, "OverlayUI", canvas);
   overlay.setActive(false);
   s.overlay = &overlay;
-  gc.overlayUI = overlay.ref();
+  cutRevive.setOverlay(overlay);
   s.overlayMoney =
       &withOutline(makeLabel(w, "OverlayMoney", overlay, {{0, 860}, {800, 90}}, "$0", 64, kGreen));
   gc.moneyDisplay()->setOverlayText(*s.overlayMoney);
@@ -292,7 +287,7 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   bindClick(trophiesBack, gc, &GameController::TrophiesToMenu, "GameController.TrophiesToMenu");
   auto& fortune = makeGroup(w, "FortunePanel", trophies);
   fortune.setActive(false);
-  gc.menuUI_Fortune = fortune.ref();
+  gc.rewardWheels()->setFortunePanel(fortune);
 
   auto& settings = makeCard(w, "SettingsUI", canvas, {{0, 0}, {900, 1300}});
   settings.object().setActive(false);
@@ -304,19 +299,14 @@ void buildSideScreens(eng::World& w, eng::Object& canvas, GameController& gc, Sc
   auto& boss = makeCard(w, "BossRewardPanel", canvas, {{0, 0}, {960, 1400}});
   boss.object().setActive(false);
   s.bossReward = &boss.object();
-  gc.bossRewardUI_panel = boss.object().ref();
   easeInOnOpen(boss.object());
   boss.object().addComponent<eng::ui::PressGuard>();
   auto& replay = makeButton(w, "ReplayButton", boss.object(), {{0, -420}, {560, 150}}, "SPIN AGAIN", kGold);
   addButtonIcon(w, replay, "icon_video", IconPlace::BeforeLabel);
-  gc.bossRewardUI_replayBtn = replay.object().ref();
-  gc.bossRewardUI_continueBtn =
-      makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen)
-          .object()
-          .ref();
+  auto& next = makeButton(w, "ContinueButton", boss.object(), {{0, -600}, {420, 120}}, "CONTINUE", kGreen);
+  gc.rewardWheels()->setBossPanel(boss.object(), replay.object(), next.object());
   // Both show by themselves once the wheel stops.
-  for (const ObjectRef& button : {gc.bossRewardUI_replayBtn, gc.bossRewardUI_continueBtn})
-    button->addComponent<eng::ui::PressGuard>();
+  for (eng::ui::Button* button : {&replay, &next}) button->object().addComponent<eng::ui::PressGuard>();
 }
 
 // A checkered floor in one mesh, its top at height 0; the material's colour tints it.
@@ -377,12 +367,13 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.totalMoneyContainer = &buildMoneyPile(w);
   auto& room = w.createObject("TrophyRoom");
   room.setLocalPosition({-20, 0, 2});
-  gc.trophies = &room.addComponent<TrophiesController>();
+  gc.trophies = &room.addComponent<progression::TrophiesController>();
   room.setActive(false);
   // Boss steps draw their boss from the trophy room.
   if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
   gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
-  gc.progressController = &w.createObject("ProgressController").addComponent<ProgressController>();
+  gc.progressController =
+      &w.createObject("ProgressController").addComponent<progression::ProgressController>();
 
   for (int tier = 0; tier < 3; ++tier) {
     auto& ps = w.createObject("ComboParticles" + std::to_string(tier)).addComponent<eng::ParticleSystem>();
@@ -392,7 +383,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   auto& revive = w.createObject("ReviveParticles");
   revive.addComponent<eng::ParticleSystem>().playOnAwake = false;
   revive.setActive(false);
-  gc.reviveParticles = revive.getComponent<eng::ParticleSystem>();
+  gc.cutRevive()->setReviveParticles(*revive.getComponent<eng::ParticleSystem>());
 }
 
 // The notice over every screen, on a canvas of its own: the trophy share hides the top canvas
@@ -433,12 +424,20 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& gc = arm.addComponent<GameController>();
   gc.setOutfit(outfit);
   gc.setMoneyDisplay(display);
+  auto& wheels = arm.addComponent<RewardWheels>();
+  gc.setRewardWheels(wheels);
+  wheels.setController(gc);
+  auto& cutRevive = arm.addComponent<CutRevive>();
+  gc.setCutRevive(cutRevive);
+  cutRevive.setController(gc);
   gc.sm = &sound;
   gc.source = &arm.addComponent<eng::AudioSource>();
   buildArm(w, gc);
 
   buildWorld(w, gc);
   outfit.setShop(*gc.shopManager);
+  wheels.setTrophyRoom(*gc.trophies);
+  wheels.setGuillotine(*gc.guillotine);
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
@@ -448,7 +447,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   gc.menuUI = screens.menu->ref();
   buildPlayScreen(w, canvas, gc, screens);
   buildReviveAndGameover(w, canvas, gc, screens);
-  wireReviveAndGameover(w, gc);
+  wireReviveAndGameover(cutRevive);
   buildSideScreens(w, canvas, gc, screens);
   buildDailyPanels(w, canvas, gc);
   buildLeaderboardScreen(w, canvas, gc.settingsUI.get());

@@ -29,6 +29,10 @@
 #include "hazards/stunned_indicator_controller.h"
 #include "run/game_controller.h"
 
+using hazards::BladeController;
+using hazards::GuillotineController;
+using hazards::StunnedIndicatorType;
+
 namespace content {
 
 namespace {
@@ -76,7 +80,7 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
     const float strike = layout::kStrikeY + 0.85f;
     const float strikeTime = fall.fallSeconds * (rest - strike) / (rest - low);
     const float down = fall.fallSeconds, up = down + fall.restSeconds, end = up + fall.riseSeconds;
-    auto idle = std::make_shared<eng::AnimationClip>(hazards_names::kBladeIdleState, 0.5f, true);
+    auto idle = std::make_shared<eng::AnimationClip>(hazards::names::kBladeIdleState, 0.5f, true);
     idle->addPosition("", {{0, {0, rest, 0}}}, eng::Axes::Y);
     auto drop = std::make_shared<eng::AnimationClip>("BladeFall", end);
     drop->addPosition("",
@@ -86,10 +90,10 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
                        {up, {0, low, 0}},
                        {end, {0, rest, 0}}},
                       eng::Axes::Y)
-        .addEvent(strikeTime, hazards_names::kPrintEvent);
+        .addEvent(strikeTime, hazards::names::kPrintEvent);
     auto c = std::make_shared<eng::AnimatorController>();
-    c->addState(hazards_names::kBladeIdleState, idle);
-    c->addState(hazards_names::kBladeFallState, drop).then(hazards_names::kBladeIdleState);
+    c->addState(hazards::names::kBladeIdleState, idle);
+    c->addState(hazards::names::kBladeFallState, drop).then(hazards::names::kBladeIdleState);
     return c;
   }();
   return controller;
@@ -98,7 +102,7 @@ std::shared_ptr<eng::AnimatorController> bladeAnimations() {
 // The blade root: two posts with the rails the blade runs in, a beam with its
 // crest and pulley, two feet, the line and the blade with its stun sensor.
 void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook& d) {
-  auto& base = w.createObject(hazards_names::kBase, &guillotine);
+  auto& base = w.createObject(hazards::names::kBase, &guillotine);
   base.setLocalScale({1, d.height, 1});
   const auto glowOf = [](Color c) {
     return Color{c.r * look::kFrameGlow, c.g * look::kFrameGlow, c.b * look::kFrameGlow, 1};
@@ -130,7 +134,7 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
   part(w, line, "Rope", eng::makeCylinder(0.07f, BladeController::kLineTop, 8), paint("Rope", look::kRope),
        {0, -BladeController::kLineTop / 2, 0});
 
-  auto& blade = part(w, base, hazards_names::kBlade, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
+  auto& blade = part(w, base, hazards::names::kBlade, eng::makeBox({layout::kBladeWidth, 1.1f, 0.12f}),
                      paint("Blade", d.steel, 0.9f, look::kSteelShine), {0, layout::kBladeRestY, 0});
   blade.addComponent<eng::Rigidbody>().setKinematic(true);
   blade.addComponent<eng::Animator>(bladeAnimations());
@@ -152,7 +156,7 @@ void buildBladeRoot(eng::World& w, eng::Object& guillotine, const GuillotineLook
     box.center = {0, -0.9f, 0};
     box.size = {layout::kBladeWidth, 1.8f, 0.8f};
     sensor.addComponent<eng::Rigidbody>().setKinematic(true);
-    bc.psc = &sensor.addComponent<PlayerStunController>();
+    bc.psc = &sensor.addComponent<hazards::PlayerStunController>();
   }
   // Child 1: the cutting edge with the blade's trigger. The wedge is turned over so its edge slants
   // down from left to right; the trigger is placed so that, turned with it, it lies just above the edge.
@@ -232,7 +236,7 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
       auto& trigger = ball.addComponent<eng::BoxCollider>();
       trigger.isTrigger = true;
       trigger.size = {1.2f, 1.2f, 1.2f};
-      ball.addComponent<DiscoBucks>();
+      ball.addComponent<hazards::DiscoBucks>();
       return;
     }
   }
@@ -241,11 +245,11 @@ void buildTablePiece(eng::World& w, eng::Object& tables, TablePiece piece) {
 eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, const GuillotineLook& d) {
   auto& g = w.createTemplate(name);
   g.setLocalPosition({0, 0, layout::kBladeDepth});
-  auto& tables = w.createObject(hazards_names::kTables, &g);
+  auto& tables = w.createObject(hazards::names::kTables, &g);
   for (TablePiece piece : tablePieces()) buildTablePiece(w, tables, piece);
   // Only the plain table shows until a step picks an extra piece, so leftovers copied before that are plain.
   for (std::size_t i = 1; i < tables.childCount(); ++i) tables.child(i)->setActive(false);
-  auto& lines = w.createObject(hazards_names::kLines, &g);
+  auto& lines = w.createObject(hazards::names::kLines, &g);
   lines.setLocalPosition({0, 0, 5});
   auto guide = paint("GuideLine", look::kGuideLine, 0.1f);
   for (float x : {-1.3f, 1.3f})
@@ -256,7 +260,7 @@ eng::Object& buildGuillotineTemplate(eng::World& w, const std::string& name, con
   for (int i = 0; i < 3; ++i)
     part(w, lines, "Danger", eng::makeBox({2.48f, 0.02f, 0.16f}), danger,
          {0, layout::kTableTop + 0.01f, -5.35f + 0.35f * static_cast<float>(i)});
-  auto& blood = w.createObject(hazards_names::kBloodDown, &g);
+  auto& blood = w.createObject(hazards::names::kBloodDown, &g);
   blood.setLocalPosition({0, 1.08f, 0});
   // The pool lies on the table, below the pool object's own height.
   part(w, blood, "Pool", eng::makeCylinder(0.9f, 0.02f, 16), paint("Pool", look::kBlood, 0.7f),
@@ -346,7 +350,7 @@ void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineControll
   stars.startColor = eng::MinMaxColor(Color{1, 0.95f, 0.3f, 1}, look::kEdge);
   stars.shape.type = eng::ShapeType::Sphere;
   stars.shape.radius = 1.2f;
-  stars.object().addComponent<StunParticlesController>();
+  stars.object().addComponent<hazards::StunParticlesController>();
   stars.object().setActive(false);
   g.stunnedParticles = &stars;
 
@@ -368,7 +372,7 @@ void buildBaseMovable(eng::World& w, eng::Object& controller, GuillotineControll
   hat.setLocalPosition({layout::kHatRest.x, layout::kHatRest.y, layout::kBladeDepth});
   hat.addComponent<eng::BoxCollider>().size = {1.8f, 1.6f, 1.8f};
   hat.addComponent<eng::Rigidbody>().setKinematic(true);
-  auto& bob = hat.addComponent<BossHatController>();
+  auto& bob = hat.addComponent<hazards::BossHatController>();
   bob.shouldScaleup = true;
   for (const auto& boss : bossList()) buildHatModel(w, hat, boss);
   hat.setActive(false);
@@ -400,7 +404,7 @@ eng::Object& buildBillTemplate(eng::World& w) {
   sparkle.shape.boxSize = size;
   sparkle.maxParticles = 16;
   sparkle.object().setActive(false);
-  auto& bucks = bill.addComponent<BucksController>();
+  auto& bucks = bill.addComponent<hazards::BucksController>();
   bucks.defaultMaterial = plain;
   bucks.discoMaterial = paint("DiscoBill", look::kDisco, 0.8f, {0.35f, 0.1f, 0.3f, 1});
   bucks.discoParticles = sparkle.object().ref();
@@ -423,7 +427,7 @@ eng::Object& gaugeObject(eng::World& w, const std::string& name, eng::Object& ca
     image.fillMethod = eng::ui::FillMethod::Radial;
     image.color = from;
   }
-  auto& g = o.addComponent<StunnedIndicatorController>();
+  auto& g = o.addComponent<hazards::StunnedIndicatorController>();
   g.type = type;
   g.rechargeStartColor = from;
   g.rechargeEndColor = to;
@@ -452,7 +456,7 @@ void buildGaugesAndFlash(eng::World& w, GuillotineController& g) {
   auto shine = std::make_shared<eng::AnimationClip>("Flash", 0.25f);
   shine->addProperty("", "alpha", eng::Curve({{0, 0.45f}, {0.25f, 0}}));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Idle", idle).on(hazards_names::kHitFlashTrigger, "Flash");
+  controller->addState("Idle", idle).on(hazards::names::kHitFlashTrigger, "Flash");
   controller->addState("Flash", shine).then("Idle");
   g.hitFlash = &flash.addComponent<eng::Animator>(controller);
 }

@@ -9,7 +9,10 @@
 #include "engine/core/world.h"
 
 class GameController;
+
+namespace hazards {
 class GuillotineController;
+}  // namespace hazards
 
 namespace content {
 
@@ -120,6 +123,6 @@ inline const std::vector<TablePiece>& tablePieces() {
 inline constexpr float kGaugeSize = 120;
 
 // Builds the guillotine with its templates, effects and gauges and wires it to the controller.
-GuillotineController& buildGuillotine(eng::World& w, GameController& gc);
+hazards::GuillotineController& buildGuillotine(eng::World& w, GameController& gc);
 
 }  // namespace content

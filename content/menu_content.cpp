@@ -13,9 +13,11 @@
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "services/safe_area_fitter.h"
 #include "shop/shop_manager.h"
 #include "ui/add_mesh_collider.h"
@@ -101,7 +103,7 @@ void wireMainMenu(GameController& gc) {
   menu->main_background = gc.background;
   menu->game_panel = gc.gameUI;
   menu->shop_panel = gc.shopUI;
-  menu->gameOver_panel = gc.gameoverUI;
+  menu->gameOver_panel = gc.cutRevive()->gameOverScreen();
   menu->trophies_panel = gc.trophiesUI;
   menu->shop_tag = gc.shopUiTag;
   menu->trophies_tag = gc.trophiesUiTag;
@@ -127,6 +129,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
   if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
+  gc.rewardWheels()->setSalute(*gc.saluteParticles);
 }
 
 }  // namespace
@@ -257,12 +260,13 @@ void clipModelsToTheirRoom(GameController& gc) {
     arm.rules.push_back({gc.shopUI, video->ref(), gc.shopManager->shopBullets.front()});
   arm.rules.push_back({gc.settingsUI, gc.settingsUI, {}});
   // Under the boss reward panel, the hand and the run's pile of taken bills stay below it.
-  arm.rules.push_back({gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel});
+  const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
+  arm.rules.push_back({bossPanel, {}, bossPanel});
   if (eng::Object* spot = gc.grabbedMoneySpot.get(); spot && spot->parent() && spot->parent()->parent())
     spot->parent()->parent()->addComponent<ClipBetweenUi>().rules = {
-        {gc.bossRewardUI_panel, {}, gc.bossRewardUI_panel},
+        {bossPanel, {}, bossPanel},
         // On the game-over screen the pile stands above the level bar.
-        {gc.gameoverUI,
+        {gc.cutRevive()->gameOverScreen(),
          gc.progressController ? gc.progressController->object().ref() : eng::Ref<eng::Object>(),
          {}}};
   for (eng::Object* decoration : {gc.totalMoneyContainer ? &gc.totalMoneyContainer->object() : nullptr,
@@ -276,10 +280,13 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
 
   // Safe-area fitting of every full-screen group, and the notch it simulates.
   // Top elements keep to the safe area's top and bottom controls to its foot.
-  for (const auto* group : {&gc.menuUI, &gc.gameUI, &gc.gameoverUI, &gc.gameoverUI_Revive, &gc.overlayUI,
-                            &gc.shopUI, &gc.trophiesUI}) {
-    fitToSafeArea(*group);
-    if (*group) anchorToNearEdges(**group);
+  const CutRevive& cutRevive = *gc.cutRevive();
+  for (const eng::Ref<eng::Object>& group :
+       {gc.menuUI, gc.gameUI, eng::Ref<eng::Object>(cutRevive.gameOverScreen()),
+        eng::Ref<eng::Object>(cutRevive.reviveOffer()), eng::Ref<eng::Object>(cutRevive.overlay()), gc.shopUI,
+        gc.trophiesUI}) {
+    fitToSafeArea(group);
+    if (group) anchorToNearEdges(*group);
   }
   w.createObject("NotchPreview").addComponent<NotchPreview>();
 

@@ -29,7 +29,7 @@ eng::Object& addCuttablePart(eng::World& w, eng::Object& armPiece) {
   auto& cuttable = w.createObject(run_names::kArmCuttable, &armPiece);
   cuttable.setLocalPosition({0, 0, 0.2f});
   cuttable.setLocalEulerAngles({90, 0, 0});
-  cuttable.setTag(hazards_names::kPlayerTag);
+  cuttable.setTag(hazards::names::kPlayerTag);
   auto& box = cuttable.addComponent<eng::BoxCollider>();
   box.center = {0, 0.72f, 0};
   box.size = {1, 2.15f, 1};

@@ -24,8 +24,10 @@
 #include "progression/trophies_controller.h"
 #include "progression/wheel_face.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
+#include "run/reward_wheels.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
@@ -33,6 +35,9 @@
 #include "services/rate_popup_modal.h"
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
+
+using progression::FortuneWheelController;
+using progression::TrophiesController;
 
 namespace content {
 
@@ -75,24 +80,25 @@ eng::ui::Slider& makeBar(eng::World& w, const std::string& name, eng::Object& pa
 constexpr float kLevelBarWidth = 960;
 
 void buildLevelBar(eng::World& w, GameController& gc) {
-  ProgressController* pc = gc.progressController.get();
+  progression::ProgressController* pc = gc.progressController.get();
   if (!pc) return;
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
   auto& band = canvas.addComponent<LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
-  band.roomFor = {{gc.menuUI, gc.gameoverUI}, {}};
+  const eng::Ref<eng::Object> gameOver = gc.cutRevive()->gameOverScreen();
+  const eng::Ref<eng::Object> reviveOffer = gc.cutRevive()->reviveOffer();
+  band.roomFor = {{gc.menuUI, gameOver}, {}};
   // The daily panels are built before and kept (closed: inactive); the rate popup is made on demand.
   const auto* dailyMissions = gc.getComponent<DailyMissions>();
   const auto* dailyRewards = gc.getComponent<DailyRewards>();
   const eng::Ref<eng::Object> missions = dailyMissions ? dailyMissions->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> rewards = dailyRewards ? dailyRewards->panel : eng::Ref<eng::Object>{};
-  band.covering = {{gc.gameUI, gc.gameoverUI_Revive, gc.shopUI, gc.trophiesUI, gc.settingsUI,
-                    gc.bossRewardUI_panel, missions, rewards},
-                   {}};
+  const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
+  band.covering = {
+      {gc.gameUI, reviveOffer, gc.shopUI, gc.trophiesUI, gc.settingsUI, bossPanel, missions, rewards}, {}};
   gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
-  feed.panels = {{gc.gameoverUI_Revive, gc.settingsUI, gc.bossRewardUI_panel, missions, rewards},
-                 {services::kRatePopupName}};
+  feed.panels = {{reviveOffer, gc.settingsUI, bossPanel, missions, rewards}, {services::kRatePopupName}};
   if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
   for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
     if (bar) feed.ceiling.push_back(bar->ref());
@@ -175,7 +181,7 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
     slice.fillAmount = sectorShare;
     slice.object().setLocalEulerAngles({0, 0, -360.0f * sectorShare * static_cast<float>(i)});
   }
-  auto& face = root.addComponent<WheelFace>();
+  auto& face = root.addComponent<progression::WheelFace>();
   face.wheel = &wheel;
   face.radius = 122;
   for (std::size_t i = 0; i < wheelSectors().size(); ++i) {
@@ -194,25 +200,25 @@ FortuneWheelController& buildWheel(eng::World& w, eng::Object& parent, const std
   return wheel;
 }
 
-void buildBossPanel(eng::World& w, GameController& gc) {
-  if (!gc.bossRewardUI_panel) return;
-  eng::Object& panel = *gc.bossRewardUI_panel;
+void buildBossPanel(eng::World& w, RewardWheels& wheels) {
+  if (!wheels.bossPanel()) return;
+  eng::Object& panel = *wheels.bossPanel();
   makeLabel(w, "Title", panel, {{0, 580}, {900, 110}}, "BOSS REWARD", 84, kGold);
-  gc.bossForuneWheel = &buildWheel(w, panel, "BossWheel", {0, 90}, 1.8f, false);
-  if (gc.bossRewardUI_replayBtn)
-    if (auto* replay = gc.bossRewardUI_replayBtn->getComponent<eng::ui::Button>())
-      bindClick(*replay, gc, &GameController::BossWheel_Replay, "GameController.BossWheel_Replay");
-  if (gc.bossRewardUI_continueBtn)
-    if (auto* next = gc.bossRewardUI_continueBtn->getComponent<eng::ui::Button>())
-      bindClick(*next, gc, &GameController::BossWheel_Dismiss, "GameController.BossWheel_Dismiss");
+  wheels.setBossWheel(buildWheel(w, panel, "BossWheel", {0, 90}, 1.8f, false));
+  if (wheels.replayButton())
+    if (auto* replay = wheels.replayButton()->getComponent<eng::ui::Button>())
+      bindClick(*replay, wheels, &RewardWheels::BossWheel_Replay, "RewardWheels.BossWheel_Replay");
+  if (wheels.continueButton())
+    if (auto* next = wheels.continueButton()->getComponent<eng::ui::Button>())
+      bindClick(*next, wheels, &RewardWheels::BossWheel_Dismiss, "RewardWheels.BossWheel_Dismiss");
 }
 
-void buildFortunePanel(eng::World& w, GameController& gc) {
-  if (!gc.menuUI_Fortune) return;
-  eng::Object& panel = *gc.menuUI_Fortune;
+void buildFortunePanel(eng::World& w, RewardWheels& wheels) {
+  if (!wheels.fortunePanel()) return;
+  eng::Object& panel = *wheels.fortunePanel();
   makeShade(w, panel);
   makeLabel(w, "Title", panel, {{0, 560}, {900, 110}}, "FORTUNE WHEEL", 80, kGold);
-  gc.trophyForuneWheel = &buildWheel(w, panel, "TrophyWheel", {0, 40}, 1.8f, true);
+  wheels.setTrophyWheel(buildWheel(w, panel, "TrophyWheel", {0, 40}, 1.8f, true));
 }
 
 // Where a trophy's hat hovers over its tile: just above the plinth's top (0.3).
@@ -225,7 +231,7 @@ void buildTileTemplate(eng::World& w, eng::Object& room) {
   auto& holder = w.createObject("HatHolder", &tile);
   // Low enough that each hat reads as standing on its own plinth, its bob clear of the top.
   holder.setLocalPosition({0, kHatOverPlinth, 0});
-  holder.addComponent<BossHatController>();
+  holder.addComponent<hazards::BossHatController>();
   makeProp(w, "Plinth", &tile, eng::makeCylinder(0.75f, 0.3f), kPlinth, {0, 0.15f, 0});
   auto& frame = w.createObject("Selected", &tile);
   makeProp(w, "Plinth", &frame, eng::makeCylinder(0.75f, 0.3f), {0.98f, 0.77f, 0.2f, 1}, {0, 0.15f, 0});
@@ -312,7 +318,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   auto& spin =
       makeButton(w, "SpinWheelButton", interfaceParts, {{190, -600}, {460, 130}}, "SPIN  $50,000", kGold, 52);
   spin.setInteractable(false);
-  bindClick(spin, gc, &GameController::ShowTrophyFortune, "GameController.ShowTrophyFortune");
+  bindClick(spin, *gc.rewardWheels(), &RewardWheels::ShowTrophyFortune, "RewardWheels.ShowTrophyFortune");
   trophies->spinWheelBtn = &spin;
   auto& share = makeButton(w, "ShareButton", interfaceParts, {{-300, -600}, {300, 130}}, "SHARE", kBlue, 52);
   addButtonIcon(w, share, "icon_share", IconPlace::BeforeLabel);
@@ -328,7 +334,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
     auto& image = makePanel(w, "Tile" + std::to_string(i), tiles, {{0, 0}, {190, 190}}, kClear);
     auto& button = image.object().addComponent<eng::ui::Button>();
     button.operationName = "TrophiesController.OnTrophyClicked(" + std::to_string(i) + ")";
-    auto& anchor = image.object().addComponent<ScreenAnchor>();
+    auto& anchor = image.object().addComponent<progression::ScreenAnchor>();
     anchor.space = room.ref();
     anchor.localPoint = TrophiesController::tilePosition(i) + Vec3{0, 1.2f, 0};
     trophies->buttons.push_back(&button);
@@ -350,7 +356,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
 
 // Hidden taps in the menu: the title's left end pays money, its right end
 // levels, the top-left corner unlocks everything.
-void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
+void buildHiddenCheats(eng::World& w, GameController& gc, progression::RewardGiver& giver) {
   if (!gc.menuUI) return;
   auto& cheats = gc.object().addComponent<HiddenCheats>();
   cheats.setRewardGiver(giver);
@@ -379,14 +385,16 @@ void buildHiddenCheats(eng::World& w, GameController& gc, RewardGiver& giver) {
 
 void buildProgression(eng::World& w, GameController& gc) {
   // The giver pays the daily panels' prizes and gives levels through the level bar.
-  auto& giver = w.createObject("RewardGiver").addComponent<RewardGiver>();
+  auto& giver = w.createObject("RewardGiver").addComponent<progression::RewardGiver>();
   giver.levelBar = gc.progressController;
   if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
   if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
-  buildBossPanel(w, gc);
-  buildFortunePanel(w, gc);
+  RewardWheels& wheels = *gc.rewardWheels();
+  wheels.setRewardGiver(giver);
+  buildBossPanel(w, wheels);
+  buildFortunePanel(w, wheels);
   buildTrophyRoom(w, gc);
   buildHiddenCheats(w, gc, giver);
 }

@@ -19,6 +19,7 @@
 #include "hazards/scene_names.h"
 #include "hazards/shout_controller.h"
 #include "publisher/global_manager.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/scene_names.h"
@@ -93,9 +94,9 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
   clip->addScale("", {{0, {0.6f, 0.6f, 1}}, {0.12f, {1.15f, 1.15f, 1}}, {0.22f, {1, 1, 1}}}, eng::Axes::XY)
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
-      .addEvent(1.0f, hazards_names::kPrintEvent);
+      .addEvent(1.0f, hazards::names::kPrintEvent);
   text.addComponent<eng::Animator>(single(run_names::kShoutState, clip));
-  text.addComponent<ShoutController>();
+  text.addComponent<hazards::ShoutController>();
   gc.shoutTemplate = root.ref();
 }
 
@@ -107,7 +108,7 @@ void buildLoseFlash(eng::World& w, GameController& gc) {
   auto clip = std::make_shared<eng::AnimationClip>("Flash", 0.6f);
   clip->addProperty("", "alpha", eng::Curve({{0, 0.7f}, {0.6f, 0}}));
   flash.addComponent<eng::Animator>(single("Flash", clip));
-  gc.loseFlashTemplate = flash.ref();
+  gc.cutRevive()->setLoseFlash(flash);
 }
 
 // The decorative rod over the stack: hidden until its "Show" trigger swings it in.
@@ -237,7 +238,7 @@ void buildArm(eng::World& w, GameController& gc) {
   stun.shape.type = eng::ShapeType::Sphere;
   stun.shape.radius = 0.6f;
   stun.object().setActive(false);
-  gc.stunParticles = stun.object().ref();
+  gc.cutRevive()->setStunParticles(stun.object());
 }
 
 void buildRunEffects(eng::World& w, GameController& gc) {
@@ -316,32 +317,30 @@ void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc) 
   gc.bossBladeAnimator = &band.object().addComponent<eng::Animator>(controller);
 }
 
-void wireReviveAndGameover(eng::World& w, GameController& gc) {
-  (void)w;
-  if (gc.gameoverUI_Revive)
-    if (eng::Object* feature = gc.gameoverUI_Revive->child(1)) {
+void wireReviveAndGameover(CutRevive& cutRevive) {
+  if (eng::Object* offer = cutRevive.reviveOffer())
+    if (eng::Object* feature = offer->child(1)) {
       auto clip = std::make_shared<eng::AnimationClip>("Feature", 0.8f, true);
       clip->addScale("", {{0, {1, 1, 1}}, {0.4f, {1.08f, 1.08f, 1}}, {0.8f, {1, 1, 1}}}, eng::Axes::XY,
                      eng::Interpolation::Eased);
       feature->addComponent<eng::Animator>(single("Feature", clip));
     }
   // Shown with the game-over screen; the screen hides it when no best was beaten.
-  if (gc.gameoverUI_NewRecord) gc.gameoverUI_NewRecord->setActive(true);
+  if (eng::Object* record = cutRevive.newRecordBadge()) record->setActive(true);
   // The decline control shows 2 s into the offer.
-  if (gc.gameoverUI_ReviveSkip) gc.gameoverUI_ReviveSkip->setActive(false);
-  if (gc.reviveReviveBtn)
-    bindClick(*gc.reviveReviveBtn, gc, &GameController::AcceptRevive, "GameController.AcceptRevive");
-  if (gc.reviveNoThxBtn)
-    bindClick(*gc.reviveNoThxBtn, gc, &GameController::ReviveToGameover, "GameController.ReviveToGameover");
-  if (gc.gameoverDoubleBtn)
-    bindClick(*gc.gameoverDoubleBtn, gc, &GameController::AcceptCollectDouble,
-              "GameController.AcceptCollectDouble");
-  if (gc.gameoverCollectBtn) {
+  if (eng::Object* skip = cutRevive.reviveSkip()) skip->setActive(false);
+  if (auto* revive = cutRevive.reviveButton())
+    bindClick(*revive, cutRevive, &CutRevive::AcceptRevive, "CutRevive.AcceptRevive");
+  if (auto* noThanks = cutRevive.noThanksButton())
+    bindClick(*noThanks, cutRevive, &CutRevive::ReviveToGameover, "CutRevive.ReviveToGameover");
+  if (auto* twice = cutRevive.doubleButton())
+    bindClick(*twice, cutRevive, &CutRevive::AcceptCollectDouble, "CutRevive.AcceptCollectDouble");
+  if (auto* collect = cutRevive.collectButton()) {
     // Collecting disables both buttons, so a second tap cannot pay the run again.
-    eng::Ref<GameController> ref = &gc;
-    gc.gameoverCollectBtn->operationName = "GameController.CollectMoney";
-    gc.gameoverCollectBtn->addOnClick([ref] {
-      if (GameController* g = ref.get()) g->CollectMoney(true);
+    eng::Ref<CutRevive> ref = &cutRevive;
+    collect->operationName = "CutRevive.CollectMoney";
+    collect->addOnClick([ref] {
+      if (CutRevive* c = ref.get()) c->CollectMoney(true);
     });
   }
 }

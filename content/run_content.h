@@ -5,6 +5,7 @@
 #pragma once
 #include "engine/core/world.h"
 
+class CutRevive;
 class GameController;
 
 namespace content {
@@ -27,6 +28,6 @@ void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& g
 // The slash across the play screen that the boss announcement plays ("PlayAnim").
 void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc);
 // The revive offer's animation and controls, and the game-over buttons.
-void wireReviveAndGameover(eng::World& w, GameController& gc);
+void wireReviveAndGameover(CutRevive& cutRevive);
 
 }  // namespace content

@@ -507,7 +507,7 @@ eng::Object& buildShopTile(eng::World& w, eng::Object& page) {
   auto& tile = w.createObject("Tile", &page);
   auto& floating = w.createObject(shop_names::kFloating, &tile);
   floating.setLocalPosition({0, 1.1f, 0});
-  floating.addComponent<BossHatController>();
+  floating.addComponent<hazards::BossHatController>();
   part(w, floating, "Placeholder", eng::makeSphere(0.3f), paint("TilePlaceholder", {0.5f, 0.5f, 0.55f, 1}));
   auto& plinth = w.createObject("Plinth", &tile);
   part(w, plinth, "Base", eng::makeCylinder(0.75f, 0.3f), paint("TilePlinth", {0.3f, 0.3f, 0.38f, 1}),

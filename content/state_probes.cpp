@@ -7,7 +7,9 @@
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_queries.h"
 #include "platform/services.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
+#include "run/reward_wheels.h"
 #include "services/local_analytics.h"
 #include "ui/consent_screen.h"
 
@@ -46,12 +48,12 @@ std::string screenName(eng::World& world) {
   if (const auto& popup = platform::services(world).ratePopup; popup && popup->showing()) return "rateus";
   if (eng::Object* missions = world.find(kMissionsPanelName); missions) return "missions";
   if (world.find(kRewardsPanelName)) return "dailyrewards";
-  if (shown(gc->bossRewardUI_panel)) return "bossreward";
+  if (shown(gc->rewardWheels()->bossPanel())) return "bossreward";
   if (shown(gc->settingsUI)) return "settings";
   if (shown(gc->shopUI)) return "shop";
   if (shown(gc->trophiesUI)) return "trophies";
-  if (shown(gc->gameoverUI_Revive)) return "revive";
-  if (shown(gc->gameoverUI)) return "gameover";
+  if (shown(gc->cutRevive()->reviveOffer())) return "revive";
+  if (shown(gc->cutRevive()->gameOverScreen())) return "gameover";
   if (shown(gc->gameUI)) return "play";
   if (shown(gc->menuUI)) return "menu";
   return "none";

@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 
 namespace keys = core::keys;
+using progression::Quest;
+using progression::QuestCondition;
 
 DailyMissions::Mission& DailyMissions::slot(int index) {
   switch (index) {

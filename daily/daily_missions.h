@@ -24,7 +24,9 @@ class Slider;
 class Text;
 }  // namespace eng::ui
 
+namespace progression {
 class RewardGiver;
+}  // namespace progression
 
 // A reward kind's icon: a named picture and its colour.
 struct RewardSprite {
@@ -32,7 +34,7 @@ struct RewardSprite {
   eng::Color color;
 };
 
-class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
+class DailyMissions : public eng::ComponentOf<DailyMissions, progression::MissionCounter> {
  public:
   // One slot of the panel. The UI references come from the scene; the quest is chosen when missions are
   // dealt.
@@ -52,10 +54,10 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   static constexpr int kCompletedIcon = 3;
 
   eng::Ref<eng::Object> panel;
-  std::vector<Quest> startingMissions;
-  std::vector<Quest> tier1Missions;
+  std::vector<progression::Quest> startingMissions;
+  std::vector<progression::Quest> tier1Missions;
   // Pays rewards (set by the scene).
-  eng::Ref<RewardGiver> rewardGiver;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   eng::Ref<eng::Object> uiTag;
   eng::Ref<eng::Object> newMissionsBtn;
   eng::Ref<eng::Object> buyParticleL;
@@ -76,7 +78,7 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   void onUpdate() override;
   void onDisable() override;
 
-  void ProgressByType(QuestCondition::Type type, int amount) override;
+  void ProgressByType(progression::QuestCondition::Type type, int amount) override;
   // Deals a new set and starts a new 24 hours.
   void ResetMissions();
   void OnShowPanel();
@@ -91,14 +93,14 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, MissionCounter> {
   const std::array<int, kSlots>& currentIds() const { return _currMissIds; }
   Mission& slot(int index);
   // The mission in a slot (0..2), or null when the slot has none.
-  Quest* QuestOf(int index);
+  progression::Quest* QuestOf(int index);
   bool isGettingReward() const { return _isGettingReward; }
 
  private:
   void load();
   void CheckForTimer();
-  std::vector<Quest>& GetCurrentMissionPool();
-  std::array<int, kSlots> GetRandomMissions(const std::vector<Quest>& missions);
+  std::vector<progression::Quest>& GetCurrentMissionPool();
+  std::array<int, kSlots> GetRandomMissions(const std::vector<progression::Quest>& missions);
   void SetProgression();
   void SetMissionProgression(Mission& m, int progression, int i);
   void ResetProgression();

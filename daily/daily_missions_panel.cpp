@@ -26,7 +26,7 @@ void DailyMissions::SetMissionsUI(bool animated) {
 }
 
 void DailyMissions::SetupMissionPanel(Mission& m, int index, bool animated) {
-  const Quest* q = QuestOf(index);
+  const progression::Quest* q = QuestOf(index);
   float target = 0;
   if (!q) {
     setText(m.descText, "");
@@ -75,7 +75,7 @@ eng::Routine DailyMissions::GetReward(int index) {
     if (generation_ != gen) co_return;  // a new set was dealt meanwhile
   }
   paymentPending_[at] = -1;
-  Quest* q = QuestOf(index);
+  progression::Quest* q = QuestOf(index);
   if (!q || !q->isCompleted || q->isClaimed) co_return;
   _isGettingReward = true;
   // Claimed before paying, so that whatever the payment sets off cannot pay this mission again.

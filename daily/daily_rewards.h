@@ -20,7 +20,9 @@ class Button;
 class Text;
 }  // namespace eng::ui
 
+namespace progression {
 class RewardGiver;
+}  // namespace progression
 
 class DailyRewards : public eng::ComponentOf<DailyRewards> {
  public:
@@ -38,9 +40,9 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   // The menu's countdown; an animator on its object pulses it while a reward waits.
   eng::Ref<eng::ui::Text> remainingTimerMain;
   // The prize of each day (only the reward part counts).
-  std::vector<Quest> rewards;
+  std::vector<progression::Quest> rewards;
   // Pays the prizes (set by the scene).
-  eng::Ref<RewardGiver> rewardGiver;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   eng::Color colorClaimed{0.27f, 0.74f, 0.38f, 1};
   eng::Color colorAvailable{0.98f, 0.77f, 0.2f, 1};
   eng::Color colorClosed{0.3f, 0.32f, 0.38f, 1};

@@ -87,7 +87,7 @@ void DailyRewards::OnShowDaily() {
 
 void DailyRewards::OnDayReward(int index) {
   load();
-  RewardGiver* g = rewardGiver.get();
+  progression::RewardGiver* g = rewardGiver.get();
   if (!g) {
     eng::Log::error("no reward giver to pay the daily reward; it stays available");
     return;

@@ -19,6 +19,8 @@
 #include "hazards/stunned_indicator_controller.h"
 #include "publisher/global_manager.h"
 
+namespace hazards {
+
 namespace {
 
 constexpr float kResumeSeconds = 1;
@@ -50,7 +52,7 @@ eng::Object* BladeController::root() const { return object().parent(); }
 eng::Animator* BladeController::animator() const { return getComponent<eng::Animator>(); }
 
 void BladeController::onCreate() {
-  if (auto* a = animator()) a->onEvent(hazards_names::kPrintEvent, *this, [this] { PrintEvent(); });
+  if (auto* a = animator()) a->onEvent(names::kPrintEvent, *this, [this] { PrintEvent(); });
 }
 
 int BladeController::drawShortGap() {
@@ -113,7 +115,7 @@ void BladeController::Reset() {
   _periodCounter = static_cast<int>(_defaultPeriods.size()) - 1;
   if (auto* a = animator()) {
     a->setEnabled(true);
-    a->play(hazards_names::kBladeIdleState);
+    a->play(names::kBladeIdleState);
   }
 }
 
@@ -135,7 +137,7 @@ void BladeController::onUpdate() {
   const int e = _defaultPeriods[static_cast<std::size_t>(_periodCounter)];
   if (e >= 1) {
     _period = e;
-    if (a) a->play(hazards_names::kBladeFallState);
+    if (a) a->play(names::kBladeFallState);
     if (gc) gc->BladeStarted();
   } else {
     _period = -e;
@@ -168,7 +170,7 @@ void BladeController::placeInActionIndicator() {
 void BladeController::onTriggerEnter(eng::Collider& other) {
   if (exploded || !bladeActive) return;
   eng::Object& hand = other.object();
-  if (hand.tag() != hazards_names::kPlayerTag || !hand.parent()) return;
+  if (hand.tag() != names::kPlayerTag || !hand.parent()) return;
   HandUnderBlades* underBlades = core::offered<HandUnderBlades>(world());
   if (psc && psc->isStun && underBlades && !core::gameSession(world()).run.grabbed && psc->stunsCount <= 1) {
     underBlades->StunPlayer();
@@ -193,9 +195,9 @@ void BladeController::Damage(bool onlyStun) {
     return;
   }
   bladeActive = false;
-  if (auto* a = animator()) a->play(hazards_names::kBladeIdleState);
-  cancelInvoke(hazards_names::kResumeBlade);
-  invoke(hazards_names::kResumeBlade, kResumeSeconds, [this] { ResumeBlade(); });
+  if (auto* a = animator()) a->play(names::kBladeIdleState);
+  cancelInvoke(names::kResumeBlade);
+  invoke(names::kResumeBlade, kResumeSeconds, [this] { ResumeBlade(); });
   if (onlyStun) return;
   damaged = true;
   eng::Object* r = root();
@@ -229,7 +231,7 @@ void BladeController::Boom() {
     for (std::size_t i = 0; i < r->childCount(); ++i)
       if (auto* body = r->child(i)->getComponent<eng::Rigidbody>()) blowAway(*body, center);
   }
-  invoke(hazards_names::kDeactivate, kDeactivateSeconds, [this] { Deactivate(); });
+  invoke(names::kDeactivate, kDeactivateSeconds, [this] { Deactivate(); });
 }
 
 void BladeController::Deactivate() {
@@ -241,3 +243,5 @@ void BladeController::Deactivate() {
 void BladeController::PrintEvent() {
   if (gc) gc->BladeHit();
 }
+
+}  // namespace hazards

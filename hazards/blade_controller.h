@@ -18,6 +18,8 @@ class Collider;
 class TrailRenderer;
 }  // namespace eng
 
+namespace hazards {
+
 class GuillotineController;
 class PlayerStunController;
 
@@ -73,3 +75,5 @@ class BladeController : public eng::ComponentOf<BladeController> {
   int drawShortGap();
   eng::Animator* animator() const;
 };
+
+}  // namespace hazards

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+namespace hazards {
+
 namespace blade_patterns {
 namespace {
 
@@ -91,3 +93,5 @@ long long cycleLength(const Timeline& timeline) {
 }
 
 }  // namespace blade_patterns
+
+}  // namespace hazards

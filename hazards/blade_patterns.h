@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace blade_patterns {
+namespace hazards::blade_patterns {
 
 using Timeline = std::vector<int>;
 // Draws one short gap in frames (normally one of kShortGaps, uniformly).
@@ -64,4 +64,4 @@ std::vector<Timeline> parseBossPattern(std::string_view pattern, int cycleFrames
 // Frames of one pass of a timeline.
 long long cycleLength(const Timeline& timeline);
 
-}  // namespace blade_patterns
+}  // namespace hazards::blade_patterns

@@ -4,6 +4,8 @@
 
 #include "engine/physics/rigidbody.h"
 
+namespace hazards {
+
 namespace {
 constexpr float kBobHeight = 0.25f;
 constexpr float kBobSpeed = 5;
@@ -44,3 +46,5 @@ void BossHatController::Reset() {
   object().setLocalPosition(_startPosition);
   object().setLocalEulerAngles(_startRotation);
 }
+
+}  // namespace hazards

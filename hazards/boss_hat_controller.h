@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace hazards {
+
 class BossHatController : public eng::ComponentOf<BossHatController> {
  public:
   float delay = 0;  // phase of the bobbing, radians
@@ -21,3 +23,5 @@ class BossHatController : public eng::ComponentOf<BossHatController> {
   // Enabled, kinematic and back at its rest pose.
   void Reset();
 };
+
+}  // namespace hazards

@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 
+namespace hazards {
+
 class BossRoster : public eng::Component {
  public:
   virtual bool hasBosses() const = 0;
@@ -15,3 +17,5 @@ class BossRoster : public eng::Component {
   // Hides t's children and puts a copy of boss i's hat under it as its first child.
   virtual eng::Object* SpawnBossHatOnTransform(eng::Object& t, int i) = 0;
 };
+
+}  // namespace hazards

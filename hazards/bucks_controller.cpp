@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh_renderer.h"
 
+namespace hazards {
+
 void BucksController::SetDisco(bool disco) {
   isDisco = disco;
   auto* renderer = getComponent<eng::MeshRenderer>();
@@ -24,3 +26,5 @@ void BucksController::onUpdate() {
                                          kGlowSaturation, kGlowValue, alpha);
   _init = true;
 }
+
+}  // namespace hazards

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 
+namespace hazards {
+
 class BucksController : public eng::ComponentOf<BucksController> {
  public:
   // Share of the hue circle the glow turns per second.
@@ -20,3 +22,5 @@ class BucksController : public eng::ComponentOf<BucksController> {
   void onUpdate() override;
   void SetDisco(bool disco);
 };
+
+}  // namespace hazards

@@ -6,13 +6,15 @@
 #include "hazards/hand_under_blades.h"
 #include "hazards/scene_names.h"
 
+namespace hazards {
+
 void DiscoBucks::onCreate() {
   _mr = getComponent<eng::MeshRenderer>();
   if (eng::Object* joiner = object().child(0)) _joinerMr = joiner->getComponent<eng::MeshRenderer>();
 }
 
 void DiscoBucks::onTriggerEnter(eng::Collider& other) {
-  if (other.object().tag() != hazards_names::kPlayerTag) return;
+  if (other.object().tag() != names::kPlayerTag) return;
   if (_mr) _mr->setEnabled(false);
   if (_joinerMr) _joinerMr->setEnabled(false);
   startRoutine(showAgain());
@@ -24,3 +26,5 @@ eng::Routine DiscoBucks::showAgain() {
   if (_mr) _mr->setEnabled(true);
   if (_joinerMr) _joinerMr->setEnabled(true);
 }
+
+}  // namespace hazards

@@ -8,6 +8,8 @@ class Collider;
 class MeshRenderer;
 }  // namespace eng
 
+namespace hazards {
+
 class DiscoBucks : public eng::ComponentOf<DiscoBucks> {
  public:
   static constexpr float kHiddenSeconds = 2;
@@ -21,3 +23,5 @@ class DiscoBucks : public eng::ComponentOf<DiscoBucks> {
  private:
   eng::Routine showAgain();
 };
+
+}  // namespace hazards

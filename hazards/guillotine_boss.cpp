@@ -9,6 +9,8 @@
 #include "hazards/guillotine_controller.h"
 #include "hazards/guillotine_stage.h"
 
+namespace hazards {
+
 namespace {
 BossRoster* withBosses(const eng::Ref<BossRoster>& roster) {
   return roster && roster->hasBosses() ? roster.get() : nullptr;
@@ -40,3 +42,5 @@ void GuillotineController::dressBossHat() {
       std::min(static_cast<std::size_t>(std::max(bossId, 0)), hat.childCount() - 1);
   for (std::size_t i = 0; i < hat.childCount(); ++i) hat.child(i)->setActive(i == shownChild);
 }
+
+}  // namespace hazards

@@ -18,6 +18,8 @@
 #include "platform/services.h"
 #include "publisher/global_manager.h"
 
+namespace hazards {
+
 using core::offered;
 
 namespace {
@@ -104,10 +106,10 @@ void GuillotineController::SetRandomGuillotine(bool boss) {
   made.setActive(true);
   if (_currentGuillotine) copies.push_back(_currentGuillotine);
   _currentGuillotine = made.ref();
-  _guillotineTables = made.findChild(hazards_names::kTables);
-  _guillotineLines = made.findChild(hazards_names::kLines);
-  guillotineBloodDown = made.findChild(hazards_names::kBloodDown);
-  bladePrefab = made.findChild(hazards_names::kBase);
+  _guillotineTables = made.findChild(names::kTables);
+  _guillotineLines = made.findChild(names::kLines);
+  guillotineBloodDown = made.findChild(names::kBloodDown);
+  bladePrefab = made.findChild(names::kBase);
 }
 
 void GuillotineController::ResetGuillotine(int round, int roundStep, float delay, bool boss) {
@@ -162,7 +164,7 @@ void GuillotineController::placeBlades(float stepOffset) {
         p.z = kBladeSpacing * static_cast<float>(i) + static_cast<float>(1 - n) * kBladeSpacingOffset;
         r.setLocalPosition(p);
       }
-      eng::Object* bladeObject = r.findChild(hazards_names::kBlade);
+      eng::Object* bladeObject = r.findChild(names::kBlade);
       if (BladeController* b = bladeObject ? bladeObject->getComponent<BladeController>() : nullptr) {
         b->gc = this;
         blades.push_back(b);
@@ -259,12 +261,12 @@ void GuillotineController::shareBladeMaterials() {
 }
 
 void GuillotineController::Launch() {
-  invoke(hazards_names::kAppear, _appearDelay, [this] { Appear(); });
+  invoke(names::kAppear, _appearDelay, [this] { Appear(); });
 }
 
 void GuillotineController::Appear() {
   hide = false;
-  invoke(hazards_names::kEnableBlades, kEnableBladesDelay, [this] { EnableBlades(); });
+  invoke(names::kEnableBlades, kEnableBladesDelay, [this] { EnableBlades(); });
   GuillotineStage* stage = offered<GuillotineStage>(world());
   if (!stage) return;
   stage->PreGuillotineAppear();
@@ -366,8 +368,7 @@ void GuillotineController::BladeHit() {
   if (bladeHitParticles) bladeHitParticles->emit(rng.range(3, 5));
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeHits, true);
   GlobalManager* settings = GlobalManager::GetInstance(world());
-  if (hitFlash && (!settings || settings->isScreenShake))
-    hitFlash->setTrigger(hazards_names::kHitFlashTrigger);
+  if (hitFlash && (!settings || settings->isScreenShake)) hitFlash->setTrigger(names::kHitFlashTrigger);
   _bladeParticleForward = !_bladeParticleForward;
   if (bladeHitParticles)
     bladeHitParticles->object().setLocalEulerAngles({_bladeParticleForward ? -25.0f : 25.0f, 0, 0});
@@ -383,3 +384,5 @@ void GuillotineController::CutSound() {
 }
 
 void GuillotineController::BladeDamaged() { impact(world(), platform::ImpactStyle::Heavy); }
+
+}  // namespace hazards

@@ -9,6 +9,8 @@
 
 #include "engine/core/world.h"
 
+class CameraShake;
+
 namespace eng {
 class Animator;
 class AudioSource;
@@ -16,14 +18,16 @@ class Camera;
 class ParticleSystem;
 }  // namespace eng
 
-class BladeController;
-class BossHatController;
-class BossRoster;
-class CameraShake;
-struct CrowdScroll;
 namespace core {
 class SoundManager;
 }  // namespace core
+
+namespace hazards {
+
+class BladeController;
+class BossHatController;
+class BossRoster;
+struct CrowdScroll;
 
 class GuillotineController : public eng::ComponentOf<GuillotineController> {
  public:
@@ -126,3 +130,5 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   void resetBloodPool();
   void shareBladeMaterials();
 };
+
+}  // namespace hazards

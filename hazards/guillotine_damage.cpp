@@ -11,6 +11,8 @@
 #include "hazards/stunned_indicator_controller.h"
 #include "platform/services.h"
 
+namespace hazards {
+
 namespace {
 
 constexpr int kDamageWarningFrames = 60;
@@ -29,10 +31,10 @@ void placeParticles(eng::ParticleSystem& ps, float height) {
 }  // namespace
 
 void GuillotineController::Damage() {
-  cancelInvoke(hazards_names::kEnableBlades);
+  cancelInvoke(names::kEnableBlades);
   if (stunnedIndicator && stunnedIndicator->activeSelf()) {
     if (auto* g = gaugeOn(stunnedIndicator)) g->paused = true;
-    invoke(hazards_names::kUnpauseStunnedIndicator, kUnpauseDelay, [this] { UnpauseStunnedIndicator(); });
+    invoke(names::kUnpauseStunnedIndicator, kUnpauseDelay, [this] { UnpauseStunnedIndicator(); });
   }
 
   const bool fresh = blade && !blade->damaged;
@@ -83,14 +85,14 @@ void GuillotineController::Damage() {
 }
 
 void GuillotineController::Explode() {
-  cancelInvoke(hazards_names::kEnableBlades);
+  cancelInvoke(names::kEnableBlades);
   for (const auto* indicator : {&stunnedIndicator, &stunnedIndicator2, &stunnedIndicator3})
     if (*indicator) (*indicator)->setActive(false);
   if (stunnedParticles) stunnedParticles->object().setActive(false);
   if (!(blade && blade->exploded))
     for (auto& b : blades)
       if (b) b->Boom();
-  invoke(hazards_names::kHide, kHideDelay, [this] { Hide(); });
+  invoke(names::kHide, kHideDelay, [this] { Hide(); });
   if (auto* s = world().findModule<platform::Services>())
     if (s->haptics) s->haptics->impact(platform::ImpactStyle::Medium);
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->guillotineExposions, false);
@@ -99,3 +101,5 @@ void GuillotineController::Explode() {
 void GuillotineController::UnpauseStunnedIndicator() {
   if (auto* g = gaugeOn(stunnedIndicator)) g->paused = false;
 }
+
+}  // namespace hazards

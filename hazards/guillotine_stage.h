@@ -9,6 +9,8 @@ namespace eng {
 class Object;
 }
 
+namespace hazards {
+
 // The crowd backdrop the guillotine scrolls, one loop every `scrollStep` appearances.
 struct CrowdScroll {
   eng::Object* backdrop;
@@ -28,3 +30,5 @@ class GuillotineStage {
   virtual bool playScreenShown() = 0;
   virtual void SetBossNameText(std::string_view name) = 0;
 };
+
+}  // namespace hazards

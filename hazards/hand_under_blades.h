@@ -2,6 +2,8 @@
 // and offers it through the session.
 #pragma once
 
+namespace hazards {
+
 class HandUnderBlades {
  public:
   virtual ~HandUnderBlades() = default;
@@ -13,3 +15,5 @@ class HandUnderBlades {
   // Bonus bills on the stack.
   virtual void SetDiscoBucks(bool disco) = 0;
 };
+
+}  // namespace hazards

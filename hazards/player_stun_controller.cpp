@@ -3,8 +3,10 @@
 #include "engine/physics/collider.h"
 #include "hazards/scene_names.h"
 
+namespace hazards {
+
 void PlayerStunController::onTriggerEnter(eng::Collider& other) {
-  if (other.object().tag() == hazards_names::kPlayerTag) Touch();
+  if (other.object().tag() == names::kPlayerTag) Touch();
 }
 
 void PlayerStunController::Touch() {
@@ -17,3 +19,5 @@ eng::Routine PlayerStunController::closeWindow() {
   co_await eng::wait(kWindow);
   isStun = false;
 }
+
+}  // namespace hazards

@@ -8,6 +8,8 @@ namespace eng {
 class Collider;
 }
 
+namespace hazards {
+
 class PlayerStunController : public eng::ComponentOf<PlayerStunController> {
  public:
   static constexpr float kWindow = 0.1f;
@@ -22,3 +24,5 @@ class PlayerStunController : public eng::ComponentOf<PlayerStunController> {
  private:
   eng::Routine closeWindow();
 };
+
+}  // namespace hazards

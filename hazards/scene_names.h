@@ -2,7 +2,7 @@
 // animator states, triggers and events, the hand's tag, and the delayed calls cancelled by name.
 #pragma once
 
-namespace hazards_names {
+namespace hazards::names {
 
 // Children of the guillotine template.
 inline constexpr const char* kBase = "Base";  // the blade root every lane's blade is copied from
@@ -29,4 +29,4 @@ inline constexpr const char* kEnableBlades = "EnableBlades";
 inline constexpr const char* kHide = "Hide";
 inline constexpr const char* kUnpauseStunnedIndicator = "UnpauseStunnedIndicator";
 
-}  // namespace hazards_names
+}  // namespace hazards::names

@@ -3,11 +3,15 @@
 #include "engine/animation/animator.h"
 #include "hazards/scene_names.h"
 
+namespace hazards {
+
 void ShoutController::onCreate() {
   if (auto* animator = getComponent<eng::Animator>())
-    animator->onEvent(hazards_names::kPrintEvent, *this, [this] { PrintEvent(); });
+    animator->onEvent(names::kPrintEvent, *this, [this] { PrintEvent(); });
 }
 
 void ShoutController::PrintEvent() {
   if (eng::Object* shout = object().parent()) world().destroy(*shout);
 }
+
+}  // namespace hazards

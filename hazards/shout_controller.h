@@ -2,9 +2,13 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace hazards {
+
 class ShoutController : public eng::ComponentOf<ShoutController> {
  public:
   void onCreate() override;
   // The animation's end: destroys the shout's root (the parent of this object).
   void PrintEvent();
 };
+
+}  // namespace hazards

@@ -2,6 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 
+namespace hazards {
+
 void StunParticlesController::onUpdate() {
   auto* effect = getComponent<eng::ParticleSystem>();
   if (!effect || !effect->isPlaying()) {
@@ -10,3 +12,5 @@ void StunParticlesController::onUpdate() {
   }
   object().setLocalEulerAngles({0, kTurnDegreesPerSecond * static_cast<float>(world().time().time), 0});
 }
+
+}  // namespace hazards

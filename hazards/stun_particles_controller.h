@@ -2,8 +2,12 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace hazards {
+
 class StunParticlesController : public eng::ComponentOf<StunParticlesController> {
  public:
   static constexpr float kTurnDegreesPerSecond = 250;
   void onUpdate() override;
 };
+
+}  // namespace hazards

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace hazards {
+
 namespace {
 constexpr float kPulseAmplitude = 0.25f;
 constexpr float kPulseSpeed = 10;
@@ -97,3 +99,5 @@ void StunnedIndicatorController::Step() {
     }
   }
 }
+
+}  // namespace hazards

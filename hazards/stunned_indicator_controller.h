@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 
+namespace hazards {
+
 enum class StunnedIndicatorType : int { STUNNED = 0, RECHARGE = 1, INACTION = 2 };
 
 class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorController> {
@@ -47,3 +49,5 @@ class StunnedIndicatorController : public eng::ComponentOf<StunnedIndicatorContr
 inline StunnedIndicatorController* gaugeOn(const eng::Ref<eng::Object>& o) {
   return o ? o->getComponent<StunnedIndicatorController>() : nullptr;
 }
+
+}  // namespace hazards

@@ -9,6 +9,8 @@
 #include "platform/services.h"
 #include "progression/scene_names.h"
 
+namespace progression {
+
 namespace {
 
 constexpr float kPointerReturn = 8;
@@ -75,7 +77,7 @@ void FortuneWheelController::tick(bool wrapped) {
 
 void FortuneWheelController::stop() {
   _rotationSpeed = 0;
-  invoke(progression_names::kFinish, kFinishDelay, [this] { Finish(); });
+  invoke(names::kFinish, kFinishDelay, [this] { Finish(); });
   result = SectorOf(_angle);
   if (result < static_cast<int>(sectors.size()) && sectors[static_cast<std::size_t>(result)])
     sectors[static_cast<std::size_t>(result)]->color = eng::Color::white();
@@ -136,3 +138,5 @@ void FortuneWheelController::Finish() {
   }
   isFinished = true;
 }
+
+}  // namespace progression

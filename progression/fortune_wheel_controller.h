@@ -20,6 +20,8 @@ namespace core {
 class SoundManager;
 }  // namespace core
 
+namespace progression {
+
 class FortuneWheelController : public eng::ComponentOf<FortuneWheelController> {
  public:
   static constexpr float MaxSpeed = 3600.0f;  // degrees per second at the start
@@ -67,3 +69,5 @@ class FortuneWheelController : public eng::ComponentOf<FortuneWheelController> {
   float _angle = 0;
   float _pointerRotation = kPointerRest;
 };
+
+}  // namespace progression

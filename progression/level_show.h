@@ -3,6 +3,8 @@
 // through the session.
 #pragma once
 
+namespace progression {
+
 class RewardGiver;
 
 class LevelShow {
@@ -14,3 +16,5 @@ class LevelShow {
   // The reward giver tells the scene it is there, at its first enabling.
   virtual void SetRewardGiver(RewardGiver& giver) = 0;
 };
+
+}  // namespace progression

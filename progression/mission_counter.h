@@ -4,8 +4,12 @@
 #include "engine/core/component.h"
 #include "progression/quest.h"
 
+namespace progression {
+
 class MissionCounter : public eng::Component {
  public:
   // A game event a mission may count (Money, Level, Shop, Play, Boss: added; RoundRun, MoneyRun: best run).
   virtual void ProgressByType(QuestCondition::Type type, int amount) = 0;
 };
+
+}  // namespace progression

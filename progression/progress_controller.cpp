@@ -11,6 +11,8 @@
 #include "progression/level_show.h"
 #include "progression/mission_counter.h"
 
+namespace progression {
+
 namespace keys = core::keys;
 using core::gameSession;
 
@@ -175,3 +177,5 @@ void ProgressController::onUpdate() {
     object().setLocalScale(std::fabs(s - 1.0f) < kScaleTolerance ? eng::Vec3::one() : eng::Vec3::one() * s);
   }
 }
+
+}  // namespace progression

@@ -12,6 +12,8 @@ class Slider;
 class Text;
 }  // namespace eng::ui
 
+namespace progression {
+
 class MissionCounter;
 
 class ProgressController : public eng::ComponentOf<ProgressController> {
@@ -62,3 +64,5 @@ class ProgressController : public eng::ComponentOf<ProgressController> {
   eng::RoutineId barRoutine_;
   bool enabledOnce_ = false;
 };
+
+}  // namespace progression

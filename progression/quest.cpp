@@ -1,5 +1,7 @@
 #include "progression/quest.h"
 
+namespace progression {
+
 int Quest::GetRewardType() const {
   if (moneyReward != 0) return kMoney;
   if (levelReward != 0) return kLevel;
@@ -19,3 +21,5 @@ std::string Quest::GetRewardTxt() const {
       return "Unknow";  // the game's own text for a quest without a reward
   }
 }
+
+}  // namespace progression

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+namespace progression {
+
 class QuestCondition {
  public:
   // What a condition counts. The values are stored and reported as they are.
@@ -35,3 +37,5 @@ class Quest {
   // The reward as the panels show it ("$5000", "2 LVL", "Exclusive Item"); only the first kind counts.
   std::string GetRewardTxt() const;
 };
+
+}  // namespace progression

@@ -6,6 +6,8 @@
 #include "progression/progress_controller.h"
 #include "progression/quest.h"
 
+namespace progression {
+
 void RewardGiver::onEnable() {
   if (registered_) return;
   registered_ = true;
@@ -35,3 +37,5 @@ void RewardGiver::GiveItem(const std::string& item) {
 void RewardGiver::GiveMoney(int money) {
   if (auto* session = world().findModule<core::GameSession>()) session->wallet.earn(money);
 }
+
+}  // namespace progression

@@ -6,6 +6,8 @@
 
 #include "engine/core/world.h"
 
+namespace progression {
+
 class ProgressController;
 class Quest;
 
@@ -25,3 +27,5 @@ class RewardGiver : public eng::ComponentOf<RewardGiver> {
  private:
   bool registered_ = false;
 };
+
+}  // namespace progression

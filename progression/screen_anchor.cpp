@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+namespace progression {
+
 void ScreenAnchor::follow() {
   if (!camera_) camera_ = eng::Camera::main(world());
   auto* rect = getComponent<eng::ui::RectTransform>();
@@ -17,3 +19,5 @@ void ScreenAnchor::follow() {
   rect->anchoredPosition = {(screenPoint.x - static_cast<float>(screen.width) / 2) / scale,
                             (screenPoint.y - static_cast<float>(screen.height) / 2) / scale};
 }
+
+}  // namespace progression

@@ -8,6 +8,8 @@ namespace eng {
 class Camera;
 }
 
+namespace progression {
+
 class ScreenAnchor : public eng::ComponentOf<ScreenAnchor> {
  public:
   eng::Ref<eng::Object> space;  // the point is in this object's local space (world space when empty)
@@ -20,3 +22,5 @@ class ScreenAnchor : public eng::ComponentOf<ScreenAnchor> {
  private:
   eng::Ref<eng::Camera> camera_;
 };
+
+}  // namespace progression

@@ -11,6 +11,8 @@
 #include "hazards/boss_hat_controller.h"
 #include "progression/progress_controller.h"
 
+namespace progression {
+
 namespace keys = core::keys;
 
 namespace {
@@ -71,7 +73,7 @@ void TrophiesController::buildTiles() {
       if (eng::Object* plinth = tile.child(1))
         for (eng::MeshRenderer* renderer : renderersOf(*plinth))
           renderer->setSharedMaterial(litPlinthMaterial);
-    if (auto* hover = holder->getComponent<BossHatController>())
+    if (auto* hover = holder->getComponent<hazards::BossHatController>())
       hover->delay = static_cast<float>(id) / count * eng::kPi;
   }
   // The template leaves the room now, so tile i is the room's child i from here on.
@@ -173,3 +175,5 @@ eng::Routine TrophiesController::Screenshot() {
   show(screenshotOverlay, false);
   if (topMoneyCanvas) topMoneyCanvas->setEnabled(true);
 }
+
+}  // namespace progression

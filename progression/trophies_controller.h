@@ -21,10 +21,13 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
-class ProgressController;
 class Toast;
 
-class TrophiesController : public eng::ComponentOf<TrophiesController, BossRoster> {
+namespace progression {
+
+class ProgressController;
+
+class TrophiesController : public eng::ComponentOf<TrophiesController, hazards::BossRoster> {
  public:
   struct Boss {
     eng::Ref<eng::Object> hat;  // template: the hat model (tile and guillotine)
@@ -101,3 +104,5 @@ class TrophiesController : public eng::ComponentOf<TrophiesController, BossRoste
   void showPicked(int i);
   std::vector<eng::ui::Button::HandlerId> handlerIds_;
 };
+
+}  // namespace progression

@@ -6,6 +6,8 @@
 #include "progression/trophies_controller.h"
 #include "ui/toast.h"
 
+namespace progression {
+
 std::string TrophiesController::sharedImagePath() const {
   auto* capture = world().findModule<eng::Capture>();
   return capture ? capture->cachePath(kShareFile) : std::string(kShareFile);
@@ -29,3 +31,5 @@ eng::Routine TrophiesController::TakeSSAndShare() {
   } else
     eng::Log::warning("Trophy share: no share sheet on this platform");
 }
+
+}  // namespace progression

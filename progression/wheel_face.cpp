@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "progression/fortune_wheel_controller.h"
 
+namespace progression {
+
 eng::Vec2 WheelFace::badgePosition(int sector, float wheelAngle, float r) {
   // A wheel turned counter-clockwise by its angle brings the point that far
   // clockwise from its top under the pointer: sector k spans [60k, 60k + 60)
@@ -24,3 +26,5 @@ void WheelFace::layout() {
       if (auto* rect = badges[i]->getComponent<eng::ui::RectTransform>())
         rect->anchoredPosition = badgePosition(static_cast<int>(i), a, radius);
 }
+
+}  // namespace progression

@@ -6,6 +6,8 @@
 
 #include "engine/core/world.h"
 
+namespace progression {
+
 class FortuneWheelController;
 
 class WheelFace : public eng::ComponentOf<WheelFace> {
@@ -21,3 +23,5 @@ class WheelFace : public eng::ComponentOf<WheelFace> {
   void onLateUpdate() override { layout(); }
   void layout();
 };
+
+}  // namespace progression

@@ -7,7 +7,6 @@
 #include "daily/daily_missions.h"
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
-#include "progression/fortune_wheel_controller.h"
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
 #include "run/run_helpers.h"
@@ -41,12 +40,6 @@ void requestSalute(GameController& gc, int bursts) {
   if (gc.saluteParticles) gc.saluteParticles->RequestSalute(bursts);
 }
 
-eng::Color bossWheelColor(const GameController& gc, int i) {
-  if (gc.bossForuneWheel && i >= 0 && static_cast<std::size_t>(i) < gc.bossForuneWheel->defaultColors.size())
-    return gc.bossForuneWheel->defaultColors[static_cast<std::size_t>(i)];
-  return eng::Color::white();
-}
-
 void giveMoney(GameController& gc, int money) {
   // The reward giver pays through the same money path.
   if (gc.rewardGiver)
@@ -73,11 +66,6 @@ void turnShopPage(GameController& gc, bool next) {
     gc.shopManager->OnNextShopClicked();
   else
     gc.shopManager->OnPrevShopClicked();
-}
-
-void enableBossWheel(GameController& gc) {
-  // Enabling the wheel spins it anew.
-  if (gc.bossForuneWheel) gc.bossForuneWheel->setEnabled(true);
 }
 
 void addRainbow(eng::Object& shoutText) { shoutText.addComponent<RainbowTextController>(); }

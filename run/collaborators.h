@@ -20,8 +20,6 @@ std::optional<BossRecord> currentBoss(const GameController& gc);
 int currentBossId(const GameController& gc);
 // Celebration bursts.
 void requestSalute(GameController& gc, int bursts);
-// The boss wheel's sector colour i (reward shouts take it); white when there is no wheel.
-eng::Color bossWheelColor(const GameController& gc, int i);
 // Pays money through the reward giver (particles, missions, the whole money path).
 void giveMoney(GameController& gc, int money);
 // Draws a new set of daily missions.
@@ -31,8 +29,6 @@ void resetMissions(GameController& gc);
 void refreshShopBuyButton(GameController& gc);
 // Turns the shop to its next or previous page.
 void turnShopPage(GameController& gc, bool next);
-// Spins the boss wheel anew (a paid replay).
-void enableBossWheel(GameController& gc);
 // Starts a rainbow cycle on a shout's text.
 void addRainbow(eng::Object& shoutText);
 

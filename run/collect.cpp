@@ -17,6 +17,7 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -99,8 +100,8 @@ void clearStep(GameController& gc) {
       keys::shineBoss(id).write(prefs, 1);
       keys::newTrophy.write(prefs, 1);
     }
-    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(QuestCondition::Type::Boss, 1);
-    gc.ShowBossWheel();
+    if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
+    if (RewardWheels* wheels = gc.rewardWheels()) wheels->ShowBossWheel();
   }
   gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
   if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
@@ -122,7 +123,7 @@ void GameController::CollectGrabbed() {
   if (bill) pileBill(*this, *bill);
 
   // A bonus bill never counts as a near miss.
-  const auto* bucks = bill ? bill->getComponent<BucksController>() : nullptr;
+  const auto* bucks = bill ? bill->getComponent<hazards::BucksController>() : nullptr;
   const bool bonus = bucks && bucks->isDisco;
   const bool nearMiss = !bonus && guillotine && guillotine->WasNearMiss();
   const tuning::BillKind& kind =
@@ -176,7 +177,7 @@ void GameController::StunGuillotine() {
 void GameController::SetDiscoBucks(bool) {
   for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
     if (*it)
-      if (auto* bucks = (*it)->getComponent<BucksController>()) bucks->SetDisco(true);
+      if (auto* bucks = (*it)->getComponent<hazards::BucksController>()) bucks->SetDisco(true);
   show(feverText, true);
 }
 
@@ -198,8 +199,9 @@ void GameController::LevelUpShout() {
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->notification(platform::NotificationType::Success);
   if (eng::Object* shout = NewShout(true, 0, tuning::kLevelUpY)) {
-    const tuning::ShoutLook look = tuning::setupLook(tuning::kLevelUpFontSize, tuning::kLevelUpSpeed,
-                                                     run::bossWheelColor(*this, tuning::kLevelUpColorIndex));
+    const tuning::ShoutLook look =
+        tuning::setupLook(tuning::kLevelUpFontSize, tuning::kLevelUpSpeed,
+                          wheels_ ? wheels_->sectorColor(tuning::kLevelUpColorIndex) : eng::Color::white());
     run::applyShout(*shout, tuning::kLevelUpText, look);
   }
 }

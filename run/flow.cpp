@@ -19,11 +19,15 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
 #include "run/arm_outfit.h"
+#include "run/collaborators.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
+#include "ui/light_rays.h"
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
@@ -49,13 +53,45 @@ bool promptShowing(eng::World& world) {
 }
 constexpr const char* kStartAfterPrompt = "StartAfterPrompt";
 constexpr float kPromptLook = 0.1f;  // seconds between looks at the prompt
+
+// The new tier's celebration: its shout, and the rays behind it, which outlast it a little while
+// the shout still floats.
+constexpr const char* kNewTierShout = "NEW ESTATE!";
+constexpr float kNewTierShoutY = 50;
+constexpr int kNewTierFontSize = 80;
+constexpr float kNewTierSpeed = 0.4f;
+constexpr int kNewTierColor = 4;
+constexpr float kNewTierSeconds = 1;
+constexpr float kNewTierRaysAfter = 0.8f;
+constexpr int kNewTierSalutes = 10;
+
+eng::Routine newTierCelebration(GameController& gc) {
+  gc.SetMainMenuUI(false, false, false);
+  // Shown afresh, so a second celebration in the same visit plays them again.
+  show(gc.smokeParticle, false);
+  show(gc.smokeParticle, true);
+  run::requestSalute(gc, kNewTierSalutes);
+  show(gc.sparkleParticle, false);
+  show(gc.sparkleParticle, true);
+  if (eng::Object* s = gc.NewShout(true, 0, kNewTierShoutY)) {
+    const RewardWheels* wheels = gc.rewardWheels();
+    GameController::SetupShout(*s, kNewTierShout,
+                               wheels ? wheels->sectorColor(kNewTierColor) : eng::Color::white(),
+                               kNewTierFontSize, kNewTierSpeed);
+  }
+  if (gc.newTierRays) gc.newTierRays->ShowFor(kNewTierSeconds + kNewTierRaysAfter);
+  co_await eng::wait(kNewTierSeconds);
+  gc.DisplayMainMenu(true);
+}
 }  // namespace
+
+void GameController::AnimNewTier() { startRoutine(newTierCelebration(*this)); }
 
 void GameController::offerHooks() {
   core::GameSession& session = gameSession(world());
-  session.offer<HandUnderBlades>(*this, *this);
-  session.offer<GuillotineStage>(*this, *this);
-  session.offer<LevelShow>(*this, *this);
+  session.offer<hazards::HandUnderBlades>(*this, *this);
+  session.offer<hazards::GuillotineStage>(*this, *this);
+  session.offer<progression::LevelShow>(*this, *this);
   session.offer<MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
@@ -63,6 +99,12 @@ void GameController::offerHooks() {
 void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
 
 void GameController::setMoneyDisplay(MoneyDisplay& display) { money_ = &display; }
+
+void GameController::setRewardWheels(RewardWheels& wheels) { wheels_ = &wheels; }
+
+void GameController::setCutRevive(CutRevive& cutRevive) { cutRevive_ = &cutRevive; }
+
+void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
@@ -176,7 +218,7 @@ void GameController::MenuToGame() {
   ResetRounds();
   if (promptShowing(world()) && guillotine) {
     // The run waits under it: the step's guillotine comes in once it is answered.
-    guillotine->cancelInvoke(hazards_names::kAppear);
+    guillotine->cancelInvoke(hazards::names::kAppear);
     invokeRepeating(kStartAfterPrompt, kPromptLook, kPromptLook, [this] {
       if (promptShowing(world())) return;
       cancelInvoke(kStartAfterPrompt);
@@ -197,7 +239,7 @@ void GameController::MenuToGame() {
 void GameController::StartPlaying() {
   runState().isPlaying = true;
   if (guillotine) guillotine->Launch();
-  if (_dailyMissions) _dailyMissions->ProgressByType(QuestCondition::Type::Play, 1);
+  if (_dailyMissions) _dailyMissions->ProgressByType(progression::QuestCondition::Type::Play, 1);
 }
 
 void GameController::ResetRounds() {
@@ -205,7 +247,7 @@ void GameController::ResetRounds() {
   runState().score = 0;
   runState().isPlaying = false;
   runState().reviveUsed = false;
-  if (reviveParticles) reviveParticles->object().setActive(false);
+  if (cutRevive_) cutRevive_->hideReviveEffect();
   if (guillotine) {
     guillotine->object().setActive(true);
     for (auto& copy : guillotine->copies)

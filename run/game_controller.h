@@ -5,8 +5,9 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit, the money display and the hidden cheats are components of their own
-// beside it (run/arm_outfit.h, run/money_display.h, run/hidden_cheats.h).
+// outfit, the money display, the cut and revive, the reward wheels and the
+// hidden cheats are components of their own beside it (run/arm_outfit.h,
+// run/money_display.h, run/cut_revive.h, run/reward_wheels.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -40,30 +41,37 @@ class Text;
 }  // namespace eng
 
 class ArmOutfit;
-class BucksController;
+class CutRevive;
+class DailyMissions;
+class GlobalManager;
 class LightRays;
 class MoneyDisplay;
-class DailyMissions;
-class FortuneWheelController;
+class RewardWheels;
+class SaluteParticlesController;
+class ShopManager;
+class TotalMoneyContainerController;
+
 namespace core {
 class GameSession;
 class SoundManager;
 }  // namespace core
-class GlobalManager;
-class GuillotineController;
+
+namespace progression {
 class ProgressController;
 class RewardGiver;
-class SaluteParticlesController;
-class ShopManager;
-class TotalMoneyContainerController;
 class TrophiesController;
+}  // namespace progression
+
+namespace hazards {
+class GuillotineController;
+}  // namespace hazards
 
 using ObjectRef = eng::Ref<eng::Object>;
 
 class GameController : public eng::ComponentOf<GameController>,
-                       public HandUnderBlades,
-                       public GuillotineStage,
-                       public LevelShow,
+                       public hazards::HandUnderBlades,
+                       public hazards::GuillotineStage,
+                       public progression::LevelShow,
                        public MenuHooks,
                        public ShopArmFit {
  public:
@@ -78,7 +86,6 @@ class GameController : public eng::ComponentOf<GameController>,
 
   static constexpr int MaxCombo = 5;
   static constexpr int MaxComboTime = 15;
-  static constexpr int TROPHIESWHEELPRICE = 50000;
 
   // Scene references and values, in declaration order.
   ObjectRef bossHeartBroken;
@@ -87,23 +94,11 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef bucksTemplate;
   ObjectRef background;
   ObjectRef settingsUI;
-  ObjectRef gameoverUI;
-  ObjectRef gameoverUI_NewRecord;
-  ObjectRef gameoverUI_Revive;
-  ObjectRef gameoverUI_ReviveSkip;
-  eng::Ref<eng::ui::Text> gameoverUI_Round;
-  eng::Ref<eng::ui::Text> gameoverUI_ClaimText;
-  eng::Ref<eng::ui::Button> gameoverCollectBtn;
-  eng::Ref<eng::ui::Button> gameoverDoubleBtn;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
   ObjectRef gameUI;
-  ObjectRef overlayUI;
   ObjectRef menuUI;
-  ObjectRef menuUI_Fortune;
-  ObjectRef moneyEarnedUI;
   ObjectRef shopUI;
   ObjectRef trophiesUI;
-  ObjectRef loseFlashTemplate;
   ObjectRef roundProgressBar;
   ObjectRef shoutTemplate;
   ObjectRef targetStackPosition;
@@ -112,20 +107,14 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef fishRodInstance;
   ObjectRef feverText;
   ObjectRef glowing;
-  eng::Ref<eng::ui::Button> reviveReviveBtn;
-  eng::Ref<eng::ui::Button> reviveNoThxBtn;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
-  eng::Ref<FortuneWheelController> trophyForuneWheel;
-  eng::Ref<FortuneWheelController> bossForuneWheel;
-  eng::Ref<GuillotineController> guillotine;
-  eng::Ref<ProgressController> progressController;
+  eng::Ref<hazards::GuillotineController> guillotine;
+  eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
   eng::Ref<ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
-  eng::Ref<TrophiesController> trophies;
-  eng::Ref<eng::ParticleSystem> reviveParticles;
-  ObjectRef stunParticles;
+  eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::ui::Text> gameUI_BossName;
   eng::Ref<eng::ui::Text> nextRoundNumberField;
@@ -144,10 +133,7 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
   eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
-  eng::Ref<RewardGiver> rewardGiver;
-  ObjectRef bossRewardUI_panel;
-  ObjectRef bossRewardUI_replayBtn;
-  ObjectRef bossRewardUI_continueBtn;
+  eng::Ref<progression::RewardGiver> rewardGiver;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
   eng::Ref<core::SoundManager> sm;
@@ -211,23 +197,11 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Routine ShowFishRod();
   eng::Routine SetupProgressLine(float delay);
 
-  // Cut, stun, revive and game over.
+  // The cut, the revive and game over, beside the controller on the arm; the blades' cut passes there.
+  void setCutRevive(CutRevive& cutRevive);
+  CutRevive* cutRevive() const { return cutRevive_.get(); }
   void Cut(float dist) override;
-  eng::Routine StuntPlayer();
-  void GameplayToRevive();
-  void SetupRevive();
-  void ReviveSkipSuggest();
-  void AcceptRevive();
-  void Revive();
-  void ReviveToGame();
-  void ReviveToGameover();
-  void SkipRevive();
-  void DisableReviveButtons();
-  void GameToGameover();
-  void ReportScore();
-  void CollectMoney(bool reset);
-  void AcceptCollectDouble();
-  void DisableGameOverButtons();
+  // The rewarded videos the shop and the daily missions ask for, and their answers.
   void AcceptGetMoney();
   void AcceptNewMissions();
   void OnRewardedVideoComplete();
@@ -246,25 +220,23 @@ class GameController : public eng::ComponentOf<GameController>,
   ArmOutfit* outfit() const { return outfit_.get(); }
   void SetShowOff(int tier) override;
 
-  // Reward wheels.
-  void ShowBossWheel();
-  eng::Routine DelayBossWheel();
-  eng::Routine ProcessBossWheel();
-  void BossWheelCallback();
-  void BossWheel_Replay();
-  void BossWheel_Dismiss();
-  void ShowTrophyFortune();
-  void ProcessTrophyWheel();
+  // The reward wheels, beside the controller on the arm.
+  void setRewardWheels(RewardWheels& wheels);
+  RewardWheels* rewardWheels() const { return wheels_.get(); }
+  // The new tier's celebration in the menu.
   void AnimNewTier();
+  // Records what the video pays for and asks the rewarded placement for it;
+  // without a placement it is a video that is not available.
+  void askForVideo(RewardedAdsRequest request);
 
   // What the other folders ask of the controller (the interfaces above).
   void StunPlayer() override;
   void KeepShoutsOffTheBlade(eng::Vec3 bladeTop) override;
-  CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
+  hazards::CrowdScroll crowd() override { return {background.get(), crowdLoopStep, crowdScrollStep}; }
   eng::Object* floorObject() override { return floor.get(); }
   bool playScreenShown() override;
   void SetBossNameText(std::string_view name) override;
-  void SetRewardGiver(RewardGiver& giver) override;
+  void SetRewardGiver(progression::RewardGiver& giver) override;
   void MoveCollectedMoneySpot(eng::Vec3 position) override;
   void SetShopArmY(float y) override { shopArmY = y; }
 
@@ -293,10 +265,9 @@ class GameController : public eng::ComponentOf<GameController>,
   mutable core::GameSession* session_ = nullptr;
   eng::Ref<ArmOutfit> outfit_;
   eng::Ref<MoneyDisplay> money_;
+  eng::Ref<RewardWheels> wheels_;
+  eng::Ref<CutRevive> cutRevive_;
   void removeAdHandlers();
-  // Records what the video pays for and asks the rewarded placement for it;
-  // without a placement it is a video that is not available.
-  void askForVideo(RewardedAdsRequest request);
 };
 
 // The controller of the loaded game scene, found by its object name.

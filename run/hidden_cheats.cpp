@@ -28,7 +28,7 @@ bool payingTap(int& taps) {
 
 }  // namespace
 
-void HiddenCheats::setRewardGiver(RewardGiver& giver) { rewardGiver_ = &giver; }
+void HiddenCheats::setRewardGiver(progression::RewardGiver& giver) { rewardGiver_ = &giver; }
 
 void HiddenCheats::setSalute(SaluteParticlesController& salute) { saluteParticles_ = &salute; }
 

@@ -6,14 +6,17 @@
 #include "engine/core/world.h"
 
 class GameController;
-class RewardGiver;
 class SaluteParticlesController;
+
+namespace progression {
+class RewardGiver;
+}  // namespace progression
 
 class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
  public:
   // What content gives it: the reward giver that pays, the celebration bursts, and the
   // controller that reloads the scene.
-  void setRewardGiver(RewardGiver& giver);
+  void setRewardGiver(progression::RewardGiver& giver);
   void setSalute(SaluteParticlesController& salute);
   void setController(GameController& gc);
 
@@ -28,7 +31,7 @@ class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
  private:
   void salute();
 
-  eng::Ref<RewardGiver> rewardGiver_;
+  eng::Ref<progression::RewardGiver> rewardGiver_;
   eng::Ref<SaluteParticlesController> saluteParticles_;
   eng::Ref<GameController> controller_;
   int moneyCheatTaps_ = 0;

@@ -7,8 +7,10 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
 #include "run/collaborators.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/reward_wheels.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
@@ -47,12 +49,14 @@ void GameController::OnRewardedVideoComplete() {
   eng::Log::info(std::string("Reward video completed : ") + requestName(currentRewardedAdsRequest));
   switch (currentRewardedAdsRequest) {
     case RewardedAdsRequest::REVIVE:
-      SkipRevive();
-      Revive();
+      if (cutRevive_) {
+        cutRevive_->SkipRevive();
+        cutRevive_->Revive();
+      }
       break;
     case RewardedAdsRequest::COLLECT_DOUBLE:
       runState().score = runState().score > INT32_MAX / 2 ? INT32_MAX : 2 * runState().score;
-      CollectMoney(true);
+      if (cutRevive_) cutRevive_->CollectMoney(true);
       break;
     case RewardedAdsRequest::GET_MONEY:
       if (money_) money_->moveBurst({1.5f, 5.35f, -13.3f});
@@ -63,9 +67,7 @@ void GameController::OnRewardedVideoComplete() {
       run::resetMissions(*this);
       break;
     case RewardedAdsRequest::REPLAYBOSSWHEEL:
-      run::enableBossWheel(*this);
-      show(bossRewardUI_replayBtn, false);
-      show(bossRewardUI_continueBtn, false);
+      if (wheels_) wheels_->replayPaid();
       break;
   }
 }
@@ -73,16 +75,24 @@ void GameController::OnRewardedVideoComplete() {
 void GameController::OnRewardedVideoCanceled() {
   switch (currentRewardedAdsRequest) {
     case RewardedAdsRequest::REVIVE:
-      ReviveToGameover();
+      if (cutRevive_) cutRevive_->ReviveToGameover();
       break;
     case RewardedAdsRequest::COLLECT_DOUBLE:
-      CollectMoney(true);  // paid once
+      if (cutRevive_) cutRevive_->CollectMoney(true);  // paid once
       break;
     case RewardedAdsRequest::REPLAYBOSSWHEEL:
-      BossWheel_Dismiss();
+      if (wheels_) wheels_->BossWheel_Dismiss();
       break;
     case RewardedAdsRequest::GET_MONEY:
     case RewardedAdsRequest::NEW_MISSION:
       break;
   }
 }
+
+void GameController::AcceptGetMoney() {
+  askForVideo(RewardedAdsRequest::GET_MONEY);
+  // Tested right after asking, with the money stored before any reward.
+  run::refreshShopBuyButton(*this);
+}
+
+void GameController::AcceptNewMissions() { askForVideo(RewardedAdsRequest::NEW_MISSION); }

@@ -5,11 +5,18 @@
 #include "progression/reward_giver.h"
 #include "progression/trophies_controller.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/run_helpers.h"
 
-void GameController::StunPlayer() { startRoutine(StuntPlayer()); }
+void GameController::Cut(float dist) {
+  if (cutRevive_) cutRevive_->Cut(dist);
+}
+
+void GameController::StunPlayer() {
+  if (cutRevive_) cutRevive_->startRoutine(cutRevive_->StuntPlayer());
+}
 
 void GameController::KeepShoutsOffTheBlade(eng::Vec3 bladeTop) {
   run::keepShoutsOffTheBlade(*this, bladeTop);
@@ -21,7 +28,7 @@ void GameController::SetBossNameText(std::string_view name) {
   if (gameUI_BossName) gameUI_BossName->text = std::string(name);
 }
 
-void GameController::SetRewardGiver(RewardGiver& giver) { rewardGiver = &giver; }
+void GameController::SetRewardGiver(progression::RewardGiver& giver) { rewardGiver = &giver; }
 
 void GameController::SetShowOff(int tier) {
   if (outfit_) outfit_->SetShowOff(tier);

@@ -65,7 +65,7 @@ void ShopBase::Display() {
     if (eng::Object* copy = GetInstance(i))
       copy->setLocalPosition(GetOffset(items[static_cast<std::size_t>(i)].type));
     SetMeshMaterial(i);
-    if (auto* hover = floating->getComponent<BossHatController>())
+    if (auto* hover = floating->getComponent<hazards::BossHatController>())
       hover->delay = static_cast<float>(i) / static_cast<float>(count) * eng::kPi;
   }
   world().destroy(tileTemplate);

@@ -20,9 +20,12 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
-class MissionCounter;
 class ShopBase;
 class Toast;
+
+namespace progression {
+class MissionCounter;
+}  // namespace progression
 
 class ShopManager : public eng::ComponentOf<ShopManager> {
  public:
@@ -71,7 +74,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::ui::Text> buyText;
   eng::Ref<eng::Object> subtitleIconHolder;
   eng::Ref<eng::Object> gameControllerObj;
-  eng::Ref<MissionCounter> dailyMissions;  // the daily missions, which count purchases
+  eng::Ref<progression::MissionCounter> dailyMissions;  // the daily missions, which count purchases
   eng::Color colorSocialABackground;
   eng::Color colorSocialAText;
   eng::Color colorSocialBBackground;

@@ -4,7 +4,9 @@
 #pragma once
 #include "shop/shop_base.h"
 
+namespace progression {
 class TrophiesController;
+}  // namespace progression
 
 class ShopArms : public eng::ComponentOf<ShopArms, ShopBase> {};
 class ShopShirt : public eng::ComponentOf<ShopShirt, ShopBase> {};
@@ -15,7 +17,7 @@ class ShopBoss : public eng::ComponentOf<ShopBoss, ShopSkins> {
  public:
   static constexpr int kBossSkinPrice = 10000000;
 
-  eng::Ref<TrophiesController> trophiesController;
+  eng::Ref<progression::TrophiesController> trophiesController;
   bool populated = false;
 
   void onCreate() override;

@@ -62,7 +62,7 @@ void ShopManager::unlockOnPage(ShopBase& shopPage, int itemId) {
     SetEquipedItem(shopPage.itemId(itemId), shopPage.items[static_cast<std::size_t>(itemId)].type, false,
                    false);
   shopPage.SetMeshMaterial(itemId);
-  if (dailyMissions) dailyMissions->ProgressByType(QuestCondition::Type::Shop, 1);
+  if (dailyMissions) dailyMissions->ProgressByType(progression::QuestCondition::Type::Shop, 1);
 }
 
 void ShopManager::SetRandomBtn() {

@@ -7,6 +7,8 @@
 #include "fuzz/entries/fuzz_entries.h"
 #include "hazards/blade_patterns.h"
 
+namespace blade_patterns = hazards::blade_patterns;
+
 namespace fuzz {
 
 namespace {

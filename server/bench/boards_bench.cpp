@@ -4,7 +4,11 @@
 // writers' upserts per second; the ranks' build from the store; the top 100 and the around-me
 // page (p50, p99, through the service as the API serves them). Then verified runs per second on
 // one core.
+// With --http, the same through the real HTTP server instead (server/bench/http_load.h), on
+// SQLite and, when PostgreSQL and Redis are given, on them.
 //   talverin-server-bench [--sizes 10000,100000,1000000] [--postgres CONNINFO] [--redis HOST:PORT]
+//   talverin-server-bench --http SERVER [--players N] [--seconds S] [--clients N] [--runs N]
+//                         [--postgres CONNINFO --redis HOST:PORT]
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "server/bench/cpu_time.h"
+#include "server/bench/http_load.h"
+#include "server/bench/measuring.h"
 #include "server/bench/seeding.h"
 #include "server/ranks/memory_ranks.h"
 #include "server/ranks/redis_ranks.h"
@@ -37,11 +42,6 @@ constexpr std::int64_t kNow = 1798927200 + 86400;  // a day after the seeded ent
 constexpr const char* kWriter = "talverin-bench-writer";
 
 double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
 
 // A verified run's commit for the player: a new run, an end store, and both boards on every span.
 server::RunCommit runCommit(const std::string& playerId, std::mt19937_64& random) {
@@ -162,8 +162,8 @@ void measure(const Setup& setup, const std::vector<std::int64_t>& sizes, const s
         "    top-100 p50 %.3f p99 %.3f ms  around-me p50 %.3f p99 %.3f ms\n",
         setup.name.c_str(), static_cast<long long>(size), seedSeconds, buildSeconds, kUpserts / upsertSeconds,
         kUpserts / std::max(upsertCpu, 1e-9), kCommits / commitSeconds, kCommits / std::max(commitCpu, 1e-9),
-        concurrentRate, percentile(top, 0.5), percentile(top, 0.99), percentile(around, 0.5),
-        percentile(around, 0.99));
+        concurrentRate, bench::percentile(top, 0.5), bench::percentile(top, 0.99),
+        bench::percentile(around, 0.5), bench::percentile(around, 0.99));
     std::fflush(stdout);
   }
 }
@@ -206,6 +206,7 @@ void measureVerification(const std::string& folder) {
 int main(int argc, char** argv) {
   std::vector<std::int64_t> sizes = {10000, 100000, 1000000};
   std::string postgres, redis;
+  bench::HttpLoadOptions http;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
     if (name == "--postgres") {
@@ -216,7 +217,25 @@ int main(int argc, char** argv) {
       sizes.clear();
       std::stringstream list(value);
       for (std::string n; std::getline(list, n, ',');) sizes.push_back(std::stoll(n));
+    } else if (name == "--http") {
+      http.server = value;
+    } else if (name == "--players") {
+      http.players = std::stoll(value);
+    } else if (name == "--seconds") {
+      http.seconds = std::stod(value);
+    } else if (name == "--clients") {
+      http.clients = std::stoi(value);
+    } else if (name == "--runs") {
+      http.runs = std::stoi(value);
     }
+  }
+  if (!http.server.empty()) {
+    bench::httpLoad(http);
+    if (postgres.empty() || redis.empty()) return 0;
+    http.postgres = postgres;
+    http.redis = redis;
+    bench::httpLoad(http);
+    return 0;
   }
   const auto folder =
       std::filesystem::temp_directory_path() / ("talverin-bench-" + std::to_string(::getpid()));

@@ -135,6 +135,12 @@ struct HttpApi::Impl {
 HttpApi::HttpApi(BoardsService& service, HttpConfig config)
     : impl_(std::make_unique<Impl>(service, std::move(config))) {
   impl_->http.set_payload_max_length(kMaxJournalBytes);
+  // An answer goes out as soon as it is written: with Nagle's algorithm, its body waited for the
+  // client's delayed acknowledgement of its headers on a kept-alive connection (40 ms each).
+  impl_->http.set_tcp_nodelay(true);
+  // A kept-alive connection serves many requests (the library's default closes it after five, so
+  // a client, or the reverse proxy, connected again every few requests).
+  impl_->http.set_keep_alive_max_count(1000);
   const int threads = impl_->config.threads;
   impl_->http.new_task_queue = [threads] {
     return new httplib::ThreadPool(static_cast<std::size_t>(threads));

@@ -9,6 +9,7 @@
 #include "publisher/ads/is_interstitial.h"
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
+#include "run/cut_revive.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 
@@ -36,14 +37,14 @@ struct PlayedRun {
   void cut() {
     gc.Cut(0);
     game.frames(framesFor(2.2f));
-    ASSERT_TRUE(shown(gc.gameoverUI_Revive)) << "the revive offer is up and past its tap guard";
+    ASSERT_TRUE(shown(gc.cutRevive()->reviveOffer())) << "the revive offer is up and past its tap guard";
   }
   // Declines the revive once its decline control shows: the game-over screen.
   void toGameOver() {
     cut();
     game.frames(framesFor(2.1f));
     game.click("NoThanksButton");
-    ASSERT_TRUE(shown(gc.gameoverUI));
+    ASSERT_TRUE(shown(gc.cutRevive()->gameOverScreen()));
   }
   services::LocalAds& ads() { return localAds(game.world()); }
   int money() const { return gc.wallet().balance(); }
@@ -102,10 +103,10 @@ TEST(AdsGame, ReviveByVideo) {
     if (c.outcome == Outcome::Watched) {
       // The offer's 5 s timeout is off once accepted: it waits for the video.
       game.click("ReviveButton");
-      EXPECT_FALSE(gc.reviveReviveBtn->interactable());
+      EXPECT_FALSE(gc.cutRevive()->reviveButton()->interactable());
       game.frames(framesFor(6));
-      EXPECT_FALSE(shown(gc.gameoverUI)) << "no game over while the video plays";
-      EXPECT_TRUE(shown(gc.gameoverUI_Revive));
+      EXPECT_FALSE(shown(gc.cutRevive()->gameOverScreen())) << "no game over while the video plays";
+      EXPECT_TRUE(shown(gc.cutRevive()->reviveOffer()));
       localAds(game.world()).watchToEnd();
       game.frames(2);
     } else {
@@ -113,8 +114,8 @@ TEST(AdsGame, ReviveByVideo) {
     }
     EXPECT_EQ(gc.runState().isPlaying, c.revived) << name(c.outcome);
     EXPECT_EQ(gc.runState().isDead, !c.revived) << name(c.outcome);
-    EXPECT_FALSE(shown(gc.gameoverUI_Revive)) << name(c.outcome);
-    EXPECT_EQ(shown(gc.gameoverUI), !c.revived) << name(c.outcome);
+    EXPECT_FALSE(shown(gc.cutRevive()->reviveOffer())) << name(c.outcome);
+    EXPECT_EQ(shown(gc.cutRevive()->gameOverScreen()), !c.revived) << name(c.outcome);
     if (!c.revived) continue;
     // The same step goes on with the same stack and the same earnings.
     EXPECT_TRUE(gc.runState().reviveUsed);
@@ -140,8 +141,8 @@ TEST(AdsGame, NoVideoAnswersTheReviveInsideTheRequest) {
   ASSERT_NE(revive, nullptr);
   // The click alone, no frame after it: the answer came inside Show().
   ASSERT_TRUE(game.world().module<eng::ui::EventSystem>().click(*revive));
-  EXPECT_TRUE(shown(run.gc.gameoverUI));
-  EXPECT_FALSE(shown(run.gc.gameoverUI_Revive));
+  EXPECT_TRUE(shown(run.gc.cutRevive()->gameOverScreen()));
+  EXPECT_FALSE(shown(run.gc.cutRevive()->reviveOffer()));
 }
 
 TEST(AdsGame, DoubledPayoutByVideo) {
@@ -158,8 +159,8 @@ TEST(AdsGame, DoubledPayoutByVideo) {
     run.toGameOver();
     const int before = run.money();
     askAndFinish(run, "claimDouble", c.outcome);
-    EXPECT_FALSE(run.gc.gameoverCollectBtn->interactable()) << name(c.outcome);
-    EXPECT_FALSE(run.gc.gameoverDoubleBtn->interactable()) << name(c.outcome);
+    EXPECT_FALSE(run.gc.cutRevive()->collectButton()->interactable()) << name(c.outcome);
+    EXPECT_FALSE(run.gc.cutRevive()->doubleButton()->interactable()) << name(c.outcome);
     EXPECT_EQ(run.money() - before, c.paid) << name(c.outcome);
     // Paid once: nothing more comes of the same request.
     game.frames(framesFor(1));

@@ -12,9 +12,11 @@
 #include "engine/ui/text.h"
 #include "tests/daily/daily_fixture.h"
 
+using progression::Quest;
+
 namespace {
 
-using T = QuestCondition::Type;
+using T = progression::QuestCondition::Type;
 
 // A shop item id: a page subtitle, "_" and an index.
 bool isItemId(const std::string& id) {

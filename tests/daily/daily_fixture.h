@@ -88,9 +88,9 @@ class DailyGame {
 };
 
 // A mission for the tests' own lists.
-inline Quest mission(QuestCondition::Type type, int goal, int money = 0, int levels = 0,
-                     std::string item = "") {
-  Quest q;
+inline progression::Quest mission(progression::QuestCondition::Type type, int goal, int money = 0,
+                                  int levels = 0, std::string item = "") {
+  progression::Quest q;
   q.description = "test mission";
   q.condition.type = type;
   q.condition.goal = goal;
@@ -101,7 +101,7 @@ inline Quest mission(QuestCondition::Type type, int goal, int money = 0, int lev
 }
 
 // Deals the given missions (the first three of a starting list) as today's set.
-inline void dealOwn(DailyMissions& dm, std::vector<Quest> list) {
+inline void dealOwn(DailyMissions& dm, std::vector<progression::Quest> list) {
   dm.startingMissions = std::move(list);
   dm.ResetMissions();
 }

@@ -18,6 +18,7 @@
 #include "frontends/headless/lib/options.h"
 #include "frontends/headless/lib/runner.h"
 #include "platform/services.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 
 namespace keys = core::keys;
@@ -127,7 +128,7 @@ class ThreeDays {
     } else if (screen == "bossreward") {
       click("ContinueButton");
     } else if (screen == "gameover") {
-      if (gc->gameoverCollectBtn && gc->gameoverCollectBtn->interactable()) {
+      if (gc->cutRevive()->collectButton() && gc->cutRevive()->collectButton()->interactable()) {
         click("CollectButton");
         ++runsDone_;
       }

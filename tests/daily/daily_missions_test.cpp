@@ -29,14 +29,14 @@ using dailytest::DailyGame;
 using dailytest::kDay;
 using dailytest::kHour;
 using dailytest::mission;
-using T = QuestCondition::Type;
+using T = progression::QuestCondition::Type;
 
 std::vector<int> ids(DailyMissions& dm) { return {dm.currentIds().begin(), dm.currentIds().end()}; }
 
 // Completes the content's three starting missions by the events that count for them.
 void completeStartingMissions(DailyMissions& dm) {
   for (int k = 0; k < 3; ++k) {
-    const Quest* q = dm.QuestOf(k);
+    const progression::Quest* q = dm.QuestOf(k);
     ASSERT_NE(q, nullptr);
     dm.ProgressByType(q->condition.type, q->condition.goal);
   }

@@ -18,6 +18,7 @@
 namespace keys = core::keys;
 using core::gameSession;
 using core::offered;
+using hazards::HandUnderBlades;
 
 namespace {
 

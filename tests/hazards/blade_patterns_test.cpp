@@ -9,6 +9,8 @@
 
 #include "engine/core/random.h"
 
+namespace blade_patterns = hazards::blade_patterns;
+
 namespace {
 
 using blade_patterns::Timeline;

@@ -21,13 +21,13 @@ struct BladeRig {
   eng::World world;
   eng::Physics& physics = world.addModule(std::make_unique<eng::Physics>());
   eng::Object& controller = world.createObject("Guillotine");
-  GuillotineController& guillotine = controller.addComponent<GuillotineController>();
+  hazards::GuillotineController& guillotine = controller.addComponent<hazards::GuillotineController>();
   eng::Object& instance = world.createObject("Instance", &controller);
   eng::Object& root = world.createObject("Base", &instance);
   eng::Object& post = world.createObject("Post", &root);
   eng::Object& line = world.createObject("Line", &root);
   eng::Object& bladeObject = world.createObject("Blade", &root);
-  BladeController& blade = bladeObject.addComponent<BladeController>();
+  hazards::BladeController& blade = bladeObject.addComponent<hazards::BladeController>();
   eng::Object& inAction = world.createObject("InAction");
 
   BladeRig() {
@@ -36,7 +36,8 @@ struct BladeRig {
     bladeObject.addComponent<eng::Rigidbody>().setKinematic(true);
     root.setLocalScale({1, 0.8f, 1});
     inAction.addComponent<eng::ui::RectTransform>();
-    inAction.addComponent<StunnedIndicatorController>().type = StunnedIndicatorType::INACTION;
+    inAction.addComponent<hazards::StunnedIndicatorController>().type =
+        hazards::StunnedIndicatorType::INACTION;
     inAction.setActive(false);
     guillotine.stunnedIndicator3 = inAction.ref();
     blade.bladeLine = line.ref();

@@ -52,7 +52,7 @@ TEST(BladeTimeline, EachCycleStartPlacesTheInActionCountdown) {
   BladeRig rig;
   rig.arm({100, -50});
   rig.frame();
-  auto* gauge = rig.inAction.getComponent<StunnedIndicatorController>();
+  auto* gauge = rig.inAction.getComponent<hazards::StunnedIndicatorController>();
   // The cycle's 150 frames less three quarters of the boss cycle time (67).
   EXPECT_EQ(gauge->time, 150 - 67);
   EXPECT_EQ(gauge->counter, 0);

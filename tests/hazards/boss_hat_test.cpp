@@ -19,7 +19,7 @@ struct Hat {
   eng::World world;
   eng::Physics& physics = world.addModule(std::make_unique<eng::Physics>());
   eng::Object& object = world.createObject("Hat");
-  BossHatController* hat = nullptr;
+  hazards::BossHatController* hat = nullptr;
   eng::Rigidbody* body = nullptr;
 
   explicit Hat(bool scaleUp = false) {
@@ -28,7 +28,7 @@ struct Hat {
     object.setLocalEulerAngles({0, 30, 0});
     body = &object.addComponent<eng::Rigidbody>();
     body->setKinematic(true);
-    hat = &object.addComponent<BossHatController>();
+    hat = &object.addComponent<hazards::BossHatController>();
     hat->shouldScaleup = scaleUp;
     object.setActive(true);
   }
@@ -83,7 +83,7 @@ TEST(StunParticles, SpinWhilePlayingAndHideWhenDone) {
   ps.duration = 0.2f;
   ps.startLifetime = 0.1f;
   ps.play();
-  o.addComponent<StunParticlesController>();
+  o.addComponent<hazards::StunParticlesController>();
   world.tick(kFrame);
   world.tick(kFrame);
   EXPECT_TRUE(o.activeSelf());

@@ -12,6 +12,8 @@
 #include "hazards/guillotine_controller.h"
 #include "tests/support/game_fixture.h"
 
+using hazards::BucksController;
+
 namespace {
 
 using test::kFrame;
@@ -102,11 +104,11 @@ TEST(BucksBonusObject, TouchTurnsTheStackDiscoAndHidesForTwoSeconds) {
   for (int i = 0; i < 3; ++i)
     gc.targetStack.push_back(app.world().instantiate(*gc.bucksTemplate, container, true).ref());
   // The bonus object dresses the table as one of its pieces.
-  DiscoBucks* bonus = nullptr;
+  hazards::DiscoBucks* bonus = nullptr;
   eng::Object* tables = gc.guillotine->_guillotineTables.get();
   for (std::size_t i = 0; i < tables->childCount() && !bonus; ++i) {
     tables->child(i)->setActive(true);
-    bonus = tables->child(i)->getComponent<DiscoBucks>();
+    bonus = tables->child(i)->getComponent<hazards::DiscoBucks>();
   }
   ASSERT_NE(bonus, nullptr);
   auto& holder = app.world().createObject("TestArm");

@@ -10,6 +10,7 @@
 #include "tests/hazards/guillotine_fixture.h"
 
 using core::gameSession;
+using hazards::GuillotineController;
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(GuillotineAssembly, OrdinaryBladeTakesThePatternOfItsStep) {
 
 TEST_F(GuillotineAssembly, BossPatternDrawBoundByRound) {
   reset(1, 4, true);
-  BladeController& b = *g->blades.front();
+  hazards::BladeController& b = *g->blades.front();
   const std::pair<int, int> cases[] = {{1, 4}, {2, 5}, {3, 7}, {4, 8}, {5, 10}, {9, 10}};
   for (auto [round, bound] : cases) {
     core::keys::round.write(app.prefs(), round);
@@ -189,7 +190,7 @@ TEST_F(GuillotineAssembly, CrowdScrollsOneStepPerAppearanceAndLoops) {
 TEST_F(GuillotineAssembly, ReallyDisableRewindsTheTimelinesUnlessExploded) {
   reset(1, 3);
   bringIn(90);
-  BladeController& b = *g->blade;
+  hazards::BladeController& b = *g->blade;
   ASSERT_TRUE(b.bladeActive);
   g->ReallyDisableBlades();
   EXPECT_FALSE(b.bladeActive);

@@ -7,6 +7,9 @@
 #include "run/arm_outfit.h"
 #include "tests/hazards/guillotine_fixture.h"
 
+using hazards::BladeController;
+using hazards::PlayerStunController;
+
 namespace {
 
 using hazards_test::GuillotineGame;
@@ -69,7 +72,7 @@ TEST_F(GuillotineContact, TheSensorStunsOnlyOnItsFirstTouchAndOnlyAnEmptyHand) {
   for (const Case& c : cases) {
     test::GameApp fresh;
     GameController& game = fresh.untilGameScene();
-    GuillotineController& guillotine = *game.guillotine;
+    hazards::GuillotineController& guillotine = *game.guillotine;
     guillotine.ResetGuillotine(1, 1, 0, false);
     guillotine.EnableBlades();
     BladeController& b = *guillotine.blade;

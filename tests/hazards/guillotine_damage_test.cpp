@@ -77,7 +77,7 @@ TEST_F(GuillotineDamage, DamageWarningSitsByTheBladeCountAndHeight) {
 TEST_F(GuillotineDamage, ExplodeBlowsEveryBladeAndTheHatAway) {
   reset(1, 4, true);
   bringIn(90);
-  BossHatController& hat = *g->bossHat;
+  hazards::BossHatController& hat = *g->bossHat;
   EXPECT_TRUE(hat.object().activeSelf());
   auto* hatBody = hat.getComponent<eng::Rigidbody>();
   ASSERT_NE(hatBody, nullptr);

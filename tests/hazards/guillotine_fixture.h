@@ -46,7 +46,7 @@ class GuillotineGame : public testing::Test {
 
   test::GameApp app;
   GameController* gc = nullptr;
-  GuillotineController* g = nullptr;
+  hazards::GuillotineController* g = nullptr;
 };
 
 }  // namespace hazards_test

@@ -10,6 +10,8 @@
 #include "hazards/stunned_indicator_controller.h"
 #include "tests/support/frame_step.h"
 
+using hazards::StunnedIndicatorType;
+
 namespace {
 
 using test::kFrame;
@@ -18,7 +20,7 @@ struct Gauge {
   eng::World world;
   eng::Object& object = world.createObject("Gauge");
   eng::Object& face = world.createObject("Face", &object);
-  StunnedIndicatorController* gauge = nullptr;
+  hazards::StunnedIndicatorController* gauge = nullptr;
 
   explicit Gauge(StunnedIndicatorType type) {
     if (type == StunnedIndicatorType::RECHARGE)
@@ -26,7 +28,7 @@ struct Gauge {
     else
       face.addComponent<eng::ui::Image>();
     object.setActive(false);
-    gauge = &object.addComponent<StunnedIndicatorController>();
+    gauge = &object.addComponent<hazards::StunnedIndicatorController>();
     gauge->type = type;
     gauge->rechargeStartColor = {0, 1, 0, 0.5f};
     gauge->rechargeEndColor = {1, 0, 0, 0.5f};

@@ -6,6 +6,7 @@
 
 #include "hazards/guillotine_controller.h"
 #include "progression/progress_controller.h"
+#include "run/reward_wheels.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/progression/wheel_flow_fixture.h"
 #include "tests/run/run_fixture.h"
@@ -23,20 +24,20 @@ class WheelBoss : public ::testing::Test {
   void SetUp() override {
     gc = &app.untilGameScene();
     app.frames(2);
-    wheel = gc->bossForuneWheel.get();
+    wheel = gc->rewardWheels()->bossWheel();
     ASSERT_NE(wheel, nullptr);
   }
   // The wheel opens a second after the boss step's clear.
   void open() {
-    gc->ShowBossWheel();
+    gc->rewardWheels()->ShowBossWheel();
     EXPECT_TRUE(gc->runState().isStun) << "the hand stops";
     app.frames(30);
-    EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+    EXPECT_FALSE(shown(gc->rewardWheels()->bossPanel()));
     app.frames(32);
-    ASSERT_TRUE(shown(gc->bossRewardUI_panel));
+    ASSERT_TRUE(shown(gc->rewardWheels()->bossPanel()));
     EXPECT_TRUE(wheel->spinning());
-    EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
-    EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
+    EXPECT_FALSE(shown(gc->rewardWheels()->replayButton()));
+    EXPECT_FALSE(shown(gc->rewardWheels()->continueButton()));
     EXPECT_FALSE(gc->guillotine->object().activeSelf()) << "the guillotine hides while the panel is open";
   }
   int money() { return gc->wallet().balance(); }
@@ -44,7 +45,7 @@ class WheelBoss : public ::testing::Test {
 
   test::GameApp app;
   GameController* gc = nullptr;
-  FortuneWheelController* wheel = nullptr;
+  progression::FortuneWheelController* wheel = nullptr;
 };
 
 TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
@@ -54,12 +55,12 @@ TEST_F(WheelBoss, MoneyShowsAtOnceAndTheReplayIsOffered) {
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5000) << "the balance's watcher stores it";
   EXPECT_FALSE(wheel->enabled());
   EXPECT_EQ(wheel->playedTime, 1);
-  EXPECT_TRUE(shown(gc->bossRewardUI_replayBtn));
-  EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn)) << "continue comes 0.3 s later";
+  EXPECT_TRUE(shown(gc->rewardWheels()->replayButton()));
+  EXPECT_FALSE(shown(gc->rewardWheels()->continueButton())) << "continue comes 0.3 s later";
   app.frames(20);
-  EXPECT_TRUE(shown(gc->bossRewardUI_continueBtn));
+  EXPECT_TRUE(shown(gc->rewardWheels()->continueButton()));
   EXPECT_TRUE(gc->runState().isStun) << "the hand waits for the panel";
-  EXPECT_TRUE(shown(gc->bossRewardUI_panel)) << "the panel waits for the player";
+  EXPECT_TRUE(shown(gc->rewardWheels()->bossPanel())) << "the panel waits for the player";
   gc->wallet().setBalance(money() + 100);
   EXPECT_EQ(keys::currentMoney.read(app.prefs()), 5100) << "the next payout adds to it";
 }
@@ -84,34 +85,34 @@ TEST_F(WheelBoss, ASkinEndsThePanelWithoutAReplay) {
   reportResult(app, *wheel, 0);
   EXPECT_EQ(keys::bossSkinWon(6).read(app.prefs()), 1);
   EXPECT_EQ(keys::newShop.read(app.prefs()), 1);
-  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+  EXPECT_FALSE(shown(gc->rewardWheels()->replayButton()));
   app.frames(62);
-  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_FALSE(shown(gc->rewardWheels()->bossPanel()));
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->runState().isStun);
   app.frames(32);
   EXPECT_FALSE(gc->runState().isStun);
-  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn)) << "no replay after a skin";
+  EXPECT_FALSE(shown(gc->rewardWheels()->replayButton())) << "no replay after a skin";
 }
 
 TEST_F(WheelBoss, TheReplaySpinsOnceMoreThenThePanelClosesItself) {
   open();
   reportResult(app, *wheel, 1);
   app.frames(20);
-  ASSERT_TRUE(shown(gc->bossRewardUI_replayBtn));
+  ASSERT_TRUE(shown(gc->rewardWheels()->replayButton()));
   app.click("ReplayButton");
   EXPECT_EQ(gc->currentRewardedAdsRequest, GameController::RewardedAdsRequest::REPLAYBOSSWHEEL);
   ASSERT_TRUE(adtest::localAds(app.world()).watchToEnd());
   app.frames(3);
-  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
-  EXPECT_FALSE(shown(gc->bossRewardUI_continueBtn));
+  EXPECT_FALSE(shown(gc->rewardWheels()->replayButton()));
+  EXPECT_FALSE(shown(gc->rewardWheels()->continueButton()));
   // The paid video spins the wheel again.
   if (!wheel->enabled()) wheel->setEnabled(true);
   reportResult(app, *wheel, 5);
   EXPECT_EQ(money(), 10000);
-  EXPECT_FALSE(shown(gc->bossRewardUI_panel)) << "after the replay the panel closes by itself";
-  EXPECT_FALSE(shown(gc->bossRewardUI_replayBtn));
+  EXPECT_FALSE(shown(gc->rewardWheels()->bossPanel())) << "after the replay the panel closes by itself";
+  EXPECT_FALSE(shown(gc->rewardWheels()->replayButton()));
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
   app.frames(50);
@@ -125,7 +126,7 @@ TEST_F(WheelBoss, AReplayWithoutAVideoClosesThePanel) {
   adtest::localAds(app.world()).setRewardedAvailable(false);
   app.click("ReplayButton");
   app.frames(2);
-  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_FALSE(shown(gc->rewardWheels()->bossPanel()));
   EXPECT_EQ(money(), 5000);
   app.frames(20);
   EXPECT_FALSE(gc->runState().isStun) << "the hand is free once the panel has closed";
@@ -136,7 +137,7 @@ TEST_F(WheelBoss, ContinueClosesThePanel) {
   reportResult(app, *wheel, 4);
   app.frames(20);
   app.click("ContinueButton");
-  EXPECT_FALSE(shown(gc->bossRewardUI_panel));
+  EXPECT_FALSE(shown(gc->rewardWheels()->bossPanel()));
   EXPECT_EQ(wheel->playedTime, 0);
   EXPECT_TRUE(gc->guillotine->object().activeSelf());
   EXPECT_TRUE(gc->runState().isStun) << "a short pause before the hand is free";
@@ -156,7 +157,7 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
   ASSERT_TRUE(gc.runState().isStun) << "the boss step is cleared";
   const int before = gc.wallet().balance();
   const int levelBefore = keys::level.read(game.world().prefs());
-  FortuneWheelController& wheel = *gc.bossForuneWheel;
+  progression::FortuneWheelController& wheel = *gc.rewardWheels()->bossWheel();
   ASSERT_TRUE(test::untilStopped(game.app(), wheel));
   const int result = wheel.result;
   for (int i = 0; i < 120 && !wheel.isFinished; ++i) game.frames(1);
@@ -179,7 +180,7 @@ TEST(WheelBossRun, AHeadlessRunBeatsABossSpinsTheWheelAndCollectsThePrize) {
   // A skin closes the panel by itself; otherwise the hand waits for the player's choice.
   EXPECT_EQ(gc.runState().isStun, result != 0);
   if (result != 0) game.app().click("ContinueButton");
-  EXPECT_FALSE(shown(gc.bossRewardUI_panel));
+  EXPECT_FALSE(shown(gc.rewardWheels()->bossPanel()));
   EXPECT_TRUE(gc.guillotine->object().activeSelf());
   game.frames(20);
   EXPECT_FALSE(gc.runState().isStun) << "the hand is free again";

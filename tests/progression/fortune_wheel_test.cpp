@@ -14,6 +14,8 @@
 #include "progression/wheel_face.h"
 #include "services/recording_haptics.h"
 
+using progression::FortuneWheelController;
+
 namespace {
 
 class Wheel {
@@ -93,7 +95,7 @@ TEST(WheelFace, TheSectorUnderThePointerIsTheOneReported) {
   const float r = 100;
   for (int sector = 0; sector < 6; ++sector) {
     const float angle = 60.0f * static_cast<float>(sector) + 30;
-    const eng::Vec2 p = WheelFace::badgePosition(sector, angle, r);
+    const eng::Vec2 p = progression::WheelFace::badgePosition(sector, angle, r);
     EXPECT_NEAR(p.x, 0, 1e-3f) << sector;
     EXPECT_NEAR(p.y, r, 1e-3f) << "sector " << sector << " is at the top";
     EXPECT_EQ(FortuneWheelController::SectorOf(angle), sector);

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "tests/progression/progress_fixture.h"
 
+using progression::ProgressController;
+
 namespace {
 
 using test::LevelBar;

@@ -35,7 +35,7 @@ class LevelBar {
   void build(int fillingSpeed) {
     auto& o = world.createObject("LevelBar");
     o.addComponent<eng::ui::RectTransform>();
-    pc = &o.addComponent<ProgressController>();
+    pc = &o.addComponent<progression::ProgressController>();
     pc->fillingSpeed = fillingSpeed;
     pc->playerTitleArray = {"Tier 0", "Tier 1", "Tier 2"};
     pc->levelField = &world.createObject("Level", &o).addComponent<eng::ui::Text>();
@@ -53,7 +53,7 @@ class LevelBar {
   float animated() { return pc->progressAnimated->value(); }
 
   eng::World world;
-  ProgressController* pc = nullptr;
+  progression::ProgressController* pc = nullptr;
 };
 
 }  // namespace test

@@ -19,14 +19,14 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
   test::GameApp app("", [](eng::World& w) {
     keys::firstLaunch.write(w.prefs(), 0);
     keys::level.write(w.prefs(), 95);
-    keys::totalMoney.write(w.prefs(), static_cast<int>(ProgressController::thresholdOf(100)));
+    keys::totalMoney.write(w.prefs(), static_cast<int>(progression::ProgressController::thresholdOf(100)));
   });
   GameController& gc = app.untilGameScene();
   app.frames(2);
   EXPECT_EQ(keys::level.read(app.prefs()), 100);
   EXPECT_EQ(core::gameSession(app.world()).level, 100);
   EXPECT_EQ(keys::newTier.read(app.prefs()), 1) << "celebrated on the next return to the menu";
-  ProgressController& pc = *gc.progressController;
+  progression::ProgressController& pc = *gc.progressController;
   EXPECT_EQ(pc.tier, 10);
   EXPECT_EQ(pc.levelField->text, "11");
   EXPECT_EQ(pc.playerTitle->text, content::tierTitles()[10]);

@@ -11,6 +11,7 @@
 #include "tests/support/game_fixture.h"
 
 namespace keys = core::keys;
+using progression::Quest;
 
 namespace {
 
@@ -41,9 +42,9 @@ TEST(QuestReward, KindAndTextFollowTheFirstRewardFound) {
 }
 
 TEST(QuestCondition, StartsWithNoProgress) {
-  const QuestCondition c;
+  const progression::QuestCondition c;
   EXPECT_EQ(c.progression, 0);
-  EXPECT_EQ(static_cast<int>(QuestCondition::Type::MoneyRun), 6);
+  EXPECT_EQ(static_cast<int>(progression::QuestCondition::Type::MoneyRun), 6);
 }
 
 class RewardGame : public ::testing::Test {
@@ -82,7 +83,7 @@ TEST_F(RewardGame, ALevelRewardShoutsAndEmptiesTheBar) {
   gc->rewardGiver->GiveLevel(1);
   app.frames(1);
   EXPECT_EQ(keys::level.read(app.prefs()), 2);
-  ProgressController& pc = *gc->progressController;
+  progression::ProgressController& pc = *gc->progressController;
   EXPECT_FLOAT_EQ(pc.progressTarget->value(), 0.0f);
   EXPECT_FLOAT_EQ(pc.progressAnimated->value(), 0.0f);
   EXPECT_EQ(pc.levelField->text, "1");

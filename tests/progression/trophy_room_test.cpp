@@ -13,12 +13,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "progression/progress_controller.h"
+#include "run/reward_wheels.h"
 #include "services/share_sheet_recorder.h"
 #include "tests/progression/wheel_flow_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/toast.h"
 
 namespace keys = core::keys;
+using progression::TrophiesController;
 
 namespace {
 
@@ -296,15 +298,15 @@ TEST(TrophiesWheel, ExactlyFiftyThousandBuysASpinAndLeavesNothing) {
   room.app.click("SpinWheelButton");
   EXPECT_EQ(room.gc->wallet().balance(), 0);
   EXPECT_EQ(keys::currentMoney.read(room.app.prefs()), 0);
-  EXPECT_TRUE(shown(room.gc->menuUI_Fortune));
+  EXPECT_TRUE(shown(room.gc->rewardWheels()->fortunePanel()));
   EXPECT_FALSE(shown(room.trophies->shareBtnObj));
   EXPECT_FALSE(room.trophies->spinWheelBtn->object().activeSelf());
-  FortuneWheelController& wheel = *room.gc->trophyForuneWheel;
+  progression::FortuneWheelController& wheel = *room.gc->rewardWheels()->trophyWheel();
   EXPECT_TRUE(wheel.spinning());
   test::reportResult(room.app, wheel, 1);
   EXPECT_EQ(room.gc->wallet().balance(), 5000) << "the prize comes through the money path";
   EXPECT_EQ(room.gc->wallet().total(), 5000);
-  EXPECT_FALSE(shown(room.gc->menuUI_Fortune));
+  EXPECT_FALSE(shown(room.gc->rewardWheels()->fortunePanel()));
   EXPECT_TRUE(shown(room.trophies->shareBtnObj));
   EXPECT_TRUE(room.trophies->spinWheelBtn->object().activeSelf());
   EXPECT_FALSE(room.canSpin()) << "5000 buys no spin";
@@ -316,7 +318,7 @@ TEST(TrophiesWheel, TheSkinPrizeIsTheSelectedTrophysAndEndsItsSpins) {
   room.open();
   room.trophies->OnTrophyClicked(4);
   room.app.click("SpinWheelButton");
-  test::reportResult(room.app, *room.gc->trophyForuneWheel, 0);
+  test::reportResult(room.app, *room.gc->rewardWheels()->trophyWheel(), 0);
   EXPECT_EQ(keys::bossSkinWon(4).read(room.app.prefs()), 1);
   EXPECT_EQ(keys::newShop.read(room.app.prefs()), 1);
   EXPECT_EQ(room.gc->wallet().balance(), 70000);
@@ -327,9 +329,9 @@ TEST(TrophiesWheel, ABalanceBelowThePriceBuysNothing) {
   Room room(stored({0}));
   room.gc->wallet().setBalance(40000);
   room.open();
-  room.gc->ShowTrophyFortune();
+  room.gc->rewardWheels()->ShowTrophyFortune();
   EXPECT_EQ(room.gc->wallet().balance(), 40000);
-  EXPECT_FALSE(shown(room.gc->menuUI_Fortune));
+  EXPECT_FALSE(shown(room.gc->rewardWheels()->fortunePanel()));
 }
 
 }  // namespace

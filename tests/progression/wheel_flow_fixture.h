@@ -11,7 +11,7 @@
 namespace test {
 
 // Frames until the wheel stops (at most ten seconds); false when it never does.
-inline bool untilStopped(GameApp& app, FortuneWheelController& wheel) {
+inline bool untilStopped(GameApp& app, progression::FortuneWheelController& wheel) {
   for (int i = 0; i < 600; ++i) {
     if (wheel.enabled() && wheel.object().activeInHierarchy() && !wheel.spinning()) return true;
     app.frames(1);
@@ -21,7 +21,7 @@ inline bool untilStopped(GameApp& app, FortuneWheelController& wheel) {
 
 // Lets the stopped wheel report `result` (the stop's draw replaced before the
 // report), then the frames the controller needs to take it in.
-inline void reportResult(GameApp& app, FortuneWheelController& wheel, int result) {
+inline void reportResult(GameApp& app, progression::FortuneWheelController& wheel, int result) {
   ASSERT_TRUE(untilStopped(app, wheel));
   wheel.result = result;
   for (int i = 0; i < 120 && !wheel.isFinished; ++i) app.frames(1);

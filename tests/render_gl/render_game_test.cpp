@@ -33,6 +33,8 @@
 #include "tests/support/game_fixture.h"
 #include "ui/total_money_container_controller.h"
 
+using hazards::GuillotineController;
+
 namespace render_gl::testing {
 namespace {
 
@@ -86,7 +88,7 @@ class GameRenderTest : public GlTest {
       game_->frames(1);
       const float place = static_cast<float>(g.gameRoundStep - 1) * -GuillotineController::BetweenDistance +
                           GuillotineController::kViewZ;
-      const BladeController* blade = g.blade.get();
+      const hazards::BladeController* blade = g.blade.get();
       const auto* fall = blade ? blade->getComponent<eng::Animator>() : nullptr;
       if (!g.hide && std::fabs(g.object().position().z - place) < 0.05f && fall &&
           fall->isInState("BladeIdle"))

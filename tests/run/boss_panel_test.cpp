@@ -10,6 +10,7 @@
 #include "hazards/guillotine_controller.h"
 #include "progression/fortune_wheel_controller.h"
 #include "run/game_controller.h"
+#include "run/reward_wheels.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
   gc().runState().grabbed = true;
   gc().targetStack.back()->setActive(false);
   gc().CollectGrabbed();
-  FortuneWheelController& wheel = *gc().bossForuneWheel;
+  progression::FortuneWheelController& wheel = *gc().rewardWheels()->bossWheel();
   while (runner.frame() < 1200 && !wheel.isFinished) runner.step();
   ASSERT_TRUE(wheel.isFinished);
   if (wheel.result == 0) GTEST_SKIP() << "this seed wins the boss skin, which closes the panel by itself";

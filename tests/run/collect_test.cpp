@@ -7,6 +7,7 @@
 
 #include "core/saved_state.h"
 #include "hazards/blade_controller.h"
+#include "run/reward_wheels.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 
@@ -175,7 +176,7 @@ TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
   for (int defeat = 0; defeat < 2; ++defeat) {
     gc.runState().roundStep = gc.runState().stepsInRound;  // a boss step
     if (defeat == 1) {
-      gc.BossWheel_Dismiss();  // the player leaves the boss wheel of the first defeat
+      gc.rewardWheels()->BossWheel_Dismiss();  // the player leaves the boss wheel of the first defeat
       gc.runState().isStun = false;
     }
     game.stack(2);

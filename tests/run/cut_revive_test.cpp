@@ -1,4 +1,6 @@
 // The cut, the revive offer and its outcomes, and the game-over screen.
+#include "run/cut_revive.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,14 +59,14 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
   for (auto& bill : gc.targetStack) EXPECT_FALSE(bill->getComponent<eng::Rigidbody>()->isKinematic());
   EXPECT_TRUE(gc.outfit()->blood()->isPlaying());
   game.frames(kCutToOffer - 2);
-  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
   game.frames(2);
-  EXPECT_TRUE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.gameoverUI_ReviveSkip->activeSelf()) << "the decline control waits 2 s";
+  EXPECT_TRUE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveSkip()->activeSelf()) << "the decline control waits 2 s";
   const auto events = game.app().events();
   EXPECT_NE(std::find(events.begin(), events.end(), "design:VideoAds:Suggest"), events.end());
   game.frames(121);
-  EXPECT_TRUE(gc.gameoverUI_ReviveSkip->activeSelf());
+  EXPECT_TRUE(gc.cutRevive()->reviveSkip()->activeSelf());
 }
 
 TEST(CutFlow, NoBloodWithoutTheSetting) {
@@ -83,14 +85,14 @@ TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {
   auto& gc = game.gc();
   gc.Cut(0);
   game.frames(kCutToOffer);
-  ASSERT_TRUE(gc.gameoverUI_Revive->activeSelf());
+  ASSERT_TRUE(gc.cutRevive()->reviveOffer()->activeSelf());
   game.frames(298);
-  EXPECT_TRUE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.gameoverUI->activeSelf());
+  EXPECT_TRUE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->gameOverScreen()->activeSelf());
   game.frames(3);
-  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_TRUE(gc.gameoverUI->activeSelf());
-  EXPECT_FALSE(gc.reviveReviveBtn->interactable());
+  EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveButton()->interactable());
 }
 
 // A tap meant for the last bill never lands on the offer: it takes presses only after a short guard.
@@ -100,11 +102,11 @@ TEST(ReviveOffer, IgnoresPressesJustAfterItShows) {
   auto& gc = game.gc();
   gc.Cut(0);
   game.frames(kCutToOffer);
-  ASSERT_TRUE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.reviveReviveBtn->interactable());
+  ASSERT_TRUE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveButton()->interactable());
   game.frames(kOfferTakesPresses);
-  EXPECT_TRUE(gc.reviveReviveBtn->interactable());
-  const auto* countdown = gc.gameoverUI_Revive->getComponent<CountdownRing>();
+  EXPECT_TRUE(gc.cutRevive()->reviveButton()->interactable());
+  const auto* countdown = gc.cutRevive()->reviveOffer()->getComponent<CountdownRing>();
   ASSERT_NE(countdown, nullptr);
   ASSERT_TRUE(countdown->ring);
   EXPECT_NEAR(countdown->ring->fillAmount, 1 - (kOfferTakesPresses - 1) / 300.0f, 0.01f)
@@ -122,9 +124,10 @@ TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {
   gc.Cut(0);
   game.frames(kCutToOffer + kOfferTakesPresses);
   game.app().click("ReviveButton");
-  EXPECT_TRUE(gc.gameoverUI->activeSelf());
-  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover)) << "the timeout does not fire a second game over";
+  EXPECT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->isInvoking(run_names::kReviveToGameover))
+      << "the timeout does not fire a second game over";
   const auto events = game.app().events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "design:VideoAds:Accept"), 1);
   EXPECT_EQ(std::count_if(events.begin(), events.end(),
@@ -146,8 +149,8 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::REVIVE;
   gc.OnRewardedVideoComplete();
   EXPECT_FALSE(gc.guillotine->guillotineBloodDown->activeSelf()) << "the revived hand reaches over no blood";
-  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf());
-  EXPECT_FALSE(gc.isInvoking(run_names::kReviveToGameover));
+  EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->isInvoking(run_names::kReviveToGameover));
   EXPECT_TRUE(gc.runState().isPlaying);
   EXPECT_FALSE(gc.runState().isDead);
   EXPECT_TRUE(gc.runState().reviveUsed);
@@ -166,8 +169,8 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
 
   gc.Cut(0);
   game.frames(kCutToOffer);
-  EXPECT_FALSE(gc.gameoverUI_Revive->activeSelf()) << "no second offer";
-  EXPECT_TRUE(gc.gameoverUI->activeSelf());
+  EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf()) << "no second offer";
+  EXPECT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
 }
 
 TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
@@ -177,10 +180,10 @@ TEST(RunGameOver, RunThatEarnedNothingOffersRestartOnly) {
   gc.runState().reviveUsed = true;
   gc.Cut(0);
   game.frames(kCutToOffer);
-  ASSERT_TRUE(gc.gameoverUI->activeSelf());
-  EXPECT_EQ(gc.gameoverUI_ClaimText->text, "Restart");
-  EXPECT_FALSE(gc.moneyEarnedUI->findChild("claimDouble")->activeSelf());
-  EXPECT_EQ(gc.gameoverUI_Round->text, "ROUND 1");
+  ASSERT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
+  EXPECT_EQ(gc.cutRevive()->claimText()->text, "Restart");
+  EXPECT_FALSE(gc.cutRevive()->moneyEarned()->findChild("claimDouble")->activeSelf());
+  EXPECT_EQ(gc.cutRevive()->roundText()->text, "ROUND 1");
   EXPECT_EQ(gc.moneyDisplay()->earnedText()->text, "$0");
 }
 
@@ -202,10 +205,10 @@ TEST(RunGameOver, BestsAreStoredOnlyWhenBeaten) {
     gc.runState().reviveUsed = true;
     gc.Cut(0);
     game.frames(kCutToOffer);
-    ASSERT_TRUE(gc.gameoverUI->activeSelf());
+    ASSERT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
     auto& prefs = game.app().prefs();
     EXPECT_EQ(gc.runState().newRecord, c.record) << c.storedRound << "/" << c.storedScore;
-    EXPECT_EQ(gc.gameoverUI_NewRecord->activeSelf(), c.record);
+    EXPECT_EQ(gc.cutRevive()->newRecordBadge()->activeSelf(), c.record);
     EXPECT_EQ(keys::bestRoundAtGameOver.read(prefs), std::max(c.storedRound, 1));
     EXPECT_EQ(keys::bestScore.read(prefs), std::max(c.storedScore, 100));
   }
@@ -243,9 +246,9 @@ TEST(RunGameOver, CollectPaysOnceAndReloadsTheSceneToTheMissionsPanel) {
   EXPECT_EQ(gc.wallet().balance(), 200);
   EXPECT_EQ(keys::currentMoney.read(game.app().prefs()), 200);
   EXPECT_EQ(keys::totalMoney.read(game.app().prefs()), 200);
-  EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
-  EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
-  EXPECT_FALSE(game.app().world().module<eng::ui::EventSystem>().click(*gc.gameoverCollectBtn));
+  EXPECT_FALSE(gc.cutRevive()->collectButton()->interactable());
+  EXPECT_FALSE(gc.cutRevive()->doubleButton()->interactable());
+  EXPECT_FALSE(game.app().world().module<eng::ui::EventSystem>().click(*gc.cutRevive()->collectButton()));
   eng::Ref<GameController> old = &gc;
   game.frames(100);
   EXPECT_FALSE(old) << "the scene reloaded";
@@ -266,7 +269,7 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
     game.frames(kCutToOffer);
     if (!watched) game.noVideos();
     game.app().click("claimDouble");
-    EXPECT_FALSE(gc.gameoverCollectBtn->interactable())
+    EXPECT_FALSE(gc.cutRevive()->collectButton()->interactable())
         << "both buttons go off as soon as the double is asked";
     if (watched) {
       auto& ads = dynamic_cast<services::LocalAds&>(*platform::services(game.world()).ads);
@@ -275,8 +278,8 @@ TEST(RunGameOver, DoubleWithoutAVideoPaysOnceWithAVideoTwice) {
       game.frames(2);
     }
     EXPECT_EQ(gc.wallet().balance(), watched ? 200 : 100);
-    EXPECT_FALSE(gc.gameoverCollectBtn->interactable());
-    EXPECT_FALSE(gc.gameoverDoubleBtn->interactable());
+    EXPECT_FALSE(gc.cutRevive()->collectButton()->interactable());
+    EXPECT_FALSE(gc.cutRevive()->doubleButton()->interactable());
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/saved_state.h"
 #include "engine/particles/particle_system.h"
+#include "run/cut_revive.h"
 #include "run/money_display.h"
 #include "tests/run/run_fixture.h"
 
@@ -51,7 +52,7 @@ TEST(MoneyPayout, OverlayCountsUpByHundredsAndEndsOnTheTotal) {
   auto& gc = game.gc();
   gc.wallet().setBalance(1000);
   gc.runState().score = 250;
-  gc.CollectMoney(true);
+  gc.cutRevive()->CollectMoney(true);
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
     game.frames(1);

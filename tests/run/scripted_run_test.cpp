@@ -20,6 +20,7 @@
 #include "hazards/guillotine_controller.h"
 #include "hazards/scene_names.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,7 +57,7 @@ Seen look(eng::World& world, int frame) {
       if (!b) continue;
       s.damagedBlades += b->damaged ? 1 : 0;
       if (auto* a = b->object().getComponent<eng::Animator>())
-        s.bladeFalling |= a->isInState(hazards_names::kBladeFallState);
+        s.bladeFalling |= a->isInState(hazards::names::kBladeFallState);
     }
   if (s.step < 2 || s.dead) return s;  // the shouts that matter come in the boss step
   std::vector<eng::ui::ShownText> texts;
@@ -76,7 +77,7 @@ void hangBonusBall(GameController& gc) {
 }
 
 // Frames until the blade next starts to fall, counted from the coming frame; -1 when it is stopped.
-int framesToFall(const BladeController& b) {
+int framesToFall(const hazards::BladeController& b) {
   if (!b.bladeActive || b._defaultPeriods.empty()) return -1;
   const auto& entries = b._defaultPeriods;
   int t = b._period - 1;
@@ -110,7 +111,7 @@ class Player {
         else
           soonest = std::min(soonest, t);
         if (auto* a = b->object().getComponent<eng::Animator>())
-          falling |= a->isInState(hazards_names::kBladeFallState);
+          falling |= a->isInState(hazards::names::kBladeFallState);
       }
     const bool handBack = !gc->runState().grabProcessStarted && !gc->runState().grabbed &&
                           gc->object().localPosition().z < -6.5f;
@@ -162,7 +163,7 @@ class Player {
       case Phase::Over:
         if (content::screenName(world) == "gameover" && ++overFrames_ == 60) {
           collectFrame_ = f;
-          world.module<eng::ui::EventSystem>().click(*gc->gameoverCollectBtn);
+          world.module<eng::ui::EventSystem>().click(*gc->cutRevive()->collectButton());
         }
         break;
     }

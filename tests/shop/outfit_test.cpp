@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "progression/trophies_controller.h"
 #include "run/arm_outfit.h"
+#include "run/cut_revive.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "tests/shop/shop_fixture.h"
@@ -151,7 +152,7 @@ TEST(OutfitRevive, APieceOutfitGetsArmAndAccessoryBackTheShirtStays) {
   gc.Cut(0);
   EXPECT_EQ(gc.outfit()->accessory()->parent(), nullptr) << "the accessory flies off";
   game.frames(30);
-  gc.Revive();
+  gc.cutRevive()->Revive();
   game.frames(3);
   ASSERT_TRUE(shirt);
   EXPECT_EQ(skin->findChild("Shirt"), shirt.get());
@@ -173,7 +174,7 @@ TEST(OutfitRevive, AFullSkinIsRebuiltWhole) {
   const ObjectRef skin = gc.object().findChild("Skin");
   gc.Cut(0);
   game.frames(30);
-  gc.Revive();
+  gc.cutRevive()->Revive();
   game.frames(3);
   eng::Object* rebuilt = gc.object().findChild("Skin");
   ASSERT_NE(rebuilt, nullptr);

@@ -68,7 +68,8 @@ TEST(ShopPages, EightItemsLieInTwoRowsOfFour) {
     ASSERT_NE(floating, nullptr);
     EXPECT_EQ(floating->child(0), rig.page->GetInstance(i));
     EXPECT_FALSE(floating->findChild("Placeholder")->activeSelf()) << "the placeholder is hidden";
-    EXPECT_FLOAT_EQ(floating->getComponent<BossHatController>()->delay, static_cast<float>(i) / 8 * eng::kPi);
+    EXPECT_FLOAT_EQ(floating->getComponent<hazards::BossHatController>()->delay,
+                    static_cast<float>(i) / 8 * eng::kPi);
     EXPECT_EQ(rig.page->GetInstance(i)->localPosition(), ShopBase::GetOffset(ShopItem::Type::Shirt));
   }
 

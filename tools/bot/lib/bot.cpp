@@ -44,7 +44,7 @@ constexpr float kStrikeHeight = content::hazard_layout::kStrikeY + 0.85f;
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 // Frames until the blade next starts to fall, counted from the coming frame; kNever when it is stopped.
-int framesToFall(const BladeController& b) {
+int framesToFall(const hazards::BladeController& b) {
   if (!b.bladeActive || b._defaultPeriods.empty()) return kNever;
   const auto& entries = b._defaultPeriods;
   int t = b._period - 1;

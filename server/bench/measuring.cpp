@@ -1,8 +1,9 @@
-#include "server/bench/cpu_time.h"
+#include "server/bench/measuring.h"
 
 #include <libpq-fe.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -32,6 +33,13 @@ int postgresBackend(const std::string& conninfo, const std::string& application)
   PQclear(r);
   PQfinish(c);
   return pid;
+}
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1,
+                         static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
 }  // namespace bench
