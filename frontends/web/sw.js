@@ -45,7 +45,9 @@ async function takeOver() {
 
 // The page itself for a navigation to the scope (with any query), the file for a request of one
 // of this build's files, and the network for anything else.
-async function answer(request, isPage) {
+async function answer(request) {
+  const url = new URL(request.url);
+  const isPage = request.mode === 'navigate' && (url.pathname === SCOPE || url.pathname === `${SCOPE}index.html`);
   const cache = await caches.open(CACHE);
   const cached = await cache.match(isPage ? './' : request, {ignoreSearch: isPage});
   return cached || fetch(request);
@@ -56,13 +58,8 @@ self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()))
 self.addEventListener('message', (event) => {
   if (event.data === 'take over') event.waitUntil(takeOver());
 });
-// Only the page and this build's files are answered here: anything else (the boards server's
-// API on this origin above all) goes to the network untouched and is never cached.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  const url = new URL(request.url);
-  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
-  const isPage = request.mode === 'navigate' && (url.pathname === SCOPE || url.pathname === `${SCOPE}index.html`);
-  if (!isPage && !(url.pathname.startsWith(SCOPE) && url.pathname.slice(SCOPE.length) in FILES)) return;
-  event.respondWith(answer(request, isPage));
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(answer(request));
 });

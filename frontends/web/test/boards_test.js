@@ -208,6 +208,12 @@ async function main() {
     check('with the server back the waiting run goes and is verified', sent && second && second.verified &&
           second.score === offlineScore, JSON.stringify(await boards(page)));
     stamp("done");
+    const cachedApi = await page.evaluate(async () => {
+      const urls = [];
+      for (const name of await caches.keys()) urls.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
+      return urls.filter((u) => u.includes('/v1/'));
+    });
+    check("the page's service worker keeps none of the API's answers", cachedApi.length === 0, cachedApi.join(', '));
     check('no script error on the page', problems.length === 0, problems.join('; '));
     await context.close();
   } finally {
