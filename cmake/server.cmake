@@ -4,7 +4,7 @@
 if(EMSCRIPTEN)
   return()
 endif()
-talverin_library(talverin_server_wire DIRS server/wire PUBLIC talverin_engine PRIVATE talverin_platform)
+talverin_library(talverin_server_wire DIRS server/wire PUBLIC talverin_engine talverin_platform)
 # The parsers' fuzz entry: a fuzz target (fuzz/), and its seed corpus is replayed by the server's tests.
 if(TALVERIN_TESTS OR TALVERIN_FUZZ)
   talverin_library(talverin_server_fuzz DIRS server/fuzz PRIVATE talverin_server_wire talverin_fuzz_entries)

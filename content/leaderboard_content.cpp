@@ -1,8 +1,10 @@
 #include "content/leaderboard_content.h"
 
+#include "content/boards_account_content.h"
 #include "content/text_entry_content.h"
 #include "content/ui_kit.h"
 #include "run/run_tuning.h"
+#include "ui/boards_account.h"
 #include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/text_entry.h"
@@ -152,14 +154,18 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   shown.setActive(false);
   screen.panel = shown.ref();
   if (covered) screen.covered = covered->ref();
-  // Over the boards and the settings, from either of which the player changes their name.
-  TextEntry& names = buildTextEntry(w, holder);
-  names.longest = platform::kPseudonymLongest;
-  names.covers.push_back(shown.ref());
-  screen.nameEntry = &names;
+  // The account, opened from the settings' boards row; the keyboard over it, the boards and the
+  // settings, from each of which the player types.
+  BoardsAccount& account = buildBoardsAccount(w, holder);
+  TextEntry& keyboard = buildTextEntry(w, holder);
+  keyboard.longest = platform::kPseudonymLongest;
+  keyboard.covers = {shown.ref(), account.panel};
+  screen.nameEntry = &keyboard;
+  account.entry = &keyboard;
   if (covered) {
-    names.covers.push_back(covered->ref());
-    if (auto* row = covered->getComponent<BoardsSettingsRow>()) row->nameEntry = &names;
+    account.covered = covered->ref();
+    keyboard.covers.push_back(covered->ref());
+    if (auto* row = covered->getComponent<BoardsSettingsRow>()) row->account = &account;
   }
 }
 

@@ -157,9 +157,9 @@ void buildBoardsSettingsRow(eng::World& w, eng::Object& panel) {
                             menu_look::kPrivacy, 36);
   bindClick(toggle, row, &BoardsSettingsRow::TogglePublic, "BoardsSettingsRow.TogglePublic");
   row.publicLabel = toggle.object().getComponentInChildren<eng::ui::Text>(true);
-  bindClick(makeButton(w, "ChangeName", band.object(), {{0, 14}, {284, 84}}, "Change name",
-                       menu_look::kPrivacy, 36),
-            row, &BoardsSettingsRow::ChangeName, "BoardsSettingsRow.ChangeName");
+  bindClick(
+      makeButton(w, "Account", band.object(), {{0, 14}, {284, 84}}, "Name & device", menu_look::kPrivacy, 36),
+      row, &BoardsSettingsRow::OpenAccount, "BoardsSettingsRow.OpenAccount");
   auto& remove = makeButton(w, "DeleteMyData", band.object(), {{300, 14}, {284, 84}},
                             BoardsSettingsRow::kDelete, menu_look::kDelete, 36);
   bindClick(remove, row, &BoardsSettingsRow::DeleteMyData, "BoardsSettingsRow.DeleteMyData");

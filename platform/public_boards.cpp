@@ -15,4 +15,17 @@ std::optional<std::string> validPseudonym(std::string_view name) {
   return std::string(name);
 }
 
+std::optional<std::string> validTransferCode(std::string_view typed) {
+  std::string code;
+  for (char c : typed) {
+    if (c == '-' || c == ' ') continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (kTransferLetters.find(upper) == std::string_view::npos || code.size() == kTransferCodeLength)
+      return std::nullopt;
+    code += upper;
+  }
+  if (code.size() != kTransferCodeLength) return std::nullopt;
+  return code;
+}
+
 }  // namespace platform

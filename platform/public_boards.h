@@ -47,12 +47,27 @@ class PublicBoards {
   // What the player should know of their account now, in plain words (the game went back to the
   // progress the server counted), empty when nothing.
   virtual std::string notice() const = 0;
+  // A code for taking this player to another device, shown as "ABCD-EFGH-JKMN" (or why not).
+  virtual void offerTransfer(
+      std::function<void(std::optional<std::string> code, std::string words)> done) = 0;
+  // Takes over the player another device offered a code for: this device's own player is let go,
+  // and the next session starts from the progress the boards keep for the one taken over.
+  virtual void claimTransfer(std::string code, std::function<void(bool taken, std::string words)> done) = 0;
 };
 
 // A name the boards show: 3 to 16 ASCII letters, digits, spaces, - and _, without spaces at
 // either end. The name trimmed of its end spaces, or nothing when it is not one.
 std::optional<std::string> validPseudonym(std::string_view name);
 inline constexpr std::size_t kPseudonymLongest = 16;
+// The code that takes a player to another device: kTransferCodeLength of these letters (no 0, 1, I
+// or O, which read alike), shown in groups of four ("ABCD-EFGH-JKMN").
+inline constexpr std::string_view kTransferLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+inline constexpr std::size_t kTransferCodeLength = 12;
+// A transfer code as typed, in either case, dashes and spaces aside: the code in upper case
+// without them, or nothing.
+std::optional<std::string> validTransferCode(std::string_view typed);
+inline constexpr const char* kTransferCodeRule =
+    "A code is 12 letters and digits, as your other device shows it.";
 inline constexpr const char* kBoardsAway = "The boards cannot be reached right now.";
 inline constexpr const char* kPseudonymRule = "A name takes 3 to 16 letters, digits, spaces, - or _.";
 

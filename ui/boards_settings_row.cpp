@@ -2,15 +2,10 @@
 
 #include "engine/ui/text.h"
 #include "platform/services.h"
-#include "ui/name_entry.h"
-#include "ui/text_entry.h"
+#include "ui/boards_account.h"
+#include "ui/boards_ui.h"
 
-namespace {
-platform::PublicBoards* publicBoards(eng::World& w) {
-  auto* s = w.findModule<platform::Services>();
-  return s ? s->publicBoards.get() : nullptr;
-}
-}  // namespace
+using boards_ui::publicBoards;
 
 void BoardsSettingsRow::onEnable() {
   confirming_ = false;
@@ -57,11 +52,6 @@ void BoardsSettingsRow::DeleteMyData() {
   refresh();
 }
 
-void BoardsSettingsRow::ChangeName() {
-  if (!nameEntry || !publicBoards(world())) return;
-  eng::Ref<BoardsSettingsRow> self = this;
-  askForName(world(), *nameEntry, [self](const std::string& words) {
-    if (!self) return;
-    setText(self->message, words);
-  });
+void BoardsSettingsRow::OpenAccount() {
+  if (account) account->Open();
 }

@@ -1,8 +1,8 @@
 // The settings' row for the shared boards, shown only with a boards server: whether the player
-// appears on the public boards (the same choice the leaderboard screen asks), the name they appear
-// under, and "Delete my data", which asks for a second tap before it deletes the player and all
-// the server keeps of them. Its message line says how the latest of these went, or else what the
-// player should know of their account.
+// appears on the public boards (the same choice the leaderboard screen asks), their account (the
+// name they appear under, taking the player to another device), and "Delete my data", which asks
+// for a second tap before it deletes the player and all the server keeps of them. Its message line
+// says how the latest of these went, or else what the player should know of their account.
 #pragma once
 #include <string>
 
@@ -11,7 +11,7 @@
 namespace eng::ui {
 class Text;
 }
-class TextEntry;
+class BoardsAccount;
 
 class BoardsSettingsRow : public eng::ComponentOf<BoardsSettingsRow> {
  public:
@@ -22,12 +22,12 @@ class BoardsSettingsRow : public eng::ComponentOf<BoardsSettingsRow> {
   eng::Ref<eng::ui::Text> publicLabel;
   eng::Ref<eng::ui::Text> deleteLabel;
   eng::Ref<eng::ui::Text> message;
-  eng::Ref<TextEntry> nameEntry;  // the keyboard the player's name is typed on
+  eng::Ref<BoardsAccount> account;
 
   void onEnable() override;
   void TogglePublic();
   void DeleteMyData();
-  void ChangeName();
+  void OpenAccount();
 
  private:
   void refresh();

@@ -7,8 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "ui/boards_ui.h"
 #include "ui/name_entry.h"
 #include "ui/text_entry.h"
+
+using boards_ui::publicBoards;
 
 using core::groupDigits;
 
@@ -21,10 +24,6 @@ platform::Services* servicesOf(eng::World& w) { return w.findModule<platform::Se
 platform::GameServices* gameServices(eng::World& w) {
   auto* s = servicesOf(w);
   return s ? s->gameServices.get() : nullptr;
-}
-platform::PublicBoards* publicBoards(eng::World& w) {
-  auto* s = servicesOf(w);
-  return s ? s->publicBoards.get() : nullptr;
 }
 void paintTab(const eng::Ref<eng::ui::Button>& tab, eng::Color color) {
   if (!tab) return;
@@ -135,7 +134,9 @@ void LeaderboardScreen::answered(int generation, platform::PublicBoard page) {
   if (!refusal.empty())
     setText(status, statusWords("Your last run was not counted: " + refusal));
   else
-    setText(status, statusWords(shown_.myRank ? "You are #" + std::to_string(*shown_.myRank) : ""));
+    setText(status, statusWords(shown_.myRank        ? "You are #" + std::to_string(*shown_.myRank)
+                                : shown_.top.empty() ? std::string(kEmptyBoard)
+                                                     : ""));
 }
 
 std::string LeaderboardScreen::statusWords(const std::string& otherwise) const {

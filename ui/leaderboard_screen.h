@@ -37,6 +37,7 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   static constexpr const char* kSignedOut = "Sign in to keep your scores on the boards";
   static constexpr const char* kOffline = "Offline: showing your best";
   static constexpr const char* kLoading = "Loading the boards...";
+  static constexpr const char* kEmptyBoard = "No one is on this board yet";
   static constexpr const char* kAskPublic = "Show your name on the public boards?";
   static constexpr int kRowsPerPage = 10;
   static constexpr int kTopRows = 50;

@@ -1,8 +1,9 @@
 // The server's request parsers, any bytes: a player's JSON body (both as a registration and as a
-// change), a board cursor, the bearer token, query numbers, board and span names and ids. What
-// they accept reads back the same way, and nothing they accept breaks the API's rules.
+// change), a claim of a transfer code, a board cursor, the bearer token, query numbers, board and span names
+// and ids. What they accept reads back the same way, and nothing they accept breaks the API's rules.
 #include "engine/core/json.h"
 #include "fuzz/entries/fuzz_entries.h"
+#include "platform/public_boards.h"
 #include "server/wire/board_key.h"
 #include "server/wire/pseudonym.h"
 #include "server/wire/requests.h"
@@ -26,6 +27,13 @@ void serverRequests(const std::uint8_t* data, std::size_t size) {
   } else {
     check(!why.code.empty() && !why.message.empty(), "a refused body without its reason");
   }
+  server::Refusal claimWhy;
+  if (auto code = server::parseClaim(text, &claimWhy))
+    check(code->size() == platform::kTransferCodeLength &&
+              code->find_first_not_of(platform::kTransferLetters) == std::string::npos,
+          "a claimed code of other letters");
+  else
+    check(!claimWhy.code.empty() && !claimWhy.message.empty(), "a refused claim without its reason");
   if (auto key = server::parseCursor(text))
     check(server::parseCursor(server::cursorText(*key)) == key, "a cursor that does not read back");
   if (auto token = server::parseBearer(text)) check(token->size() == 64, "a token of the wrong length");

@@ -83,6 +83,12 @@ struct HttpApi::Impl {
     http.Delete("/v1/players/me", [this](const httplib::Request& req, httplib::Response& res) {
       authed(req, res, [&](const Player& p) { return service.deleteMe(p); });
     });
+    http.Post("/v1/players/me/transfer", [this](const httplib::Request& req, httplib::Response& res) {
+      if (withinBody(req, res)) authed(req, res, [&](const Player& p) { return service.offerTransfer(p); });
+    });
+    http.Post("/v1/players/claim", [this](const httplib::Request& req, httplib::Response& res) {
+      if (withinBody(req, res)) send(res, service.claimTransfer(req.body));
+    });
     http.Post("/v1/runs", [this](const httplib::Request& req, httplib::Response& res) {
       if (withinBody(req, res)) authed(req, res, [&](const Player& p) { return service.startRun(p); });
     });

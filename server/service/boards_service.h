@@ -25,6 +25,7 @@ struct ServiceConfig {
   std::vector<std::pair<std::string, std::string>> settingsFiles;
   ReplayLimits limits;
   std::int64_t ticketSeconds = 6 * 3600;
+  std::int64_t transferSeconds = 15 * 60;  // how long a code to take a player to another device holds
   // How much sooner than its play time a run may arrive (the client's clock and the network).
   std::int64_t slackSeconds = 5;
 };
@@ -44,6 +45,11 @@ class BoardsService {
   Answer me(const Player& player);
   Answer changeMe(const Player& player, std::string_view body);
   Answer deleteMe(const Player& player);
+  // A fresh code another device takes this player over with, in place of any before it.
+  Answer offerTransfer(const Player& player);
+  // The player a code was offered for, with a new token for the device that claims them: the old
+  // device's token signs in no more (one player, one device).
+  Answer claimTransfer(std::string_view body);
 
   Answer startRun(const Player& player);
   Answer submitJournal(const Player& player, std::string_view runId, std::string_view journal);

@@ -1,4 +1,5 @@
 // Players: register, read, change and delete.
+#include "platform/public_boards.h"
 #include "server/service/boards_service.h"
 #include "server/service/periods.h"
 #include "server/wire/pseudonym.h"
@@ -76,6 +77,33 @@ Answer BoardsService::deleteMe(const Player& player) {
   hideFromBoards(player);
   writes_.deletePlayer(player.id);
   return Answer{204, eng::Json()};
+}
+
+Answer BoardsService::offerTransfer(const Player& player) {
+  std::uint64_t random = randomNumber();
+  std::string code;
+  for (std::size_t i = 0; i < platform::kTransferCodeLength; ++i) {
+    code += platform::kTransferLetters[random % platform::kTransferLetters.size()];
+    random /= platform::kTransferLetters.size();
+  }
+  const std::int64_t expiresAt = now_() + config_.transferSeconds;
+  writes_.offerTransfer(player.id, digestHex(code), expiresAt);
+  eng::Json json = eng::Json::object();
+  json.set("code", code.substr(0, 4) + "-" + code.substr(4, 4) + "-" + code.substr(8));
+  json.set("expiresAt", static_cast<double>(expiresAt));
+  return Answer{201, std::move(json)};
+}
+
+Answer BoardsService::claimTransfer(std::string_view body) {
+  Refusal why;
+  auto code = parseClaim(body, &why);
+  if (!code) return errorAnswer(why.code == "unknown_code" ? 404 : 400, why.code, why.message);
+  const std::string token = randomHex(32);
+  auto player = writes_.claimTransfer(digestHex(*code), now_(), digestHex(token));
+  if (!player) return errorAnswer(404, "unknown_code", kUnknownCode);
+  eng::Json json = playerJson(*player);
+  json.set("token", token);
+  return Answer{200, std::move(json)};
 }
 
 void BoardsService::showOnBoards(const Player& player) {

@@ -34,6 +34,9 @@ constexpr const char* kSchema[] = {
   value bigint NOT NULL, at bigint NOT NULL, PRIMARY KEY(board, period, player_id))
   WITH (fillfactor = 80))",
     "CREATE INDEX IF NOT EXISTS entries_by_player ON entries(player_id)",
+    R"(CREATE TABLE IF NOT EXISTS transfers(
+  player_id text PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
+  code_hash text NOT NULL UNIQUE, expires_at bigint NOT NULL))",
     // Entries kept where they beat the player's: one statement for any number of them (the best of
     // each key when one comes more than once). PL/pgSQL keeps the statement's plan for the session.
     R"(CREATE OR REPLACE FUNCTION upsert_entries(
@@ -322,6 +325,32 @@ void PostgresStore::updatePlayer(const Player& p) {
 void PostgresStore::deletePlayer(std::string_view id) {
   Lease db(*pool_);
   db.exec("DELETE FROM players WHERE id = $1", {std::string(id)});
+}
+
+void PostgresStore::offerTransfer(std::string_view playerId, std::string_view codeHash,
+                                  std::int64_t expiresAt) {
+  Lease db(*pool_);
+  db.exec(
+      "INSERT INTO transfers(player_id, code_hash, expires_at) VALUES($1, $2, $3) ON CONFLICT(player_id) "
+      "DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at",
+      {std::string(playerId), std::string(codeHash), number(expiresAt)});
+}
+
+std::optional<Player> PostgresStore::claimTransfer(std::string_view codeHash, std::int64_t now,
+                                                   std::string_view tokenHash) {
+  Lease db(*pool_);
+  Transaction tx(db);
+  // Taken and deleted in one statement, so two claims of one code cannot both have it.
+  Result taken = db.exec("DELETE FROM transfers WHERE code_hash = $1 AND expires_at > $2 RETURNING player_id",
+                         {std::string(codeHash), number(now)});
+  if (taken.rows() == 0) return std::nullopt;
+  const std::string id = taken.text(0, 0);
+  Result r = db.exec(
+      "UPDATE players SET token_hash = $2 WHERE id = $1 RETURNING id, token_hash, pseudonym, public, store",
+      {id, std::string(tokenHash)});
+  tx.commit();
+  if (r.rows() == 0) return std::nullopt;
+  return Player{r.text(0, 0), r.text(0, 1), r.text(0, 2), r.text(0, 3) == "t", r.optionalText(0, 4)};
 }
 
 void PostgresStore::addTicket(const Ticket& t) {

@@ -22,6 +22,9 @@ class PostgresStore : public Store {
   std::optional<Player> player(std::string_view id) override;
   void updatePlayer(const Player& player) override;
   void deletePlayer(std::string_view id) override;
+  void offerTransfer(std::string_view playerId, std::string_view codeHash, std::int64_t expiresAt) override;
+  std::optional<Player> claimTransfer(std::string_view codeHash, std::int64_t now,
+                                      std::string_view tokenHash) override;
   void addTicket(const Ticket& ticket) override;
   std::optional<Ticket> ticket(std::string_view runId) override;
   std::optional<VerifiedRun> run(std::string_view runId) override;

@@ -29,6 +29,9 @@ CREATE TABLE IF NOT EXISTS entries(
   player_id TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
   value INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(board, period, player_id)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS entries_by_player ON entries(player_id);
+CREATE TABLE IF NOT EXISTS transfers(
+  player_id TEXT PRIMARY KEY REFERENCES players(id) ON DELETE CASCADE,
+  code_hash TEXT NOT NULL UNIQUE, expires_at INTEGER NOT NULL);
 )";
 
 constexpr const char* kUpsertEntry =
@@ -200,6 +203,34 @@ void SqliteStore::deletePlayer(std::string_view id) {
   std::lock_guard lock(mutex_);
   Query q(*db_, "DELETE FROM players WHERE id = ?1");
   q.bind(1, id).run();
+}
+
+void SqliteStore::offerTransfer(std::string_view playerId, std::string_view codeHash,
+                                std::int64_t expiresAt) {
+  std::lock_guard lock(mutex_);
+  Query q(*db_,
+          "INSERT INTO transfers(player_id, code_hash, expires_at) VALUES(?1, ?2, ?3) ON CONFLICT(player_id) "
+          "DO UPDATE SET code_hash = excluded.code_hash, expires_at = excluded.expires_at");
+  q.bind(1, playerId).bind(2, codeHash).bind(3, expiresAt).run();
+}
+
+std::optional<Player> SqliteStore::claimTransfer(std::string_view codeHash, std::int64_t now,
+                                                 std::string_view tokenHash) {
+  std::optional<std::string> id;
+  {
+    std::lock_guard lock(mutex_);
+    Transaction tx(*db_);
+    {
+      Query find(*db_, "SELECT player_id FROM transfers WHERE code_hash = ?1 AND expires_at > ?2");
+      find.bind(1, codeHash).bind(2, now);
+      if (!find.step()) return std::nullopt;
+      id = find.text(0);
+    }
+    Query(*db_, "DELETE FROM transfers WHERE player_id = ?1").bind(1, *id).run();
+    Query(*db_, "UPDATE players SET token_hash = ?2 WHERE id = ?1").bind(1, *id).bind(2, tokenHash).run();
+    tx.commit();
+  }
+  return player(*id);
 }
 
 void SqliteStore::addTicket(const Ticket& t) {

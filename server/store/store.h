@@ -75,8 +75,16 @@ class Store {
   virtual std::optional<Player> player(std::string_view id) = 0;
   // Writes the pseudonym and the public choice.
   virtual void updatePlayer(const Player& player) = 0;
-  // Removes the player with their tickets, runs, entries and stored store.
+  // Removes the player with their tickets, runs, entries, stored store and transfer code.
   virtual void deletePlayer(std::string_view id) = 0;
+  // A code another device may take the player over with until expiresAt (unix s), in place of any
+  // the player had; only its digest is kept.
+  virtual void offerTransfer(std::string_view playerId, std::string_view codeHash,
+                             std::int64_t expiresAt) = 0;
+  // In one transaction: the player an unexpired code was offered for, whose token is now tokenHash
+  // (the old one no longer signs in), the code used up. Nothing when no such code stands.
+  virtual std::optional<Player> claimTransfer(std::string_view codeHash, std::int64_t now,
+                                              std::string_view tokenHash) = 0;
 
   virtual void addTicket(const Ticket& ticket) = 0;
   virtual std::optional<Ticket> ticket(std::string_view runId) = 0;

@@ -78,6 +78,29 @@ TEST_P(StoreContract, PlayersAreFoundByTokenDigestChangedAndDeletedWithAllTheirs
   EXPECT_TRUE(publicEntries(Board::Score, period_).empty());
 }
 
+TEST_P(StoreContract, ATransferCodeHandsThePlayerToANewTokenOnce) {
+  Player p = addPlayer(false);
+  const std::string code = server::digestHex("first code " + p.id);
+  const std::string newToken = server::randomHex(32);
+  store_.writes->offerTransfer(p.id, code, 1000);
+  EXPECT_FALSE(store_.writes->claimTransfer(code, 1000, newToken)) << "expired at its time";
+  EXPECT_FALSE(store_.writes->claimTransfer(server::digestHex("another"), 10, newToken));
+  const std::string second = server::digestHex("second code " + p.id);
+  store_.writes->offerTransfer(p.id, second, 1000);
+  EXPECT_FALSE(store_.writes->claimTransfer(code, 10, newToken)) << "a new code replaces the one before";
+  auto claimed = store_.writes->claimTransfer(second, 10, newToken);
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->id, p.id);
+  EXPECT_EQ(claimed->tokenHash, newToken);
+  EXPECT_FALSE(store_.reads->playerByToken(p.tokenHash)) << "the old token signs in no more";
+  EXPECT_EQ(store_.reads->playerByToken(newToken)->id, p.id);
+  EXPECT_FALSE(store_.writes->claimTransfer(second, 10, server::randomHex(32))) << "used once";
+
+  store_.writes->offerTransfer(p.id, code, 1000);
+  store_.writes->deletePlayer(p.id);
+  EXPECT_FALSE(store_.writes->claimTransfer(code, 10, server::randomHex(32))) << "gone with the player";
+}
+
 TEST_P(StoreContract, ARunCommitsOnceAndOnlyOnTheStoreItStartedFrom) {
   Player p = addPlayer(true);
   const auto first = addTicket(p);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/json.h"
+#include "platform/public_boards.h"
 #include "server/wire/pseudonym.h"
 
 namespace server {
@@ -58,5 +59,18 @@ std::optional<std::string> parseBearer(std::string_view header) {
 }
 
 bool isRunId(std::string_view text) { return isLowerHex(text, 32); }
+
+std::optional<std::string> parseClaim(std::string_view body, Refusal* why) {
+  auto json = eng::Json::parse(body);
+  const eng::Json* code =
+      json && json->isObject() && json->members().size() == 1 ? &json->get("code") : nullptr;
+  if (!code || !code->isString()) {
+    *why = Refusal{"bad_request", "A claim is {\"code\": \"...\"}."};
+    return std::nullopt;
+  }
+  auto letters = platform::validTransferCode(code->asString());
+  if (!letters) *why = Refusal{"unknown_code", kUnknownCode};
+  return letters;
+}
 
 }  // namespace server

@@ -33,4 +33,10 @@ std::optional<std::string> parseBearer(std::string_view header);
 // A run id: 32 lowercase hex digits.
 bool isRunId(std::string_view text);
 
+inline constexpr const char* kUnknownCode =
+    "This code is not known or has expired: check it, or make a new one on your other device.";
+// A claim's body, {"code": "..."}: the code in upper case without its dashes and spaces, when it is
+// one (typed in either case, grouped or not; platform::validTransferCode).
+std::optional<std::string> parseClaim(std::string_view body, Refusal* why);
+
 }  // namespace server

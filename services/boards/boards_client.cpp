@@ -11,7 +11,10 @@ namespace services {
 namespace {
 constexpr const char* kPlayerName = "player";
 constexpr const char* kTicketName = "ticket";
+// Present while the next session must start from the server's store: why (a refused run, or a
+// player taken over from another device).
 constexpr const char* kResyncName = "resync";
+constexpr std::string_view kTakenOver = "taken over";
 constexpr std::string_view kRunPrefix = "run-";
 constexpr int kTopRows = 50;
 constexpr int kAroundRows = 2;  // above and below the player
@@ -267,9 +270,64 @@ void BoardsClient::fetchServerStore(std::function<void(bool, std::optional<std::
 }
 
 void BoardsClient::serverStoreApplied(bool changed) {
+  const bool takenOver = store_.read(kResyncName) == kTakenOver;
   store_.remove(kResyncName);
-  if (changed)
+  if (takenOver)
+    notice_ = "Your progress came back from the boards.";
+  else if (changed)
     notice_ = "Your last run was not counted, so the game went back to the progress the boards counted.";
+}
+
+void BoardsClient::offerTransfer(std::function<void(std::optional<std::string>, std::string)> done) {
+  ensurePlayer([this, done = std::move(done)](bool registered) {
+    if (!registered) {
+      done(std::nullopt, platform::kBoardsAway);
+      return;
+    }
+    send(
+        req("POST", "/v1/players/me/transfer", "{}"),
+        [this, done](const HttpResponse& r) {
+          auto json = ok(r) ? eng::Json::parse(r.body) : std::nullopt;
+          const eng::Json* code = json && json->isObject() ? &json->get("code") : nullptr;
+          if (code && code->isString() && platform::validTransferCode(code->asString())) {
+            done(code->asString(), "Type this code on your other device within 15 minutes.");
+            return;
+          }
+          if (r.status == 401) forgetPlayer();
+          done(std::nullopt, readRefusal(r.status, r.body).words);
+        },
+        true);
+  });
+}
+
+void BoardsClient::claimTransfer(std::string code, std::function<void(bool, std::string)> done) {
+  auto clean = platform::validTransferCode(code);
+  if (!clean) {
+    done(false, platform::kTransferCodeRule);
+    return;
+  }
+  send(
+      req("POST", "/v1/players/claim", eng::Json::object().with("code", *clean).dump()),
+      [this, done = std::move(done)](const HttpResponse& r) {
+        std::optional<PlayerIdentity> taken = ok(r) ? readPlayer(r.body) : std::nullopt;
+        if (!taken) {
+          done(false, readRefusal(r.status, r.body).words);
+          return;
+        }
+        // This device's own player, and what waited to go as them, are let go.
+        forgetPlayer();
+        for (auto& name : store_.names())
+          if (isRunName(name)) store_.remove(name);
+        player_ = std::move(taken);
+        asked_ = true;  // the player chose on the other device
+        savePlayer();
+        store_.write(kResyncName, kTakenOver);
+        tookOver_ = true;
+        eng::Log::info("boards: took over \"" + player_->pseudonym + "\" from another device");
+        done(true,
+             "Welcome back, " + player_->pseudonym + ": your progress comes back as the game starts again.");
+      },
+      false);
 }
 
 void BoardsClient::setPseudonym(std::string name, std::function<void(bool, std::string)> done) {

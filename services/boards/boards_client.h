@@ -63,6 +63,10 @@ class BoardsClient : public platform::PublicBoards {
   void fetchServerStore(std::function<void(bool answered, std::optional<std::string> store)> done);
   // The next session starts from the server's store; `changed` when it differs from the device's.
   void serverStoreApplied(bool changed);
+  // Another device's player was taken over since the session started: its run (begun as the
+  // player let go) is not sent, and a window starts the next session now.
+  bool tookOverAPlayer() const { return tookOver_; }
+  void sessionRestarted() { tookOver_ = false; }
 
   // platform::PublicBoards
   void load(std::string_view board, platform::BoardSpan span,
@@ -74,6 +78,8 @@ class BoardsClient : public platform::PublicBoards {
   std::string lastRefusal() const override { return lastRefusal_; }
   void setPseudonym(std::string name, std::function<void(bool saved, std::string words)> done) override;
   std::string notice() const override { return notice_; }
+  void offerTransfer(std::function<void(std::optional<std::string>, std::string)> done) override;
+  void claimTransfer(std::string code, std::function<void(bool, std::string)> done) override;
 
  private:
   void loadPlayer();
@@ -100,6 +106,7 @@ class BoardsClient : public platform::PublicBoards {
   std::vector<RunVerdict> verdicts_;
   std::string lastRefusal_;
   std::string notice_;
+  bool tookOver_ = false;
 };
 
 }  // namespace services

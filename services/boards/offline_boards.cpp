@@ -19,4 +19,12 @@ void OfflineBoards::setPseudonym(std::string, std::function<void(bool, std::stri
   if (done) done(false, platform::kBoardsAway);
 }
 
+void OfflineBoards::offerTransfer(std::function<void(std::optional<std::string>, std::string)> done) {
+  if (done) done(std::nullopt, platform::kBoardsAway);
+}
+
+void OfflineBoards::claimTransfer(std::string, std::function<void(bool, std::string)> done) {
+  if (done) done(false, platform::kBoardsAway);
+}
+
 }  // namespace services

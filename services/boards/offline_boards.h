@@ -17,6 +17,8 @@ class OfflineBoards : public platform::PublicBoards {
   std::string lastRefusal() const override { return {}; }
   void setPseudonym(std::string, std::function<void(bool, std::string)> done) override;
   std::string notice() const override { return {}; }
+  void offerTransfer(std::function<void(std::optional<std::string>, std::string)> done) override;
+  void claimTransfer(std::string, std::function<void(bool, std::string)> done) override;
 };
 
 }  // namespace services

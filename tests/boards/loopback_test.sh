@@ -63,6 +63,36 @@ expect "verified waiting 0" "the session after a refusal, from the server's stor
 grep -q '^i currentMoney 999999$' "$work/player/boards/store-set-aside" ||
   { echo "the edited store was not kept aside" >&2; exit 1; }
 
+# The player goes to another device: the code the account card shows here is typed there on the
+# game's keyboard, and the other device's next session goes on from this one's verified store.
+account='SettingsUI/BoardsRow/Account' card='Canvas/LeaderboardScreen/Account/Card/Panel'
+printf '100 click SettingsButton\n110 click %s\n112 click %s/ShowCode\n' "$account" "$card" >"$work/show.script"
+"$headless" --data-dir "$work/player" --frames 150 --script "$work/show.script" \
+  --boards-url "http://127.0.0.1:$port" --quiet --dump "$work/dump.json"
+code=$(python3 -c 'import json,sys; print(next(t["text"] for t in json.load(open(sys.argv[1]))["state"]["texts"]
+  if t["path"].endswith("Account/Card/Panel/Code")))' "$work/dump.json")
+[[ $code =~ ^[A-Z2-9]{4}-[A-Z2-9]{4}-[A-Z2-9]{4}$ ]] || { echo "no code shown: \"$code\"" >&2; exit 1; }
+python3 - "$code" "$account" "$card" >"$work/claim.script" <<'PY'
+import sys
+code, account, card = sys.argv[1:]
+names = {"-": "Dash"}
+print("100 click SettingsButton\n110 click %s\n112 click %s/UseCode" % (account, card))
+for i, c in enumerate(code):
+    print("%d click Key%s" % (114 + i, names.get(c, c)))
+print("130 click SaveButton")
+PY
+"$headless" --data-dir "$work/other" --frames 150 --script "$work/claim.script" \
+  --boards-url "http://127.0.0.1:$port" --quiet --dump "$work/dump.json"
+expect " waiting 0" "the session the code was typed in (begun as the other device's own player: not sent)"
+words=$(python3 -c 'import json,sys; print("|".join(t["text"] for t in json.load(open(sys.argv[1]))["state"]["texts"]))' \
+  "$work/dump.json")
+[[ $words == *"Welcome back"* ]] || { echo "the other device did not say it took the player over" >&2; exit 1; }
+id() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["playerId"])' "$1/boards/player"; }
+[[ $(id "$work/other") == $(id "$work/player") ]] || { echo "the other device is not the same player" >&2; exit 1; }
+"$headless" --data-dir "$work/other" --frames 290 --script "$work/play.script" \
+  --boards-url "http://127.0.0.1:$port" --quiet --dump "$work/dump.json"
+expect "verified waiting 0" "the other device's session, from the store the player had here"
+
 # A fresh player: one session while the server is down (on the spare ticket), then one with it up.
 rm -rf "$work/player"
 session

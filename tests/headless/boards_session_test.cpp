@@ -34,6 +34,11 @@ struct StandInServer {
     if (r.method == "POST" && r.path == "/v1/players")
       return {201, R"({"playerId":")" + kId + R"(","token":")" + std::string(64, 'f') +
                        R"(","pseudonym":"Brisk Otter 42","public":true})"};
+    if (r.method == "POST" && r.path == "/v1/players/claim")  // the player of another device
+      return {200, R"({"playerId":")" + std::string(32, 'b') + R"(","token":")" + std::string(64, 'e') +
+                       R"(","pseudonym":"Far Heron 12","public":true,"store":null})"};
+    if (r.method == "POST" && r.path == "/v1/players/me/transfer")
+      return {201, R"({"code":"ABCD-EFGH-JKMN","expiresAt":4000000000})"};
     if (r.method == "POST" && r.path == "/v1/runs") {
       char id[33];
       std::snprintf(id, sizeof id, "%032x", ++tickets);
@@ -131,8 +136,11 @@ TEST(BoardsSession, AJournalReplaysWithTheBoardsOffline) {
       "150 click Canvas/LeaderboardScreen/Boards/Panel/Privacy/ChangeName\n"
       "152 click KeyN\n153 click KeyE\n154 click KeyD\n156 click SaveButton\n"
       "158 click Canvas/LeaderboardScreen/Boards/Panel/CloseButton\n"
-      "160 click SettingsUI/BoardsRow/ChangeName\n161 click KeyA\n162 click SaveButton\n"
-      "164 click KeyB\n165 click KeyO\n166 click KeyB\n168 click SaveButton\n"
+      "159 click SettingsUI/BoardsRow/Account\n160 click "
+      "Canvas/LeaderboardScreen/Account/Card/Panel/ChangeName\n"
+      "161 click KeyA\n162 click SaveButton\n164 click KeyB\n165 click KeyO\n166 click KeyB\n"
+      "168 click SaveButton\n169 click Canvas/LeaderboardScreen/Account/Card/Panel/ShowCode\n"
+      "170 click Canvas/LeaderboardScreen/Account/Card/Panel/CloseButton\n"
       "175 click SettingsUI/BoardsRow/DeleteMyData\n";
   ASSERT_EQ(session(server, data, 190, script), 0);
   ASSERT_EQ(server.journals.size(), 1u);
@@ -155,6 +163,35 @@ TEST(BoardsSession, AJournalReplaysWithTheBoardsOffline) {
   for (const eng::Json& line : dump.get("log").items())
     EXPECT_EQ(line.asString().find("script line"), std::string::npos)
         << "every control was there: " << line.asString();
+}
+
+// A code typed on this device takes over another device's player: the session it was typed in is
+// not sent (it began as the player let go), and the next starts from the store the boards keep.
+TEST(BoardsSession, ACodeTakesOverAnotherDevicesPlayerAndTheirStore) {
+  test::TempDir dir;
+  const std::string data = dir.path() + "/player";
+  StandInServer server;
+  server.store = eng::encodePrefs({{"currentMoney", 4321}});
+  const std::string script =
+      "100 click SettingsButton\n110 click SettingsUI/BoardsRow/Account\n"
+      "112 click Canvas/LeaderboardScreen/Account/Card/Panel/UseCode\n" +
+      [] {
+        std::string keys;
+        int frame = 114;
+        for (const char* k : {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "M", "N"})
+          keys += std::to_string(frame++) + " click Key" + k + "\n";
+        return keys + std::to_string(frame) + " click SaveButton\n";
+      }();
+  ASSERT_EQ(session(server, data, 140, script), 0);
+  EXPECT_TRUE(server.journals.empty()) << "the session begun as the player let go is not sent";
+  ASSERT_EQ(session(server, data, 20), 0);
+  ASSERT_EQ(server.journals.size(), 1u);
+  EXPECT_NE(server.journals[0].find("\n@pref i currentMoney 4321\n"), std::string::npos)
+      << "the next session starts from the store of the player taken over";
+  EXPECT_EQ(server.asked.back().substr(0, 4), "PUT ");
+  auto player = services::readPrivateFile(data + "/boards/player");
+  ASSERT_TRUE(player);
+  EXPECT_NE(player->find(std::string(32, 'b')), std::string::npos);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(DesktopOptions, WindowAndScreenshotModes) {
   EXPECT_TRUE(
       parseOptions({"--script", "s.txt", "--boards-url", "http://127.0.0.1:1", "--data-dir", "d"}, &error))
       << "but a recorded session may take a script's inputs too";
+  auto boards = parseOptions({"--boards-url", "http://127.0.0.1:1"}, &error);
+  ASSERT_TRUE(boards) << error;
+  EXPECT_EQ(boards->run.dataDir, defaultDataDir()) << "the boards' player lives in the window's own folder";
   EXPECT_FALSE(parseOptions({"--screen", "wide"}, &error));
   EXPECT_FALSE(parseOptions({"--dump", "d.json"}, &error));
 }

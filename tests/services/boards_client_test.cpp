@@ -351,6 +351,50 @@ TEST(BoardsClient, ARefusedRunAsksForTheServersStoreOnce) {
   EXPECT_NE(again.notice().find("not counted"), std::string::npos) << again.notice();
 }
 
+// A code from another device takes its player over: sent without this device's token, checked here
+// first; taken, this device's player and its waiting runs are let go and the next session starts
+// from the server's store.
+TEST(BoardsClient, ACodeTakesOverAnotherDevicesPlayer) {
+  Fixture f;
+  f.registered();
+  f.client.queueRun(runId('1'), "journal of this device's own player");
+  std::optional<std::pair<bool, std::string>> told;
+  const auto claim = [&](const std::string& code) {
+    told.reset();
+    f.client.claimTransfer(code, [&](bool taken, std::string words) { told.emplace(taken, words); });
+  };
+  claim("ABCD-EFGH-JKM0");
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->second, platform::kTransferCodeRule);
+  EXPECT_TRUE(f.net.waiting.empty()) << "refused here";
+
+  claim("abcd efgh jkmn");
+  EXPECT_EQ(f.net.next().method + " " + f.net.next().path, "POST /v1/players/claim");
+  EXPECT_EQ(f.net.next().body, R"({"code":"ABCDEFGHJKMN"})");
+  EXPECT_TRUE(f.net.next().bearer.empty()) << "this device's token is not the other's business";
+  f.net.respond(404, R"({"error":"unknown_code","message":"This code is not known."})");
+  f.net.poll();
+  EXPECT_EQ(*told, std::make_pair(false, std::string("This code is not known.")));
+  EXPECT_EQ(f.client.player()->playerId, kId);
+
+  const std::string other(32, 'b');
+  claim("ABCD-EFGH-JKMN");
+  f.net.respond(200, R"({"playerId":")" + other + R"(","token":")" + std::string(64, 'e') +
+                         R"(","pseudonym":"Far Heron 12","public":true,"store":null})");
+  f.net.poll();
+  ASSERT_TRUE(told && told->first);
+  EXPECT_EQ(f.client.player()->playerId, other);
+  EXPECT_EQ(f.client.queuedRuns(), 0) << "the runs of the player let go are not sent as this one";
+  EXPECT_TRUE(f.client.tookOverAPlayer());
+  EXPECT_EQ(f.client.appearsPublicly(), std::optional<bool>(true)) << "chosen on the other device";
+  test::FakeTransport net2;
+  BoardsClient again(net2, f.store, {[] { return 0.0; }, [] { return std::int64_t{0}; }});
+  EXPECT_EQ(again.player()->token, std::string(64, 'e'));
+  ASSERT_TRUE(again.needsServerStore());
+  again.serverStoreApplied(true);
+  EXPECT_EQ(again.notice(), "Your progress came back from the boards.");
+}
+
 TEST(BoardsStore, AFolderKeepsPrivateFilesAndFollowsNoLink) {
   test::TempDir dir;
   const std::string folder = dir.path() + "/boards";

@@ -13,6 +13,7 @@
 #include "services/local_game_services.h"
 #include "services/recording_haptics.h"
 #include "tests/support/game_fixture.h"
+#include "ui/boards_account.h"
 #include "ui/boards_settings_row.h"
 #include "ui/leaderboard_screen.h"
 #include "ui/settings_texts.h"
@@ -344,6 +345,16 @@ struct FakeBoards : platform::PublicBoards {
   }
   std::string notes;
   std::string notice() const override { return notes; }
+  std::function<void(std::optional<std::string>, std::string)> offered;  // answered by the test
+  void offerTransfer(std::function<void(std::optional<std::string>, std::string)> done) override {
+    offered = std::move(done);
+  }
+  std::vector<std::string> claims;
+  std::function<void(bool, std::string)> claimed;
+  void claimTransfer(std::string code, std::function<void(bool, std::string)> done) override {
+    claims.push_back(std::move(code));
+    claimed = std::move(done);
+  }
 };
 
 platform::PublicBoard onlineBoard(int entries, int mine) {
@@ -477,20 +488,64 @@ TEST(NameEntry, TypedOnTheKeyboardFromTheBoardsAndTheSettings) {
 
   game.click("Canvas/LeaderboardScreen/Boards/Panel/CloseButton");
   game.frames(1);
-  auto* row = game.gc().settingsUI->getComponent<BoardsSettingsRow>();
-  game.click("SettingsUI/BoardsRow/ChangeName");
+  auto* account = game.world().findComponent<BoardsAccount>();
+  ASSERT_TRUE(account);
+  game.click("SettingsUI/BoardsRow/Account");
+  ASSERT_TRUE(account->isOpen());
+  EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "the settings hide under the account";
+  EXPECT_EQ(account->name->text, "Brisk Otter 42");
+  const std::string card = "Canvas/LeaderboardScreen/Account/Card/Panel/";
+  game.click(card + "ChangeName");
   ASSERT_TRUE(entry->isOpen());
-  EXPECT_FALSE(game.gc().settingsUI->activeSelf()) << "the settings hide under the keyboard";
+  EXPECT_FALSE(account->isOpen()) << "the account hides under the keyboard";
   game.click("CancelButton");
-  EXPECT_TRUE(game.gc().settingsUI->activeSelf());
+  EXPECT_TRUE(account->isOpen());
   EXPECT_EQ(boards->names.size(), 1u) << "nothing sent on cancel";
-  game.click("SettingsUI/BoardsRow/ChangeName");
+  game.click(card + "ChangeName");
   type({"B", "O", "B"});
   game.click("SaveButton");
   ASSERT_EQ(boards->names.size(), 2u);
   EXPECT_EQ(boards->names[1], "Bob");
   boards->renamed(true, "You appear as Bob.");
-  EXPECT_EQ(row->message->text, "You appear as Bob.");
+  EXPECT_EQ(account->message->text, "You appear as Bob.");
+  game.click(card + "CloseButton");
+  EXPECT_TRUE(game.gc().settingsUI->activeSelf()) << "the settings come back";
+}
+
+// Taking the player to another device: the code shown on one, typed on the other's keyboard (a
+// code of other letters kept there with the rule), and how each went in words.
+TEST(BoardsAccount, ShowsACodeAndTakesOneTypedOnTheKeyboard) {
+  auto boards = std::make_shared<FakeBoards>();
+  GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
+  openSettings(game);
+  auto* account = game.world().findComponent<BoardsAccount>();
+  auto* entry = game.world().findComponent<TextEntry>();
+  game.click("SettingsUI/BoardsRow/Account");
+  const std::string card = "Canvas/LeaderboardScreen/Account/Card/Panel/";
+  game.click(card + "ShowCode");
+  ASSERT_TRUE(boards->offered);
+  boards->offered(std::string("ABCD-EFGH-JKMN"), "Type this code on your other device within 15 minutes.");
+  EXPECT_EQ(account->code->text, "ABCD-EFGH-JKMN");
+  game.click(card + "ShowCode");
+  boards->offered(std::nullopt, platform::kBoardsAway);
+  EXPECT_EQ(account->code->text, "");
+  EXPECT_EQ(account->message->text, platform::kBoardsAway);
+
+  game.click(card + "UseCode");
+  ASSERT_TRUE(entry->isOpen());
+  EXPECT_EQ(entry->title->text, BoardsAccount::kCodeTitle);
+  for (const char* k : {"A", "B", "C", "D", "Dash", "E", "F", "G", "H", "J", "K", "M"})
+    game.click(std::string("Key") + k);
+  game.click("SaveButton");
+  EXPECT_EQ(entry->hint->text, platform::kTransferCodeRule) << "eleven letters are not a code";
+  EXPECT_TRUE(boards->claims.empty());
+  game.click("KeyN");
+  game.click("SaveButton");
+  EXPECT_FALSE(entry->isOpen());
+  ASSERT_EQ(boards->claims, std::vector<std::string>{"Abcd-efghjkmn"}) << "either case does for a code";
+  boards->claimed(true, "Welcome back, Brisk Otter 42: your progress comes back as the game starts again.");
+  EXPECT_TRUE(account->isOpen());
+  EXPECT_NE(account->message->text.find("Welcome back"), std::string::npos);
 }
 
 }  // namespace

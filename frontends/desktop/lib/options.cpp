@@ -32,7 +32,7 @@ std::string defaultDataDir() {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
   Options o;
   std::vector<std::string> shared;
-  bool screenGiven = false;
+  bool screenGiven = false, dataDirGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--screenshot") {
@@ -44,8 +44,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       return *error = a + " is a talverin-headless option", std::nullopt;
     if (a == "--screen") screenGiven = true;
     if (a == "--frames") o.framesGiven = true;
+    if (a == "--data-dir") dataDirGiven = true;
     shared.push_back(a);
   }
+  // A window keeps its preferences (and the boards' player) in the account's folder unless told.
+  if (o.screenshotPath.empty() && !dataDirGiven)
+    shared.insert(shared.end(), {"--data-dir", defaultDataDir()});
   auto run = headless::parseOptions(shared, error);
   if (!run) return std::nullopt;
   o.run = *run;
@@ -57,7 +61,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     // A recorded session takes a script's inputs beside the player's, into its journal.
     if (!o.run.scriptPath.empty() && o.run.boardsUrl.empty())
       return *error = "--script runs only with --screenshot or --boards-url", std::nullopt;
-    if (o.run.dataDir.empty()) o.run.dataDir = defaultDataDir();
   } else if (!o.framesGiven) {
     return *error = "--screenshot needs --frames N", std::nullopt;
   }

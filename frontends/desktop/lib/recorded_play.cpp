@@ -39,12 +39,14 @@ headless::ScriptAction action(const char* verb, std::vector<std::string> args) {
 }
 
 struct Life {
+  headless::BoardsSession& boards;
   headless::Runner& runner;
   render_gl::WorldView& view;
   openal::MixStream* sound;
 };
 
-// Plays one session until the reload after a game over (true) or the window closes (false).
+// Plays one session until the reload after a game over or the player's taking over another device's
+// player (true), or until the window closes (false).
 bool playUntilReload(Life& life, const Options& options, GlWindow& window, PointerSpace& space,
                      LoopState& state, int& framesShown) {
   std::string error;
@@ -94,7 +96,7 @@ bool playUntilReload(Life& life, const Options& options, GlWindow& window, Point
       }
       life.runner.step();
       lag -= headless::kFrameTime;
-      if (world.scenes().loadsCompleted() > kFirstGameSceneLoad) return true;
+      if (world.scenes().loadsCompleted() > kFirstGameSceneLoad || life.boards.wantsRestart()) return true;
     }
     if (life.sound) life.sound->pump();
     life.view.render();
@@ -159,7 +161,7 @@ int playRecorded(const Options& options, GlWindow& window, PointerSpace& space) 
         {.framesPerBuffer = 768,
          .noDevice = "audio: no sound device; playing silently",
          .noContext = "audio: the sound device has no usable context; playing silently"});
-    Life life{runner, *view, sound.get()};
+    Life life{*boards, runner, *view, sound.get()};
     playUntilReload(life, options, window, space, state, framesShown);
     runner.finishRecording();
     if (ticket) boards->queue(ticket->runId);

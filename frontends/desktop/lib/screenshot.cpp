@@ -11,10 +11,6 @@
 
 namespace desktop {
 
-namespace {
-constexpr double kAnswerWaitSeconds = 5;
-}  // namespace
-
 int writeScreenshot(const Options& options) {
   std::string script, error;
   if (!options.run.scriptPath.empty()) {
@@ -58,7 +54,7 @@ int writeScreenshot(const Options& options) {
   }
   while (runner.frame() < options.run.frames) {
     runner.step();
-    if (boards) boards->settle(kAnswerWaitSeconds);
+    if (boards) boards->settle(headless::BoardsSession::kAnswerWaitSeconds);
   }
   view->render();
   eng::RgbImage image{options.run.screenWidth, options.run.screenHeight, {}};

@@ -84,14 +84,16 @@ void BoardsSession::catchUpWithServer() {
       return;
     }
     eng::Log::warning(
-        "boards: a refused run left this device ahead of the boards; this session starts from "
-        "the progress the server counted (the device's is kept in boards/" +
-        std::string(kSetAsideStore) + ")");
+        "boards: this session starts from the progress the server keeps for the player (a run "
+        "was refused, or the player came from another device); the device's own is kept in "
+        "boards/" +
+        std::string(kSetAsideStore));
   }
   client_->serverStoreApplied(changed);
 }
 
 std::optional<BoardsTicket> BoardsSession::ticket() {
+  client_->sessionRestarted();
   catchUpWithServer();
   bool answered = false;
   std::optional<services::RunTicket> ticket;
@@ -112,7 +114,14 @@ void BoardsSession::install(eng::World& world) {
   s.addFrameHook([client = client_.get()](eng::World&) { client->pump(); });
 }
 
+bool BoardsSession::wantsRestart() const { return client_->tookOverAPlayer(); }
+
 void BoardsSession::queue(const std::string& runId) {
+  if (client_->tookOverAPlayer()) {
+    ::unlink(recordingPath().c_str());
+    eng::Log::info("boards: run " + runId + " began as the player let go; it is not sent");
+    return;
+  }
   if (auto journal = services::readPrivateFile(recordingPath())) {
     client_->queueRun(runId, *journal);
     ::unlink(recordingPath().c_str());

@@ -37,14 +37,19 @@ class BoardsSession {
 
   // Waits for the player and a ticket (a few seconds at most); nothing when neither the server
   // nor a spare ticket gives one. Before that, the runs waiting are sent, and when one was refused
-  // the session starts from the store the server keeps (see catchUpWithServer).
+  // (or the player was taken over from another device) the session starts from the store the
+  // server keeps (see catchUpWithServer).
   std::optional<BoardsTicket> ticket();
   // Where the session's journal is written while it plays.
   std::string recordingPath() const { return folder_ + "/recording.journal"; }
   // The boards the game's screens show, answered as frames pass.
   void install(eng::World& world);
-  // Puts the recorded journal behind the runs waiting; they go as frames pass.
+  // Puts the recorded journal behind the runs waiting; they go as frames pass. A session in which
+  // the player took over another device's player is not sent (it began as the player let go).
   void queue(const std::string& runId);
+  // The player took over another device's player: a window ends the session now, so the next
+  // starts from the progress the boards keep for them.
+  bool wantsRestart() const;
   // Sends what waits until all is answered, the server is away, or `seconds` have passed.
   void sendWaiting(double seconds);
   // Waits until every request asked is answered (a picture of what the boards show).
@@ -56,15 +61,18 @@ class BoardsSession {
   }
   // A server replays a long session in a few seconds; this is the most a session waits for it.
   static constexpr double kSubmitWaitSeconds = 60;
+  // The most a session waits for the answers to what it asked (a board, a change).
+  static constexpr double kAnswerWaitSeconds = 5;
   // The verdicts of this session and how many runs still wait.
   eng::Json report();
 
  private:
   BoardsSession(std::unique_ptr<services::HttpTransport> transport, std::string dataDir);
   void waitUntil(const std::function<bool()>& done, double seconds);
-  // A refused run leaves the device's store where the server will not take it again: once every
-  // waiting run is answered, the device's store is set aside in the boards' folder and the
-  // server's written in its place (a fresh store when the server has none).
+  // A refused run leaves the device's store where the server will not take it again, and a player
+  // taken over from another device has their progress on the server: once every waiting run is
+  // answered, the device's store is set aside in the boards' folder and the server's written in
+  // its place (a fresh store when the server has none).
   void catchUpWithServer();
 
   std::unique_ptr<services::HttpTransport> transport_;

@@ -126,6 +126,9 @@ int runMain(const std::vector<std::string>& args, std::function<void(eng::World&
               << ", the journal recorded " << hashText(*journal->endHash) << "\n";
     code = 1;
   }
+  // What was asked of the boards is answered first: the dump shows it, and a player taken over
+  // from another device is known before the run is queued.
+  if (boards) boards->settle(BoardsSession::kAnswerWaitSeconds);
   eng::Json dump = runner.dump();
   if (boards) {
     if (boardsRun) boards->submit(*boardsRun);

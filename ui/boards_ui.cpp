@@ -1,0 +1,12 @@
+#include "ui/boards_ui.h"
+
+#include "platform/services.h"
+
+namespace boards_ui {
+
+platform::PublicBoards* publicBoards(eng::World& world) {
+  auto* services = world.findModule<platform::Services>();
+  return services ? services->publicBoards.get() : nullptr;
+}
+
+}  // namespace boards_ui
