@@ -1,7 +1,7 @@
 // talverin-server: the shared boards' API. Every score on them is one the server played again.
 //   talverin-server --data-dir DIR [--host 127.0.0.1] [--port 8787]
 //                   [--postgres CONNINFO [--postgres-read CONNINFO]] [--redis HOST:PORT]
-//                   [--settings-dir DIR] [--threads N] [--quiet]
+//                   [--settings-dir DIR] [--threads N] [--trusted-proxy ADDRESS] [--quiet]
 // Prints "listening on HOST:PORT" once it serves; SIGTERM or SIGINT stops it.
 #include <signal.h>
 #include <unistd.h>

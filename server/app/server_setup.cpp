@@ -28,7 +28,8 @@ bool takeNumber(const std::string& text, double lowest, double* into) {
 std::string serverUsage() {
   return "usage: talverin-server --data-dir DIR [--host ADDRESS] [--port N] [--threads N]\n"
          "         [--postgres CONNINFO [--postgres-read CONNINFO]] [--redis HOST:PORT]\n"
-         "         [--settings-dir DIR] [--address-rate PER_SECOND] [--player-rate PER_SECOND] [--quiet]\n";
+         "         [--settings-dir DIR] [--address-rate PER_SECOND] [--player-rate PER_SECOND]\n"
+         "         [--trusted-proxy ADDRESS] [--quiet]\n";
 }
 
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& args, std::string* error) {
@@ -56,6 +57,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
       o.postgresRead = value;
     } else if (name == "--redis") {
       o.redis = value;
+    } else if (name == "--trusted-proxy") {
+      o.http.trustedProxy = value;
     } else if (name == "--settings-dir") {
       o.settingsDir = value;
     } else if ((name == "--address-rate" || name == "--player-rate") && takeNumber(value, 0.001, &number)) {

@@ -67,8 +67,11 @@ struct HttpApi::Impl {
 
   void route() {
     http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-      return allowed(byAddress, req.remote_addr, res) ? httplib::Server::HandlerResponse::Unhandled
-                                                      : httplib::Server::HandlerResponse::Handled;
+      const auto lines = req.get_header_value_count("X-Forwarded-For");
+      const std::string forwarded = lines ? req.get_header_value("X-Forwarded-For", lines - 1) : "";
+      return allowed(byAddress, clientAddress(req.remote_addr, forwarded, config.trustedProxy), res)
+                 ? httplib::Server::HandlerResponse::Unhandled
+                 : httplib::Server::HandlerResponse::Handled;
     });
     http.Post("/v1/players", [this](const httplib::Request& req, httplib::Response& res) {
       if (withinBody(req, res)) send(res, service.createPlayer(req.body));

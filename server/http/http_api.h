@@ -16,6 +16,8 @@ struct HttpConfig {
   double addressPerSecond = 20, addressBurst = 60;
   double playerPerSecond = 5, playerBurst = 30;
   bool logRequests = true;
+  // The reverse proxy's address: its requests are limited by the client address it forwards.
+  std::string trustedProxy;
 };
 
 class HttpApi {

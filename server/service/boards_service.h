@@ -2,6 +2,7 @@
 // keeps nothing of its own between calls beyond the ranks it was given: several processes serve
 // side by side on one store (with ranks in Redis).
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -59,6 +60,8 @@ class BoardsService {
 
  private:
   std::vector<std::string> periodsNow() const;
+  // Removes long-expired tickets, at most once in a while.
+  void sweepTickets(std::int64_t now);
   void ensureBuilt(Board board, const std::string& period);
   // The verification of a journal against its ticket; an answer when refused.
   std::optional<Answer> refuse(const Player& player, const Ticket& ticket, const headless::Journal& journal);
@@ -73,6 +76,7 @@ class BoardsService {
   ServiceConfig config_;
   Now now_;
   std::mutex buildMutex_;
+  std::atomic<std::int64_t> lastSweep_{0};
 };
 
 }  // namespace server

@@ -8,6 +8,13 @@
 
 namespace server {
 
+// The address a request is limited by: the peer's, or, when the peer is the reverse proxy the
+// server was told to trust, the client address that proxy put last in X-Forwarded-For (the last
+// of its values: what came before it the client may have written itself). `forwardedFor` is the
+// header's last line; empty when there is none.
+std::string clientAddress(std::string_view peer, std::string_view forwardedFor,
+                          std::string_view trustedProxy);
+
 class RateLimiter {
  public:
   RateLimiter(double perSecond, double burst) : perSecond_(perSecond), burst_(burst) {}

@@ -11,6 +11,10 @@ namespace server {
 namespace {
 
 constexpr std::string_view kDeviceBoardsFile = "leaderboards.json";
+// Tickets are swept now and then as tickets are issued: those expired a day ago go (one expired
+// since is still refused as expired, not unknown).
+constexpr std::int64_t kTicketSweepSeconds = 600;
+constexpr std::int64_t kExpiredTicketSeconds = 86400;
 
 eng::Json ticketJson(const Ticket& t) {
   eng::Json json = eng::Json::object();
@@ -41,8 +45,15 @@ eng::Json nullable(const std::optional<std::int64_t>& v) {
 
 }  // namespace
 
+void BoardsService::sweepTickets(std::int64_t now) {
+  std::int64_t last = lastSweep_.load();
+  if (now - last < kTicketSweepSeconds || !lastSweep_.compare_exchange_strong(last, now)) return;
+  writes_.deleteExpiredTickets(now - kExpiredTicketSeconds);
+}
+
 Answer BoardsService::startRun(const Player& player) {
   const std::int64_t now = now_();
+  sweepTickets(now);
   Ticket ticket{randomHex(16),
                 player.id,
                 static_cast<std::uint32_t>(randomNumber()),
@@ -77,12 +88,16 @@ std::optional<Answer> BoardsService::refuse(const Player& player, const Ticket& 
 
 Answer BoardsService::submitJournal(const Player& player, std::string_view runId, std::string_view text) {
   if (text.size() > kMaxJournalBytes) return errorAnswer(413, "too_large", refusalMessage("too_large"));
-  auto ticket = isRunId(runId) ? writes_.ticket(runId) : std::nullopt;
+  if (!isRunId(runId)) return refused("unknown_ticket");
+  const std::string digest = digestHex(text);
+  // A verified run answers for itself, also once its ticket has been swept away.
+  if (auto done = writes_.run(runId)) {
+    if (done->playerId != player.id) return refused("other_player");
+    return done->journalDigest == digest ? runAnswer(*done, player) : refused("ticket_used");
+  }
+  auto ticket = writes_.ticket(runId);
   if (!ticket || !signer_.verify(*ticket)) return refused("unknown_ticket");
   if (ticket->playerId != player.id) return refused("other_player");
-  const std::string digest = digestHex(text);
-  if (auto done = writes_.run(runId))
-    return done->journalDigest == digest ? runAnswer(*done, player) : refused("ticket_used");
   const std::int64_t now = now_();
   if (now > ticket->expiresAt) return refused("ticket_expired");
   std::string why;

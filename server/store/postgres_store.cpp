@@ -24,6 +24,7 @@ constexpr const char* kSchema[] = {
   seed bigint NOT NULL, clock_start bigint NOT NULL, issued_at bigint NOT NULL,
   expires_at bigint NOT NULL, signature text NOT NULL))",
     "CREATE INDEX IF NOT EXISTS tickets_by_player ON tickets(player_id)",
+    "CREATE INDEX IF NOT EXISTS tickets_by_expiry ON tickets(expires_at)",
     R"(CREATE TABLE IF NOT EXISTS runs(
   run_id text PRIMARY KEY, player_id text NOT NULL REFERENCES players(id) ON DELETE CASCADE,
   journal_digest text NOT NULL, score bigint, round bigint, at bigint NOT NULL))",
@@ -372,6 +373,11 @@ std::optional<Ticket> PostgresStore::ticket(std::string_view runId) {
   return Ticket{r.text(0, 0),    r.text(0, 1),    static_cast<std::uint32_t>(r.integer(0, 2)),
                 r.integer(0, 3), r.integer(0, 4), r.integer(0, 5),
                 r.text(0, 6)};
+}
+
+std::int64_t PostgresStore::deleteExpiredTickets(std::int64_t before) {
+  Lease db(*pool_);
+  return db.exec("DELETE FROM tickets WHERE expires_at < $1", {number(before)}).changed();
 }
 
 std::optional<VerifiedRun> PostgresStore::run(std::string_view runId) {

@@ -27,6 +27,7 @@ class PostgresStore : public Store {
                                       std::string_view tokenHash) override;
   void addTicket(const Ticket& ticket) override;
   std::optional<Ticket> ticket(std::string_view runId) override;
+  std::int64_t deleteExpiredTickets(std::int64_t before) override;
   std::optional<VerifiedRun> run(std::string_view runId) override;
   CommitOutcome commitRun(const RunCommit& commit) override;
   void upsertEntries(const std::vector<Entry>& entries) override;

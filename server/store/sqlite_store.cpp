@@ -20,6 +20,7 @@ CREATE TABLE IF NOT EXISTS tickets(
   seed INTEGER NOT NULL, clock_start INTEGER NOT NULL, issued_at INTEGER NOT NULL,
   expires_at INTEGER NOT NULL, signature TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS tickets_by_player ON tickets(player_id);
+CREATE INDEX IF NOT EXISTS tickets_by_expiry ON tickets(expires_at);
 CREATE TABLE IF NOT EXISTS runs(
   run_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id) ON DELETE CASCADE,
   journal_digest TEXT NOT NULL, score INTEGER, round INTEGER, at INTEGER NOT NULL);
@@ -251,6 +252,13 @@ std::optional<Ticket> SqliteStore::ticket(std::string_view runId) {
   if (!q.step()) return std::nullopt;
   return Ticket{q.text(0),    q.text(1), static_cast<std::uint32_t>(q.integer(2)), q.integer(3), q.integer(4),
                 q.integer(5), q.text(6)};
+}
+
+std::int64_t SqliteStore::deleteExpiredTickets(std::int64_t before) {
+  std::lock_guard lock(mutex_);
+  Query q(*db_, "DELETE FROM tickets WHERE expires_at < ?1");
+  q.bind(1, before).run();
+  return q.changes();
 }
 
 std::optional<VerifiedRun> SqliteStore::run(std::string_view runId) {

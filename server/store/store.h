@@ -88,6 +88,9 @@ class Store {
 
   virtual void addTicket(const Ticket& ticket) = 0;
   virtual std::optional<Ticket> ticket(std::string_view runId) = 0;
+  // Removes the tickets that expired before `before` (unix seconds), used or not: a used one's run
+  // stays and answers for itself. Returns how many went.
+  virtual std::int64_t deleteExpiredTickets(std::int64_t before) = 0;
 
   virtual std::optional<VerifiedRun> run(std::string_view runId) = 0;
   // One transaction: the run, the player's new store and the entries it beats.

@@ -15,9 +15,9 @@ struct Reply {
 class ApiClient {
  public:
   explicit ApiClient(int port) : port_(port) {}
-  // METHOD PATH with a body and the player's token (when not empty).
+  // METHOD PATH with a body, the player's token and an X-Forwarded-For line (each when not empty).
   Reply call(const std::string& method, const std::string& path, const std::string& body = "",
-             const std::string& token = "") const;
+             const std::string& token = "", const std::string& forwardedFor = "") const;
 
  private:
   int port_;

@@ -95,6 +95,22 @@ TEST(ServerProcess, RefusesTooManyRequestsWithRetryAfter) {
   for (int i = 0; i < 6 && last.status != 429; ++i) last = api.call("GET", "/v1/boards/round");
   EXPECT_EQ(last.status, 429);
   EXPECT_GE(std::atoi(last.retryAfter.c_str()), 1);
+  // A forwarded address from a peer that is not the trusted proxy changes nothing.
+  EXPECT_EQ(api.call("GET", "/v1/boards/round", "", "", "198.51.100.2").status, 429);
+}
+
+// Behind the trusted proxy, each client has its own bucket: the address the proxy put last.
+TEST(ServerProcess, LimitsEachClientBehindTheTrustedProxy) {
+  TempFolder data;
+  ServerProcess server(data.path, {"--address-rate", "1", "--trusted-proxy", "127.0.0.1"});
+  ApiClient api(server.port());
+  Reply last;
+  for (int i = 0; i < 6 && last.status != 429; ++i)
+    last = api.call("GET", "/v1/boards/round", "", "", "203.0.113.7");
+  EXPECT_EQ(last.status, 429);
+  EXPECT_EQ(api.call("GET", "/v1/boards/round", "", "", "198.51.100.2").status, 200);
+  // What the client wrote before the proxy's entry is not the client.
+  EXPECT_EQ(api.call("GET", "/v1/boards/round", "", "", "198.51.100.9, 203.0.113.7").status, 429);
 }
 
 // Two API processes on one PostgreSQL (one reading the boards from its standby) and one Redis: a run

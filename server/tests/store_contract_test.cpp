@@ -150,6 +150,23 @@ TEST_P(StoreContract, EntriesKeepEachPlayersBestAndOnlyPublicOnesAreListed) {
   EXPECT_EQ(store_.reads->entriesOf(shown.id, {week}).at(0).value, 300);
 }
 
+TEST_P(StoreContract, ExpiredTicketsAreSweptAndARunOutlivesItsTicket) {
+  Player p = addPlayer(true);
+  // Other tests' tickets expire at 200: this sweep keeps them.
+  const server::Ticket unused{server::randomHex(16), p.id, 7, 10, 10, 50, "00"};
+  server::Ticket used = unused, live = unused;
+  used.runId = server::randomHex(16);
+  live.runId = server::randomHex(16);
+  live.expiresAt = 5000;
+  for (const auto& t : {unused, used, live}) store_.writes->addTicket(t);
+  ASSERT_EQ(store_.writes->commitRun(commitFor(used, 500, period_)), CommitOutcome::Committed);
+  EXPECT_GE(store_.writes->deleteExpiredTickets(100), 2);
+  EXPECT_FALSE(store_.reads->ticket(unused.runId).has_value());
+  EXPECT_FALSE(store_.reads->ticket(used.runId).has_value());
+  EXPECT_TRUE(store_.reads->ticket(live.runId).has_value());
+  EXPECT_EQ(store_.reads->run(used.runId)->score, 500);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::ValuesIn(storeCases()),
                          [](const auto& param) { return param.param.name; });
 

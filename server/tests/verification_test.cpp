@@ -67,6 +67,17 @@ TEST_F(Verification, ARunCountsWhatItsReplayReportedAndItsStoreStartsTheNext) {
   playedThrough(next, second);
   Answer chained = service_->submitJournal(after, next.runId, second.text);
   EXPECT_EQ(chained.status, 200) << chained.body.dump();
+
+  // A day after the tickets expired, the next ticket sweeps them away: the run still answers a
+  // resubmission as before, and an unused ticket is gone.
+  const auto unused = ticket(after);
+  now_ = unused.expiresAt + 86400 + 1;
+  ticket(after);
+  EXPECT_FALSE(store_->ticket(t.runId).has_value());
+  EXPECT_FALSE(store_->ticket(unused.runId).has_value());
+  EXPECT_EQ(service_->submitJournal(me.player, t.runId, journal.text).body.dump(), verified.body.dump());
+  EXPECT_EQ(service_->submitJournal(after, unused.runId, second.text).body.get("error").asString(),
+            "unknown_ticket");
 }
 
 // A run from a store whose best is far above anything it can score counts its own score: the
