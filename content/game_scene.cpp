@@ -373,7 +373,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   room.setActive(false);
   // Boss steps draw their boss from the trophy room.
   if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
-  gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
+  gc.shopManager = &w.createObject("ShopManager").addComponent<shop::ShopManager>();
   gc.progressController =
       &w.createObject("ProgressController").addComponent<progression::ProgressController>();
 
@@ -459,7 +459,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();
-  screens.missions = gc.getComponent<DailyMissions>()->panel.get();
+  screens.missions = gc.getComponent<daily::DailyMissions>()->panel.get();
   addMusic(w, gc);
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);

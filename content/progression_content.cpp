@@ -37,6 +37,7 @@
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
 
+using daily::DailyMissions;
 using progression::FortuneWheelController;
 using progression::TrophiesController;
 
@@ -91,7 +92,7 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   band.roomFor = {{gc.menuUI, gameOver}, {}};
   // The daily panels are built before and kept (closed: inactive); the rate popup is made on demand.
   const auto* dailyMissions = gc.getComponent<DailyMissions>();
-  const auto* dailyRewards = gc.getComponent<DailyRewards>();
+  const auto* dailyRewards = gc.getComponent<daily::DailyRewards>();
   const eng::Ref<eng::Object> missions = dailyMissions ? dailyMissions->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> rewards = dailyRewards ? dailyRewards->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
@@ -390,7 +391,7 @@ void buildProgression(eng::World& w, GameController& gc) {
   auto& giver = w.createObject("RewardGiver").addComponent<progression::RewardGiver>();
   giver.levelBar = gc.progressController;
   if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
-  if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;
+  if (auto* daily = gc.getComponent<daily::DailyRewards>()) daily->rewardGiver = &giver;
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
   RewardWheels& wheels = *gc.rewardWheels();

@@ -25,6 +25,8 @@
 #include "run/round_steps.h"
 #include "run/scene_names.h"
 
+using publisher::GlobalManager;
+
 namespace content {
 
 namespace {

@@ -25,6 +25,8 @@
 #include "run/scene_names.h"
 
 namespace keys = core::keys;
+using publisher::GlobalManager;
+using shop::ShopItem;
 
 namespace {
 
@@ -281,7 +283,7 @@ void CutRevive::GameToGameover() {
   if (auto* analytics = platform::services(world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
                                 "Stage" + std::to_string(gc.runState().roundStep), gc.runState().score);
-  if (auto* missions = getComponent<DailyMissions>()) {
+  if (auto* missions = getComponent<daily::DailyMissions>()) {
     missions->ProgressByType(progression::QuestCondition::Type::RoundRun, gc.runState().roundStep);
     missions->ProgressByType(progression::QuestCondition::Type::MoneyRun, gc.runState().score);
   }

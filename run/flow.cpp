@@ -93,7 +93,7 @@ void GameController::offerHooks() {
   session.offer<hazards::HandUnderBlades>(*this, *this);
   session.offer<hazards::GuillotineStage>(*this, *this);
   session.offer<progression::LevelShow>(*this, *this);
-  session.offer<MenuHooks>(*this, *this);
+  session.offer<daily::MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
 
@@ -113,7 +113,7 @@ void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = core::RunState{};
   offerHooks();
-  _globalManager = GlobalManager::GetInstance(world());
+  _globalManager = publisher::GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
       rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
@@ -131,7 +131,7 @@ void GameController::onCreate() {
           renderer->sharedMaterial() ? *renderer->sharedMaterial() : eng::Material{});
     }
   }
-  _dailyMissions = getComponent<DailyMissions>();
+  _dailyMissions = getComponent<daily::DailyMissions>();
   receivedStack.clear();
   if (_floorMaterial) {
     if (steps_) steps_->setFloorColor(_floorMaterial->color);
@@ -295,7 +295,7 @@ void GameController::ShowShop(bool showItems) {
   if (!shopManager) return;
   for (auto& page : shopManager->shops)
     if (page)
-      if (auto* base = page->getComponent<ShopBase>()) base->ShowItems(showItems);
+      if (auto* base = page->getComponent<shop::ShopBase>()) base->ShowItems(showItems);
 }
 
 void GameController::MenuToTrophies() {
@@ -329,7 +329,7 @@ void GameController::SettingsToMenu() {
 
 eng::Routine GameController::PreGameoverToMenu() {
   co_await eng::wait(1.5f);
-  if (IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
+  if (publisher::IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
     _globalManager->isInterstitial->Show();
   else
     GameoverToMenu();

@@ -43,15 +43,24 @@ class Text;
 
 class ArmOutfit;
 class CutRevive;
-class DailyMissions;
-class GlobalManager;
 class LightRays;
 class MoneyDisplay;
 class RewardWheels;
 class RoundSteps;
 class SaluteParticlesController;
-class ShopManager;
 class TotalMoneyContainerController;
+
+namespace publisher {
+class GlobalManager;
+}  // namespace publisher
+
+namespace shop {
+class ShopManager;
+}  // namespace shop
+
+namespace daily {
+class DailyMissions;
+}  // namespace daily
 
 namespace core {
 class GameSession;
@@ -74,7 +83,7 @@ class GameController : public eng::ComponentOf<GameController>,
                        public hazards::HandUnderBlades,
                        public hazards::GuillotineStage,
                        public progression::LevelShow,
-                       public MenuHooks,
+                       public daily::MenuHooks,
                        public ShopArmFit {
  public:
   // What the pending rewarded video pays for.
@@ -105,7 +114,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<hazards::GuillotineController> guillotine;
   eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
-  eng::Ref<ShopManager> shopManager;
+  eng::Ref<shop::ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
@@ -231,8 +240,8 @@ class GameController : public eng::ComponentOf<GameController>,
 
   ObjectRef _arm;
   std::shared_ptr<eng::Material> _floorMaterial;
-  eng::Ref<DailyMissions> _dailyMissions;
-  eng::Ref<GlobalManager> _globalManager;
+  eng::Ref<daily::DailyMissions> _dailyMissions;
+  eng::Ref<publisher::GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
 

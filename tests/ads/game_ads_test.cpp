@@ -271,7 +271,7 @@ TEST(AdsGame, TheAdScreenTakesEveryPress) {
 
   // A video over the play screen, as any request would show it.
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::NEW_MISSION;
-  GlobalManager::GetInstance(gc.world())->isRewardedVideo->Show();
+  publisher::GlobalManager::GetInstance(gc.world())->isRewardedVideo->Show();
   game.frames(1);
   ASSERT_EQ(run.ads().shownAd(), FullScreenAd::RewardedVideo);
   auto& events = w.module<eng::ui::EventSystem>();

@@ -74,11 +74,11 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
 TEST(CutFlow, NoBloodWithoutTheSetting) {
   RunGame game;
   game.play();
-  GlobalManager::GetInstance(game.world())->isBlood = false;
+  publisher::GlobalManager::GetInstance(game.world())->isBlood = false;
   game.gc().Cut(0);
   EXPECT_FALSE(game.gc().outfit()->blood()->isPlaying());
   EXPECT_TRUE(game.gc().runState().isDead);
-  GlobalManager::GetInstance(game.world())->isBlood = true;
+  publisher::GlobalManager::GetInstance(game.world())->isBlood = true;
 }
 
 TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {
