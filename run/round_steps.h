@@ -70,7 +70,6 @@ class RoundSteps : public eng::ComponentOf<RoundSteps> {
   eng::Object* stepBarGroup() const;
   eng::Object* bossBarGroup() const;
   eng::Object* bossBarFill() const { return bossProgressBar_.get(); }
-  const std::vector<eng::Ref<eng::ui::Image>>& stepIndicators() const { return stepIndicators_; }
   eng::ui::Text* bossName() const { return gameUI_BossName_.get(); }
   eng::ui::Text* roundLabel() const { return roundLabelField_.get(); }
   eng::Object* stackBottom() const { return targetStackPosition_.get(); }
