@@ -33,7 +33,7 @@ App::~App() = default;
 void App::setPaused(bool paused) {
   if (paused) world_->prefs().save();
   // The ad service hears it through the ad controller on the global manager.
-  if (auto* ads = world_->findComponent<ISController>()) ads->OnApplicationPause(paused);
+  if (auto* ads = world_->findComponent<publisher::ISController>()) ads->OnApplicationPause(paused);
 }
 
 eng::Json App::state() {

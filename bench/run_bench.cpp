@@ -28,6 +28,7 @@
 #include "platform/services.h"
 #include "run/arm_outfit.h"
 #include "run/game_controller.h"
+#include "run/round_steps.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ GameController* bossStep(app::App& app) {
     world.module<eng::ui::EventSystem>().click(*play);
   for (int tries = 0; tries < 50; ++tries) {
     gc->runState().roundStep = gc->runState().stepsInRound;
-    for (auto& bill : gc->targetStack)
-      if (bill) world.destroy(*bill);
-    gc->targetStack.clear();
+    RoundSteps& steps = *gc->roundSteps();
+    while (steps.billCount() > 0)
+      if (eng::Object* bill = steps.takeTopBill()) world.destroy(*bill);
     gc->cancelInvoke();
-    gc->InitRoundStep();
-    if (gc->guillotine->blades.size() == 3 && gc->targetStack.size() == 40) break;
+    steps.InitRoundStep();
+    if (gc->guillotine->blades.size() == 3 && steps.billCount() == 40) break;
   }
   for (int i = 0; i < 180 && gc->guillotine->hide; ++i) app.frame(kFrame);
   return gc;
@@ -108,12 +109,9 @@ void BM_BossStepFrame(benchmark::State& state) {
     if (tapping && frame % 12 == 0) input.pointerDown(540, 1220);
     if (tapping && frame % 12 == 1) input.pointerUp(540, 1220);
     // A new stack before this one runs out keeps the step going.
-    if (gc->targetStack.size() < 5) {
+    if (gc->roundSteps()->billCount() < 5) {
       state.PauseTiming();
-      for (int i = 0; i < 30; ++i) {
-        eng::Object& bill = world.instantiate(*gc->bucksTemplate, gc->guillotine->bucksContainer.get(), true);
-        gc->targetStack.insert(gc->targetStack.begin(), bill.ref());
-      }
+      gc->roundSteps()->layBills(30);
       state.ResumeTiming();
     }
     const auto score = gc->score();

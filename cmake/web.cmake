@@ -159,6 +159,9 @@ if(TALVERIN_WEB_TESTS)
   talverin_node_program(talverin-tests)
   # googletest is built with exceptions; the rest of the web build without.
   target_link_options(talverin-tests PRIVATE -sDISABLE_EXCEPTION_THROWING=0)
+  # The suite's link skips the whole-program optimisation the page needs for its size: measured,
+  # it cost some 80 s of CPU to save some 13 s of running the suite once.
+  target_link_options(talverin-tests PRIVATE -O1 -Wl,--lto-O0)
   enable_testing()
   set(TALVERIN_WEB_TEST_FILTER "-PrefsCrash.*" CACHE STRING "Tests the node run leaves out (gtest filter)")
   set(TALVERIN_WEB_TEST_SHARDS 4 CACHE STRING "Node processes the suite is split over")

@@ -14,6 +14,8 @@
 #include "engine/ui/slider.h"
 #include "run/game_controller.h"
 
+using daily::DailyMissions;
+using daily::DailyRewards;
 using progression::Quest;
 
 namespace content {
@@ -85,7 +87,7 @@ eng::Object& sparkTemplate(eng::World& w, const std::string& name, float x, eng:
   auto& rect = t.addComponent<eng::ui::RectTransform>();
   rect.anchoredPosition = {x, 0};
   rect.sizeDelta = {10, 10};
-  auto& sparks = t.addComponent<SparkBurst>();
+  auto& sparks = t.addComponent<daily::SparkBurst>();
   sparks.direction = direction;
   sparks.colorA = color;
   sparks.colorB = kWhite;

@@ -30,6 +30,7 @@
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 #include "services/safe_area_fitter.h"
@@ -192,17 +193,17 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   gc.gameUI = game.ref();
   // The round, its steps or the boss bar, and the next round's number over the crowd.
   makeTopBand(w, "HudBand", game, 330);
-  gc.roundLabelField =
-      &withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
-  gc.nextRoundNumberField =
-      &withOutline(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
-  buildProgressBars(w, game, gc);
-  buildBossBlade(w, game, gc);
-  gc.gameUI_BossName = &withOutline(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  RoundSteps& steps = *gc.roundSteps();
+  auto& round = withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
+  auto& nextRound = withOutline(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
+  buildProgressBars(w, game, steps);
+  buildBossBlade(w, game, steps);
+  auto& bossName = withOutline(makeLabel(w, "BossName", game, {{0, 540}, {900, 80}}, "", 56, kGold));
+  steps.setLabels(round, nextRound, bossName);
   buildGrabHint(w, game);
   auto& fever = withOutline(makeLabel(w, "FeverText", game, {{0, 420}, {900, 90}}, "FEVER!", 72, kGold));
   fever.object().setActive(false);
-  gc.feverText = fever.object().ref();
+  steps.setFever(fever.object());
 }
 
 void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& gc, Screens& s) {
@@ -353,8 +354,9 @@ void buildWorld(eng::World& w, GameController& gc) {
   gc.glowing = glow.ref();
   buildGuillotine(w, gc);
 
-  gc.targetStackPosition = w.createObject("TargetStackPosition").ref();
-  gc.targetStackPosition->setLocalPosition(scene_layout::kStackBottom);
+  auto& stackBottom = w.createObject("TargetStackPosition");
+  stackBottom.setLocalPosition(scene_layout::kStackBottom);
+  gc.roundSteps()->setStackBottom(stackBottom);
   // Taken bills pile up under the spot's grandparent, so the pile can be kept out of the panels as one.
   auto& takenPile = w.createObject("TakenPile");
   auto& spotHolder = w.createObject("GrabbedMoneySpotHolder", &takenPile);
@@ -371,7 +373,7 @@ void buildWorld(eng::World& w, GameController& gc) {
   room.setActive(false);
   // Boss steps draw their boss from the trophy room.
   if (gc.guillotine) gc.guillotine->bossRoster = gc.trophies;
-  gc.shopManager = &w.createObject("ShopManager").addComponent<ShopManager>();
+  gc.shopManager = &w.createObject("ShopManager").addComponent<shop::ShopManager>();
   gc.progressController =
       &w.createObject("ProgressController").addComponent<progression::ProgressController>();
 
@@ -427,6 +429,9 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& wheels = arm.addComponent<RewardWheels>();
   gc.setRewardWheels(wheels);
   wheels.setController(gc);
+  auto& steps = arm.addComponent<RoundSteps>();
+  gc.setRoundSteps(steps);
+  steps.setController(gc);
   auto& cutRevive = arm.addComponent<CutRevive>();
   gc.setCutRevive(cutRevive);
   cutRevive.setController(gc);
@@ -454,7 +459,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
   gc.newTierRays = rays.getComponent<LightRays>();
-  screens.missions = gc.getComponent<DailyMissions>()->panel.get();
+  screens.missions = gc.getComponent<daily::DailyMissions>()->panel.get();
   addMusic(w, gc);
 
   auto& top = makeCanvas(w, "TopMoneyCanvas", 5);

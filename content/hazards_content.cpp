@@ -28,6 +28,7 @@
 #include "hazards/stun_particles_controller.h"
 #include "hazards/stunned_indicator_controller.h"
 #include "run/game_controller.h"
+#include "run/round_steps.h"
 
 using hazards::BladeController;
 using hazards::GuillotineController;
@@ -493,7 +494,7 @@ GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
   auto& bills = w.createObject("BucksContainer");
   bills.setLocalPosition(layout::kStackSpot);
   g.bucksContainer = bills.ref();
-  gc.bucksTemplate = buildBillTemplate(w).ref();
+  gc.roundSteps()->setBillTemplate(buildBillTemplate(w));
 
   buildGaugesAndFlash(w, g);
   holdCrowd(w, gc);

@@ -16,11 +16,11 @@ namespace content {
 
 void addGlobalManager(eng::World& w, const MoneyAssets& money) {
   auto& o = w.createObject("GlobalManager");
-  o.addComponent<GlobalManager>();
+  o.addComponent<publisher::GlobalManager>();
   core::gameSession(w).wallet.attach(w.prefs(), money.currentMoney, money.totalMoney);
-  o.addComponent<ISController>();
-  o.addComponent<IS_Interstitial>();
-  o.addComponent<IS_RewardedVideo>();
+  o.addComponent<publisher::ISController>();
+  o.addComponent<publisher::IS_Interstitial>();
+  o.addComponent<publisher::IS_RewardedVideo>();
 }
 
 void buildLoaderScene(eng::World& w, const MoneyAssets& money, bool askConsentAtFirstLaunch) {

@@ -28,6 +28,7 @@
 #include "run/game_controller.h"
 #include "run/hidden_cheats.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/shout_feed.h"
@@ -36,6 +37,7 @@
 #include "services/safe_area_fitter.h"
 #include "ui/level_bar_band.h"
 
+using daily::DailyMissions;
 using progression::FortuneWheelController;
 using progression::TrophiesController;
 
@@ -90,7 +92,7 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   band.roomFor = {{gc.menuUI, gameOver}, {}};
   // The daily panels are built before and kept (closed: inactive); the rate popup is made on demand.
   const auto* dailyMissions = gc.getComponent<DailyMissions>();
-  const auto* dailyRewards = gc.getComponent<DailyRewards>();
+  const auto* dailyRewards = gc.getComponent<daily::DailyRewards>();
   const eng::Ref<eng::Object> missions = dailyMissions ? dailyMissions->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> rewards = dailyRewards ? dailyRewards->panel : eng::Ref<eng::Object>{};
   const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
@@ -99,8 +101,9 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   gc.object().addComponent<ShoutTally>();
   auto& feed = gc.object().addComponent<ShoutFeed>();
   feed.panels = {{reviveOffer, gc.settingsUI, bossPanel, missions, rewards}, {services::kRatePopupName}};
-  if (gc.gameUI_BossName) feed.ceiling.push_back(gc.gameUI_BossName->object().ref());
-  for (eng::Object* bar : {run::stepBarGroup(gc), run::bossBarGroup(gc)})
+  const RoundSteps& steps = *gc.roundSteps();
+  if (steps.bossName()) feed.ceiling.push_back(steps.bossName()->object().ref());
+  for (eng::Object* bar : {steps.stepBarGroup(), steps.bossBarGroup()})
     if (bar) feed.ceiling.push_back(bar->ref());
   auto& safe = makeGroup(w, "SafeArea", canvas);
   safe.addComponent<services::SafeAreaFitter>();
@@ -388,7 +391,7 @@ void buildProgression(eng::World& w, GameController& gc) {
   auto& giver = w.createObject("RewardGiver").addComponent<progression::RewardGiver>();
   giver.levelBar = gc.progressController;
   if (auto* missions = gc.getComponent<DailyMissions>()) missions->rewardGiver = &giver;
-  if (auto* daily = gc.getComponent<DailyRewards>()) daily->rewardGiver = &giver;
+  if (auto* daily = gc.getComponent<daily::DailyRewards>()) daily->rewardGiver = &giver;
   buildLevelBar(w, gc);
   buildShowOffs(w, gc);
   RewardWheels& wheels = *gc.rewardWheels();

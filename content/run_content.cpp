@@ -22,7 +22,10 @@
 #include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/round_steps.h"
 #include "run/scene_names.h"
+
+using publisher::GlobalManager;
 
 namespace content {
 
@@ -132,7 +135,7 @@ void buildFishRod(eng::World& w, GameController& gc) {
   controller->addState("Hidden", hidden).on(run_names::kFishRodShowTrigger, "Shown");
   controller->addState("Shown", shown).then("Hidden");
   rod.addComponent<eng::Animator>(controller);
-  gc.fishRodTemplate = rod.ref();
+  gc.roundSteps()->setFishRod(rod);
 }
 
 eng::ParticleSystem& particles(eng::World& w, const std::string& name, eng::Object* parent, Vec3 at);
@@ -267,41 +270,37 @@ void buildRunEffects(eng::World& w, GameController& gc) {
       if (renderer->sharedMaterial()) renderer->sharedMaterial()->color = kFloorStartColor;
 }
 
-void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& gc) {
+void buildProgressBars(eng::World& w, eng::Object& playScreen, RoundSteps& steps) {
   // One indicator per step of a round; the last stands for the boss step.
   const GlobalManager* gm = GlobalManager::GetInstance(w);
-  const int steps = std::max(1, gm ? gm->savedGuillotinesInLevel : GlobalManager{}.savedGuillotinesInLevel);
-  const float width = 150.0f * static_cast<float>(steps);
+  const int count = std::max(1, gm ? gm->savedGuillotinesInLevel : GlobalManager{}.savedGuillotinesInLevel);
+  const float width = 150.0f * static_cast<float>(count);
   auto& stepBar = makePanel(w, "StepBar", playScreen, {{0, 720}, {width, 20}}, kStepToComeColor);
   auto& done = makePanel(w, "RoundProgressBar", stepBar.object(), {{0, -26}, {width, 6}}, kStepDoneColor);
-  gc.roundProgressBar = done.object().ref();
-  gc.stepIndicators.clear();
-  for (int i = 0; i < steps; ++i) {
-    const bool boss = i == steps - 1;
+  std::vector<eng::Ref<eng::ui::Image>> indicators;
+  for (int i = 0; i < count; ++i) {
+    const bool boss = i == count - 1;
     auto& dot = makePanel(w, "Step" + std::to_string(i + 1), stepBar.object(),
                           {{-width / 2 + 75.0f + 150.0f * static_cast<float>(i), 0},
                            boss ? eng::Vec2{64, 64} : eng::Vec2{44, 44}},
                           i == 0 ? kStepDoneColor : kStepToComeColor);
-    gc.stepIndicators.push_back(&dot);
+    indicators.push_back(&dot);
   }
+  steps.setStepBar(done.object(), std::move(indicators));
 
   auto& bossBar = makePanel(w, "BossBar", playScreen, {{0, 700}, {600, 40}}, {0.3f, 0.1f, 0.1f, 1});
   bossBar.object().setActive(false);
   // The fill shrinks toward its left end as bills are taken.
   auto& fill = makePanel(w, "BossProgress", bossBar.object(), {{-300, 0}, {600, 40}}, kBossBarColor);
   fill.object().getComponent<eng::ui::RectTransform>()->pivot = {0, 0.5f};
-  gc.bossProgressBar = fill.object().ref();
-  gc.bossHeartFull =
-      makeIcon(w, "HeartFull", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart", kBossBarColor)
-          .object()
-          .ref();
+  auto& full = makeIcon(w, "HeartFull", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart", kBossBarColor);
   auto& broken =
       makeIcon(w, "HeartBroken", bossBar.object(), {{-360, 0}, {80, 80}}, "icon_heart_broken", kBossBarColor);
   broken.object().setActive(false);
-  gc.bossHeartBroken = broken.object().ref();
+  steps.setBossBar(fill.object(), full.object(), broken.object());
 }
 
-void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc) {
+void buildBossBlade(eng::World& w, eng::Object& playScreen, RoundSteps& steps) {
   // A steel band behind the "BOSS!" shout that cuts across the screen, then thins and fades.
   auto& band = makePanel(w, "BossBlade", playScreen, {{0, 80}, {1500, 60}}, kBossBladeColor);
   band.color.a = 0;  // unseen until the slash
@@ -314,7 +313,7 @@ void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc) 
   auto controller = std::make_shared<eng::AnimatorController>();
   controller->addState("Rest", rest).on(run_names::kBossSlashTrigger, "Slash");
   controller->addState("Slash", slash).then("Rest");
-  gc.bossBladeAnimator = &band.object().addComponent<eng::Animator>(controller);
+  steps.setBossBlade(band.object().addComponent<eng::Animator>(controller));
 }
 
 void wireReviveAndGameover(CutRevive& cutRevive) {

@@ -7,6 +7,7 @@
 
 class CutRevive;
 class GameController;
+class RoundSteps;
 
 namespace content {
 
@@ -24,9 +25,9 @@ void buildArm(eng::World& w, GameController& gc);
 // Templates and effects of the run: shouts, lose flash, fishing rod, stun and payout particles, combo looks.
 void buildRunEffects(eng::World& w, GameController& gc);
 // The step bar with one indicator per step of a round, and the boss bar with its hearts, on the play screen.
-void buildProgressBars(eng::World& w, eng::Object& playScreen, GameController& gc);
+void buildProgressBars(eng::World& w, eng::Object& playScreen, RoundSteps& steps);
 // The slash across the play screen that the boss announcement plays ("PlayAnim").
-void buildBossBlade(eng::World& w, eng::Object& playScreen, GameController& gc);
+void buildBossBlade(eng::World& w, eng::Object& playScreen, RoundSteps& steps);
 // The revive offer's animation and controls, and the game-over buttons.
 void wireReviveAndGameover(CutRevive& cutRevive);
 

@@ -164,8 +164,8 @@ const DefaultLook& defaultLook() {
   return look;
 }
 
-const std::vector<ShopSprite>& rarityBanners() {
-  static const std::vector<ShopSprite> banners{
+const std::vector<shop::ShopSprite>& rarityBanners() {
+  static const std::vector<shop::ShopSprite> banners{
       {"banner_common", {0.55f, 0.57f, 0.62f, 1}, "COMMON"},
       {"banner_uncommon", {0.2f, 0.7f, 0.3f, 1}, "UNCOMMON"},
       {"banner_rare", {0.15f, 0.6f, 0.85f, 1}, "RARE"},

@@ -106,7 +106,7 @@ struct CatalogueEntry {
 // ids, is the kind's page in the kinds' table. The skins' page is the boss page.
 struct PageDesign {
   core::ItemType kind;
-  ShopSprite icon;
+  shop::ShopSprite icon;
   const char* subtitle() const { return core::itemKind(kind)->page; }
 };
 const std::vector<PageDesign>& shopPages();
@@ -124,14 +124,14 @@ struct DefaultLook {
 const DefaultLook& defaultLook();
 
 // The rarity banner's picture, by rarity.
-const std::vector<ShopSprite>& rarityBanners();
+const std::vector<shop::ShopSprite>& rarityBanners();
 
 // A social network the publisher can be followed on; following it unlocks the
 // follow item of its page. The address is fixed and https (opened through the
 // platform's URL hook, never built from outside input).
 struct SocialNetwork {
   std::string displayName;  // on the buy button, after "Follow Zentrope on"
-  ShopSprite label;         // over the follow item's tile
+  shop::ShopSprite label;   // over the follow item's tile
   eng::Color background;    // the buy button in follow mode
   eng::Color text;
   std::string address;

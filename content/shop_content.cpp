@@ -24,6 +24,9 @@
 #include "shop/shop_tuning.h"
 
 using core::ItemType;
+using shop::ShopBase;
+using shop::ShopItem;
+using shop::ShopManager;
 
 namespace content {
 
@@ -84,7 +87,7 @@ std::shared_ptr<eng::AnimatorController> pulse() {
 // The strip of pages hangs under the manager's object, turned so that a page
 // step runs across the screen, and placed where the shop camera looks.
 void placeStrip(eng::Object& strip, const GameController& gc) {
-  const Vec3 step = shop_tuning::kPageStep;
+  const Vec3 step = shop::tuning::kPageStep;
   const float yaw = std::atan2(step.z, step.x) * eng::kRad2Deg;
   const eng::Quat turn = eng::Quat::euler({0, yaw, 0});
   const Vec3 gridCentre =
@@ -125,17 +128,17 @@ ShopBase& addPage(eng::World& w, eng::Object& strip, const PageDesign& design, G
   ShopBase* page = nullptr;
   switch (design.kind) {
     case ItemType::Arm:
-      page = &stockedPage<ShopArms>(w, o, shopArms(), buildArmTemplate, ItemType::Arm);
+      page = &stockedPage<shop::ShopArms>(w, o, shopArms(), buildArmTemplate, ItemType::Arm);
       break;
     case ItemType::Shirt:
-      page = &stockedPage<ShopShirt>(w, o, shopShirts(), buildShirtTemplate, ItemType::Shirt);
+      page = &stockedPage<shop::ShopShirt>(w, o, shopShirts(), buildShirtTemplate, ItemType::Shirt);
       break;
     case ItemType::Accessory:
-      page =
-          &stockedPage<ShopAccessory>(w, o, shopAccessories(), buildAccessoryTemplate, ItemType::Accessory);
+      page = &stockedPage<shop::ShopAccessory>(w, o, shopAccessories(), buildAccessoryTemplate,
+                                               ItemType::Accessory);
       break;
     case ItemType::Skin: {
-      auto& boss = o.addComponent<ShopBoss>();
+      auto& boss = o.addComponent<shop::ShopBoss>();
       boss.trophiesController = gc.trophies;
       page = &boss;
       break;
@@ -181,9 +184,9 @@ void buildBuyButton(eng::World& w, eng::Object& ui, ShopManager& m) {
   auto* holderRect = holder.getComponent<eng::ui::RectTransform>();
   holderRect->anchorMin = holderRect->anchorMax = {0.5f, 0.5f};
   holderRect->anchoredPosition = kBuyAt;
-  holderRect->sizeDelta = shop_tuning::kFollowSize;
+  holderRect->sizeDelta = shop::tuning::kFollowSize;
   holder.setLocalScale({kBuyHolderScale, kBuyHolderScale, 1});
-  auto& image = makePanel(w, "BuyButton", holder, {{0, 0}, shop_tuning::kBuySize}, kBuyGreen);
+  auto& image = makePanel(w, "BuyButton", holder, {{0, 0}, shop::tuning::kBuySize}, kBuyGreen);
   // Bound when the shop opens; named now so the tools can list it.
   image.object().addComponent<eng::ui::Button>().operationName = ShopManager::kBuyOperation;
   image.object().addComponent<eng::Animator>(pulse());
@@ -206,7 +209,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
     image.frame.border = kTileBorder;
     image.frame.borderColor = kPageFrameColors.front();
     image.object().addComponent<eng::ui::Button>().operationName = ShopManager::itemClickOperation(i);
-    auto& look = image.object().addComponent<ShopTileLook>();
+    auto& look = image.object().addComponent<shop::ShopTileLook>();
     look.manager = &m;
     look.index = i;
     look.pageColors = kPageFrameColors;
@@ -216,7 +219,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
         makeIcon(w, "Owned", image.object(), kTileLock, "icon_owned", palette::kGreen).object().ref();
     look.priceText = &makeChip(w, "Price", image.object(), kTilePrice, "", palette::kInk, palette::kGold);
     look.priceChip = look.priceText->object().parent()->ref();
-    auto& overlay = image.object().addComponent<ShopTileOverlay>();
+    auto& overlay = image.object().addComponent<shop::ShopTileOverlay>();
     overlay.manager = &m;
     overlay.index = i;
     overlay.lift = kTileButtonLift;
@@ -227,7 +230,7 @@ void buildControls(eng::World& w, GameController& gc, ShopManager& m) {
   followPill.frame.radius = 23;
   followPill.frame.border = kit_look::kChipBorder;
   followPill.frame.borderColor = palette::kOutline;
-  auto& followOverlay = follow.addComponent<ShopTileOverlay>();
+  auto& followOverlay = follow.addComponent<shop::ShopTileOverlay>();
   followOverlay.manager = &m;
   followOverlay.index = ShopManager::kFollowItem;
   followOverlay.lift = kFollowLabelLift;
@@ -316,7 +319,7 @@ void buildShop(eng::World& w, GameController& gc) {
   placeStrip(strip, gc);
   m.shopStartPos = Vec3::zero();
   m.gameControllerObj = gc.object().ref();
-  m.dailyMissions = gc.getComponent<DailyMissions>();
+  m.dailyMissions = gc.getComponent<daily::DailyMissions>();
 
   auto locked = std::make_shared<eng::Material>();
   locked->name = "Locked";

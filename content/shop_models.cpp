@@ -505,7 +505,7 @@ DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look) {
 
 eng::Object& buildShopTile(eng::World& w, eng::Object& page) {
   auto& tile = w.createObject("Tile", &page);
-  auto& floating = w.createObject(shop_names::kFloating, &tile);
+  auto& floating = w.createObject(shop::names::kFloating, &tile);
   floating.setLocalPosition({0, 1.1f, 0});
   floating.addComponent<hazards::BossHatController>();
   part(w, floating, "Placeholder", eng::makeSphere(0.3f), paint("TilePlaceholder", {0.5f, 0.5f, 0.55f, 1}));

@@ -10,6 +10,7 @@
 #include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "services/local_analytics.h"
 #include "ui/consent_screen.h"
 
@@ -75,7 +76,7 @@ std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
     state.set("isPlaying", gc && gc->runState().isPlaying);
     state.set("isDead", gc && gc->runState().isDead);
     state.set("fastCombo", gc ? gc->runState().fastCombo : 0);
-    state.set("stackCount", gc ? static_cast<int>(gc->targetStack.size()) : 0);
+    state.set("stackCount", gc ? gc->roundSteps()->billCount() : 0);
     state.set("reviveUsed", gc && gc->runState().reviveUsed);
     state.set("money", money->currentMoney->Value());
     state.set("totalMoney", money->totalMoney->Value());

@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace daily {
+
 namespace keys = core::keys;
 using progression::Quest;
 using progression::QuestCondition;
@@ -222,3 +224,5 @@ void DailyMissions::onDisable() {
   paymentPending_.fill(-1);
   burstsShowing_.fill(0);
 }
+
+}  // namespace daily

@@ -28,6 +28,8 @@ namespace progression {
 class RewardGiver;
 }  // namespace progression
 
+namespace daily {
+
 // A reward kind's icon: a named picture and its colour.
 struct RewardSprite {
   std::string sprite;
@@ -128,3 +130,5 @@ class DailyMissions : public eng::ComponentOf<DailyMissions, progression::Missio
   std::array<int, kSlots> burstsShowing_{0, 0, 0};
   eng::RoutineId refreshRoutine_;
 };
+
+}  // namespace daily

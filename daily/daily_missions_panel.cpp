@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
+namespace daily {
+
 using core::offered;
 
 bool DailyMissions::panelShown() const { return panel && panel->activeSelf(); }
@@ -151,3 +153,5 @@ void DailyMissions::OnClosePanel() {
   show(newMissionsBtn, false);
   if (arm) arm->ReturnToMain();
 }
+
+}  // namespace daily

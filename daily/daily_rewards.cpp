@@ -7,6 +7,8 @@
 #include "daily/stored_moment.h"
 #include "engine/core/log.h"
 
+namespace daily {
+
 namespace keys = core::keys;
 
 void DailyRewards::onCreate() { load(); }
@@ -87,3 +89,5 @@ double DailyRewards::secondsToNext() const {
   const double left = DAILY_DURATION - _secondsSinceLast;
   return left > 0 ? left : 0;
 }
+
+}  // namespace daily

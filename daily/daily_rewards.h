@@ -24,6 +24,8 @@ namespace progression {
 class RewardGiver;
 }  // namespace progression
 
+namespace daily {
+
 class DailyRewards : public eng::ComponentOf<DailyRewards> {
  public:
   static constexpr int DAILY_DURATION = 86400;
@@ -93,3 +95,5 @@ class DailyRewards : public eng::ComponentOf<DailyRewards> {
   eng::RoutineId refreshRoutine_;
   std::vector<eng::RoutineId> fades_;
 };
+
+}  // namespace daily

@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "progression/reward_giver.h"
 
+namespace daily {
+
 using core::offered;
 
 namespace {
@@ -140,3 +142,5 @@ void DailyRewards::OnCloseDaily() {
   show(panel, false);
   if (MenuHooks* arm = offered<MenuHooks>(world())) arm->ReturnToMain();
 }
+
+}  // namespace daily

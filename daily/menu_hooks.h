@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/math.h"
 
+namespace daily {
+
 class MenuHooks {
  public:
   virtual ~MenuHooks() = default;
@@ -11,3 +13,5 @@ class MenuHooks {
   virtual void ReturnToMain() = 0;
   virtual void MoveCollectedMoneySpot(eng::Vec3 position) = 0;
 };
+
+}  // namespace daily

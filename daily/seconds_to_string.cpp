@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace daily {
+
 std::string SecondsToString::Get(double seconds) {
   // Beyond this the hours no longer fit the text's integers; no countdown gets near it.
   constexpr double kLimit = 1e15;
@@ -15,3 +17,5 @@ std::string SecondsToString::Get(double seconds) {
   return std::to_string(static_cast<long long>(h)) + "h " + std::to_string(static_cast<long long>(m)) + "m " +
          std::to_string(static_cast<long long>(s)) + "s";
 }
+
+}  // namespace daily

@@ -3,7 +3,11 @@
 #pragma once
 #include <string>
 
+namespace daily {
+
 class SecondsToString {
  public:
   static std::string Get(double seconds);
 };
+
+}  // namespace daily

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
+namespace daily {
+
 SparkBurst::SparkBurst(const SparkBurst& other)
     : eng::ComponentOf<SparkBurst>(other),
       count(other.count),
@@ -79,3 +81,5 @@ int SparkBurst::flying() const {
   for (const Spark& s : sparks_) n += s.object && s.object->activeSelf() ? 1 : 0;
   return n;
 }
+
+}  // namespace daily

@@ -10,6 +10,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 
+namespace daily {
+
 class SparkBurst : public eng::ComponentOf<SparkBurst> {
  public:
   int count = 14;
@@ -43,3 +45,5 @@ class SparkBurst : public eng::ComponentOf<SparkBurst> {
   void throwSparks();
   std::vector<Spark> sparks_;
 };
+
+}  // namespace daily

@@ -176,7 +176,7 @@ void BladeController::onTriggerEnter(eng::Collider& other) {
     underBlades->StunPlayer();
     return;
   }
-  GlobalManager* settings = GlobalManager::GetInstance(world());
+  publisher::GlobalManager* settings = publisher::GlobalManager::GetInstance(world());
   if (!settings || settings->isBlood) {
     if (bladeBlood) bladeBlood->setActive(true);
     if (gc && gc->guillotineBloodDown) {

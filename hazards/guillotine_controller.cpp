@@ -367,7 +367,7 @@ void GuillotineController::BladeHit() {
   eng::Random& rng = world().random();
   if (bladeHitParticles) bladeHitParticles->emit(rng.range(3, 5));
   if (_sm && source) _sm->PlayRandomClip(*source, _sm->bladeHits, true);
-  GlobalManager* settings = GlobalManager::GetInstance(world());
+  publisher::GlobalManager* settings = publisher::GlobalManager::GetInstance(world());
   if (hitFlash && (!settings || settings->isScreenShake)) hitFlash->setTrigger(names::kHitFlashTrigger);
   _bladeParticleForward = !_bladeParticleForward;
   if (bladeHitParticles)

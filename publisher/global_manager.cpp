@@ -11,6 +11,8 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 
+namespace publisher {
+
 namespace keys = core::keys;
 
 std::string GlobalManager::attributionApiKey = build_settings::kAttributionApiKey;
@@ -132,3 +134,5 @@ void GlobalManager::StartAttribution(bool userOptIn) {
   attribution->connect();
   attributionStarted_ = true;
 }
+
+}  // namespace publisher

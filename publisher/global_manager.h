@@ -8,6 +8,8 @@
 
 #include "engine/core/world.h"
 
+namespace publisher {
+
 class ISController;
 class IS_Interstitial;
 class IS_RewardedVideo;
@@ -44,3 +46,5 @@ class GlobalManager : public eng::ComponentOf<GlobalManager> {
   std::uint64_t consentToken_ = 0;
   bool attributionStarted_ = false;  // connected in this run
 };
+
+}  // namespace publisher

@@ -7,6 +7,7 @@
 #include "shop/shop_manager.h"
 
 namespace keys = core::keys;
+using shop::ShopItem;
 
 namespace {
 
@@ -20,7 +21,7 @@ bool inside(const eng::Object* part, const eng::Object& removed) {
 
 }  // namespace
 
-void ArmOutfit::setShop(ShopManager& shop) { shopManager_ = &shop; }
+void ArmOutfit::setShop(shop::ShopManager& shop) { shopManager_ = &shop; }
 
 void ArmOutfit::setShowOffs(std::vector<eng::Ref<eng::Object>> templates, eng::Object& holder) {
   showOffTemplates_ = std::move(templates);
@@ -29,7 +30,7 @@ void ArmOutfit::setShowOffs(std::vector<eng::Ref<eng::Object>> templates, eng::O
 
 void ArmOutfit::onCreate() {
   // Offered first thing: the game controller dresses the hand at its creation, right after.
-  core::gameSession(world()).offer<HandOutfit>(*this, *this);
+  core::gameSession(world()).offer<shop::HandOutfit>(*this, *this);
   ResetArmReferences();
 }
 

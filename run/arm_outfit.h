@@ -12,25 +12,28 @@
 
 namespace eng {
 class ParticleSystem;
-}
-class ShopManager;
+}  // namespace eng
 
-class ArmOutfit : public eng::ComponentOf<ArmOutfit>, public HandOutfit {
+namespace shop {
+class ShopManager;
+}  // namespace shop
+
+class ArmOutfit : public eng::ComponentOf<ArmOutfit>, public shop::HandOutfit {
  public:
   // What content gives it: the shop that puts pieces on, and one decoration per tier with the
   // holder they are shown under.
-  void setShop(ShopManager& shop);
+  void setShop(shop::ShopManager& shop);
   void setShowOffs(std::vector<eng::Ref<eng::Object>> templates, eng::Object& holder);
 
   void onCreate() override;
 
   void ResetArmReferences();
-  void SetNewReference(ShopItem::Type type) override;
+  void SetNewReference(shop::ShopItem::Type type) override;
   void SetArm();
   void SetAccessory();
   void ResetWearables();
-  bool setCustomItem(ShopItem::Type type);
-  void ResetItem(ShopItem::Type type);
+  bool setCustomItem(shop::ShopItem::Type type);
+  void ResetItem(shop::ShopItem::Type type);
   void SetShowOff(int tier);
   eng::Object& armObject() override { return object(); }
   void ForgetHandPartsIn(const eng::Object& removed) override;
@@ -54,7 +57,7 @@ class ArmOutfit : public eng::ComponentOf<ArmOutfit>, public HandOutfit {
  private:
   void takeArmParts(eng::Object& arm, eng::Object& cuttable);
 
-  eng::Ref<ShopManager> shopManager_;
+  eng::Ref<shop::ShopManager> shopManager_;
   std::vector<eng::Ref<eng::Object>> showOffTemplates_;
   eng::Ref<eng::Object> showOffHolder_;
   eng::Ref<eng::Object> currentShowOff_;

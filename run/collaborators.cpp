@@ -53,8 +53,8 @@ void resetMissions(GameController& gc) {
 }
 
 void refreshShopBuyButton(GameController& gc) {
-  ShopManager* shop = gc.shopManager.get();
-  const ShopBase* page = shop ? shop->currentShop.get() : nullptr;
+  shop::ShopManager* shop = gc.shopManager.get();
+  const shop::ShopBase* page = shop ? shop->currentShop.get() : nullptr;
   if (!page || !page->hasItem(page->selectedItem) || !shop->buyBtn) return;
   if (gc.wallet().balance() >= page->items[static_cast<std::size_t>(page->selectedItem)].price)
     if (auto* button = shop->buyBtn->getComponent<eng::ui::Button>()) button->setInteractable(true);

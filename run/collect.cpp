@@ -18,6 +18,7 @@
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -36,9 +37,7 @@ void setAnchoredY(eng::Object* root, float y) {
 
 // Takes the bill off the stack: no more collider or body, shown again.
 eng::Object* takeTopBill(GameController& gc) {
-  ObjectRef top = gc.targetStack.back();
-  gc.targetStack.pop_back();
-  eng::Object* bill = top.get();
+  eng::Object* bill = gc.roundSteps()->takeTopBill();
   if (!bill) return nullptr;
   if (auto* box = bill->getComponent<eng::BoxCollider>()) gc.world().destroy(*box);
   if (auto* body = bill->getComponent<eng::Rigidbody>()) gc.world().destroy(*body);
@@ -88,10 +87,7 @@ void clearStep(GameController& gc) {
   } else {
     gc.invoke(run_names::kRoundShout, tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
     keys::round.write(prefs, keys::round.read(prefs) + 1);
-    if (gc.bossProgressBar) {
-      eng::Vec3 s = gc.bossProgressBar->localScale();
-      gc.bossProgressBar->setLocalScale({0, s.y, s.z});
-    }
+    gc.roundSteps()->emptyBossBar();
     const int id = run::currentBossId(gc);
     core::BuiltIntKey defeated = keys::bossDefeated(id);
     // A first defeat lights the trophy room; a repeated one stores nothing.
@@ -103,7 +99,7 @@ void clearStep(GameController& gc) {
     if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
     if (RewardWheels* wheels = gc.rewardWheels()) wheels->ShowBossWheel();
   }
-  gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.InitRoundStep(); });
+  gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.roundSteps()->InitRoundStep(); });
   if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
   if (gc.guillotine) gc.guillotine->Explode();
 }
@@ -117,7 +113,7 @@ void GameController::CollectGrabbed() {
   state.grabProcessStarted = false;
   state.grabbed = false;
   if (outfit_) outfit_->showHolding(false);
-  if (targetStack.empty()) return;
+  if (!steps_ || steps_->billCount() == 0) return;
 
   eng::Object* bill = takeTopBill(*this);
   if (bill) pileBill(*this, *bill);
@@ -134,7 +130,7 @@ void GameController::CollectGrabbed() {
   eng::Object* chain = nullptr;
   if (state.timeSinceLastGrab < MaxComboTime) {
     state.fastCombo += 1;
-    const int billsLeft = static_cast<int>(targetStack.size());
+    const int billsLeft = steps_->billCount();
     if (shout)
       setAnchoredY(shout->parent(),
                    tuning::kChainDropPerBill * static_cast<float>(billsLeft) + tuning::kBillShoutChainY);
@@ -156,12 +152,12 @@ void GameController::CollectGrabbed() {
   }
 
   if (money_) money_->RefreshScoreField();
-  if (!targetStack.empty()) {
+  if (steps_->billCount() > 0) {
     if (state.fastCombo == MaxCombo && state.canHitAgain && !run::bladeExploded(*this)) {
       StunGuillotine();
       state.canHitAgain = false;
     }
-    RefreshRoundProgressBar();
+    steps_->RefreshRoundProgressBar();
   } else {
     clearStep(*this);
   }
@@ -175,10 +171,7 @@ void GameController::StunGuillotine() {
 }
 
 void GameController::SetDiscoBucks(bool) {
-  for (auto it = targetStack.rbegin(); it != targetStack.rend(); ++it)
-    if (*it)
-      if (auto* bucks = (*it)->getComponent<hazards::BucksController>()) bucks->SetDisco(true);
-  show(feverText, true);
+  if (steps_) steps_->SetDiscoBucks();
 }
 
 void GameController::AwesomeShout() {

@@ -19,11 +19,14 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 
 namespace keys = core::keys;
+using publisher::GlobalManager;
+using shop::ShopItem;
 
 namespace {
 
@@ -94,7 +97,8 @@ void CutRevive::Cut(float dist) {
   GameController& gc = *controller_;
   ArmOutfit* outfit = gc.outfit();
   // A pending rod show checks the hand before it plays; the rod goes away now.
-  show(gc.fishRodInstance, false);
+  RoundSteps* steps = gc.roundSteps();
+  if (steps) steps->showRod(false);
   if (gc.guillotine) gc.guillotine->DisableBlades();
   if (loseFlashTemplate_) {
     eng::Object& flash = world().instantiate(*loseFlashTemplate_, run::rootCanvas(gc), false);
@@ -112,13 +116,7 @@ void CutRevive::Cut(float dist) {
   }
 
   // The stack scatters.
-  for (auto& bill : gc.targetStack) {
-    if (!bill) continue;
-    if (auto* body = bill->getComponent<eng::Rigidbody>()) {
-      body->setKinematic(false);
-      body->addForce({0, 0, 5}, eng::ForceMode::Impulse);
-    }
-  }
+  if (steps) steps->scatterStack();
   gc.runState().isPlaying = false;
   eng::ParticleSystem* blood = outfit ? outfit->blood() : nullptr;
   const GlobalManager* globalManager = GlobalManager::GetInstance(world());
@@ -162,8 +160,10 @@ eng::Routine CutRevive::StuntPlayer() {
 void CutRevive::GameplayToRevive() {
   if (!controller_) return;
   GameController& gc = *controller_;
-  show(gc.feverText, false);
-  show(gc.fishRodInstance, false);
+  if (RoundSteps* steps = gc.roundSteps()) {
+    show(steps->feverLabel(), false);
+    steps->showRod(false);
+  }
   if (gc.guillotine) gc.guillotine->ReallyDisableBlades();
   eng::Log::info("GameplayToRevive: if not Revive used show revive ui");
   if (gc.runState().reviveUsed)
@@ -244,17 +244,15 @@ void CutRevive::Revive() {
       outfit->ResetItem(ShopItem::Type::Accessory);
     }
   }
-  for (std::size_t i = 0; i < gc.targetStack.size(); ++i) {
-    eng::Object* bill = gc.targetStack[i].get();
-    if (!bill) continue;
-    if (auto* body = bill->getComponent<eng::Rigidbody>()) body->setKinematic(true);
-    run::placeStackBill(gc, *bill, static_cast<int>(i));
-  }
+  RoundSteps* steps = gc.roundSteps();
+  if (steps) steps->restack();
   gc.runState().isPlaying = true;
   playArm(run_names::kArmIdleState);
   if (reviveParticles_) reviveParticles_->object().setActive(true);
-  run::showProgressGroups(gc);
-  show(gc.fishRodInstance, true);
+  if (steps) {
+    steps->showProgressGroups();
+    steps->showRod(true);
+  }
   // The grab flags stay: the hand finishes the reach or carry it was cut in.
 }
 
@@ -285,7 +283,7 @@ void CutRevive::GameToGameover() {
   if (auto* analytics = platform::services(world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Fail, "Game",
                                 "Stage" + std::to_string(gc.runState().roundStep), gc.runState().score);
-  if (auto* missions = getComponent<DailyMissions>()) {
+  if (auto* missions = getComponent<daily::DailyMissions>()) {
     missions->ProgressByType(progression::QuestCondition::Type::RoundRun, gc.runState().roundStep);
     missions->ProgressByType(progression::QuestCondition::Type::MoneyRun, gc.runState().score);
   }
@@ -327,7 +325,7 @@ void CutRevive::CollectMoney(bool reset) {
   gc.GainMoney(gc.runState().score);
   gc.startRoutine(gc.PreGameoverToMenu());
   if (reset) DisableGameOverButtons();
-  gc.startRoutine(gc.SetupProgressLine(0.5f));
+  if (RoundSteps* steps = gc.roundSteps()) steps->startRoutine(steps->SetupProgressLine(0.5f));
 }
 
 void CutRevive::AcceptCollectDouble() {

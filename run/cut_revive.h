@@ -64,8 +64,6 @@ class CutRevive : public eng::ComponentOf<CutRevive> {
   eng::ui::Button* collectButton() const { return gameoverCollectBtn_.get(); }
   eng::ui::Button* doubleButton() const { return gameoverDoubleBtn_.get(); }
   eng::Object* overlay() const { return overlayUI_.get(); }
-  eng::Object* stunParticles() const { return stunParticles_.get(); }
-  eng::ParticleSystem* reviveParticles() const { return reviveParticles_.get(); }
 
  private:
   void playArm(const char* state);

@@ -24,6 +24,7 @@
 #include "run/game_controller.h"
 #include "run/money_display.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/scene_names.h"
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
@@ -92,7 +93,7 @@ void GameController::offerHooks() {
   session.offer<hazards::HandUnderBlades>(*this, *this);
   session.offer<hazards::GuillotineStage>(*this, *this);
   session.offer<progression::LevelShow>(*this, *this);
-  session.offer<MenuHooks>(*this, *this);
+  session.offer<daily::MenuHooks>(*this, *this);
   session.offer<ShopArmFit>(*this, *this);
 }
 
@@ -104,13 +105,15 @@ void GameController::setRewardWheels(RewardWheels& wheels) { wheels_ = &wheels; 
 
 void GameController::setCutRevive(CutRevive& cutRevive) { cutRevive_ = &cutRevive; }
 
+void GameController::setRoundSteps(RoundSteps& steps) { steps_ = &steps; }
+
 void GameController::GainMoney(int gain) { wallet().earn(gain); }
 
 void GameController::onCreate() {
   // A new load of the game scene is a new run: nothing of the last one carries over.
   runState() = core::RunState{};
   offerHooks();
-  _globalManager = GlobalManager::GetInstance(world());
+  _globalManager = publisher::GlobalManager::GetInstance(world());
   if (_globalManager) {
     if (auto* rewarded = _globalManager->isRewardedVideo.get()) {
       rewarded->onCompleted.add(Action::bind(this, &GameController::OnRewardedVideoComplete));
@@ -128,12 +131,10 @@ void GameController::onCreate() {
           renderer->sharedMaterial() ? *renderer->sharedMaterial() : eng::Material{});
     }
   }
-  _dailyMissions = getComponent<DailyMissions>();
-  _bucksList.clear();
-  targetStack.clear();
+  _dailyMissions = getComponent<daily::DailyMissions>();
   receivedStack.clear();
   if (_floorMaterial) {
-    _startFloorColor = _floorMaterial->color;
+    if (steps_) steps_->setFloorColor(_floorMaterial->color);
     floor->getComponent<eng::MeshRenderer>()->setSharedMaterial(_floorMaterial);
   }
   auto& prefs = world().prefs();
@@ -254,7 +255,7 @@ void GameController::ResetRounds() {
       if (copy) world().destroy(*copy);
     guillotine->copies.clear();
   }
-  InitRoundStep();
+  if (steps_) steps_->InitRoundStep();
   if (_globalManager) runState().stepsInRound = _globalManager->savedGuillotinesInLevel;
   for (auto& ps : comboParticleSystems) {
     if (!ps) continue;
@@ -294,7 +295,7 @@ void GameController::ShowShop(bool showItems) {
   if (!shopManager) return;
   for (auto& page : shopManager->shops)
     if (page)
-      if (auto* base = page->getComponent<ShopBase>()) base->ShowItems(showItems);
+      if (auto* base = page->getComponent<shop::ShopBase>()) base->ShowItems(showItems);
 }
 
 void GameController::MenuToTrophies() {
@@ -328,7 +329,7 @@ void GameController::SettingsToMenu() {
 
 eng::Routine GameController::PreGameoverToMenu() {
   co_await eng::wait(1.5f);
-  if (IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
+  if (publisher::IS_Interstitial::CanShowAds(world()) && _globalManager && _globalManager->isInterstitial)
     _globalManager->isInterstitial->Show();
   else
     GameoverToMenu();

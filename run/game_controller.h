@@ -5,9 +5,10 @@
 // interfaces they declare (the hand and the stage to the guillotine, the level
 // show, the menu to the daily panels, the arm's height to the camera fitting).
 // Its operations are split by concern over the files of this folder; the hand's
-// outfit, the money display, the cut and revive, the reward wheels and the
-// hidden cheats are components of their own beside it (run/arm_outfit.h,
-// run/money_display.h, run/cut_revive.h, run/reward_wheels.h, run/hidden_cheats.h).
+// outfit, the round steps with the stack, the money display, the cut and
+// revive, the reward wheels and the hidden cheats are components of their own
+// beside it (run/arm_outfit.h, run/round_steps.h, run/money_display.h,
+// run/cut_revive.h, run/reward_wheels.h, run/hidden_cheats.h).
 #pragma once
 #include <memory>
 #include <string>
@@ -42,14 +43,24 @@ class Text;
 
 class ArmOutfit;
 class CutRevive;
-class DailyMissions;
-class GlobalManager;
 class LightRays;
 class MoneyDisplay;
 class RewardWheels;
+class RoundSteps;
 class SaluteParticlesController;
-class ShopManager;
 class TotalMoneyContainerController;
+
+namespace publisher {
+class GlobalManager;
+}  // namespace publisher
+
+namespace shop {
+class ShopManager;
+}  // namespace shop
+
+namespace daily {
+class DailyMissions;
+}  // namespace daily
 
 namespace core {
 class GameSession;
@@ -72,7 +83,7 @@ class GameController : public eng::ComponentOf<GameController>,
                        public hazards::HandUnderBlades,
                        public hazards::GuillotineStage,
                        public progression::LevelShow,
-                       public MenuHooks,
+                       public daily::MenuHooks,
                        public ShopArmFit {
  public:
   // What the pending rewarded video pays for.
@@ -88,10 +99,6 @@ class GameController : public eng::ComponentOf<GameController>,
   static constexpr int MaxComboTime = 15;
 
   // Scene references and values, in declaration order.
-  ObjectRef bossHeartBroken;
-  ObjectRef bossHeartFull;
-  ObjectRef bossProgressBar;
-  ObjectRef bucksTemplate;
   ObjectRef background;
   ObjectRef settingsUI;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
@@ -99,33 +106,23 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef menuUI;
   ObjectRef shopUI;
   ObjectRef trophiesUI;
-  ObjectRef roundProgressBar;
   ObjectRef shoutTemplate;
-  ObjectRef targetStackPosition;
   ObjectRef floor;
-  ObjectRef fishRodTemplate;
-  ObjectRef fishRodInstance;
-  ObjectRef feverText;
   ObjectRef glowing;
   ObjectRef grabbedMoneySpot;
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
   eng::Ref<hazards::GuillotineController> guillotine;
   eng::Ref<progression::ProgressController> progressController;
   eng::Ref<SaluteParticlesController> saluteParticles;
-  eng::Ref<ShopManager> shopManager;
+  eng::Ref<shop::ShopManager> shopManager;
   eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
-  eng::Ref<eng::ui::Text> gameUI_BossName;
-  eng::Ref<eng::ui::Text> nextRoundNumberField;
-  eng::Ref<eng::ui::Text> roundLabelField;
   eng::Ref<eng::Camera> mainCam;
-  std::vector<eng::Ref<eng::ui::Image>> stepIndicators;
   eng::Vec3 defaultCameraPosition;
   eng::Vec3 ShopCameraPosition;
   eng::Vec3 TrophiesCameraPosition;
   eng::Vec3 defaultBgScale;
-  std::vector<ObjectRef> targetStack;
   std::vector<ObjectRef> receivedStack;
   int crowdLoopStep = 0;
   int crowdScrollStep = 2;
@@ -137,7 +134,6 @@ class GameController : public eng::ComponentOf<GameController>,
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;
   eng::Ref<core::SoundManager> sm;
-  eng::Ref<eng::Animator> bossBladeAnimator;
   eng::Ref<eng::AudioSource> source;
   bool testNewTier = false;
   float swipeDistanceThreshold = 100;
@@ -181,21 +177,14 @@ class GameController : public eng::ComponentOf<GameController>,
   void RoundShout();
   void LevelUpShout() override;
 
-  // Round steps and boss steps.
-  void InitRoundStep();
+  // The round steps and the stack, beside the controller on the arm.
+  void setRoundSteps(RoundSteps& steps);
+  RoundSteps* roundSteps() const { return steps_.get(); }
   void PreGuillotineAppear() override;
-  void RefreshRoundProgressBar();
-  void RefreshBg();
-  void BossShout();
-  void BossDescShout();
-  // The boss bar's name: shown on boss steps only.
-  void ShowBossName();
+  // Shouts: a copy of the shout template under the root canvas; its first child carries the text.
   eng::Object* NewShout(bool setShould2, float x, float y);
   static void SetupShout(eng::Object& shoutText, const std::string& text, eng::Color color, int fontSize,
                          float speed);
-  eng::Routine UnlockFishRod();
-  eng::Routine ShowFishRod();
-  eng::Routine SetupProgressLine(float delay);
 
   // The cut, the revive and game over, beside the controller on the arm; the blades' cut passes there.
   void setCutRevive(CutRevive& cutRevive);
@@ -251,10 +240,8 @@ class GameController : public eng::ComponentOf<GameController>,
 
   ObjectRef _arm;
   std::shared_ptr<eng::Material> _floorMaterial;
-  eng::Color _startFloorColor;
-  std::vector<std::vector<ObjectRef>> _bucksList;
-  eng::Ref<DailyMissions> _dailyMissions;
-  eng::Ref<GlobalManager> _globalManager;
+  eng::Ref<daily::DailyMissions> _dailyMissions;
+  eng::Ref<publisher::GlobalManager> _globalManager;
   eng::Vec2 _swipeStartPosition;
   eng::Vec2 _swipeEndPosition;
 
@@ -267,6 +254,7 @@ class GameController : public eng::ComponentOf<GameController>,
   eng::Ref<MoneyDisplay> money_;
   eng::Ref<RewardWheels> wheels_;
   eng::Ref<CutRevive> cutRevive_;
+  eng::Ref<RoundSteps> steps_;
   void removeAdHandlers();
 };
 

@@ -15,6 +15,7 @@
 #include "run/collaborators.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
@@ -85,7 +86,8 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
   if (in.release && gc.isHoldToGrab()) state.autoGrab = false;
 
   eng::Object& arm = gc.object();
-  const int bills = static_cast<int>(gc.targetStack.size());
+  RoundSteps& steps = *gc.roundSteps();
+  const int bills = steps.billCount();
   const eng::Vec3 p = arm.localPosition();
   const float y = ease(p.y, run::armHeight(bills), kArmEase, dt);
   const float x = ease(p.x, 0, kArmEase, dt);
@@ -97,10 +99,7 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
   }
   const float z = ease(p.z, 0, kReachEase, dt);
   arm.setLocalPosition({x, y, z});
-  if (gc.fishRodInstance)
-    gc.fishRodInstance->setPosition(
-        {0, run_tuning::kArmRisePerBill * static_cast<float>(bills) + run_tuning::kRodHeight,
-         run_tuning::kRodDepth});
+  steps.placeRod();
   if (state.isStun) {
     // A collect earlier in this frame has just beaten a boss: nothing is taken.
     state.grabbed = false;
@@ -110,7 +109,7 @@ void playArm(GameController& gc, const FrameInput& in, bool uiFree, float dt) {
   if (z >= kTakeZ) {
     state.grabbed = true;
     if (ArmOutfit* outfit = gc.outfit()) outfit->showHolding(true);
-    if (const ObjectRef& top = gc.targetStack.back()) top->setActive(false);
+    if (const ObjectRef& top = steps.bills().back()) top->setActive(false);
   }
 }
 
@@ -197,7 +196,7 @@ void runComboFeedback(GameController& gc) {
   }
   if (gc._floorMaterial)
     gc._floorMaterial->color =
-        eng::lerp(gc._floorMaterial->color, gc._startFloorColor, eng::easeFactor(kFloorEase, dt));
+        eng::lerp(gc._floorMaterial->color, gc.roundSteps()->floorColor(), eng::easeFactor(kFloorEase, dt));
 
   auto& systems = gc.comboParticleSystems;
   auto stopFirst = [&] {

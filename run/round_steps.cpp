@@ -1,9 +1,9 @@
-// Round steps: a step's set-up (flags, guillotine, stack), the progress
-// display (step indicators or boss bar), the floor colour of each step, the
-// boss announcement, the fishing rod, and the level bar's delayed refresh.
+#include "run/round_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_session.h"
 #include "core/saved_state.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hazards/bucks_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "platform/services.h"
 #include "progression/progress_controller.h"
@@ -31,167 +32,280 @@ eng::Color imageColor(const eng::Object* o) {
   return image ? image->color : eng::Color::white();
 }
 
-void playArm(GameController& gc, const char* state) {
-  if (auto* animator = gc.getComponent<eng::Animator>()) animator->play(state);
-}
-
-void placeRod(GameController& gc) {
-  if (!gc.fishRodInstance) return;
-  gc.fishRodInstance->setPosition(
-      {0, run_tuning::kArmRisePerBill * static_cast<float>(gc.targetStack.size()) + run_tuning::kRodHeight,
-       run_tuning::kRodDepth});
+void setRoundLabel(const eng::Ref<eng::ui::Text>& label, int step) {
+  if (label) label->text = roundLabel(step);
 }
 
 }  // namespace
 
-void GameController::InitRoundStep() {
+void RoundSteps::setBillTemplate(eng::Object& billTemplate) { bucksTemplate_ = billTemplate.ref(); }
+
+void RoundSteps::setStackBottom(eng::Object& bottom) { targetStackPosition_ = bottom.ref(); }
+
+void RoundSteps::setStepBar(eng::Object& doneBar, std::vector<eng::Ref<eng::ui::Image>> indicators) {
+  roundProgressBar_ = doneBar.ref();
+  stepIndicators_ = std::move(indicators);
+}
+
+void RoundSteps::setBossBar(eng::Object& fill, eng::Object& heartFull, eng::Object& heartBroken) {
+  bossProgressBar_ = fill.ref();
+  bossHeartFull_ = heartFull.ref();
+  bossHeartBroken_ = heartBroken.ref();
+}
+
+void RoundSteps::setLabels(eng::ui::Text& round, eng::ui::Text& nextRound, eng::ui::Text& bossName) {
+  roundLabelField_ = &round;
+  nextRoundNumberField_ = &nextRound;
+  gameUI_BossName_ = &bossName;
+}
+
+void RoundSteps::setBossBlade(eng::Animator& slash) { bossBladeAnimator_ = &slash; }
+
+void RoundSteps::setFishRod(eng::Object& rodTemplate) { fishRodTemplate_ = rodTemplate.ref(); }
+
+void RoundSteps::setFever(eng::Object& label) { feverText_ = label.ref(); }
+
+void RoundSteps::setController(GameController& gc) { controller_ = &gc; }
+
+eng::Object& RoundSteps::newBill(int index) {
+  eng::Object* container =
+      controller_ && controller_->guillotine ? controller_->guillotine->bucksContainer.get() : nullptr;
+  eng::Object& bill = world().instantiate(*bucksTemplate_, container, true);
+  if (targetStackPosition_)
+    bill.setPosition(targetStackPosition_->position() +
+                     eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(index), 0});
+  bill.rotate({0, static_cast<float>(world().random().range(-20, 20)), 0});
+  targetStack_.push_back(bill.ref());
+  return bill;
+}
+
+void RoundSteps::layBills(int n) {
+  if (!bucksTemplate_) return;
+  for (int i = 0; i < n; ++i) newBill(billCount());
+}
+
+eng::Object* RoundSteps::takeTopBill() {
+  if (targetStack_.empty()) return nullptr;
+  eng::Ref<eng::Object> top = targetStack_.back();
+  targetStack_.pop_back();
+  return top.get();
+}
+
+void RoundSteps::scatterStack() {
+  for (auto& bill : targetStack_) {
+    if (!bill) continue;
+    if (auto* body = bill->getComponent<eng::Rigidbody>()) {
+      body->setKinematic(false);
+      body->addForce({0, 0, 5}, eng::ForceMode::Impulse);
+    }
+  }
+}
+
+void RoundSteps::restack() {
+  for (std::size_t i = 0; i < targetStack_.size(); ++i) {
+    eng::Object* bill = targetStack_[i].get();
+    if (!bill) continue;
+    if (auto* body = bill->getComponent<eng::Rigidbody>()) body->setKinematic(true);
+    if (targetStackPosition_)
+      bill->setPosition(targetStackPosition_->position() +
+                        eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(i), 0});
+    bill->setLocalRotation(eng::Quat::euler({0, static_cast<float>(world().random().range(-20, 20)), 0}));
+  }
+}
+
+void RoundSteps::SetDiscoBucks() {
+  for (auto it = targetStack_.rbegin(); it != targetStack_.rend(); ++it)
+    if (*it)
+      if (auto* bucks = (*it)->getComponent<hazards::BucksController>()) bucks->SetDisco(true);
+  show(feverText_, true);
+}
+
+eng::Object* RoundSteps::stepBarGroup() const {
+  return roundProgressBar_ ? roundProgressBar_->parent() : nullptr;
+}
+
+eng::Object* RoundSteps::bossBarGroup() const {
+  return bossProgressBar_ ? bossProgressBar_->parent() : nullptr;
+}
+
+void RoundSteps::showProgressGroups() {
+  const core::RunState& run = core::gameSession(world()).run;
+  const bool boss = run::isBossStep(run.roundStep, run.stepsInRound);
+  if (eng::Object* steps = stepBarGroup()) steps->setActive(!boss);
+  if (eng::Object* bossBar = bossBarGroup()) bossBar->setActive(boss);
+}
+
+void RoundSteps::emptyBossBar() {
+  if (!bossProgressBar_) return;
+  const eng::Vec3 s = bossProgressBar_->localScale();
+  bossProgressBar_->setLocalScale({0, s.y, s.z});
+}
+
+void RoundSteps::showRod(bool on) { show(fishRodInstance_, on); }
+
+void RoundSteps::placeRod() {
+  if (!fishRodInstance_) return;
+  fishRodInstance_->setPosition(
+      {0, run_tuning::kArmRisePerBill * static_cast<float>(targetStack_.size()) + run_tuning::kRodHeight,
+       run_tuning::kRodDepth});
+}
+
+void RoundSteps::InitRoundStep() {
+  if (!controller_) return;
+  GameController& gc = *controller_;
+  core::RunState& state = gc.runState();
   auto& prefs = world().prefs();
   if (auto* analytics = platform::services(world()).analytics.get())
     analytics->progressionEvent(platform::ProgressionStatus::Start, "Game",
-                                "Stage" + std::to_string(runState().roundStep));
+                                "Stage" + std::to_string(state.roundStep));
 
-  runState().autoGrab = false;
-  runState().canGrabAgain = true;
-  runState().stackHeight = 0;
-  runState().fastCombo = 0;
-  runState().isDead = false;
-  runState().isPlaying = true;
-  runState().grabbed = false;
-  runState().grabProcessStarted = false;
-  runState().timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
+  state.autoGrab = false;
+  state.canGrabAgain = true;
+  state.stackHeight = 0;
+  state.fastCombo = 0;
+  state.isDead = false;
+  state.isPlaying = true;
+  state.grabbed = false;
+  state.grabProcessStarted = false;
+  state.timeSinceLastGrab = 120;  // above the chain window: the first bill of a step never chains
 
-  if (outfit_) outfit_->showHolding(false);
-  show(feverText, false);
-  show(trophiesUiTag, false);
-  playArm(*this, run_names::kArmIdleState);
+  if (ArmOutfit* outfit = gc.outfit()) outfit->showHolding(false);
+  show(feverText_, false);
+  show(gc.trophiesUiTag, false);
+  if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
 
-  const bool boss = run::isBossStep(runState().roundStep, runState().stepsInRound);
+  const bool boss = run::isBossStep(state.roundStep, state.stepsInRound);
   const int round = core::keys::round.read(prefs);
+  hazards::GuillotineController* guillotine = gc.guillotine.get();
   if (guillotine) {
-    guillotine->ResetGuillotine(round, runState().roundStep,
+    guillotine->ResetGuillotine(round, state.roundStep,
                                 boss ? run_tuning::kBossAppearDelay : run_tuning::kStepAppearDelay, boss);
     guillotine->Launch();
   }
 
   // The stack, bottom first; the set keeps every bill of the step, piled or not.
-  std::vector<ObjectRef> set;
-  if (guillotine && bucksTemplate) {
-    eng::Object* container = guillotine->bucksContainer.get();
+  std::vector<eng::Ref<eng::Object>> set;
+  if (guillotine && bucksTemplate_) {
     const int n = guillotine->bucksAmount;
     set.reserve(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-      eng::Object& bill = world().instantiate(*bucksTemplate, container, true);
-      if (targetStackPosition)
-        bill.setPosition(targetStackPosition->position() +
-                         eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(i), 0});
-      bill.rotate({0, static_cast<float>(world().random().range(-20, 20)), 0});
-      targetStack.push_back(bill.ref());
-      set.push_back(bill.ref());
-    }
+    for (int i = 0; i < n; ++i) set.push_back(newBill(i).ref());
   }
-  _bucksList.push_back(std::move(set));
-  if (_bucksList.size() > 2) {
-    for (auto& bill : _bucksList.front())
+  bucksList_.push_back(std::move(set));
+  if (bucksList_.size() > 2) {
+    for (auto& bill : bucksList_.front())
       if (bill) world().destroy(*bill);
-    _bucksList.erase(_bucksList.begin());
+    bucksList_.erase(bucksList_.begin());
   }
 
-  if (money_) money_->RefreshScoreField();
-  if (nextRoundNumberField) nextRoundNumberField->text = std::to_string(core::keys::round.read(prefs) + 1);
+  if (MoneyDisplay* money = gc.moneyDisplay()) money->RefreshScoreField();
+  if (nextRoundNumberField_) nextRoundNumberField_->text = std::to_string(core::keys::round.read(prefs) + 1);
 
   // The bar's boss name belongs to boss steps only.
   ShowBossName();
   if (boss) {
     BossShout();
-    if (bossProgressBar) {
-      eng::Vec3 s = bossProgressBar->localScale();
-      bossProgressBar->setLocalScale({1, 1, s.z});
+    if (bossProgressBar_) {
+      const eng::Vec3 s = bossProgressBar_->localScale();
+      bossProgressBar_->setLocalScale({1, 1, s.z});
     }
-    if (!stepIndicators.empty() && stepIndicators.back())
-      stepIndicators.back()->color = imageColor(roundProgressBar.get());
-    if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
+    if (!stepIndicators_.empty() && stepIndicators_.back())
+      stepIndicators_.back()->color = imageColor(roundProgressBar_.get());
+    setRoundLabel(roundLabelField_, state.roundStep);
   }
-  if (runState().roundStep == 1) {
+  if (state.roundStep == 1) {
     RefreshRoundProgressBar();
-    if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
+    setRoundLabel(roundLabelField_, state.roundStep);
   }
 
-  if (!fishRodInstance && fishRodTemplate) {
-    fishRodInstance = world().instantiate(*fishRodTemplate).ref();
+  if (!fishRodInstance_ && fishRodTemplate_) {
+    fishRodInstance_ = world().instantiate(*fishRodTemplate_).ref();
     startRoutine(UnlockFishRod());
   }
   startRoutine(ShowFishRod());
-  placeRod(*this);
+  placeRod();
 }
 
-void GameController::PreGuillotineAppear() {
-  if (runState().roundStep > 1)
+void RoundSteps::PreGuillotineAppear() {
+  const core::RunState& state = core::gameSession(world()).run;
+  if (state.roundStep > 1)
     if (auto* haptics = platform::services(world()).haptics.get())
       haptics->impact(platform::ImpactStyle::Medium);
   RefreshRoundProgressBar();
   RefreshBg();
-  if (roundLabelField) roundLabelField->text = roundLabel(runState().roundStep);
-  run::showProgressGroups(*this);
+  setRoundLabel(roundLabelField_, state.roundStep);
+  showProgressGroups();
 }
 
-void GameController::RefreshRoundProgressBar() {
-  eng::Object* bossBar = run::bossBarGroup(*this);
+void RoundSteps::RefreshRoundProgressBar() {
+  eng::Object* bossBar = bossBarGroup();
   if (bossBar && bossBar->activeSelf()) {
-    const int amount = guillotine ? guillotine->bucksAmount : 0;
+    const int amount = controller_ && controller_->guillotine ? controller_->guillotine->bucksAmount : 0;
     const float share =
-        amount > 0 ? static_cast<float>(targetStack.size()) / static_cast<float>(amount) : 0.0f;
-    if (bossProgressBar) {
-      eng::Vec3 s = bossProgressBar->localScale();
-      bossProgressBar->setLocalScale({share, 1, s.z});
+        amount > 0 ? static_cast<float>(targetStack_.size()) / static_cast<float>(amount) : 0.0f;
+    if (bossProgressBar_) {
+      const eng::Vec3 s = bossProgressBar_->localScale();
+      bossProgressBar_->setLocalScale({share, 1, s.z});
     }
     const bool broken = share <= 0.5f;
-    show(bossHeartBroken, broken);
-    show(bossHeartFull, !broken);
+    show(bossHeartBroken_, broken);
+    show(bossHeartFull_, !broken);
     return;
   }
-  const eng::Color done = imageColor(roundProgressBar.get());
-  const eng::Color toCome = imageColor(run::stepBarGroup(*this));
-  const int r = runState().stepsInRound > 0 ? runState().roundStep % runState().stepsInRound : 0;
-  for (std::size_t i = 1; i < stepIndicators.size(); ++i)
-    if (stepIndicators[i]) stepIndicators[i]->color = static_cast<int>(i) <= r - 1 ? done : toCome;
+  const core::RunState& state = core::gameSession(world()).run;
+  const eng::Color done = imageColor(roundProgressBar_.get());
+  const eng::Color toCome = imageColor(stepBarGroup());
+  const int r = state.stepsInRound > 0 ? state.roundStep % state.stepsInRound : 0;
+  for (std::size_t i = 1; i < stepIndicators_.size(); ++i)
+    if (stepIndicators_[i]) stepIndicators_[i]->color = static_cast<int>(i) <= r - 1 ? done : toCome;
 }
 
-void GameController::RefreshBg() {
-  const auto [h, s, v] = eng::toHsv(_startFloorColor);
+void RoundSteps::RefreshBg() {
+  const auto [h, s, v] = eng::toHsv(startFloorColor_);
   const float shifted = h + std::max(run_tuning::kFloorMinHueShift, world().random().value() - 0.2f);
   // Step 1 keeps the floor material's own colour.
-  if (runState().roundStep >= 2) _startFloorColor = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
+  if (core::gameSession(world()).run.roundStep >= 2)
+    startFloorColor_ = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
 }
 
-void GameController::ShowBossName() {
-  if (gameUI_BossName)
-    gameUI_BossName->object().setActive(run::isBossStep(runState().roundStep, runState().stepsInRound));
+void RoundSteps::ShowBossName() {
+  const core::RunState& state = core::gameSession(world()).run;
+  if (gameUI_BossName_)
+    gameUI_BossName_->object().setActive(run::isBossStep(state.roundStep, state.stepsInRound));
 }
 
-void GameController::BossShout() {
-  if (bossBladeAnimator) bossBladeAnimator->setTrigger(run_names::kBossSlashTrigger);
-  if (eng::Object* shout = NewShout(true, 0, run_tuning::kBossY)) {
-    run::anchorToTop(*this, *shout->parent());
+void RoundSteps::SetBossNameText(std::string_view name) {
+  if (gameUI_BossName_) gameUI_BossName_->text = std::string(name);
+}
+
+void RoundSteps::BossShout() {
+  if (!controller_) return;
+  GameController& gc = *controller_;
+  if (bossBladeAnimator_) bossBladeAnimator_->setTrigger(run_names::kBossSlashTrigger);
+  if (eng::Object* shout = gc.NewShout(true, 0, run_tuning::kBossY)) {
+    run::anchorToTop(gc, *shout->parent());
     run::applyShout(*shout, run_tuning::kBossText, run_tuning::kBossLook);
   }
-  if (sm && source && sm->bossEncounter) sm->PlaySingleClip(*source, sm->bossEncounter, false, false);
+  if (gc.sm && gc.source && gc.sm->bossEncounter)
+    gc.sm->PlaySingleClip(*gc.source, gc.sm->bossEncounter, false, false);
   BossDescShout();
 }
 
-void GameController::BossDescShout() {
-  const std::optional<run::BossRecord> boss = run::currentBoss(*this);
-  if (eng::Object* name = NewShout(true, 0, run_tuning::kBossNameY)) {
-    run::anchorToTop(*this, *name->parent());
+void RoundSteps::BossDescShout() {
+  if (!controller_) return;
+  GameController& gc = *controller_;
+  const std::optional<run::BossRecord> boss = run::currentBoss(gc);
+  if (eng::Object* name = gc.NewShout(true, 0, run_tuning::kBossNameY)) {
+    run::anchorToTop(gc, *name->parent());
     run::applyShout(*name, boss ? boss->name : std::string(), run_tuning::kBossNameLook);
     // The bar's own name makes way for the announcement's.
-    if (gameUI_BossName) {
-      gameUI_BossName->object().setActive(false);
+    if (gameUI_BossName_) {
+      gameUI_BossName_->object().setActive(false);
       invoke(run_names::kShowBossName, run_tuning::kBossIntroSeconds, [this] { ShowBossName(); });
     }
   }
-  eng::Object* rarity = NewShout(true, 0, run_tuning::kRarityY);
+  eng::Object* rarity = gc.NewShout(true, 0, run_tuning::kRarityY);
   if (!rarity) return;
-  run::anchorToTop(*this, *rarity->parent());
+  run::anchorToTop(gc, *rarity->parent());
   // A rarity outside the table gets no text: the shout keeps the template's.
   if (boss && boss->rarity >= 0 && static_cast<std::size_t>(boss->rarity) < run_tuning::kRarityCount) {
     const auto& r = run_tuning::kRarities[boss->rarity];
@@ -200,28 +314,31 @@ void GameController::BossDescShout() {
   }
 }
 
-eng::Routine GameController::UnlockFishRod() {
+eng::Routine RoundSteps::UnlockFishRod() {
   co_await eng::wait(0.5f);
-  if (fishRodInstance) {
+  if (fishRodInstance_) {
     std::vector<eng::Rigidbody*> bodies;
-    fishRodInstance->getComponentsInChildren(bodies, true);
+    fishRodInstance_->getComponentsInChildren(bodies, true);
     for (auto* body : bodies) body->constraints = eng::Freeze::None;
   }
   co_await eng::wait(1.0f);
 }
 
-eng::Routine GameController::ShowFishRod() {
-  if (runState().isDead || !runState().isPlaying || world().random().range(0, 100) > run_tuning::kRodShowRoll)
+eng::Routine RoundSteps::ShowFishRod() {
+  const core::RunState& state = core::gameSession(world()).run;
+  if (state.isDead || !state.isPlaying || world().random().range(0, 100) > run_tuning::kRodShowRoll)
     co_return;
   co_await eng::wait(run_tuning::kRodShowDelay);
   // A cut or the revive offer meanwhile stops the show.
-  if (runState().isDead || !fishRodInstance || !fishRodInstance->activeSelf()) co_return;
-  if (auto* animator = fishRodInstance->getComponent<eng::Animator>())
+  if (state.isDead || !fishRodInstance_ || !fishRodInstance_->activeSelf()) co_return;
+  if (auto* animator = fishRodInstance_->getComponent<eng::Animator>())
     animator->setTrigger(run_names::kFishRodShowTrigger);
 }
 
-eng::Routine GameController::SetupProgressLine(float delay) {
-  if (!progressController || !progressController->enabled()) co_return;
+eng::Routine RoundSteps::SetupProgressLine(float delay) {
+  const eng::Ref<progression::ProgressController> levelBar =
+      controller_ ? controller_->progressController : nullptr;
+  if (!levelBar || !levelBar->enabled()) co_return;
   co_await eng::wait(delay);
-  if (progressController) progressController->Setup(true);
+  if (levelBar) levelBar->Setup(true);
 }

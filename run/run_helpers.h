@@ -12,11 +12,6 @@ inline bool shown(const ObjectRef& o) { return o && o->activeSelf(); }
 
 // The root canvas that holds shouts and flashes: the parent of the play screen.
 eng::Object* rootCanvas(const GameController& gc);
-// The step bar group (parent of the steps-done bar) and the boss bar group (parent of the boss bar).
-eng::Object* stepBarGroup(const GameController& gc);
-eng::Object* bossBarGroup(const GameController& gc);
-// Shows the boss bar on a boss step and the step bar otherwise.
-void showProgressGroups(GameController& gc);
 
 inline bool isBossStep(int step, int stepsInRound) { return stepsInRound > 0 && step % stepsInRound == 0; }
 
@@ -32,8 +27,6 @@ bool bladeExploded(const GameController& gc);
 
 // The arm's height over a stack of c bills.
 float armHeight(int bills);
-// Puts bill i of the stack on its place with a new random turn.
-void placeStackBill(GameController& gc, eng::Object& bill, int index);
 
 // The severed part's box collider, from where the blade struck (dist: hand z minus blade z).
 struct CutShape {

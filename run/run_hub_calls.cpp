@@ -8,6 +8,7 @@
 #include "run/cut_revive.h"
 #include "run/game_controller.h"
 #include "run/money_display.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 
 void GameController::Cut(float dist) {
@@ -25,7 +26,11 @@ void GameController::KeepShoutsOffTheBlade(eng::Vec3 bladeTop) {
 bool GameController::playScreenShown() { return gameUI && gameUI->activeInHierarchy(); }
 
 void GameController::SetBossNameText(std::string_view name) {
-  if (gameUI_BossName) gameUI_BossName->text = std::string(name);
+  if (steps_) steps_->SetBossNameText(name);
+}
+
+void GameController::PreGuillotineAppear() {
+  if (steps_) steps_->PreGuillotineAppear();
 }
 
 void GameController::SetRewardGiver(progression::RewardGiver& giver) { rewardGiver = &giver; }

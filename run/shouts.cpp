@@ -11,6 +11,7 @@
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "run/game_controller.h"
+#include "run/round_steps.h"
 #include "run/run_helpers.h"
 #include "run/scene_names.h"
 #include "run/shout_feed.h"
@@ -86,11 +87,12 @@ void tallyBill(GameController& gc, const run_tuning::BillKind& kind) {
 
 void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop) {
   auto* feed = gc.getComponent<ShoutFeed>();
-  if (!feed || !gc.mainCam || !gc.targetStackPosition || !gc.gameUI) return;
+  const eng::Object* stackBottom = gc.roundSteps() ? gc.roundSteps()->stackBottom() : nullptr;
+  if (!feed || !gc.mainCam || !stackBottom || !gc.gameUI) return;
   const float perUnit = eng::ui::placementOf(*gc.gameUI).pixelsPerUnit;
   if (perUnit <= 0) return;
   const float top = gc.mainCam->worldToScreenPoint(bladeTop).y / perUnit;
-  const float bottom = gc.mainCam->worldToScreenPoint(gc.targetStackPosition->position()).y / perUnit;
+  const float bottom = gc.mainCam->worldToScreenPoint(stackBottom->position()).y / perUnit;
   feed->bladeFalls(std::min(bottom, top), std::max(bottom, top));
 }
 

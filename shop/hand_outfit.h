@@ -7,6 +7,8 @@ namespace eng {
 class Object;
 }
 
+namespace shop {
+
 class HandOutfit {
  public:
   virtual ~HandOutfit() = default;
@@ -18,3 +20,5 @@ class HandOutfit {
   // A piece on its way out takes the hand's references into it along.
   virtual void ForgetHandPartsIn(const eng::Object& removed) = 0;
 };
+
+}  // namespace shop

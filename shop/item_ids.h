@@ -20,4 +20,5 @@ std::string_view itemPage(std::string_view id);
 // The index of the first subtitle equal to the id's page (for "Default", equal
 // to the current page's subtitle); -1 when nothing matches.
 int itemShopId(std::string_view id, const std::vector<std::string>& subtitles, int currentPage);
+
 }  // namespace shop

@@ -11,12 +11,12 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_tuning.h"
 
+namespace shop {
+
 using core::itemTypeName;
 using core::validItemType;
 
 namespace {
-
-namespace tuning = shop_tuning;
 
 void renderersUnder(const eng::Object& root, std::vector<eng::MeshRenderer*>& out) {
   out.clear();
@@ -55,7 +55,7 @@ void ShopBase::Display() {
     eng::Object& tile = world().instantiate(tileTemplate, &object(), false);
     tile.setLocalPosition(TilePosition(i));
     itemInstances.push_back(tile.ref());
-    eng::Object* floating = tile.findChild(shop_names::kFloating);
+    eng::Object* floating = tile.findChild(names::kFloating);
     if (!floating) {
       eng::Log::error("Display: the tile of \"" + subtitleStr + "\" has no Floating holder");
       continue;
@@ -196,3 +196,5 @@ eng::Routine ShopBase::EquipItem(int i, ShopItem::Type type, bool locked) {
     for (auto* r : renderers) r->setMaterial(manager->lockedMaterial);
   }
 }
+
+}  // namespace shop

@@ -14,6 +14,8 @@
 namespace eng {
 class MeshRenderer;
 }
+namespace shop {
+
 class ShopManager;
 
 class ShopBase : public eng::ComponentOf<ShopBase> {
@@ -65,3 +67,5 @@ class ShopBase : public eng::ComponentOf<ShopBase> {
   // The game controller's object, through the manager.
   eng::Object* controllerObject() const;
 };
+
+}  // namespace shop

@@ -12,8 +12,9 @@
 #include "shop/shop_tuning.h"
 #include "shop/shop_ui_helpers.h"
 
+namespace shop {
+
 namespace keys = core::keys;
-namespace tuning = shop_tuning;
 
 void ShopManager::OnItemClicked(int i) {
   ensureCreated();
@@ -196,3 +197,5 @@ void ShopManager::RefreshBuyButton() {
   shop::setInteractable(buyBtn, affordable);
   shop::setAnimating(buyBtn, affordable);
 }
+
+}  // namespace shop

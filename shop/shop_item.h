@@ -3,6 +3,8 @@
 #include "core/item_kinds.h"
 #include "engine/core/object.h"
 
+namespace shop {
+
 class ShopItem {
  public:
   // The kind of piece it is: its name, stored key and page are in the kinds' table.
@@ -13,3 +15,5 @@ class ShopItem {
   int price = 0;                       // money needed to unlock it
   Type type = Type::Skin;
 };
+
+}  // namespace shop

@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace shop {
+
 void applySprite(eng::Object& target, const ShopSprite& sprite) {
   if (auto* image = target.getComponent<eng::ui::Image>()) {
     image->sprite = sprite.name;
@@ -11,3 +13,5 @@ void applySprite(eng::Object& target, const ShopSprite& sprite) {
   }
   if (auto* caption = target.getComponentInChildren<eng::ui::Text>(true)) caption->text = sprite.caption;
 }
+
+}  // namespace shop

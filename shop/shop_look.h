@@ -9,6 +9,8 @@ namespace eng {
 class Object;
 }
 
+namespace shop {
+
 struct ShopSprite {
   std::string name;
   eng::Color color = eng::Color::white();
@@ -18,3 +20,5 @@ struct ShopSprite {
 // Puts the sprite on the object's image and its caption on the first text
 // under it (the object's own text when it has one); missing parts are skipped.
 void applySprite(eng::Object& target, const ShopSprite& sprite);
+
+}  // namespace shop

@@ -14,8 +14,9 @@
 #include "shop/shop_tuning.h"
 #include "shop/shop_ui_helpers.h"
 
+namespace shop {
+
 namespace keys = core::keys;
-namespace tuning = shop_tuning;
 using core::ItemType;
 
 void ShopManager::onCreate() { ensureCreated(); }
@@ -223,3 +224,5 @@ void ShopManager::onMoneyChanged() {
   RefreshBuyButton();
   SetRandomBtn();
 }
+
+}  // namespace shop

@@ -20,12 +20,15 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
-class ShopBase;
 class Toast;
 
 namespace progression {
 class MissionCounter;
 }  // namespace progression
+
+namespace shop {
+
+class ShopBase;
 
 class ShopManager : public eng::ComponentOf<ShopManager> {
  public:
@@ -167,3 +170,5 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   std::vector<eng::ui::Button::HandlerId> tileHandlers_;
   std::array<int, core::kItemKindCount> equipTickets_{};
 };
+
+}  // namespace shop

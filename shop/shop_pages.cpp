@@ -5,6 +5,8 @@
 #include "progression/trophies_controller.h"
 #include "shop/item_ids.h"
 
+namespace shop {
+
 void ShopBoss::onCreate() { PopulateItems(); }
 
 void ShopBoss::onEnable() {
@@ -36,3 +38,5 @@ void ShopBoss::PopulateItems() {
   }
   populated = true;
 }
+
+}  // namespace shop

@@ -8,6 +8,8 @@ namespace progression {
 class TrophiesController;
 }  // namespace progression
 
+namespace shop {
+
 class ShopArms : public eng::ComponentOf<ShopArms, ShopBase> {};
 class ShopShirt : public eng::ComponentOf<ShopShirt, ShopBase> {};
 class ShopAccessory : public eng::ComponentOf<ShopAccessory, ShopBase> {};
@@ -27,3 +29,5 @@ class ShopBoss : public eng::ComponentOf<ShopBoss, ShopSkins> {
   // The hand may ask for a boss skin before the page first came up.
   void ensureItems() override;
 };
+
+}  // namespace shop

@@ -8,7 +8,7 @@
 #include "shop/shop_tuning.h"
 #include "shop/shop_ui_helpers.h"
 
-namespace tuning = shop_tuning;
+namespace shop {
 
 void ShopManager::OnNextShopClicked() {
   ensureCreated();
@@ -81,3 +81,5 @@ void ShopManager::SetFollowImage() {
   followImage->setActive(true);
   applySprite(*followImage, followState == 1 ? labelSocialA : labelSocialB);
 }
+
+}  // namespace shop

@@ -4,6 +4,8 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 
+namespace shop {
+
 void ShopTileLook::onLateUpdate() {
   const ShopBase* page = manager ? manager->currentShop.get() : nullptr;
   auto* card = getComponent<eng::ui::Image>();
@@ -25,3 +27,5 @@ void ShopTileLook::onLateUpdate() {
     priceText->text = core::formatMoney(price);
   }
 }
+
+}  // namespace shop

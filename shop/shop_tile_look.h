@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace shop {
+
 class ShopManager;
 
 class ShopTileLook : public eng::ComponentOf<ShopTileLook> {
@@ -29,3 +31,5 @@ class ShopTileLook : public eng::ComponentOf<ShopTileLook> {
  private:
   int shownPrice_ = -1;
 };
+
+}  // namespace shop

@@ -6,6 +6,8 @@
 #include "shop/shop_base.h"
 #include "shop/shop_manager.h"
 
+namespace shop {
+
 namespace {
 constexpr eng::Vec2 kOffScreen{100000, 100000};
 }
@@ -29,3 +31,5 @@ void ShopTileOverlay::follow() {
   rect->anchoredPosition = {(at.x - static_cast<float>(screen.width) / 2) / scale,
                             (at.y - static_cast<float>(screen.height) / 2) / scale};
 }
+
+}  // namespace shop

@@ -5,6 +5,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace shop {
+
 class ShopManager;
 
 class ShopTileOverlay : public eng::ComponentOf<ShopTileOverlay> {
@@ -17,3 +19,5 @@ class ShopTileOverlay : public eng::ComponentOf<ShopTileOverlay> {
   void onLateUpdate() override { follow(); }
   void follow();
 };
+
+}  // namespace shop

@@ -7,7 +7,7 @@
 #include "core/item_kinds.h"
 #include "engine/core/math.h"
 
-namespace shop_tuning {
+namespace shop::tuning {
 
 // Tile i of a page lies at column × kColumnStep + row × kRowStep (column = i mod 4, row = i div 4).
 inline constexpr int kColumns = 4;
@@ -41,4 +41,4 @@ inline constexpr float kRandomFlashTime = 0.15f;
 // The follow flow waits this long after opening the link before it unlocks.
 inline constexpr float kFollowUnlockDelay = 0.1f;
 
-}  // namespace shop_tuning
+}  // namespace shop::tuning

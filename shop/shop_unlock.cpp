@@ -12,8 +12,9 @@
 #include "shop/shop_ui_helpers.h"
 #include "ui/toast.h"
 
+namespace shop {
+
 namespace keys = core::keys;
-namespace tuning = shop_tuning;
 using core::gameSession;
 
 bool ShopManager::IsItemLocked(int id) const {
@@ -135,3 +136,5 @@ eng::Routine ShopManager::unlockSocialItem(int followState) {
   }
   SetFollowImage();
 }
+
+}  // namespace shop

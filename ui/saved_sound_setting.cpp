@@ -4,5 +4,6 @@
 #include "ui/ui_settings.h"
 
 void SavedSoundSetting::onCreate() {
-  if (GlobalManager* gm = GlobalManager::GetInstance(world())) applySoundSetting(world(), gm->isSound);
+  if (publisher::GlobalManager* gm = publisher::GlobalManager::GetInstance(world()))
+    applySoundSetting(world(), gm->isSound);
 }

@@ -34,7 +34,7 @@ void UI_Settings::onEnable() {
 }
 
 void UI_Settings::onStart() {
-  _gm = GlobalManager::GetInstance(world());
+  _gm = publisher::GlobalManager::GetInstance(world());
   if (_gm) {
     isBlood = _gm->isBlood;
     isHaptic = _gm->isHaptic;

@@ -11,8 +11,11 @@
 
 namespace eng::ui {
 class Text;
-}
+}  // namespace eng::ui
+
+namespace publisher {
 class GlobalManager;
+}  // namespace publisher
 
 class UI_Settings : public eng::ComponentOf<UI_Settings> {
  public:
@@ -26,7 +29,7 @@ class UI_Settings : public eng::ComponentOf<UI_Settings> {
   eng::Ref<eng::ui::Text> text_blood;
   eng::Ref<eng::ui::Text> text_screenShake;
   eng::Ref<eng::ui::Text> text_sound;
-  eng::Ref<GlobalManager> _gm;
+  eng::Ref<publisher::GlobalManager> _gm;
   bool isBlood = false;
   bool isHaptic = false;
   bool isHoldToGrab = false;

@@ -20,7 +20,7 @@ void itemId(const std::uint8_t* data, std::size_t size) {
 
   // The id as it comes.
   const int index = shop::itemIndex(id);
-  check(index == ShopManager::GetItemIndex(id), "the shop's index differs from the item-id parser's");
+  check(index == shop::ShopManager::GetItemIndex(id), "the shop's index differs from the item-id parser's");
   check(index >= -1, "an index below -1");
   if (id == shop::kDefaultId) check(index == -1, "the default has an index");
   const std::string_view page = shop::itemPage(id);

@@ -4,6 +4,8 @@
 #include "platform/services.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 
+namespace publisher {
+
 std::string ISController::appKey = build_settings::kAdAppKey;
 
 void ISController::debug(const std::string& line) const {
@@ -50,3 +52,5 @@ void ISController::onDestroy() {
 void ISController::OnApplicationPause(bool paused) {
   if (auto* ads = platform::services(world()).ads.get()) ads->onApplicationPause(paused);
 }
+
+}  // namespace publisher

@@ -5,6 +5,8 @@
 
 #include "engine/core/world.h"
 
+namespace publisher {
+
 class ISController : public eng::ComponentOf<ISController> {
  public:
   bool showDebug = false;
@@ -22,3 +24,5 @@ class ISController : public eng::ComponentOf<ISController> {
   void debug(const std::string& line) const;
   std::uint64_t consentToken_ = 0;
 };
+
+}  // namespace publisher

@@ -3,6 +3,8 @@
 #include "core/game_session.h"
 #include "platform/services.h"
 
+namespace publisher {
+
 namespace {
 std::int64_t nowTicks(eng::World& world) {
   auto* clock = platform::services(world).clock.get();
@@ -83,3 +85,5 @@ bool IS_Interstitial::CanShowAds(eng::World& world) {
 void IS_Interstitial::UpdateAdTimestamp(eng::World& world) {
   core::gameSession(world).lastAdsTime = nowTicks(world);
 }
+
+}  // namespace publisher

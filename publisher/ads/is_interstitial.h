@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "platform/ad_mediation.h"
 
+namespace publisher {
+
 class IS_Interstitial : public eng::ComponentOf<IS_Interstitial> {
  public:
   bool showDebug = false;
@@ -33,3 +35,5 @@ class IS_Interstitial : public eng::ComponentOf<IS_Interstitial> {
   void onShowFailed(const platform::AdError& error);
   ShowState _showState = ShowState::Idle;
 };
+
+}  // namespace publisher

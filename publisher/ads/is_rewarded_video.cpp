@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "publisher/ads/is_interstitial.h"
 
+namespace publisher {
+
 void IS_RewardedVideo::debug(const std::string& line) const {
   if (showDebug) eng::Log::info("ads: rewarded video " + line);
 }
@@ -59,3 +61,5 @@ void IS_RewardedVideo::onVideoClosed() {
     onCanceled.invoke();
   isCompleted = false;
 }
+
+}  // namespace publisher

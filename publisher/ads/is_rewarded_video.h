@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "platform/ad_mediation.h"
 
+namespace publisher {
+
 class IS_RewardedVideo : public eng::ComponentOf<IS_RewardedVideo> {
  public:
   bool showDebug = false;
@@ -27,3 +29,5 @@ class IS_RewardedVideo : public eng::ComponentOf<IS_RewardedVideo> {
   void onShowFailed(const platform::AdError& error);
   ShowState _showState = ShowState::Idle;
 };
+
+}  // namespace publisher

@@ -10,6 +10,7 @@
 #include "publisher/ads/is_rewarded_video.h"
 #include "publisher/global_manager.h"
 #include "run/cut_revive.h"
+#include "run/round_steps.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 
@@ -31,7 +32,7 @@ struct PlayedRun {
     for (int i = 0; i < framesFor(5) && gc.guillotine && gc.guillotine->hide; ++i) game.frames(1);
     gc.runState().score = score;
     step = gc.roundStep();
-    stack = gc.targetStack;
+    stack = gc.roundSteps()->bills();
   }
   // The blade's cut, then the 1.5 s to the revive offer.
   void cut() {
@@ -121,10 +122,10 @@ TEST(AdsGame, ReviveByVideo) {
     EXPECT_TRUE(gc.runState().reviveUsed);
     EXPECT_EQ(gc.roundStep(), run.step);
     EXPECT_EQ(gc.score(), 1200);
-    ASSERT_EQ(gc.targetStack.size(), run.stack.size());
+    ASSERT_EQ(gc.roundSteps()->bills().size(), run.stack.size());
     for (std::size_t i = 0; i < run.stack.size(); ++i) {
-      ASSERT_TRUE(gc.targetStack[i] == run.stack[i]) << "bill " << i;
-      auto* body = gc.targetStack[i]->getComponent<eng::Rigidbody>();
+      ASSERT_TRUE(gc.roundSteps()->bills()[i] == run.stack[i]) << "bill " << i;
+      auto* body = gc.roundSteps()->bills()[i]->getComponent<eng::Rigidbody>();
       if (body) {
         EXPECT_TRUE(body->isKinematic()) << "bill " << i << " is back on the stack";
       }
@@ -270,7 +271,7 @@ TEST(AdsGame, TheAdScreenTakesEveryPress) {
 
   // A video over the play screen, as any request would show it.
   gc.currentRewardedAdsRequest = GameController::RewardedAdsRequest::NEW_MISSION;
-  GlobalManager::GetInstance(gc.world())->isRewardedVideo->Show();
+  publisher::GlobalManager::GetInstance(gc.world())->isRewardedVideo->Show();
   game.frames(1);
   ASSERT_EQ(run.ads().shownAd(), FullScreenAd::RewardedVideo);
   auto& events = w.module<eng::ui::EventSystem>();

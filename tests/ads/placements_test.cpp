@@ -12,6 +12,8 @@
 
 using core::Action;
 using core::gameSession;
+using publisher::GlobalManager;
+using publisher::IS_Interstitial;
 
 namespace {
 
@@ -230,7 +232,7 @@ TEST(AdsPlacements, ContractWithAServiceThatMisbehaves) {
   GlobalManager& gm = *GlobalManager::GetInstance(game.world());
   Answers answers;
   answers.attach(gm);
-  IS_RewardedVideo& video = *gm.isRewardedVideo;
+  publisher::IS_RewardedVideo& video = *gm.isRewardedVideo;
   const platform::AdError failure{520, "stopped"};
 
   // A reward notice with no close leaves the reward pending; the next close pays it.

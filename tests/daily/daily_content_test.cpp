@@ -82,8 +82,8 @@ TEST(DailyContent, ThePanelsAndTheMenuButtonsAreWired) {
   eng::Object* menu = game.gc().menuUI.get();
   EXPECT_EQ(op(menu, "MissionsButton"), "DailyMissions.OnShowPanel");
   EXPECT_EQ(op(menu, "DailyButton"), "DailyRewards.OnShowDaily");
-  DailyMissions& dm = game.missions();
-  DailyRewards& dr = game.rewards();
+  daily::DailyMissions& dm = game.missions();
+  daily::DailyRewards& dr = game.rewards();
   EXPECT_EQ(op(dm.panel.get(), "CloseButton"), "DailyMissions.OnClosePanel");
   EXPECT_EQ(op(dm.panel.get(), "NewMissionsButton"), "GameController.AcceptNewMissions");
   EXPECT_EQ(op(dr.panel.get(), "CloseButton"), "DailyRewards.OnCloseDaily");

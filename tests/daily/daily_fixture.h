@@ -41,8 +41,8 @@ class DailyGame {
   eng::World& world() { return game_.world(); }
   eng::Prefs& prefs() { return game_.prefs(); }
   GameController& gc() { return game_.gc(); }
-  DailyMissions& missions() { return *gc().getComponent<DailyMissions>(); }
-  DailyRewards& rewards() { return *gc().getComponent<DailyRewards>(); }
+  daily::DailyMissions& missions() { return *gc().getComponent<daily::DailyMissions>(); }
+  daily::DailyRewards& rewards() { return *gc().getComponent<daily::DailyRewards>(); }
   void frames(int n) { game_.frames(n); }
   void seconds(float s) { game_.frames(framesFor(s)); }
   void click(const std::string& name) { game_.click(name); }
@@ -101,7 +101,7 @@ inline progression::Quest mission(progression::QuestCondition::Type type, int go
 }
 
 // Deals the given missions (the first three of a starting list) as today's set.
-inline void dealOwn(DailyMissions& dm, std::vector<progression::Quest> list) {
+inline void dealOwn(daily::DailyMissions& dm, std::vector<progression::Quest> list) {
   dm.startingMissions = std::move(list);
   dm.ResetMissions();
 }

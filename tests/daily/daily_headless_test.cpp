@@ -144,7 +144,7 @@ class ThreeDays {
 
  private:
   bool dailyDue(GameController& gc) {
-    auto* dr = gc.getComponent<DailyRewards>();
+    auto* dr = gc.getComponent<daily::DailyRewards>();
     return dr && dr->isNewAvailable();
   }
   bool shownPanel(const char* name) {

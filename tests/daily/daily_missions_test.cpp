@@ -22,6 +22,7 @@
 #include "tests/daily/daily_fixture.h"
 
 namespace keys = core::keys;
+using daily::DailyMissions;
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(DailyMissionsClaim, OpeningThePanelPaysTwoCompletedMissionsAFifthOfASecondA
   for (int k : {0, 2}) {
     eng::Object& holder = *dm.slot(k).particles;
     EXPECT_TRUE(holder.activeSelf()) << k;
-    std::vector<SparkBurst*> bursts;
+    std::vector<daily::SparkBurst*> bursts;
     holder.getComponentsInChildren(bursts);
     EXPECT_EQ(bursts.size(), 2u) << k;
     for (auto* b : bursts) EXPECT_GT(b->flying(), 0);

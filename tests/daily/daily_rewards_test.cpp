@@ -14,6 +14,7 @@
 #include "tests/daily/daily_fixture.h"
 
 namespace keys = core::keys;
+using daily::DailyRewards;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+using daily::SecondsToString;
+
 namespace {
 
 TEST(SecondsToString, HoursMinutesAndTruncatedSeconds) {

@@ -19,6 +19,7 @@ namespace keys = core::keys;
 using core::gameSession;
 using core::offered;
 using hazards::HandUnderBlades;
+using publisher::GlobalManager;
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
   EXPECT_EQ(fresh.roundStep(), 1);
   EXPECT_FALSE(fresh.runState().reviveUsed);
   EXPECT_EQ(offered<HandUnderBlades>(game.world()), static_cast<HandUnderBlades*>(&fresh));
-  EXPECT_EQ(offered<MenuHooks>(game.world()), static_cast<MenuHooks*>(&fresh));
+  EXPECT_EQ(offered<daily::MenuHooks>(game.world()), static_cast<daily::MenuHooks*>(&fresh));
   game.world().destroy(fresh.object());
   game.frames(1);
   EXPECT_EQ(offered<HandUnderBlades>(game.world()), nullptr)

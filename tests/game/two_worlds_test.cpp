@@ -10,6 +10,8 @@
 #include "publisher/kit/zentrope_sdk_manager.h"
 #include "tests/support/game_fixture.h"
 
+using publisher::GlobalManager;
+
 namespace {
 
 namespace zsk = UPM::ZentropeStarterKit;

@@ -10,6 +10,7 @@
 #include "hazards/bucks_controller.h"
 #include "hazards/disco_bucks.h"
 #include "hazards/guillotine_controller.h"
+#include "run/round_steps.h"
 #include "tests/support/game_fixture.h"
 
 using hazards::BucksController;
@@ -84,7 +85,7 @@ TEST(BucksDisco, EachBillStartsFromItsOwnRandomHue) {
   eng::Object* container = gc.guillotine->bucksContainer.get();
   std::vector<BucksController*> bills;
   for (int i = 0; i < 4; ++i) {
-    auto& bill = app.world().instantiate(*gc.bucksTemplate, container, true);
+    auto& bill = app.world().instantiate(*gc.roundSteps()->billTemplate(), container, true);
     bills.push_back(bill.getComponent<BucksController>());
     bills.back()->SetDisco(true);
   }
@@ -100,9 +101,7 @@ TEST(BucksBonusObject, TouchTurnsTheStackDiscoAndHidesForTwoSeconds) {
   app.untilGameScene();
   GameController& gc = app.gc();
   gc.guillotine->ResetGuillotine(3, 2, 0, false);
-  eng::Object* container = gc.guillotine->bucksContainer.get();
-  for (int i = 0; i < 3; ++i)
-    gc.targetStack.push_back(app.world().instantiate(*gc.bucksTemplate, container, true).ref());
+  gc.roundSteps()->layBills(3);
   // The bonus object dresses the table as one of its pieces.
   hazards::DiscoBucks* bonus = nullptr;
   eng::Object* tables = gc.guillotine->_guillotineTables.get();
@@ -116,21 +115,21 @@ TEST(BucksBonusObject, TouchTurnsTheStackDiscoAndHidesForTwoSeconds) {
   hand.setTag("Player");
   auto& touch = hand.addComponent<eng::BoxCollider>();
   bonus->onTriggerEnter(touch);
-  for (auto& bill : gc.targetStack) EXPECT_TRUE(bill->getComponent<BucksController>()->isDisco);
+  for (auto& bill : gc.roundSteps()->bills()) EXPECT_TRUE(bill->getComponent<BucksController>()->isDisco);
   EXPECT_FALSE(bonus->_mr->enabled());
   EXPECT_FALSE(bonus->_joinerMr->enabled());
   // Touching it while hidden turns the stack again.
-  gc.targetStack.front()->getComponent<BucksController>()->SetDisco(false);
+  gc.roundSteps()->bills().front()->getComponent<BucksController>()->SetDisco(false);
   bonus->onTriggerEnter(touch);
-  EXPECT_TRUE(gc.targetStack.front()->getComponent<BucksController>()->isDisco);
+  EXPECT_TRUE(gc.roundSteps()->bills().front()->getComponent<BucksController>()->isDisco);
   app.frames(110);
   EXPECT_FALSE(bonus->_mr->enabled());
   app.frames(15);
   EXPECT_TRUE(bonus->_mr->enabled());
   EXPECT_TRUE(bonus->_joinerMr->enabled());
   // Bills stacked afterwards are plain.
-  auto& later = app.world().instantiate(*gc.bucksTemplate, container, true);
-  EXPECT_FALSE(later.getComponent<BucksController>()->isDisco);
+  gc.roundSteps()->layBills(1);
+  EXPECT_FALSE(gc.roundSteps()->bills().back()->getComponent<BucksController>()->isDisco);
 }
 
 }  // namespace

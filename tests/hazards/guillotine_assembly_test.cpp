@@ -7,6 +7,7 @@
 #include "core/saved_state.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "run/round_steps.h"
 #include "tests/hazards/guillotine_fixture.h"
 
 using core::gameSession;
@@ -36,7 +37,7 @@ TEST_F(GuillotineAssembly, BossStepsHaveTwoOrThreeBladesAndTwentyBillsPerExtraBl
     EXPECT_EQ(g->bucksAmount, n == 2 ? 20 : 40);
     ASSERT_GE(g->bossId, 0);
     EXPECT_LT(g->bossId, static_cast<int>(g->guillotinePrefabs.size()));
-    EXPECT_EQ(gc->gameUI_BossName->text, g->bossNames[static_cast<std::size_t>(g->bossId)]);
+    EXPECT_EQ(gc->roundSteps()->bossName()->text, g->bossNames[static_cast<std::size_t>(g->bossId)]);
   }
   EXPECT_EQ(seen, (std::set<std::size_t>{2, 3}));
 }

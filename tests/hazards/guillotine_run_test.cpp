@@ -3,6 +3,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "run/arm_outfit.h"
+#include "run/round_steps.h"
 #include "tests/hazards/guillotine_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(GuillotineRun, AHandAtTheStackIsUnderTheBlade) {
   play();
   // The arm held at the end of its reach, as while it takes a bill.
   gc->setEnabled(false);
-  gc->object().setPosition({0, 2.76f + 0.075f * static_cast<float>(gc->targetStack.size()), 0});
+  gc->object().setPosition({0, 2.76f + 0.075f * static_cast<float>(gc->roundSteps()->bills().size()), 0});
   for (int i = 0; i < 200 && !gc->runState().isDead; ++i) app.frames(1);
   ASSERT_TRUE(gc->runState().isDead);
   const float centre = gc->outfit()->cutArm()->getComponent<eng::BoxCollider>()->center.y;

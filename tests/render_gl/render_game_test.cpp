@@ -28,6 +28,7 @@
 #include "hazards/blade_controller.h"
 #include "hazards/guillotine_controller.h"
 #include "render_gl/world_view.h"
+#include "run/round_steps.h"
 #include "tests/render_gl/gl_fixture.h"
 #include "tests/render_gl/picture.h"
 #include "tests/support/game_fixture.h"
@@ -238,13 +239,13 @@ TEST_F(GameRenderTest, PlayShowsTheStackTheBladeAndTheTableWhereTheyStand) {
   untilTheBladeRests();
   if (HasFatalFailure()) return;
   GameController& gc = game_->gc();
-  ASSERT_FALSE(gc.targetStack.empty());
+  ASSERT_FALSE(gc.roundSteps()->bills().empty());
   const eng::RgbImage image = draw(world());
   EXPECT_GT(distinctColors(image), 200u) << "a blank or flat frame";
   expectTextsVisible(image);
 
   // The top bill of the stack: green paper around where the camera shows it.
-  const eng::Object& bill = *gc.targetStack.back();
+  const eng::Object& bill = *gc.roundSteps()->bills().back();
   EXPECT_GE(countShade(image, around(bill.position(), 30), colorOf(bill), 0.03f, 0.5f), 300)
       << "the stack's bills are not in view";
 

@@ -11,6 +11,7 @@
 #include "progression/fortune_wheel_controller.h"
 #include "run/game_controller.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,12 +41,12 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
 
   // The boss step's last bill: the wheel opens a second later and spins.
   gc().runState().roundStep = gc().runState().stepsInRound;
-  while (gc().targetStack.size() > 1) {
-    runner.app().world().destroy(*gc().targetStack.back());
-    gc().targetStack.pop_back();
+  while (gc().roundSteps()->bills().size() > 1) {
+    runner.app().world().destroy(*gc().roundSteps()->bills().back());
+    gc().roundSteps()->takeTopBill();
   }
   gc().runState().grabbed = true;
-  gc().targetStack.back()->setActive(false);
+  gc().roundSteps()->bills().back()->setActive(false);
   gc().CollectGrabbed();
   progression::FortuneWheelController& wheel = *gc().rewardWheels()->bossWheel();
   while (runner.frame() < 1200 && !wheel.isFinished) runner.step();
@@ -53,11 +54,11 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
   if (wheel.result == 0) GTEST_SKIP() << "this seed wins the boss skin, which closes the panel by itself";
 
   const int step = gc().runState().roundStep, score = gc().runState().score;
-  const std::size_t stack = gc().targetStack.size();
+  const std::size_t stack = gc().roundSteps()->bills().size();
   while (runner.frame() < 1700) runner.step();
   EXPECT_EQ(gc().runState().roundStep, step) << "no step was played behind the panel";
   EXPECT_EQ(gc().runState().score, score);
-  EXPECT_EQ(gc().targetStack.size(), stack);
+  EXPECT_EQ(gc().roundSteps()->bills().size(), stack);
   EXPECT_TRUE(gc().runState().isStun) << "the hand waits for the panel";
 
   while (runner.frame() < 2000) runner.step();

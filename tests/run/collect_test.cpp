@@ -8,6 +8,7 @@
 #include "core/saved_state.h"
 #include "hazards/blade_controller.h"
 #include "run/reward_wheels.h"
+#include "run/round_steps.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 
@@ -68,7 +69,7 @@ TEST(CollectChain, SixthQuickBillStrikesOnceButNotWhenItIsTheLast) {
     EXPECT_EQ(gc.runState().autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
     EXPECT_EQ(gc.isInvoking(run_names::kStopAutograb), c.strikes);
     EXPECT_EQ(gc.runState().canHitAgain, !c.strikes);
-    EXPECT_EQ(gc.targetStack.empty(), !c.strikes);
+    EXPECT_EQ(gc.roundSteps()->bills().empty(), !c.strikes);
     EXPECT_EQ(gc.isInvoking(run_names::kInitRoundStep), !c.strikes)
         << "the last bill clears the step instead";
   }
@@ -101,7 +102,7 @@ TEST(CollectBill, BonusNearMissAndPlainPayAndShow) {
   game.take();  // chain 1
   game.frames(3);
   gc.SetDiscoBucks(false);  // the flag is not consulted
-  EXPECT_TRUE(gc.feverText->activeSelf());
+  EXPECT_TRUE(gc.roundSteps()->feverLabel()->activeSelf());
   game.take();  // chain 2, a bonus bill
   EXPECT_EQ(gc.runState().fastCombo, 2);
   EXPECT_EQ(gc.runState().score, 400);
@@ -187,7 +188,7 @@ TEST(CollectStep, BossClearStoresTrophyKeysOnlyTheFirstTime) {
     game.take();
     EXPECT_EQ(keys::round.read(prefs), round + 1);
     EXPECT_EQ(keys::bossDefeated(id).read(prefs), 1);
-    EXPECT_EQ(gc.bossProgressBar->localScale().x, 0) << "the boss bar is emptied";
+    EXPECT_EQ(gc.roundSteps()->bossBarFill()->localScale().x, 0) << "the boss bar is emptied";
     if (defeat == 0) {
       EXPECT_EQ(keys::shineBoss(id).read(prefs), 1);
       EXPECT_EQ(keys::newTrophy.read(prefs), 1);
@@ -204,7 +205,7 @@ TEST(CollectStep, ClearedStepCheersAndTheNextStepFollows) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  ASSERT_EQ(gc.targetStack.size(), 1u) << "step 1 stacks one bill";
+  ASSERT_EQ(gc.roundSteps()->bills().size(), 1u) << "step 1 stacks one bill";
   game.take();
   EXPECT_FALSE(gc.runState().isPlaying);
   EXPECT_EQ(gc.runState().roundStep, 2);
@@ -219,7 +220,7 @@ TEST(CollectStep, ClearedStepCheersAndTheNextStepFollows) {
   EXPECT_FALSE(gc.runState().isPlaying) << "the next step waits 0.75 s";
   game.frames(4);
   EXPECT_TRUE(gc.runState().isPlaying);
-  EXPECT_EQ(static_cast<int>(gc.targetStack.size()), gc.guillotine->bucksAmount);
+  EXPECT_EQ(static_cast<int>(gc.roundSteps()->bills().size()), gc.guillotine->bucksAmount);
   EXPECT_EQ(gc.runState().timeSinceLastGrab > gc.MaxComboTime, true);
 }
 
@@ -227,17 +228,17 @@ TEST(CollectStep, OnlyTheLastTwoStepsKeepTheirBills) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  gc.runState().stepsInRound = 4;  // three plain steps
-  std::vector<ObjectRef> firstSet = gc._bucksList.back();
+  gc.runState().stepsInRound = 4;                                    // three plain steps
+  const std::vector<ObjectRef> firstSet = gc.roundSteps()->bills();  // step 1 has given no bill yet
   for (int step = 0; step < 2; ++step) {
-    while (!gc.targetStack.empty()) {
+    while (!gc.roundSteps()->bills().empty()) {
       game.take();
       game.frames(20);
     }
     game.frames(60);
   }
   ASSERT_EQ(gc.runState().roundStep, 3);
-  EXPECT_EQ(gc._bucksList.size(), 2u);
+  EXPECT_EQ(gc.roundSteps()->billSetCount(), 2u);
   for (auto& bill : firstSet) EXPECT_FALSE(bill) << "step 1's bills are gone with their set";
   EXPECT_EQ(gc.receivedStack.size(), 4u);
 }

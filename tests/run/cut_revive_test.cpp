@@ -14,6 +14,7 @@
 #include "publisher/global_manager.h"
 #include "run/arm_outfit.h"
 #include "run/money_display.h"
+#include "run/round_steps.h"
 #include "run/scene_names.h"
 #include "tests/run/run_fixture.h"
 #include "ui/countdown_ring.h"
@@ -56,7 +57,8 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
   game.stack(3);
   auto& gc = game.gc();
   gc.Cut(0);
-  for (auto& bill : gc.targetStack) EXPECT_FALSE(bill->getComponent<eng::Rigidbody>()->isKinematic());
+  for (auto& bill : gc.roundSteps()->bills())
+    EXPECT_FALSE(bill->getComponent<eng::Rigidbody>()->isKinematic());
   EXPECT_TRUE(gc.outfit()->blood()->isPlaying());
   game.frames(kCutToOffer - 2);
   EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
@@ -72,11 +74,11 @@ TEST(CutFlow, StackScattersAndTheOfferComesAfterOneAndAHalfSeconds) {
 TEST(CutFlow, NoBloodWithoutTheSetting) {
   RunGame game;
   game.play();
-  GlobalManager::GetInstance(game.world())->isBlood = false;
+  publisher::GlobalManager::GetInstance(game.world())->isBlood = false;
   game.gc().Cut(0);
   EXPECT_FALSE(game.gc().outfit()->blood()->isPlaying());
   EXPECT_TRUE(game.gc().runState().isDead);
-  GlobalManager::GetInstance(game.world())->isBlood = true;
+  publisher::GlobalManager::GetInstance(game.world())->isBlood = true;
 }
 
 TEST(ReviveOffer, TimesOutAfterFiveSecondsToGameOver) {
@@ -155,16 +157,16 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   EXPECT_FALSE(gc.runState().isDead);
   EXPECT_TRUE(gc.runState().reviveUsed);
   EXPECT_EQ(gc.runState().score, 100) << "the score survives the revive";
-  ASSERT_EQ(gc.targetStack.size(), 3u);
-  const eng::Vec3 base = gc.targetStackPosition->position();
-  for (std::size_t i = 0; i < gc.targetStack.size(); ++i) {
-    eng::Object& bill = *gc.targetStack[i];
+  ASSERT_EQ(gc.roundSteps()->bills().size(), 3u);
+  const eng::Vec3 base = gc.roundSteps()->stackBottom()->position();
+  for (std::size_t i = 0; i < gc.roundSteps()->bills().size(); ++i) {
+    eng::Object& bill = *gc.roundSteps()->bills()[i];
     EXPECT_TRUE(bill.getComponent<eng::Rigidbody>()->isKinematic());
     EXPECT_NEAR(eng::distance(bill.position(), base + eng::Vec3{0, 0.1f * static_cast<float>(i), 0}), 0,
                 1e-4f);
   }
   game.frames(10);
-  EXPECT_NEAR(eng::distance(gc.targetStack[2]->position(), base + eng::Vec3{0, 0.2f, 0}), 0, 1e-4f)
+  EXPECT_NEAR(eng::distance(gc.roundSteps()->bills()[2]->position(), base + eng::Vec3{0, 0.2f, 0}), 0, 1e-4f)
       << "the rebuilt stack lies still";
 
   gc.Cut(0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
+#include "run/round_steps.h"
 #include "tests/run/run_fixture.h"
 
 namespace {
@@ -29,15 +30,15 @@ TEST(GrabLoop, TapReachesTakesAndCollectsWhenTheHandIsBack) {
   const int reach = framesUntil(game, [&] { return gc.runState().grabbed; });
   EXPECT_GT(reach, 0);
   EXPECT_LE(reach, 4) << "the hand covers the reach in a few frames";
-  EXPECT_FALSE(gc.targetStack.back()->activeSelf()) << "the taken bill is hidden on the stack";
-  const int back = framesUntil(game, [&] { return gc.targetStack.size() == 2; });
+  EXPECT_FALSE(gc.roundSteps()->bills().back()->activeSelf()) << "the taken bill is hidden on the stack";
+  const int back = framesUntil(game, [&] { return gc.roundSteps()->bills().size() == 2; });
   EXPECT_GT(back, 0);
   EXPECT_LE(back, 6);
   EXPECT_LT(gc.object().localPosition().z, -6.5f);
   EXPECT_EQ(gc.runState().score, 100);
   EXPECT_FALSE(gc.runState().grabProcessStarted) << "one tap, one reach";
   game.frames(30);
-  EXPECT_EQ(gc.targetStack.size(), 2u);
+  EXPECT_EQ(gc.roundSteps()->bills().size(), 2u);
 }
 
 TEST(GrabLoop, PressWhileCarryingCollectsAndReachesAgainInTheSameFrame) {
@@ -54,7 +55,7 @@ TEST(GrabLoop, PressWhileCarryingCollectsAndReachesAgainInTheSameFrame) {
   ASSERT_GT(gc.object().localPosition().z, -6.5f);
   game.press();
   game.frames(1);
-  EXPECT_EQ(gc.targetStack.size(), 2u) << "collected without waiting for the hand to come back";
+  EXPECT_EQ(gc.roundSteps()->bills().size(), 2u) << "collected without waiting for the hand to come back";
   EXPECT_EQ(gc.runState().score, 100);
   EXPECT_TRUE(gc.runState().grabProcessStarted) << "and the next reach began";
 }
@@ -77,14 +78,14 @@ TEST(GrabLoop, HoldRepeatsTheGrabUntilTheTouchIsReleased) {
   game.press();
   game.frames(20);
   EXPECT_TRUE(gc.runState().autoGrab);
-  const std::size_t left = gc.targetStack.size();
+  const std::size_t left = gc.roundSteps()->bills().size();
   EXPECT_LE(left, 8u) << "the held touch keeps grabbing";
   ASSERT_LT(gc.runState().fastCombo, 4) << "short of a strike, whose power-up would grab on by itself";
   game.release();
   game.frames(1);
   EXPECT_FALSE(gc.runState().autoGrab);
   game.frames(30);
-  EXPECT_GE(gc.targetStack.size() + 1, left) << "at most the bill in hand is still collected";
+  EXPECT_GE(gc.roundSteps()->bills().size() + 1, left) << "at most the bill in hand is still collected";
 }
 
 TEST(GrabLoop, EmptyStackKeepsTheHandBack) {

@@ -1,4 +1,6 @@
 // Round steps: what a boss step's set-up announces.
+#include "run/round_steps.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -15,7 +17,7 @@ TEST(RoundStepBoss, TheBossIsAnnouncedWithTheSlashItsNameAndItsRarity) {
   game.play();
   GameController& gc = game.gc();
   gc.runState().roundStep = gc.runState().stepsInRound;
-  gc.InitRoundStep();
+  gc.roundSteps()->InitRoundStep();
   game.frames(2);
   const auto& boss = gc.trophies->bosses.at(static_cast<std::size_t>(gc.trophies->selectedRandomBossId));
   const char* rarities[] = {"(common)", "(uncommon)", "(rare)", "(epic)"};
@@ -24,11 +26,12 @@ TEST(RoundStepBoss, TheBossIsAnnouncedWithTheSlashItsNameAndItsRarity) {
   EXPECT_TRUE(game.showsText("BOSS!"));
   EXPECT_TRUE(game.showsText(boss.name));
   EXPECT_TRUE(game.showsText(rarities[boss.rarity]));
-  ASSERT_TRUE(gc.bossBladeAnimator) << "the scene gives the boss announcement its blade";
-  EXPECT_TRUE(gc.bossBladeAnimator->isInState("Slash"));
-  EXPECT_TRUE(gc.bossBladeAnimator->object().activeInHierarchy()) << "the slash is on the play screen";
+  ASSERT_TRUE(gc.roundSteps()->bossBlade()) << "the scene gives the boss announcement its blade";
+  EXPECT_TRUE(gc.roundSteps()->bossBlade()->isInState("Slash"));
+  EXPECT_TRUE(gc.roundSteps()->bossBlade()->object().activeInHierarchy())
+      << "the slash is on the play screen";
   game.frames(60);
-  EXPECT_TRUE(gc.bossBladeAnimator->isInState("Rest")) << "the slash plays once";
+  EXPECT_TRUE(gc.roundSteps()->bossBlade()->isInState("Rest")) << "the slash plays once";
 }
 
 }  // namespace
@@ -40,18 +43,20 @@ TEST(RoundStepBoss, TheBarsBossNameShowsOnBossStepsOnly) {
   RunGame game;
   game.play();
   GameController& gc = game.gc();
-  ASSERT_TRUE(gc.gameUI_BossName);
-  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "an ordinary step";
+  ASSERT_TRUE(gc.roundSteps()->bossName());
+  EXPECT_FALSE(gc.roundSteps()->bossName()->object().activeInHierarchy()) << "an ordinary step";
   gc.runState().roundStep = gc.runState().stepsInRound;
-  gc.InitRoundStep();
+  gc.roundSteps()->InitRoundStep();
   game.frames(2);
-  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "the announcement's name stands there";
+  EXPECT_FALSE(gc.roundSteps()->bossName()->object().activeInHierarchy())
+      << "the announcement's name stands there";
   game.frames(static_cast<int>(run_tuning::kBossIntroSeconds * 60) + 2);
-  EXPECT_TRUE(gc.gameUI_BossName->object().activeInHierarchy());
+  EXPECT_TRUE(gc.roundSteps()->bossName()->object().activeInHierarchy());
   gc.runState().roundStep += 1;
-  gc.InitRoundStep();
+  gc.roundSteps()->InitRoundStep();
   game.frames(1);
-  EXPECT_FALSE(gc.gameUI_BossName->object().activeInHierarchy()) << "gone with the next ordinary guillotine";
+  EXPECT_FALSE(gc.roundSteps()->bossName()->object().activeInHierarchy())
+      << "gone with the next ordinary guillotine";
 }
 
 }  // namespace

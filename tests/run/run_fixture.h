@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "hazards/guillotine_controller.h"
+#include "run/round_steps.h"
 #include "services/local_ads.h"
 #include "tests/support/game_fixture.h"
 
@@ -44,15 +45,10 @@ class RunGame {
 
   // Replaces the step's stack by n fresh bills.
   void stack(int n) {
-    auto& g = gc();
-    for (auto& bill : g.targetStack)
-      if (bill) world().destroy(*bill);
-    g.targetStack.clear();
-    for (int i = 0; i < n; ++i) {
-      eng::Object& bill = world().instantiate(*g.bucksTemplate, g.guillotine->bucksContainer.get(), true);
-      bill.setPosition(g.targetStackPosition->position() + eng::Vec3{0, 0.1f * static_cast<float>(i), 0});
-      g.targetStack.push_back(bill.ref());
-    }
+    RoundSteps& steps = *gc().roundSteps();
+    while (steps.billCount() > 0)
+      if (eng::Object* bill = steps.takeTopBill()) world().destroy(*bill);
+    steps.layBills(n);
   }
 
   // The hand takes the top bill and cashes it now, as a press while carrying does.
@@ -60,7 +56,7 @@ class RunGame {
     auto& g = gc();
     g.runState().grabbed = true;
     g.runState().grabProcessStarted = true;
-    g.targetStack.back()->setActive(false);
+    g.roundSteps()->bills().back()->setActive(false);
     g.CollectGrabbed();
   }
 

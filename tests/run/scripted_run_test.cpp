@@ -22,6 +22,7 @@
 #include "run/arm_outfit.h"
 #include "run/cut_revive.h"
 #include "run/game_controller.h"
+#include "run/round_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,10 +47,10 @@ Seen look(eng::World& world, int frame) {
   s.step = gc->runState().roundStep;
   s.score = gc->runState().score;
   s.chain = gc->runState().fastCombo;
-  s.stack = static_cast<int>(gc->targetStack.size());
+  s.stack = static_cast<int>(gc->roundSteps()->bills().size());
   s.dead = gc->runState().isDead;
-  s.fever = gc->feverText && gc->feverText->activeInHierarchy();
-  s.bossBar = gc->bossProgressBar && gc->bossProgressBar->activeInHierarchy();
+  s.fever = gc->roundSteps()->feverLabel() && gc->roundSteps()->feverLabel()->activeInHierarchy();
+  s.bossBar = gc->roundSteps()->bossBarFill() && gc->roundSteps()->bossBarFill()->activeInHierarchy();
   s.money = gc->wallet().balance();
   s.total = gc->wallet().total();
   if (gc->guillotine)

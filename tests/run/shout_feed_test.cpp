@@ -11,6 +11,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "run/round_steps.h"
 #include "tests/run/run_fixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(ShoutFeed, NoLanePastThePlayScreensBarsAndAnnouncementsKeepTheirPlace) {
 
   // The boss announcement, under a full feed, stands in full where it is put.
   gc.runState().roundStep = gc.runState().stepsInRound;
-  gc.InitRoundStep();
+  gc.roundSteps()->InitRoundStep();
   game.frames(1);
   EXPECT_TRUE(game.showsText("BOSS!"));
   EXPECT_TRUE(game.showsText("(rare)") || game.showsText("(common)") || game.showsText("(uncommon)") ||

@@ -15,7 +15,7 @@
 namespace {
 
 using test::ShopGame;
-using Type = ShopItem::Type;
+using Type = shop::ShopItem::Type;
 
 // Long enough for the ten flashes of the random draw and its purchase.
 constexpr int kRandomFrames = 120;

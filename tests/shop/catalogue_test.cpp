@@ -38,8 +38,8 @@ int renderers(const eng::Object& o) {
 
 TEST(ShopCatalogue, EachPageHasItsItemsAndEachItemItsOwnModel) {
   EXPECT_GE(shopArms().size(), 20u);
-  EXPECT_GT(shopShirts().size(), static_cast<std::size_t>(ShopManager::kFollowItem));
-  EXPECT_GT(shopAccessories().size(), static_cast<std::size_t>(ShopManager::kFollowItem));
+  EXPECT_GT(shopShirts().size(), static_cast<std::size_t>(shop::ShopManager::kFollowItem));
+  EXPECT_GT(shopAccessories().size(), static_cast<std::size_t>(shop::ShopManager::kFollowItem));
   for (std::size_t n : {shopArms().size(), shopShirts().size(), shopAccessories().size()})
     EXPECT_LE(n, static_cast<std::size_t>(shop::kMaxItemsPerPage));
   expectSaneOffers(shopArms(), "Arms");

@@ -13,7 +13,7 @@
 namespace {
 
 using test::ShopGame;
-using Type = ShopItem::Type;
+using Type = shop::ShopItem::Type;
 
 TEST(ShopEquip, TappingAnOwnedArmWearsAndStoresIt) {
   ShopGame game;
@@ -153,10 +153,10 @@ TEST(ShopEquip, TheBossPagePreviewsLockedSkinsWithoutABuyButton) {
   game.setMoney(50000000);
   game.open();
   game.turnTo(3);
-  ShopBase& boss = game.current();
+  shop::ShopBase& boss = game.current();
   EXPECT_FALSE(boss.buyable);
   EXPECT_EQ(boss.itemCount(), static_cast<int>(content::bossList().size()));
-  for (const ShopItem& item : boss.items) {
+  for (const shop::ShopItem& item : boss.items) {
     EXPECT_EQ(item.price, 10000000);
     EXPECT_EQ(item.type, Type::Skin);
     EXPECT_TRUE(item.itemTemplate);
@@ -171,7 +171,7 @@ TEST(ShopEquip, TheShopOpensOnTheStoredChoiceSelectedEvenTheLastTile) {
     const std::string id = "Arms_" + std::to_string(stored);
     ShopGame game({{id, 1}}, {{"currentArm", id}});
     game.open();
-    ShopBase& arms = game.current();
+    shop::ShopBase& arms = game.current();
     EXPECT_EQ(arms.selectedItem, stored);
     EXPECT_TRUE(ShopGame::selected(arms, stored)) << id;
     const int rarity = content::shopArms()[static_cast<std::size_t>(stored)].offer.rarity;

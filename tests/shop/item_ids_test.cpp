@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "tests/shop/shop_fixture.h"
 
+using shop::ShopManager;
+
 namespace {
 
 const std::vector<std::string> kPages{"Arms", "Shirts", "Accessories", "Boss rewards"};

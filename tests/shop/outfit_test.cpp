@@ -16,7 +16,7 @@
 namespace {
 
 using test::ShopGame;
-using Type = ShopItem::Type;
+using Type = shop::ShopItem::Type;
 
 // The shared material of the first renderer under a piece: which model it was copied from.
 const eng::Material* firstMaterial(const eng::Object* o) {

@@ -15,22 +15,25 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_pages.h"
 
+using shop::ShopBase;
+using shop::ShopItem;
+
 namespace {
 
 // A world with a manager and one shirts page of `count` items, not yet laid out.
 struct PageRig {
   eng::World w;
-  ShopManager* manager = nullptr;
+  shop::ShopManager* manager = nullptr;
   ShopBase* page = nullptr;
   std::shared_ptr<eng::Material> locked = std::make_shared<eng::Material>();
 
   explicit PageRig(int count) {
     w.addModule(std::make_unique<core::GameSession>());  // the manager watches the wallet
-    manager = &w.createObject("ShopManager").addComponent<ShopManager>();
+    manager = &w.createObject("ShopManager").addComponent<shop::ShopManager>();
     locked->name = "Locked";
     manager->lockedMaterial = locked;
     auto& o = w.createObject("Shop Shirts", &manager->object());
-    page = &o.addComponent<ShopShirt>();
+    page = &o.addComponent<shop::ShopShirt>();
     page->shopManager = manager;
     page->subtitleStr = "Shirts";
     for (int i = 0; i < count; ++i) {

@@ -6,18 +6,20 @@
 #include "shop/shop_tuning.h"
 #include "tests/shop/shop_fixture.h"
 
+using shop::ShopManager;
+
 namespace {
 
 using test::ShopGame;
-using Type = ShopItem::Type;
+using Type = shop::ShopItem::Type;
 
 TEST(ShopPaging, TheStripSlidesOnePageAndIgnoresTapsWhileItMoves) {
   ShopGame game;
   game.setMoney(0);
   game.open();
   ShopManager& shop = game.shop();
-  ShopBase& arms = game.page(0);
-  ShopBase& shirts = game.page(1);
+  shop::ShopBase& arms = game.page(0);
+  shop::ShopBase& shirts = game.page(1);
   game.app().click("NextShopButton");
   EXPECT_GT(shop.isShopMoving, 0);
   EXPECT_EQ(shop.currentShop.get(), &shirts);
@@ -40,8 +42,8 @@ TEST(ShopPaging, TheStripSlidesOnePageAndIgnoresTapsWhileItMoves) {
   EXPECT_GE(frames, 7);
   EXPECT_LE(frames, 11) << "a slide takes about eight frames";
   EXPECT_EQ(shirts.object().localPosition(), shop.shopStartPos);
-  EXPECT_EQ(arms.object().localPosition(), shop.shopStartPos - shop_tuning::kPageStep);
-  EXPECT_EQ(game.page(2).object().localPosition(), shop.shopStartPos + shop_tuning::kPageStep);
+  EXPECT_EQ(arms.object().localPosition(), shop.shopStartPos - shop::tuning::kPageStep);
+  EXPECT_EQ(game.page(2).object().localPosition(), shop.shopStartPos + shop::tuning::kPageStep);
 
   // At rest, taps work again, on the new page.
   game.tapTile(3);

@@ -37,9 +37,9 @@ class ShopGame {
   GameApp& app() { return app_; }
   eng::World& world() { return app_.world(); }
   GameController& gc() { return app_.gc(); }
-  ShopManager& shop() { return *gc().shopManager; }
-  ShopBase& page(int i) { return *shop().page(i); }
-  ShopBase& current() { return *shop().currentShop; }
+  shop::ShopManager& shop() { return *gc().shopManager; }
+  shop::ShopBase& page(int i) { return *shop().page(i); }
+  shop::ShopBase& current() { return *shop().currentShop; }
   eng::Prefs& prefs() { return world().prefs(); }
   void frames(int n) { app_.frames(n); }
 
@@ -66,13 +66,13 @@ class ShopGame {
     frames(2);
   }
 
-  std::string stored(ShopItem::Type type) { return core::keys::currentItem(type).read(prefs()); }
+  std::string stored(shop::ShopItem::Type type) { return core::keys::currentItem(type).read(prefs()); }
   bool owned(const std::string& id) { return core::keys::itemUnlocked(id).isSet(prefs()); }
 
   eng::Object* skin() { return gc().object().findChild("Skin"); }
-  eng::Object* worn(ShopItem::Type type) {
+  eng::Object* worn(shop::ShopItem::Type type) {
     eng::Object* s = skin();
-    if (!s || type == ShopItem::Type::Skin) return s;
+    if (!s || type == shop::ShopItem::Type::Skin) return s;
     return s->findChild(core::itemTypeName(type));
   }
   // The material names of every renderer under an object ("Robot/Skin", "Locked", ...).
@@ -101,7 +101,7 @@ class ShopGame {
   }
 
   // The frame (child 2) of tile i of a page.
-  static bool selected(const ShopBase& p, int i) {
+  static bool selected(const shop::ShopBase& p, int i) {
     const eng::Object* tile = p.itemInstances.at(static_cast<std::size_t>(i)).get();
     return tile && tile->child(2)->activeSelf() && !tile->child(1)->activeSelf();
   }

@@ -22,6 +22,7 @@
 #include "ui/ui_settings.h"
 
 namespace keys = core::keys;
+using publisher::GlobalManager;
 
 namespace {
 

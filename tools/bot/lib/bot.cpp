@@ -311,8 +311,8 @@ void Bot::answerPayout(eng::World& w) {
 
 void Bot::browseShop(eng::World& w, Session& session) {
   // Tries a few items on; buys one when the money covers it; sometimes turns the page; leaves.
-  auto* shop = w.findComponent<ShopManager>();
-  const bool canBuy = shop && shop->buyText && shop->buyText->text == ShopManager::kBuyText;
+  auto* shop = w.findComponent<shop::ShopManager>();
+  const bool canBuy = shop && shop->buyText && shop->buyText->text == shop::ShopManager::kBuyText;
   if (tileChosen_ && canBuy && chance(0.6) && clickIfShown("BuyButton")) {
     ++session.purchases;
     trace("bought");
