@@ -58,7 +58,7 @@ endif()
 
 # The web page's parts that need no browser (preferences in browser storage, canvas metrics,
 # frame pacing, services); built everywhere so the native suite proves them too.
-talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platform)
+talverin_library(talverin_web_core DIRS frontends/web/core PUBLIC talverin_platform talverin_services)
 
 # Everything the tests may reach.
 add_library(talverin_test_deps INTERFACE)

@@ -68,70 +68,83 @@ add_custom_command(OUTPUT ${TALVERIN_WEB_ATLAS}
   COMMENT "Baking the font atlas for the page")
 add_custom_target(talverin-web-atlas DEPENDS ${TALVERIN_WEB_ATLAS})
 
-# The page: build/web/page/ holds index.html, talverin.js, talverin.wasm and talverin.data.
-talverin_library(talverin_web_lib DIRS frontends/web/lib PUBLIC talverin_app talverin_web_core talverin_render_gl talverin_openal)
+# The pages: build/web/page/ holds index.html, talverin.js, talverin.wasm and talverin.data;
+# build/web/page-boards/ the same page that records every session for a boards server, whose API
+# is on the page's own origin under TALVERIN_WEB_BOARDS_PATH (a proxy in front sends it there).
+talverin_library(talverin_web_lib DIRS frontends/web/lib
+  PUBLIC talverin_app talverin_web_core talverin_render_gl talverin_openal talverin_headless_lib talverin_services
+  PRIVATE talverin_daily)
 target_compile_options(talverin_web_lib PRIVATE -O2)
 target_compile_options(talverin_openal PRIVATE -O2)
-add_executable(talverin-web frontends/web/main.cpp)
-target_compile_options(talverin-web PRIVATE -Os)
-target_link_libraries(talverin-web PRIVATE talverin_web_lib)
-set_target_properties(talverin-web PROPERTIES
-  OUTPUT_NAME talverin
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
-# Size first: the whole page is optimised for size at link time (the libraries are built
-# -Os -flto by the preset), with the small allocator and no GL error tracking.
-target_link_options(talverin-web PRIVATE
-  -Oz -sMALLOC=emmalloc
-  -sGL_TRACK_ERRORS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0
-  -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
-  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
-  -sENVIRONMENT=web
-  -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas)
-# One more size pass over the linked module, repeated until it stops gaining (a few KB).
+set(TALVERIN_WEB_BOARDS_PATH "" CACHE STRING
+  "Where the boards page finds the boards server's API on its own origin: empty for the root, or a path such as /boards")
+if(NOT TALVERIN_WEB_BOARDS_PATH MATCHES "^(/[A-Za-z0-9._~-]+)*$")
+  message(FATAL_ERROR "TALVERIN_WEB_BOARDS_PATH must be empty or a path on the page's origin, such as /boards")
+endif()
 find_program(TALVERIN_WASM_OPT wasm-opt REQUIRED)
-add_custom_command(TARGET talverin-web POST_BUILD
-  COMMAND ${TALVERIN_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
-          ${CMAKE_BINARY_DIR}/page/talverin.wasm -o ${CMAKE_BINARY_DIR}/page/talverin.wasm
-  COMMENT "Shrinking talverin.wasm")
 # The page's JavaScript with its local names shortened and its code compacted by npm's terser
 # (pinned by package-lock.json; scripts/node-modules.sh installs it): some 6 KB less gzipped.
 find_program(TALVERIN_TERSER terser PATHS ${CMAKE_SOURCE_DIR}/node_modules/.bin NO_DEFAULT_PATH)
 if(NOT TALVERIN_TERSER)
   message(FATAL_ERROR "terser is missing: run scripts/node-modules.sh")
 endif()
-add_custom_command(TARGET talverin-web POST_BUILD
-  COMMAND ${TALVERIN_TERSER} ${CMAKE_BINARY_DIR}/page/talverin.js --compress --mangle
-          -o ${CMAKE_BINARY_DIR}/page/talverin.js
-  COMMENT "Compacting talverin.js")
-add_dependencies(talverin-web talverin-web-atlas)
-set_property(TARGET talverin-web APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
-# The page's own files beside the program: the page, its manifest and its icons.
-set(TALVERIN_WEB_ASSETS index.html manifest.webmanifest
-    icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
-set(TALVERIN_WEB_COPIED)
-foreach(asset ${TALVERIN_WEB_ASSETS})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page/${asset}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/${asset} ${CMAKE_BINARY_DIR}/page/${asset}
-    DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/${asset})
-  list(APPEND TALVERIN_WEB_COPIED ${CMAKE_BINARY_DIR}/page/${asset})
-endforeach()
-# Then the service worker, stamped with this build's files, and every file compressed beside
-# itself (.gz and .br) for the server to send as it is.
 find_program(TALVERIN_NODE node REQUIRED)
 find_program(TALVERIN_ZOPFLI zopfli REQUIRED)
 find_program(TALVERIN_BROTLI brotli REQUIRED)
-set(TALVERIN_WEB_WORKER ${CMAKE_BINARY_DIR}/page/sw.js)
-add_custom_command(OUTPUT ${TALVERIN_WEB_WORKER}
-  COMMAND ${TALVERIN_NODE} ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js
-          ${CMAKE_SOURCE_DIR}/frontends/web/sw.js ${CMAKE_BINARY_DIR}/page
-  COMMAND bash ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh ${CMAKE_BINARY_DIR}/page
-  DEPENDS ${TALVERIN_WEB_COPIED} $<TARGET_FILE:talverin-web> ${CMAKE_SOURCE_DIR}/frontends/web/sw.js
-          ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh
-  COMMENT "Stamping the service worker and compressing the page")
-add_custom_target(talverin-web-page ALL DEPENDS ${TALVERIN_WEB_WORKER} talverin-web)
+# The page's own files beside the program: the page, its manifest and its icons.
+set(TALVERIN_WEB_ASSETS index.html manifest.webmanifest
+    icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+
+function(talverin_web_page target folder)
+  set(dir ${CMAKE_BINARY_DIR}/${folder})
+  add_executable(${target} frontends/web/main.cpp)
+  target_compile_options(${target} PRIVATE -Os)
+  target_link_libraries(${target} PRIVATE talverin_web_lib)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME talverin RUNTIME_OUTPUT_DIRECTORY ${dir})
+  # Size first: the whole page is optimised for size at link time (the libraries are built
+  # -Os -flto by the preset), with the small allocator and no GL error tracking.
+  target_link_options(${target} PRIVATE
+    -Oz -sMALLOC=emmalloc
+    -sGL_TRACK_ERRORS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0
+    -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+    -sENVIRONMENT=web
+    -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas)
+  # One more size pass over the linked module, repeated until it stops gaining (a few KB).
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${TALVERIN_WASM_OPT} -Oz --converge --enable-sign-ext --enable-mutable-globals
+            ${dir}/talverin.wasm -o ${dir}/talverin.wasm
+    COMMENT "Shrinking ${folder}/talverin.wasm")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${TALVERIN_TERSER} ${dir}/talverin.js --compress --mangle -o ${dir}/talverin.js
+    COMMENT "Compacting ${folder}/talverin.js")
+  add_dependencies(${target} talverin-web-atlas)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${TALVERIN_WEB_ATLAS})
+  set(copied)
+  foreach(asset ${TALVERIN_WEB_ASSETS})
+    add_custom_command(OUTPUT ${dir}/${asset}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/${asset} ${dir}/${asset}
+      DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/${asset})
+    list(APPEND copied ${dir}/${asset})
+  endforeach()
+  # Then the service worker, stamped with this build's files, and every file compressed beside
+  # itself (.gz and .br) for the server to send as it is.
+  add_custom_command(OUTPUT ${dir}/sw.js
+    COMMAND ${TALVERIN_NODE} ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js
+            ${CMAKE_SOURCE_DIR}/frontends/web/sw.js ${dir}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh ${dir}
+    DEPENDS ${copied} $<TARGET_FILE:${target}> ${CMAKE_SOURCE_DIR}/frontends/web/sw.js
+            ${CMAKE_SOURCE_DIR}/frontends/web/tools/stamp_worker.js ${CMAKE_SOURCE_DIR}/frontends/web/tools/precompress.sh
+    COMMENT "Stamping the service worker and compressing ${folder}")
+  add_custom_target(${target}-page ALL DEPENDS ${dir}/sw.js ${target})
+endfunction()
+
+talverin_web_page(talverin-web page)
+talverin_web_page(talverin-web-boards page-boards)
+target_compile_definitions(talverin-web-boards PRIVATE "TALVERIN_WEB_BOARDS_PATH=\"${TALVERIN_WEB_BOARDS_PATH}\"")
 
 # The test suite, compiled by em++ and run by node: the same sources as the native
 # suite, with googletest built from Debian's sources. What node leaves out, and why:

@@ -1,7 +1,8 @@
 // talverin.js: the game on a web page (index.html beside it). The page calls
 // main once the module is ready; the game then runs on the browser's frame
 // callbacks. window.talverinState(), talverinControls() and talverinLog() let
-// the page's tests read the game.
+// the page's tests read the game. Built with TALVERIN_WEB_BOARDS_PATH (the boards
+// server's API on the page's own origin), every session is recorded for that server.
 #include <emscripten.h>
 
 #include <string>
@@ -9,6 +10,12 @@
 #include "engine/core/json.h"
 #include "frontends/web/lib/browser.h"
 #include "frontends/web/lib/page.h"
+#ifdef TALVERIN_WEB_BOARDS_PATH
+#include "frontends/web/lib/boards_recorder.h"
+#include "frontends/web/lib/recorded_page.h"
+#else
+#include "frontends/web/lib/free_page.h"
+#endif
 
 namespace {
 
@@ -25,7 +32,11 @@ const char* hand(std::string text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* talverin_state() {
-  return hand(page ? page->app().state().dump() : std::string("null"));
+  if (!page) return hand("null");
+  // Between two recorded lives there is no game: the page's own part only.
+  eng::Json state = page->app() ? page->app()->state() : eng::Json::object();
+  state.set("web", page->webState());
+  return hand(state.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* talverin_controls() {
@@ -44,7 +55,12 @@ EMSCRIPTEN_KEEPALIVE const char* talverin_log() {
 
 int main() {
   // The page lives as long as the tab: the module keeps running after main returns.
-  auto* starting = new web::Page();
+#ifdef TALVERIN_WEB_BOARDS_PATH
+  web::Page* starting =
+      new web::RecordedPage(std::make_unique<web::BoardsRecorder>(TALVERIN_WEB_BOARDS_PATH));
+#else
+  web::Page* starting = new web::FreePage();
+#endif
   std::string error;
   if (!starting->start(&error)) {
     web::browser::startFailed(error);

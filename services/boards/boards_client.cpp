@@ -93,7 +93,11 @@ void BoardsClient::forgetPlayer() {
 
 void BoardsClient::send(HttpRequest request, std::function<void(HttpResponse)> done, bool authorised) {
   if (authorised && player_) request.bearer = player_->token;
-  transport_.send(std::move(request), std::move(done));
+  transport_.send(std::move(request), [this, done = std::move(done)](HttpResponse r) {
+    // Any answer means the server is back: a run waiting for its retry goes now.
+    if (!unreachable(r) && !runInFlight_) nextAttempt_ = 0;
+    done(std::move(r));
+  });
 }
 
 void BoardsClient::ensurePlayer(std::function<void(bool)> done) {

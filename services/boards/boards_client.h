@@ -6,7 +6,8 @@
 // answered it for good (verified or refused): each is sent until it is answered, and answered once
 // (the server is idempotent by run id, so a resend after a lost answer changes nothing). While the
 // server cannot be reached (no answer, a 5xx, a 429) the queue waits 2 s, then twice as long each
-// time up to 5 min, or as long as Retry-After asks.
+// time up to 5 min, or as long as Retry-After asks; an answer to any other request (the server is
+// back) ends the wait.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -120,6 +120,15 @@ TEST(BoardsClient, WaitsLongerEachTimeTheServerIsAwayAndKeepsTheRun) {
   }
   EXPECT_EQ(f.client.queuedRuns(), 1) << "an unanswered run stays";
   f.client.pump();
+  f.net.respond(0, "");
+  f.client.pump();
+  // The server answers another request (a board the player opens): the run goes at once.
+  f.client.load("score", platform::BoardSpan::All, [](platform::PublicBoard) {});
+  f.net.respond(200, R"({"entries":[]})");
+  f.client.pump();
+  ASSERT_EQ(f.net.waiting.size(), 2u) << "the board's around-me and the run, without the 5 min wait";
+  EXPECT_EQ(f.net.waiting.back().request.method, "PUT");
+  f.net.respond(200, R"({"entries":[]})");
   f.net.respond(200, verified('1', 5));
   f.client.pump();
   EXPECT_EQ(f.client.queuedRuns(), 0);

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs_file.h"
 #include "engine/core/world.h"
+#include "frontends/web/core/storage_boards_store.h"
 #include "services/local_game_services.h"
 
 namespace web {
@@ -222,6 +223,34 @@ TEST(StoragePrefs, TheLeaderboardsKeepTheirBestsAcrossVisitsBesideThePreferences
   EXPECT_EQ(afterDamage.best("score"), 4800) << "back from the backup";
   EXPECT_TRUE(log.contains("leaderboards: using the backup talverin.leaderboards.bak"));
   EXPECT_EQ(storage->items.at(key + ".damaged"), damage);
+}
+
+// The boards client's player and waiting runs in the page's storage: a journal (any text) comes
+// back whole at the next visit, in name order; a damaged key comes back from its backup.
+TEST(StorageBoardsStore, RunsWaitAcrossVisitsAndADamagedKeyComesBackFromItsBackup) {
+  eng::LogCapture log;
+  auto storage = std::make_shared<FakeStorage>();
+  const std::string journal =
+      "talverin-journal 1\n@seed 7\n@pref s name caf\xc3\xa9 %20 x\n5 press 1 2\n@end 9 0a\n";
+  auto open = [&] {
+    return StorageBoardsStore(std::make_shared<StoragePrefsBackend>(storage, "talverin.boards", "boards"));
+  };
+  {
+    auto store = open();
+    EXPECT_TRUE(store.write("run-00000002-b", "second"));
+    EXPECT_TRUE(store.write("run-00000001-a", journal));
+    EXPECT_TRUE(store.write("player", "{}"));
+    store.remove("player");
+  }
+  auto again = open();
+  EXPECT_EQ(again.names(), (std::vector<std::string>{"run-00000001-a", "run-00000002-b"}));
+  EXPECT_EQ(again.read("run-00000001-a"), journal);
+  EXPECT_FALSE(again.read("player"));
+
+  storage->items["talverin.boards"].back() ^= 1;
+  auto restored = open();
+  EXPECT_EQ(restored.read("run-00000002-b"), "second");
+  EXPECT_TRUE(storage->items.count("talverin.boards.damaged"));
 }
 
 }  // namespace

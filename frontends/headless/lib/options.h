@@ -2,13 +2,15 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace eng {
 class World;
-}
+class PrefsBackend;
+}  // namespace eng
 
 namespace headless {
 
@@ -35,6 +37,9 @@ struct Options {
   bool quiet = false;
   // Not from the command line: a first launch asks consent on the game's page, as in a window.
   bool askConsent = false;
+  // Not from the command line: where the device's own bests are kept without a data folder (the
+  // web page's storage; AppConfig::boardsStore).
+  std::shared_ptr<eng::PrefsBackend> boardsStore;
 };
 
 // Parses argv; on bad input returns nothing and sets *error to a message for the user.

@@ -38,12 +38,6 @@ std::optional<render_gl::FontAtlas> readAtlas(std::string* error) {
   return render_gl::FontAtlas::deserialize(bytes, error);
 }
 
-std::uint64_t sessionSeed() {
-  if (auto seed = browser::seedFromAddress()) return *seed;
-  return static_cast<std::uint64_t>(std::time(nullptr)) * 1000003u ^
-         static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
-}
-
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   static_cast<Page*>(user)->setHidden(e->hidden != 0);
   return EM_FALSE;
@@ -56,6 +50,12 @@ EM_BOOL onContextLost(int, const void*, void*) {
 }
 
 }  // namespace
+
+std::uint64_t Page::sessionSeed() {
+  if (auto seed = browser::seedFromAddress()) return *seed;
+  return static_cast<std::uint64_t>(std::time(nullptr)) * 1000003u ^
+         static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+}
 
 Page::Page() : log_(browser::printToConsole) {
   logSink_ =
@@ -108,8 +108,8 @@ bool Page::start(std::string* error) {
       [](int type, const void* e, void* user) -> EM_BOOL { return onContextLost(type, e, user); });
 
   std::string why;
-  auto atlas = readAtlas(&why);
-  if (!atlas) {
+  atlas_ = readAtlas(&why);
+  if (!atlas_) {
     *error = "The game's files are damaged (" + why + "). Reload the page.";
     return false;
   }
@@ -117,14 +117,29 @@ bool Page::start(std::string* error) {
   auto storage = std::make_shared<browser::LocalStorage>();
   prefs_ = std::make_shared<StoragePrefsBackend>(storage);
   browser::askPersistentStorage();
-  app::AppConfig config;
   // The leaderboards beside the preferences, kept with the same care.
-  config.boardsStore =
+  deviceBests_ =
       std::make_shared<StoragePrefsBackend>(storage, StoragePrefsBackend::kBoardsKey, "leaderboards");
-  config.seed = sessionSeed();
+  input_.pixels = [this] { return pixels_; };
+  input_.onGesture = [] {
+    if (!browser::audioRunning()) browser::resumeAudio();
+  };
+  input_.ignore = [this] { return paused_; };
+  if (!startGame(error)) return false;
+  listen(input_);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+  EmscriptenVisibilityChangeEvent visibility;
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+    setHidden(true);
+  return true;
+}
+
+app::AppConfig Page::appConfig(std::uint64_t seed) {
+  app::AppConfig config;
+  config.boardsStore = deviceBests_;
+  config.seed = seed;
   config.screenWidth = pixels_.width;
   config.screenHeight = pixels_.height;
-  config.simulatedClock = false;
   config.askConsentAtFirstLaunch = true;  // no promotion library here: the game asks the player
   config.beforeStart = [this](eng::World& world) {
     // The store from the browser, before the loader scene reads any setting.
@@ -139,22 +154,14 @@ bool Page::start(std::string* error) {
         eng::Log::info("links of this kind open only in the phone app: " + url.substr(0, 120));
     });
   };
-  app_ = std::make_unique<app::App>(config);
-  eng::World& world = app_->world();
-  app_->addStateProbe([this](eng::World& w, eng::Json& state) {
-    state.set("web", eng::Json::object()
-                         .with("frames", static_cast<double>(w.time().frameCount))
-                         .with("hidden", hidden_)
-                         .with("sideways", sideways_)
-                         .with("audio", audio_ && audio_->playing())
-                         .with("pointerHeld", w.module<eng::Input>().pointerHeld())
-                         .with("stepMs", stepMs_)
-                         .with("drawMs", drawMs_)
-                         .with("drawingBuffer", drawingBufferJson())
-                         .with("devicePixelRatio", browser::devicePixelRatio())
-                         .with("storageFailing", prefs_->failing()));
-  });
-  view_ = render_gl::WorldView::create(world, std::move(*atlas), &why);
+  return config;
+}
+
+bool Page::attach(app::App& app, std::string* error) {
+  app_ = &app;
+  eng::World& world = app.world();
+  std::string why;
+  view_ = render_gl::WorldView::create(world, *atlas_, &why);
   if (!view_) {
     *error = "The game cannot draw in this browser (" + why + ").";
     return false;
@@ -166,19 +173,30 @@ bool Page::start(std::string* error) {
                                     .noDevice = "audio: this browser has no Web Audio; playing silently",
                                     .noContext = "audio: no audio context; playing silently",
                                     .ready = browser::audioRunning});
-
+  if (audio_ && paused_) audio_->setSuspended(true);
   input_.input = &world.module<eng::Input>();
-  input_.pixels = [this] { return pixels_; };
-  input_.onGesture = [] {
-    if (!browser::audioRunning()) browser::resumeAudio();
-  };
-  input_.ignore = [this] { return paused_; };
-  listenForInput(input_);
-  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
-  EmscriptenVisibilityChangeEvent visibility;
-  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
-    setHidden(true);
   return true;
+}
+
+void Page::detach() {
+  audio_.reset();
+  view_.reset();
+  input_.input = nullptr;
+  app_ = nullptr;
+}
+
+eng::Json Page::webState() {
+  return eng::Json::object()
+      .with("frames", app_ ? static_cast<double>(app_->world().time().frameCount) : 0.0)
+      .with("hidden", hidden_)
+      .with("sideways", sideways_)
+      .with("audio", audio_ && audio_->playing())
+      .with("pointerHeld", app_ && app_->world().module<eng::Input>().pointerHeld())
+      .with("stepMs", stepMs_)
+      .with("drawMs", drawMs_)
+      .with("drawingBuffer", drawingBufferJson())
+      .with("devicePixelRatio", browser::devicePixelRatio())
+      .with("storageFailing", prefs_ && prefs_->failing());
 }
 
 void Page::setHidden(bool hidden) {
@@ -188,32 +206,23 @@ void Page::setHidden(bool hidden) {
 
 void Page::applyPause() {
   const bool paused = hidden_ || sideways_;
-  if (paused == paused_ || !app_) return;
+  if (paused == paused_) return;
   paused_ = paused;
-  app_->setPaused(paused);
   if (audio_) audio_->setSuspended(paused);
-  pacer_.reset();
+  pauseGame(paused);
 }
 
 void Page::refresh() {
-  if (!app_) return;
   // Checked every frame the browser offers: turning the phone has no event every browser sends.
   sideways_ = browser::turnedSideways();
   applyPause();
-  if (paused_) return;
-  eng::World& world = app_->world();
-  const int fps = world.time().targetFrameRate;
-  const auto step = pacer_.next(emscripten_get_now() / 1000.0, fps > 0 ? fps : 60);
-  if (!step) return;
-  if (fitCanvas()) world.screen().setSize(pixels_.width, pixels_.height);
+  if (!paused_) advance();
+}
+
+void Page::draw() {
   const double start = emscripten_get_now();
-  app_->frame(*step);
-  if (audio_) audio_->pump();
-  const double stepped = emscripten_get_now();
   view_->render();
-  const double drawn = emscripten_get_now();
-  stepMs_ += 0.05 * ((stepped - start) - stepMs_);
-  drawMs_ += 0.05 * ((drawn - stepped) - drawMs_);
+  drawMs_ += 0.05 * ((emscripten_get_now() - start) - drawMs_);
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;
     browser::firstFrameDrawn();

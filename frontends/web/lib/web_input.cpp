@@ -1,7 +1,5 @@
 #include "frontends/web/lib/web_input.h"
 
-#include <emscripten/html5.h>
-
 #include <cstring>
 
 #include "engine/input/input.h"
@@ -91,17 +89,19 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
 
 }  // namespace
 
-void listenForInput(InputTarget& target) {
-  void* t = &target;
-  emscripten_set_touchstart_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchmove_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchend_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_touchcancel_callback(kCanvas, t, EM_FALSE, onTouch);
-  emscripten_set_mousedown_callback(kCanvas, t, EM_FALSE, onMouse);
+void listenOnPage(void* t, em_touch_callback_func touch, em_mouse_callback_func mouse,
+                  em_key_callback_func key) {
+  emscripten_set_touchstart_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchmove_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchend_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_touchcancel_callback(kCanvas, t, EM_FALSE, touch);
+  emscripten_set_mousedown_callback(kCanvas, t, EM_FALSE, mouse);
   // Moves and releases anywhere on the page, so a press dragged off the canvas still ends.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onMouse);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, onKey);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, t, EM_FALSE, key);
 }
+
+void listenForInput(InputTarget& target) { listenOnPage(&target, onTouch, onMouse, onKey); }
 
 }  // namespace web

@@ -4,6 +4,8 @@
 // page) and the Return key. Touch callbacks take the event (preventDefault), so
 // the browser makes up no mouse events from it and adds no click delay.
 #pragma once
+#include <emscripten/html5.h>
+
 #include <functional>
 
 #include "frontends/web/core/canvas_metrics.h"
@@ -27,5 +29,9 @@ struct InputTarget {
 
 // Registers the callbacks; target must live as long as the page.
 void listenForInput(InputTarget& target);
+// The page's input callbacks for one target: touches on the canvas, the mouse pressed on it and
+// moved or released anywhere on the page, and keys.
+void listenOnPage(void* target, em_touch_callback_func touch, em_mouse_callback_func mouse,
+                  em_key_callback_func key);
 
 }  // namespace web
