@@ -65,7 +65,7 @@ void seedPostgres(const std::string& conninfo, std::int64_t from, std::int64_t t
 }
 
 void clearPostgres(const std::string& conninfo) {
-  runPostgres(conninfo, "TRUNCATE players, tickets, runs, entries");
+  runPostgres(conninfo, "TRUNCATE players, tickets, runs, entries CASCADE");
 }
 
 void clearRedis(const std::string& address) {

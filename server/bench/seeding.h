@@ -9,7 +9,7 @@ namespace bench {
 // Adds the players from..to (inclusive) to the SQLite file or the PostgreSQL database.
 void seedSqlite(const std::string& path, std::int64_t from, std::int64_t to);
 void seedPostgres(const std::string& conninfo, std::int64_t from, std::int64_t to);
-// Empties the PostgreSQL database's tables (the bench's own database).
+// Empties the PostgreSQL database's tables, and what refers to them (the bench's own database).
 void clearPostgres(const std::string& conninfo);
 // Empties the Redis (the bench's own).
 void clearRedis(const std::string& address);

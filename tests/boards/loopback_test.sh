@@ -12,6 +12,8 @@ pid=
 stop() { if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi; }
 trap 'stop; rm -rf "$work"' EXIT
 start() {
+  # Made here, so the wait below never reads it before the server's shell has opened it.
+  : >"$work/listen.txt"
   "$server" --data-dir "$work/server" --host 127.0.0.1 --port "${1:-0}" --quiet >"$work/listen.txt" 2>"$work/server.err" &
   pid=$!
   for _ in $(seq 200); do

@@ -1,4 +1,4 @@
-// The boards page in Debian's chromium as a phone, against a real talverin-server (SQLite, in a
+// The boards page in Debian's chromium as a small phone, against a real talverin-server (SQLite, in a
 // temporary folder, on a free port of 127.0.0.1, stopped by its PID). The page is served as it is
 // deployed: the server's API under /v1/ on the page's own origin, through the page server's
 // stand-in for the proxy. A short run is played and goes to the server, which replays it; the
@@ -17,6 +17,9 @@ const {launchChromium, PHONE} = require('./chromium');
 const {servePage} = require('../tools/page_server');
 
 const [pageFolder, serverBinary] = process.argv.slice(2).map((p) => path.resolve(p));
+// A small phone: SwiftShader draws every frame of the real-time play, and its cost goes with the pixels.
+const SMALL_PHONE = {...PHONE, viewport: {width: 320, height: 568}};
+const TABLE = {x: 160, y: 355};  // the middle of the table, where a tap reaches for the bills
 
 let passed = 0, failed = 0;
 function check(name, ok, detail) {
@@ -95,7 +98,7 @@ async function playARun(page) {
   let s = await state(page);
   for (let i = 0; i < 600 && !s.isDead; i++) {
     if (s.screenName === 'bossreward') await tapControl(page, /\/ContinueButton$/);
-    else await page.touchscreen.tap(270, 600);
+    else await page.touchscreen.tap(TABLE.x, TABLE.y);
     await page.waitForTimeout(60);
     s = await state(page);
   }
@@ -141,7 +144,7 @@ async function main() {
   const site = await servePage(pageFolder, '127.0.0.1', 0, `http://127.0.0.1:${port}`);
   const browser = await launchChromium();
   try {
-    const context = await browser.newContext(PHONE);
+    const context = await browser.newContext(SMALL_PHONE);
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(e.message));
@@ -172,7 +175,7 @@ async function main() {
     check('the leaderboard screen shows the verified rank', ranked,
           `${(await state(page)).screenName}: ${(await texts(page)).join(' | ')}`);
     // Other phone shapes: the session takes each new size as it plays (and its journal records it).
-    for (const viewport of [{width: 390, height: 844}, {width: 360, height: 640}, PHONE.viewport]) {
+    for (const viewport of [{width: 390, height: 844}, PHONE.viewport, SMALL_PHONE.viewport]) {
       await page.setViewportSize(viewport);
       await page.waitForTimeout(700);
       if (process.env.BOARDS_SHOTS)
