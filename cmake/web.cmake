@@ -22,7 +22,7 @@ foreach(target talverin_engine talverin_render_gl talverin_platform talverin_ser
       if(source MATCHES "${TALVERIN_WEB_FAST_SOURCES}")
         set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -O2)
       else()
-        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -Os)
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -Oz)
       endif()
     endforeach()
   endif()
@@ -91,8 +91,8 @@ endif()
 find_program(TALVERIN_NODE node REQUIRED)
 find_program(TALVERIN_ZOPFLI zopfli REQUIRED)
 find_program(TALVERIN_BROTLI brotli REQUIRED)
-# The page's own files beside the program: the page, its manifest and its icons.
-set(TALVERIN_WEB_ASSETS index.html manifest.webmanifest
+# The page's own files beside the program: its manifest and its icons (the page below).
+set(TALVERIN_WEB_ASSETS manifest.webmanifest
     icons/icon-48.png icons/icon-180.png icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
 
 function(talverin_web_page target folder)
@@ -112,6 +112,7 @@ function(talverin_web_page target folder)
     -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sINCOMING_MODULE_JS_API=canvas,instantiateWasm,onAbort,preRun
     --preload-file ${TALVERIN_WEB_ATLAS}@/talverin/font.atlas)
   # One more size pass over the linked module, repeated until it stops gaining (a few KB).
   add_custom_command(TARGET ${target} POST_BUILD
@@ -130,6 +131,12 @@ function(talverin_web_page target folder)
       DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/${asset})
     list(APPEND copied ${dir}/${asset})
   endforeach()
+  # The page itself goes compacted (tools/compact_page.js), like its scripts.
+  add_custom_command(OUTPUT ${dir}/index.html
+    COMMAND ${TALVERIN_NODE} ${CMAKE_SOURCE_DIR}/frontends/web/tools/compact_page.js
+            ${CMAKE_SOURCE_DIR}/frontends/web/index.html ${dir}/index.html
+    DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/index.html ${CMAKE_SOURCE_DIR}/frontends/web/tools/compact_page.js)
+  list(APPEND copied ${dir}/index.html)
   # Then the service worker, stamped with this build's files, and every file compressed beside
   # itself (.gz and .br) for the server to send as it is.
   add_custom_command(OUTPUT ${dir}/sw.js

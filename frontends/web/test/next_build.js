@@ -28,7 +28,7 @@ function deploy(buildDir, siteDir, files) {
 }
 
 // The cache name the build's service worker keeps its files under.
-const cacheOf = (buildDir) => `talverin-${fs.readFileSync(path.join(buildDir, 'sw.js'), 'utf8').match(/^const VERSION = "([0-9a-f]+)";$/m)[1]}`;
+const cacheOf = (buildDir) => `talverin-${fs.readFileSync(path.join(buildDir, 'sw.js'), 'utf8').match(/\bconst VERSION ?= ?"([0-9a-f]+)"/)[1]}`;
 
 // In the page: the build its document and its talverin.js came from ('first' when unmarked).
 function buildsOfPage() {

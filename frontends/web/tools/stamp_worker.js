@@ -1,10 +1,12 @@
 // Writes the page's service worker (PAGE_DIR/sw.js) from its source, stamped with this build:
-// the SHA-256 of each file it keeps offline, and the build's version, a hash over those.
+// the SHA-256 of each file it keeps offline, and the build's version, a hash over those; then
+// compacted by terser, as talverin.js is.
 //   node frontends/web/tools/stamp_worker.js WORKER_SOURCE PAGE_DIR
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const { minify } = require(path.join(__dirname, '..', '..', '..', 'node_modules', 'terser'));
 
 // What the page needs to start and play offline (the page itself is the scope's './').
 const OFFLINE_FILES = {
@@ -32,5 +34,12 @@ if (!text.includes("'@VERSION@'") || !text.includes("'@FILES@'")) {
   process.exit(1);
 }
 const stamped = text.replace("'@VERSION@'", JSON.stringify(version)).replace("'@FILES@'", JSON.stringify(files, null, 2));
-fs.writeFileSync(path.join(pageDir, 'sw.js'), stamped);
-console.log(`service worker: build ${version}, ${Object.keys(files).length} files kept offline`);
+minify(stamped, { compress: true, mangle: true }).then(
+  (result) => {
+    fs.writeFileSync(path.join(pageDir, 'sw.js'), result.code);
+    console.log(`service worker: build ${version}, ${Object.keys(files).length} files kept offline`);
+  },
+  (error) => {
+    console.error(`${source}: ${error.message}`);
+    process.exit(1);
+  });
