@@ -3,6 +3,8 @@
 #include "content/ui_kit.h"
 #include "ui/boards_account.h"
 
+using ui::BoardsAccount;
+
 namespace content {
 
 namespace {

@@ -2,10 +2,12 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
 class BoardsAccount;
+}  // namespace ui
 
 namespace content {
 
-BoardsAccount& buildBoardsAccount(eng::World& w, eng::Object& parent);
+ui::BoardsAccount& buildBoardsAccount(eng::World& w, eng::Object& parent);
 
 }  // namespace content

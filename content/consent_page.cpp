@@ -4,6 +4,8 @@
 #include "engine/ui/press_guard.h"
 #include "ui/consent_screen.h"
 
+using ui::ConsentScreen;
+
 namespace content {
 
 namespace {

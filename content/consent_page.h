@@ -2,7 +2,9 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
 class ConsentScreen;
+}  // namespace ui
 
 namespace content {
 
@@ -10,6 +12,6 @@ namespace content {
 inline constexpr int kConsentCanvasOrder = 1100;
 
 // Builds the page (closed) and makes it the promotion stand-in's consent window.
-ConsentScreen& buildConsentPage(eng::World& w, bool askAtFirstLaunch);
+ui::ConsentScreen& buildConsentPage(eng::World& w, bool askAtFirstLaunch);
 
 }  // namespace content

@@ -45,6 +45,7 @@
 #include "ui/total_money_container_controller.h"
 
 using core::SoundManager;
+using ui::Toast;
 
 namespace content {
 
@@ -105,7 +106,7 @@ const SoundBank& soundBank() { return soundSynthesis().bank(); }
 
 // A money counter ticks softly while it counts (ui/counter_tick.h).
 void tickWhileCounting(eng::ui::Text& counter) {
-  auto& tick = counter.object().addComponent<CounterTick>();
+  auto& tick = counter.object().addComponent<ui::CounterTick>();
   tick.text = &counter;
   tick.source = &counter.object().addComponent<eng::AudioSource>();
   tick.clip = soundBank().counterTick;
@@ -175,14 +176,14 @@ void buildMenu(eng::World& w, eng::Object& canvas, GameController& gc, Screens& 
 
 // The first run's cue, over the hand where the first taps land.
 void buildGrabHint(eng::World& w, eng::Object& game) {
-  auto& hint = game.addComponent<GrabHint>();
+  auto& hint = game.addComponent<ui::GrabHint>();
   auto& cue = makeGroup(w, "GrabHint", game);
   hint.cue = cue.ref();
   // Dark plates under the white hand and words keep them clear of the light table.
   auto& badge = makeDisk(w, "Hand", cue, {{0, -450}, {220, 220}}, palette::kPanel);
   makeIcon(w, "Icon", badge.object(), {{0, 0}, {160, 160}}, "icon_tap", kWhite);
   hint.hand = &badge.object().addComponent<eng::ui::Presentation>();
-  hint.label = &makeChip(w, "Plate", cue, {{0, -640}, {720, 124}}, GrabHint::kTapText, palette::kPanel);
+  hint.label = &makeChip(w, "Plate", cue, {{0, -640}, {720, 124}}, ui::GrabHint::kTapText, palette::kPanel);
   cue.setActive(false);
 }
 
@@ -238,7 +239,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   // once its delay is over, the quiet way out under it.
   auto& card = makeCard(w, "ReviveCard", revive, {{0, 60}, {780, 960}});
   addCardHeader(w, card, "CONTINUE?");
-  auto& countdown = revive.addComponent<CountdownRing>();
+  auto& countdown = revive.addComponent<ui::CountdownRing>();
   countdown.seconds = run_tuning::kReviveTimeout;
   countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
   countdown.count =
@@ -333,7 +334,7 @@ eng::MeshPtr floorMesh() {
 void buildWorld(eng::World& w, GameController& gc) {
   auto& camObject = w.createObject("Main Camera");
   camObject.setTag("MainCamera");
-  camObject.addComponent<CameraShakeView>();
+  camObject.addComponent<ui::CameraShakeView>();
   camObject.setLocalEulerAngles({scene_layout::kCameraPitch, 0, 0});
   auto& cam = camObject.addComponent<eng::Camera>();
   cam.orthographic = true;
@@ -446,7 +447,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   buildRunEffects(w, gc);
 
   auto& canvas = makeCanvas(w, "Canvas", 0);
-  canvas.addComponent<ButtonPressLook>();
+  canvas.addComponent<ui::ButtonPressLook>();
   Screens screens{};
   buildMenu(w, canvas, gc, screens);
   gc.menuUI = screens.menu->ref();
@@ -458,7 +459,7 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   buildLeaderboardScreen(w, canvas, gc.settingsUI.get());
   auto& rays = makeLightRays(w, "NewTierRays", canvas, {{0, 50}, {1100, 1100}}, palette::kRays);
   rays.setActive(false);
-  gc.newTierRays = rays.getComponent<LightRays>();
+  gc.newTierRays = rays.getComponent<ui::LightRays>();
   screens.missions = gc.getComponent<daily::DailyMissions>()->panel.get();
   addMusic(w, gc);
 

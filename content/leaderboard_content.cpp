@@ -9,6 +9,8 @@
 #include "ui/leaderboard_screen.h"
 #include "ui/text_entry.h"
 
+using ui::LeaderboardScreen;
+
 namespace content {
 
 namespace {
@@ -156,8 +158,8 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   if (covered) screen.covered = covered->ref();
   // The account, opened from the settings' boards row; the keyboard over it, the boards and the
   // settings, from each of which the player types.
-  BoardsAccount& account = buildBoardsAccount(w, holder);
-  TextEntry& keyboard = buildTextEntry(w, holder);
+  ui::BoardsAccount& account = buildBoardsAccount(w, holder);
+  ui::TextEntry& keyboard = buildTextEntry(w, holder);
   keyboard.longest = platform::kPseudonymLongest;
   keyboard.covers = {shown.ref(), account.panel};
   screen.nameEntry = &keyboard;
@@ -165,7 +167,7 @@ void buildLeaderboardScreen(eng::World& w, eng::Object& canvas, eng::Object* cov
   if (covered) {
     account.covered = covered->ref();
     keyboard.covers.push_back(covered->ref());
-    if (auto* row = covered->getComponent<BoardsSettingsRow>()) row->account = &account;
+    if (auto* row = covered->getComponent<ui::BoardsSettingsRow>()) row->account = &account;
   }
 }
 

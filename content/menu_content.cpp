@@ -35,6 +35,11 @@
 #include "ui/ui_main_menu.h"
 #include "ui/ui_settings.h"
 
+using ui::BoardsSettingsRow;
+using ui::ClipBetweenUi;
+using ui::UI_MainMenu;
+using ui::UI_Settings;
+
 namespace content {
 
 namespace {
@@ -127,7 +132,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.shape.radius = 0.3f;
   ps.shape.angle = 20;
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
-  gc.saluteParticles = &o.addComponent<SaluteParticlesController>();
+  gc.saluteParticles = &o.addComponent<ui::SaluteParticlesController>();
   if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
   gc.rewardWheels()->setSalute(*gc.saluteParticles);
 }
@@ -179,7 +184,7 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   layout.spacing = kSettingsSpacing;
   layout.columns = 2;
   layout.childAlignment = eng::ui::Alignment::MiddleCenter;
-  grid.addComponent<ButtonCellSize>()._cellSize1080P = kSettingsCell;
+  grid.addComponent<ui::ButtonCellSize>()._cellSize1080P = kSettingsCell;
 
   struct Slot {
     eng::Ref<eng::Object>* object;
@@ -221,7 +226,7 @@ void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc) {
   buildBoardsSettingsRow(w, panel);
 }
 
-TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
+ui::TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
   auto& pile = w.createObject("MoneyPile");
   pile.setLocalPosition(kMoneyPilePosition);
   // The ground the bundles settle on; it goes with the pile when the pile is hidden.
@@ -229,12 +234,12 @@ TotalMoneyContainerController& buildMoneyPile(eng::World& w) {
   ground.setLocalPosition({0, -kMoneyPileGround.y / 2, 0});
   ground.addComponent<eng::BoxCollider>().size = kMoneyPileGround;
 
-  auto& container = pile.addComponent<TotalMoneyContainerController>();
+  auto& container = pile.addComponent<ui::TotalMoneyContainerController>();
   for (const BundleLook& look : moneyBundles()) {
     auto& bundle = w.createTemplate("Bundle" + std::to_string(look.amount));
     bundle.addComponent<eng::MeshFilter>(eng::makeBox(look.size));
     bundle.addComponent<eng::MeshRenderer>(paint(bundle.name(), look.color));
-    bundle.addComponent<AddMeshCollider>();
+    bundle.addComponent<ui::AddMeshCollider>();
     auto& band = w.createObject("Band", &bundle);
     band.addComponent<eng::MeshFilter>(
         eng::makeBox({look.size.x * 0.2f, look.size.y * 1.04f, look.size.z * 1.04f}));
@@ -288,26 +293,26 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
     fitToSafeArea(group);
     if (group) anchorToNearEdges(*group);
   }
-  w.createObject("NotchPreview").addComponent<NotchPreview>();
+  w.createObject("NotchPreview").addComponent<ui::NotchPreview>();
 
   auto& holder = w.createObject("ParticleHolder");
   buildSalute(w, gc, holder);
 
   if (eng::Object* cam = objectOf(gc.mainCam)) {
-    auto& size = cam->addComponent<CameraSize>();
+    auto& size = cam->addComponent<ui::CameraSize>();
     size.particleHolder = holder.ref();
-    auto& shake = cam->addComponent<CameraShake>();
+    auto& shake = cam->addComponent<ui::CameraShake>();
     shake.camTransform = cam->ref();
     if (gc.guillotine) gc.guillotine->camShake = &shake;
   }
 
   if (eng::Object* spot = gc.moneyDisplay()->collectedSpot()) {
-    auto& attractor = spot->addComponent<ParticleAttractor>();
+    auto& attractor = spot->addComponent<ui::ParticleAttractor>();
     attractor.AffectedParticles = gc.moneyDisplay()->burst();
     attractor.delay = kMoneyAttractDelay;
   }
 
-  w.createObject("SavedSoundSetting").addComponent<SavedSoundSetting>();
+  w.createObject("SavedSoundSetting").addComponent<ui::SavedSoundSetting>();
   clipModelsToTheirRoom(gc);
 }
 

@@ -12,7 +12,10 @@
 #include "engine/core/world.h"
 
 class GameController;
+
+namespace ui {
 class TotalMoneyContainerController;
+}  // namespace ui
 
 namespace content {
 
@@ -120,7 +123,7 @@ void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc);
 // button in a grid, and the back button.
 void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc);
 // The money pile on the menu with its bundle templates.
-TotalMoneyContainerController& buildMoneyPile(eng::World& w);
+ui::TotalMoneyContainerController& buildMoneyPile(eng::World& w);
 // Once every screen is built: the main menu's references, safe-area fitting of
 // the full-screen groups with the notch preview, camera fitting, confetti, the
 // money attractor, the camera shake and the saved sound setting.

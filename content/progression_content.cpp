@@ -85,7 +85,7 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   progression::ProgressController* pc = gc.progressController.get();
   if (!pc) return;
   auto& canvas = makeCanvas(w, "LevelCanvas", 4);
-  auto& band = canvas.addComponent<LevelBarBand>();
+  auto& band = canvas.addComponent<ui::LevelBarBand>();
   band.canvas = canvas.getComponent<eng::ui::Canvas>();
   const eng::Ref<eng::Object> gameOver = gc.cutRevive()->gameOverScreen();
   const eng::Ref<eng::Object> reviveOffer = gc.cutRevive()->reviveOffer();

@@ -4,6 +4,8 @@
 #include "services/safe_area_fitter.h"
 #include "ui/save_failure_notice.h"
 
+using ui::SaveFailureNotice;
+
 namespace content {
 
 namespace {

@@ -69,7 +69,7 @@ std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
   probes.emplace_back([money](eng::World& w, eng::Json& state) {
     GameController* gc = findGameController(w);
     state.set("screenName", screenName(w));
-    const ConsentScreen* consent = w.findComponent<ConsentScreen>();
+    const ui::ConsentScreen* consent = w.findComponent<ui::ConsentScreen>();
     state.set("consentPageOpen", consent && consent->isOpen());
     state.set("roundStep", gc ? gc->roundStep() : 0);
     state.set("score", gc ? gc->score() : 0);

@@ -5,6 +5,8 @@
 #include "content/ui_kit.h"
 #include "ui/text_entry.h"
 
+using ui::TextEntry;
+
 namespace content {
 
 namespace {

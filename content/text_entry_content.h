@@ -2,10 +2,12 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
 class TextEntry;
+}  // namespace ui
 
 namespace content {
 
-TextEntry& buildTextEntry(eng::World& w, eng::Object& parent);
+ui::TextEntry& buildTextEntry(eng::World& w, eng::Object& parent);
 
 }  // namespace content

@@ -143,14 +143,14 @@ void frameAsButton(eng::ui::Image& image, float radius) {
   image.frame.depth = kit_look::kButtonDepth;
 }
 
-ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
+ui::ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box) {
   auto& track = makePanel(w, name, parent, box, palette::kOutline);
   track.frame.radius = box.size.y * 0.5f;
   track.frame.border = kit_look::kChipBorder;
   track.frame.borderColor = palette::kOutline;
   const float knob = box.size.y - 4 * kit_look::kChipBorder;
   auto& knobImage = makeDisk(w, "Knob", track.object(), {{0, 0}, {knob, knob}}, palette::kWhite);
-  auto& look = track.object().addComponent<ToggleSwitch>();
+  auto& look = track.object().addComponent<ui::ToggleSwitch>();
   look.knob = knobImage.object().ref();
   look.travel = (box.size.x - box.size.y) * 0.5f;
   return look;
@@ -251,7 +251,7 @@ eng::ui::Image& makeRing(eng::World& w, const std::string& name, eng::Object& pa
 eng::Object& makeLightRays(eng::World& w, const std::string& name, eng::Object& parent, Box box,
                            eng::Color color, int count) {
   auto& rays = makeElement(w, name, parent, box);
-  rays.addComponent<LightRays>();
+  rays.addComponent<ui::LightRays>();
   // Each ray is a slice of the round picture: a third of its share of the turn, the rest is gap.
   const float share = 1.0f / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
@@ -306,7 +306,7 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
 
 void easeInOnOpen(eng::Object& panel, float fromScale) {
   if (!panel.getComponent<eng::ui::Presentation>()) panel.addComponent<eng::ui::Presentation>();
-  panel.addComponent<EaseIn>().fromScale = fromScale;
+  panel.addComponent<ui::EaseIn>().fromScale = fromScale;
 }
 
 }  // namespace content

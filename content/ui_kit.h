@@ -10,7 +10,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace ui {
 class ToggleSwitch;
+}  // namespace ui
 
 namespace content {
 
@@ -122,7 +124,7 @@ eng::ui::Button& makeButton(eng::World& w, const std::string& name, eng::Object&
 
 // An on/off switch: a rounded track with a round knob child named "Knob", its look
 // following a setting (ui/toggle_switch.h).
-ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box);
+ui::ToggleSwitch& makeSwitch(eng::World& w, const std::string& name, eng::Object& parent, Box box);
 
 // A button that is only its label, for the quiet way out of an offer ("No, thanks").
 eng::ui::Button& makeLinkButton(eng::World& w, const std::string& name, eng::Object& parent, Box box,

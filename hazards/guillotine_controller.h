@@ -9,7 +9,9 @@
 
 #include "engine/core/world.h"
 
+namespace ui {
 class CameraShake;
+}  // namespace ui
 
 namespace eng {
 class Animator;
@@ -57,7 +59,7 @@ class GuillotineController : public eng::ComponentOf<GuillotineController> {
   int bossId = -1;
   int bucksAmount = 0;
   eng::Ref<eng::Object> bucksContainer;
-  eng::Ref<CameraShake> camShake;
+  eng::Ref<ui::CameraShake> camShake;
   // Leftovers of earlier steps: old guillotines and copies of their tables, lines and blood pool.
   std::vector<eng::Ref<eng::Object>> copies;
   bool flip = false;

@@ -21,7 +21,9 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
+namespace ui {
 class Toast;
+}  // namespace ui
 
 namespace progression {
 
@@ -72,7 +74,7 @@ class TrophiesController : public eng::ComponentOf<TrophiesController, hazards::
   eng::Ref<eng::ui::Text> titleText;
   eng::Ref<eng::ui::Text> moneyScreenshotText;
   eng::Ref<eng::ui::Canvas> topMoneyCanvas;
-  eng::Ref<Toast> toast;  // tells the player the share happened
+  eng::Ref<ui::Toast> toast;  // tells the player the share happened
   int currentSelection = 0;
 
   void onEnable() override;

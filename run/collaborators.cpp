@@ -68,7 +68,7 @@ void turnShopPage(GameController& gc, bool next) {
     gc.shopManager->OnPrevShopClicked();
 }
 
-void addRainbow(eng::Object& shoutText) { shoutText.addComponent<RainbowTextController>(); }
+void addRainbow(eng::Object& shoutText) { shoutText.addComponent<ui::RainbowTextController>(); }
 
 void shakeCamera(GameController& gc, float duration, float amount) {
   if (gc.guillotine && gc.guillotine->camShake) gc.guillotine->camShake->Shake(duration, amount, false);

@@ -94,7 +94,7 @@ void GameController::offerHooks() {
   session.offer<hazards::GuillotineStage>(*this, *this);
   session.offer<progression::LevelShow>(*this, *this);
   session.offer<daily::MenuHooks>(*this, *this);
-  session.offer<ShopArmFit>(*this, *this);
+  session.offer<ui::ShopArmFit>(*this, *this);
 }
 
 void GameController::setOutfit(ArmOutfit& outfit) { outfit_ = &outfit; }
@@ -265,7 +265,7 @@ void GameController::ResetRounds() {
   int& showSquareCrossPromo = gameSession(world()).showSquareCrossPromo;
   showSquareCrossPromo += 1;
   if (showSquareCrossPromo == 3 && keys::rateUs.read(world().prefs()) == 1) {
-    object().addComponent<RateUsPrompt>().OnRatePopUp();
+    object().addComponent<ui::RateUsPrompt>().OnRatePopUp();
   }
 }
 

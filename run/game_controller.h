@@ -43,12 +43,15 @@ class Text;
 
 class ArmOutfit;
 class CutRevive;
-class LightRays;
 class MoneyDisplay;
 class RewardWheels;
 class RoundSteps;
+
+namespace ui {
+class LightRays;
 class SaluteParticlesController;
 class TotalMoneyContainerController;
+}  // namespace ui
 
 namespace publisher {
 class GlobalManager;
@@ -84,7 +87,7 @@ class GameController : public eng::ComponentOf<GameController>,
                        public hazards::GuillotineStage,
                        public progression::LevelShow,
                        public daily::MenuHooks,
-                       public ShopArmFit {
+                       public ui::ShopArmFit {
  public:
   // What the pending rewarded video pays for.
   enum class RewardedAdsRequest : int {
@@ -113,9 +116,9 @@ class GameController : public eng::ComponentOf<GameController>,
   RewardedAdsRequest currentRewardedAdsRequest = RewardedAdsRequest::REVIVE;
   eng::Ref<hazards::GuillotineController> guillotine;
   eng::Ref<progression::ProgressController> progressController;
-  eng::Ref<SaluteParticlesController> saluteParticles;
+  eng::Ref<ui::SaluteParticlesController> saluteParticles;
   eng::Ref<shop::ShopManager> shopManager;
-  eng::Ref<TotalMoneyContainerController> totalMoneyContainer;
+  eng::Ref<ui::TotalMoneyContainerController> totalMoneyContainer;
   eng::Ref<progression::TrophiesController> trophies;
   std::vector<eng::Ref<eng::ParticleSystem>> comboParticleSystems;
   eng::Ref<eng::Camera> mainCam;
@@ -129,7 +132,7 @@ class GameController : public eng::ComponentOf<GameController>,
   float shopArmY = 3;
   ObjectRef smokeParticle;
   ObjectRef sparkleParticle;
-  eng::Ref<LightRays> newTierRays;  // turn behind the new tier's shout
+  eng::Ref<ui::LightRays> newTierRays;  // turn behind the new tier's shout
   eng::Ref<progression::RewardGiver> rewardGiver;
   ObjectRef trophiesUiTag;
   ObjectRef shopUiTag;

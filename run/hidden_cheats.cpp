@@ -30,7 +30,7 @@ bool payingTap(int& taps) {
 
 void HiddenCheats::setRewardGiver(progression::RewardGiver& giver) { rewardGiver_ = &giver; }
 
-void HiddenCheats::setSalute(SaluteParticlesController& salute) { saluteParticles_ = &salute; }
+void HiddenCheats::setSalute(ui::SaluteParticlesController& salute) { saluteParticles_ = &salute; }
 
 void HiddenCheats::setController(GameController& gc) { controller_ = &gc; }
 

@@ -6,7 +6,10 @@
 #include "engine/core/world.h"
 
 class GameController;
+
+namespace ui {
 class SaluteParticlesController;
+}  // namespace ui
 
 namespace progression {
 class RewardGiver;
@@ -17,7 +20,7 @@ class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
   // What content gives it: the reward giver that pays, the celebration bursts, and the
   // controller that reloads the scene.
   void setRewardGiver(progression::RewardGiver& giver);
-  void setSalute(SaluteParticlesController& salute);
+  void setSalute(ui::SaluteParticlesController& salute);
   void setController(GameController& gc);
 
   void CheatLvlUp();
@@ -32,7 +35,7 @@ class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
   void salute();
 
   eng::Ref<progression::RewardGiver> rewardGiver_;
-  eng::Ref<SaluteParticlesController> saluteParticles_;
+  eng::Ref<ui::SaluteParticlesController> saluteParticles_;
   eng::Ref<GameController> controller_;
   int moneyCheatTaps_ = 0;
   int lvlupCheatTaps_ = 0;

@@ -71,7 +71,7 @@ eng::Routine MoneyDisplay::IncreaseMoneyText(int current, int earned) {
 
 void MoneyDisplay::SetupMoneyTween(int money) {
   if (collectedMoneySpot_)
-    if (auto* attractor = collectedMoneySpot_->getComponent<ParticleAttractor>()) attractor->Setup();
+    if (auto* attractor = collectedMoneySpot_->getComponent<ui::ParticleAttractor>()) attractor->Setup();
   if (collectMoneyParticles_) {
     auto& bursts = collectMoneyParticles_->bursts;
     if (bursts.empty()) bursts.push_back({});

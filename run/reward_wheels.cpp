@@ -69,7 +69,7 @@ void RewardWheels::setGuillotine(GuillotineController& guillotine) { guillotine_
 
 void RewardWheels::setRewardGiver(RewardGiver& giver) { rewardGiver_ = &giver; }
 
-void RewardWheels::setSalute(SaluteParticlesController& salute) { saluteParticles_ = &salute; }
+void RewardWheels::setSalute(ui::SaluteParticlesController& salute) { saluteParticles_ = &salute; }
 
 void RewardWheels::setController(GameController& gc) { controller_ = &gc; }
 

@@ -8,10 +8,15 @@
 #include "engine/core/world.h"
 
 class GameController;
+
+namespace ui {
 class SaluteParticlesController;
+}  // namespace ui
+
 namespace hazards {
 class GuillotineController;
 }  // namespace hazards
+
 namespace progression {
 class FortuneWheelController;
 class RewardGiver;
@@ -32,7 +37,7 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   void setTrophyRoom(progression::TrophiesController& room);
   void setGuillotine(hazards::GuillotineController& guillotine);
   void setRewardGiver(progression::RewardGiver& giver);
-  void setSalute(SaluteParticlesController& salute);
+  void setSalute(ui::SaluteParticlesController& salute);
   void setController(GameController& gc);
 
   void ShowBossWheel();
@@ -71,6 +76,6 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   eng::Ref<progression::TrophiesController> trophies_;
   eng::Ref<hazards::GuillotineController> guillotine_;
   eng::Ref<progression::RewardGiver> rewardGiver_;
-  eng::Ref<SaluteParticlesController> saluteParticles_;
+  eng::Ref<ui::SaluteParticlesController> saluteParticles_;
   eng::Ref<GameController> controller_;
 };

@@ -20,7 +20,9 @@ namespace ui {
 class Text;
 }
 }  // namespace eng
+namespace ui {
 class Toast;
+}  // namespace ui
 
 namespace progression {
 class MissionCounter;
@@ -56,7 +58,7 @@ class ShopManager : public eng::ComponentOf<ShopManager> {
   eng::Ref<eng::Object> buyParticlesL;
   eng::Ref<eng::Object> buyParticlesR;
   eng::Ref<eng::Object> getRandomBtn;  // button and animator
-  eng::Ref<Toast> toast;               // tells the player a purchase went through
+  eng::Ref<ui::Toast> toast;           // tells the player a purchase went through
   static constexpr const char* kPurchasedNotice = "Purchased";
   std::array<eng::Ref<eng::Object>, core::kItemKindCount>
       defaultTemplates;  // each kind's default piece, by kind

@@ -3,6 +3,8 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 
+namespace ui {
+
 void AddMeshCollider::onStart() {
   auto* filter = getComponent<eng::MeshFilter>();
   const eng::MeshPtr mesh = filter ? filter->sharedMesh : nullptr;
@@ -12,3 +14,5 @@ void AddMeshCollider::onStart() {
   // The collider shares the mesh's vertices; the mesh lives as long as either holds it.
   collider->setSharedMesh(eng::SharedVertices(mesh, &mesh->positions));
 }
+
+}  // namespace ui

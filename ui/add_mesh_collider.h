@@ -4,7 +4,11 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class AddMeshCollider : public eng::ComponentOf<AddMeshCollider> {
  public:
   void onStart() override;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/name_entry.h"
 #include "ui/text_entry.h"
 
+namespace ui {
+
 using boards_ui::publicBoards;
 
 void BoardsAccount::Open() {
@@ -78,3 +80,5 @@ void BoardsAccount::UseCode() {
                  });
                }});
 }
+
+}  // namespace ui

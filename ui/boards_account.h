@@ -11,6 +11,8 @@
 namespace eng::ui {
 class Text;
 }
+namespace ui {
+
 class TextEntry;
 
 class BoardsAccount : public eng::ComponentOf<BoardsAccount> {
@@ -35,3 +37,5 @@ class BoardsAccount : public eng::ComponentOf<BoardsAccount> {
   void showName();
   bool coveredHidden_ = false;
 };
+
+}  // namespace ui

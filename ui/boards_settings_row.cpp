@@ -5,6 +5,8 @@
 #include "ui/boards_account.h"
 #include "ui/boards_ui.h"
 
+namespace ui {
+
 using boards_ui::publicBoards;
 
 void BoardsSettingsRow::onEnable() {
@@ -55,3 +57,5 @@ void BoardsSettingsRow::DeleteMyData() {
 void BoardsSettingsRow::OpenAccount() {
   if (account) account->Open();
 }
+
+}  // namespace ui

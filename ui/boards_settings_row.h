@@ -11,6 +11,8 @@
 namespace eng::ui {
 class Text;
 }
+namespace ui {
+
 class BoardsAccount;
 
 class BoardsSettingsRow : public eng::ComponentOf<BoardsSettingsRow> {
@@ -33,3 +35,5 @@ class BoardsSettingsRow : public eng::ComponentOf<BoardsSettingsRow> {
   void refresh();
   bool confirming_ = false;
 };
+
+}  // namespace ui

@@ -2,11 +2,11 @@
 
 #include "platform/services.h"
 
-namespace boards_ui {
+namespace ui::boards_ui {
 
 platform::PublicBoards* publicBoards(eng::World& world) {
   auto* services = world.findModule<platform::Services>();
   return services ? services->publicBoards.get() : nullptr;
 }
 
-}  // namespace boards_ui
+}  // namespace ui::boards_ui

@@ -3,8 +3,8 @@
 #include "engine/core/world.h"
 #include "platform/public_boards.h"
 
-namespace boards_ui {
+namespace ui::boards_ui {
 
 platform::PublicBoards* publicBoards(eng::World& world);
 
-}  // namespace boards_ui
+}  // namespace ui::boards_ui

@@ -3,6 +3,8 @@
 #include "engine/ui/grid_layout.h"
 #include "ui/screen_ratio.h"
 
+namespace ui {
+
 void ButtonCellSize::onStart() {
   _grid = getComponent<eng::ui::GridLayout>();
   Apply();
@@ -17,6 +19,8 @@ void ButtonCellSize::Apply() {
   const eng::Screen& screen = world().screen();
   _screenWidth = screen.width;
   _screenHeight = screen.height;
-  const float shrink = ui_fit::layoutRatio(screen) * ui_fit::kCameraSizePerRatio / 10;
+  const float shrink = fit::layoutRatio(screen) * fit::kCameraSizePerRatio / 10;
   if (_grid) _grid->cellSize = {_cellSize1080P.x / shrink, _cellSize1080P.y / shrink};
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@ namespace eng::ui {
 class GridLayout;
 }
 
+namespace ui {
+
 class ButtonCellSize : public eng::ComponentOf<ButtonCellSize> {
  public:
   int _screenWidth = 0;
@@ -19,3 +21,5 @@ class ButtonCellSize : public eng::ComponentOf<ButtonCellSize> {
   void onUpdate() override;
   void Apply();
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "engine/ui/event_system.h"
 
+namespace ui {
+
 namespace {
 // A stiff, lightly damped spring: down in about 0.1 s, back with a small overshoot.
 constexpr float kStiffness = 900;
@@ -42,3 +44,5 @@ void ButtonPressLook::follow(eng::Object& button) {
   if (!look) look = &button.addComponent<eng::ui::Presentation>();
   springs_.push_back({look, 0, 0});
 }
+
+}  // namespace ui

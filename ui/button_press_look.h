@@ -9,6 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/presentation.h"
 
+namespace ui {
+
 class ButtonPressLook : public eng::ComponentOf<ButtonPressLook> {
  public:
   static constexpr float kPressedScale = 0.96f;
@@ -27,3 +29,5 @@ class ButtonPressLook : public eng::ComponentOf<ButtonPressLook> {
 
   std::vector<Spring> springs_;
 };
+
+}  // namespace ui

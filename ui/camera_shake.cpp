@@ -1,5 +1,7 @@
 #include "ui/camera_shake.h"
 
+namespace ui {
+
 void CameraShake::Shake(float duration, float amount, bool lockingZ) {
   if (!_shaking && camTransform) _originalPos = camTransform->localPosition();
   _shakeAmount = amount;
@@ -26,3 +28,5 @@ void CameraShake::onUpdate() {
   if (camTransform) camTransform->setLocalPosition(_originalPos + eng::Vec3{0, y, z} * _shakeAmount);
   shakeDuration -= world().time().deltaTime * decreaseFactor;
 }
+
+}  // namespace ui

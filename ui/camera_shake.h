@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class CameraShake : public eng::ComponentOf<CameraShake> {
  public:
   enum class ShakeAlign { CENTER = 0, TOP = 1 };
@@ -22,3 +24,5 @@ class CameraShake : public eng::ComponentOf<CameraShake> {
   void Reset();
   void onUpdate() override;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+namespace ui {
+
 void CameraShakeView::restoreBase() {
   if (!applied_) return;
   // Code that moved the camera since the last shake frame sets a new base.
@@ -27,3 +29,5 @@ void CameraShakeView::onLateUpdate() {
 }
 
 void CameraShakeView::onDisable() { restoreBase(); }
+
+}  // namespace ui

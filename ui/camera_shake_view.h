@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class CameraShakeView : public eng::ComponentOf<CameraShakeView> {
  public:
   void onLateUpdate() override;
@@ -16,3 +18,5 @@ class CameraShakeView : public eng::ComponentOf<CameraShakeView> {
   eng::Quat writtenRotation_;
   bool applied_ = false;
 };
+
+}  // namespace ui

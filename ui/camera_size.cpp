@@ -5,6 +5,8 @@
 #include "ui/screen_ratio.h"
 #include "ui/shop_arm_fit.h"
 
+namespace ui {
+
 void CameraSize::onStart() {
   _cam = getComponent<eng::Camera>();
   Apply();
@@ -19,9 +21,11 @@ void CameraSize::Apply() {
   const eng::Screen& screen = world().screen();
   _screenWidth = screen.width;
   _screenHeight = screen.height;
-  const float r = ui_fit::layoutRatio(screen);
-  const float belowReference = ui_fit::kReferenceRatio - r;
-  if (_cam) _cam->orthographicSize = r * ui_fit::kCameraSizePerRatio;
+  const float r = fit::layoutRatio(screen);
+  const float belowReference = fit::kReferenceRatio - r;
+  if (_cam) _cam->orthographicSize = r * fit::kCameraSizePerRatio;
   if (particleHolder) particleHolder->setPosition({0, belowReference * 4, 0});
   if (ShopArmFit* arm = core::offered<ShopArmFit>(world())) arm->SetShopArmY(belowReference * 3 + 3);
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@ namespace eng {
 class Camera;
 }
 
+namespace ui {
+
 class CameraSize : public eng::ComponentOf<CameraSize> {
  public:
   eng::Ref<eng::Object> particleHolder;
@@ -19,3 +21,5 @@ class CameraSize : public eng::ComponentOf<CameraSize> {
   void onUpdate() override;
   void Apply();
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/render/screen_clip.h"
 #include "engine/ui/placement.h"
 
+namespace ui {
+
 namespace {
 bool shown(const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }
 }  // namespace
@@ -22,3 +24,5 @@ void ClipBetweenUi::onLateUpdate() {
   if (shown(rule->ceiling)) top = eng::ui::screenRect(*rule->ceiling).y;
   clip->rect = {0, bottom, static_cast<float>(screen.width), std::max(0.0f, top - bottom)};
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "engine/core/world.h"
 
+namespace ui {
+
 class ClipBetweenUi : public eng::ComponentOf<ClipBetweenUi> {
  public:
   struct Rule {
@@ -18,3 +20,5 @@ class ClipBetweenUi : public eng::ComponentOf<ClipBetweenUi> {
 
   void onLateUpdate() override;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "publisher/kit/zentrope_sdk_manager.h"
 #include "publisher/promo/zentrope_promo.h"
 
+namespace ui {
+
 namespace zsk = UPM::ZentropeStarterKit;
 
 void ConsentScreen::Open(std::function<void(bool)> answered) {
@@ -46,3 +48,5 @@ void ConsentScreen::useAsLocalConsent() {
   consent.askAtFirstLaunch = [self] { return self && self->askAtFirstLaunch; };
   zsk::ZentropePromo::UseLocalConsent(std::move(consent));
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 
 #include "engine/core/world.h"
 
+namespace ui {
+
 class ConsentScreen : public eng::ComponentOf<ConsentScreen> {
  public:
   // Shown while the page asks.
@@ -33,3 +35,5 @@ class ConsentScreen : public eng::ComponentOf<ConsentScreen> {
   void answer(bool accepted);
   std::function<void(bool)> answered_;
 };
+
+}  // namespace ui

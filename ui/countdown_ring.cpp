@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+namespace ui {
+
 void CountdownRing::onEnable() {
   left_ = seconds;
   shownCount_ = -1;
@@ -24,3 +26,5 @@ void CountdownRing::show() {
     count->text = std::to_string(whole);
   }
 }
+
+}  // namespace ui

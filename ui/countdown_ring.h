@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace ui {
+
 class CountdownRing : public eng::ComponentOf<CountdownRing> {
  public:
   float seconds = 5;
@@ -20,3 +22,5 @@ class CountdownRing : public eng::ComponentOf<CountdownRing> {
   void show();
   int shownCount_ = -1;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 
+namespace ui {
+
 void CounterTick::onEnable() {
   watching_ = false;
   sinceTick_ = kInterval;
@@ -23,3 +25,5 @@ void CounterTick::onLateUpdate() {
   ++ticks_;
   if (source && clip) source->playOneShot(clip, kVolume);
 }
+
+}  // namespace ui

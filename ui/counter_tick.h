@@ -13,6 +13,8 @@ namespace eng {
 class AudioSource;
 }
 
+namespace ui {
+
 class CounterTick : public eng::ComponentOf<CounterTick> {
  public:
   static constexpr float kInterval = 0.07f;
@@ -32,3 +34,5 @@ class CounterTick : public eng::ComponentOf<CounterTick> {
   float sinceTick_ = kInterval;
   int ticks_ = 0;
 };
+
+}  // namespace ui

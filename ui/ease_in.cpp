@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 void EaseIn::onEnable() {
   look_ = object().getComponent<eng::ui::Presentation>();
   shown_ = 0;
@@ -27,3 +29,5 @@ void EaseIn::show(float t) {
   const float fade = std::min(1.0f, 2 * t);
   look_->alpha = fade * (2 - fade);
 }
+
+}  // namespace ui

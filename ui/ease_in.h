@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/presentation.h"
 
+namespace ui {
+
 class EaseIn : public eng::ComponentOf<EaseIn> {
  public:
   static constexpr float kSeconds = 0.2f;
@@ -22,3 +24,5 @@ class EaseIn : public eng::ComponentOf<EaseIn> {
   eng::Ref<eng::ui::Presentation> look_;
   float shown_ = kSeconds;  // seconds since it opened
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "core/game_session.h"
 #include "core/saved_state.h"
 
+namespace ui {
+
 void GrabHint::onStart() {
   const auto& prefs = world().prefs();
   due_ = !core::keys::grabHintSeen.isOn(prefs) && core::gameSession(world()).wallet.total() == 0;
@@ -33,3 +35,5 @@ void GrabHint::onUpdate() {
 void GrabHint::showCue(bool on) {
   if (cue && cue->activeSelf() != on) cue->setActive(on);
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/presentation.h"
 #include "engine/ui/text.h"
 
+namespace ui {
+
 class GrabHint : public eng::ComponentOf<GrabHint> {
  public:
   static constexpr const char* kTapText = "TAP TO GRAB";
@@ -30,3 +32,5 @@ class GrabHint : public eng::ComponentOf<GrabHint> {
   bool due_ = false;
   double shownFor_ = 0;
 };
+
+}  // namespace ui

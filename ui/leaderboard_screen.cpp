@@ -11,6 +11,8 @@
 #include "ui/name_entry.h"
 #include "ui/text_entry.h"
 
+namespace ui {
+
 using boards_ui::publicBoards;
 
 using core::groupDigits;
@@ -240,3 +242,5 @@ void LeaderboardScreen::ChangeName() {
     if (self->isOpen()) self->refresh();
   });
 }
+
+}  // namespace ui

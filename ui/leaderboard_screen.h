@@ -15,6 +15,8 @@ namespace eng::ui {
 class Button;
 class Text;
 }  // namespace eng::ui
+namespace ui {
+
 class TextEntry;
 
 class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
@@ -107,3 +109,5 @@ class LeaderboardScreen : public eng::ComponentOf<LeaderboardScreen> {
   bool coveredHidden_ = false;
   std::string told_;  // how the player's latest change went, until the screen opens again
 };
+
+}  // namespace ui

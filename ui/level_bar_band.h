@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/shown_watch.h"
 
+namespace ui {
+
 class LevelBarBand : public eng::ComponentOf<LevelBarBand> {
  public:
   eng::Ref<eng::ui::Canvas> canvas;
@@ -18,3 +20,5 @@ class LevelBarBand : public eng::ComponentOf<LevelBarBand> {
   void onLateUpdate() override;
   bool bandFree() const;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 void LightRays::ShowFor(float seconds) {
   remaining_ = std::max(seconds, 2 * kGrowSeconds);
   shown_ = 0;
@@ -27,3 +29,5 @@ void LightRays::onUpdate() {
   const float s = grow * (2 - grow);
   object().setLocalScale(eng::Vec3{s, s, 1});
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class LightRays : public eng::ComponentOf<LightRays> {
  public:
   static constexpr float kGrowSeconds = 0.3f;
@@ -19,3 +21,5 @@ class LightRays : public eng::ComponentOf<LightRays> {
   float remaining_ = 0;  // seconds left of a timed showing; 0 when untimed
   float shown_ = 0;      // seconds since the timed showing began
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "ui/text_entry.h"
 
+namespace ui {
+
 void askForName(eng::World& world, TextEntry& entry, std::function<void(std::string)> told) {
   auto* services = world.findModule<platform::Services>();
   if (!services || !services->publicBoards) return;
@@ -22,3 +24,5 @@ void askForName(eng::World& world, TextEntry& entry, std::function<void(std::str
                 });
               }});
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 
 #include "engine/core/world.h"
 
+namespace ui {
+
 class TextEntry;
 
 inline constexpr const char* kNameTitle = "YOUR NAME";
@@ -13,3 +15,5 @@ inline constexpr const char* kNameHint = "3 to 16 letters, digits, spaces, - or 
 
 // Nothing happens without a boards server.
 void askForName(eng::World& world, TextEntry& entry, std::function<void(std::string words)> told);
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+namespace ui {
+
 void NotchPreview::Apply() {
   auto* s = world().findModule<platform::Services>();
   if (!s || !s->safeArea) return;
@@ -17,3 +19,5 @@ void NotchPreview::Apply() {
       break;
   }
 }
+
+}  // namespace ui

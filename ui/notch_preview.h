@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class NotchPreview : public eng::ComponentOf<NotchPreview> {
  public:
   enum class Device { iPhoneX = 0, iPhoneXsMax = 1, other = 2 };
@@ -12,3 +14,5 @@ class NotchPreview : public eng::ComponentOf<NotchPreview> {
   void onUpdate() override { Apply(); }
   void Apply();
 };
+
+}  // namespace ui

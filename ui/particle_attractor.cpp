@@ -4,6 +4,8 @@
 
 #include "engine/particles/particle_system.h"
 
+namespace ui {
+
 void ParticleAttractor::onCreate() {
   m_rTransform = object().ref();
   Setup();
@@ -47,3 +49,5 @@ void ParticleAttractor::onLateUpdate() {
   }
   AffectedParticles->setParticles(std::span<const eng::Particle>(m_rParticlesArray.data(), count));
 }
+
+}  // namespace ui

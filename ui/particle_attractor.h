@@ -12,6 +12,8 @@ namespace eng {
 class ParticleSystem;
 }
 
+namespace ui {
+
 class ParticleAttractor : public eng::ComponentOf<ParticleAttractor> {
  public:
   eng::Ref<eng::ParticleSystem> AffectedParticles;
@@ -31,3 +33,5 @@ class ParticleAttractor : public eng::ComponentOf<ParticleAttractor> {
   void onLateUpdate() override;
   void Setup();
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/ui/text.h"
 
+namespace ui {
+
 void RainbowTextController::onUpdate() {
   auto* text = getComponent<eng::ui::Text>();
   if (!text) return;
@@ -14,3 +16,5 @@ void RainbowTextController::onUpdate() {
   text->color = eng::Color::hsv(hue, hsv.s, hsv.v, text->color.a);
   init = true;
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class RainbowTextController : public eng::ComponentOf<RainbowTextController> {
  public:
   bool init = false;
@@ -10,3 +12,5 @@ class RainbowTextController : public eng::ComponentOf<RainbowTextController> {
 
   void onUpdate() override;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "ui/rate_us_texts.h"
 
+namespace ui {
+
 namespace keys = core::keys;
 
 namespace {
@@ -70,3 +72,5 @@ void RateUsPrompt::OnRateUSPopupComplete(platform::RateAnswer answer) {
   if (auto* s = servicesOf(world()))
     if (s->analytics) s->analytics->designEvent(event);
 }
+
+}  // namespace ui

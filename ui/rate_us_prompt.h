@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "platform/rate_popup.h"
 
+namespace ui {
+
 class RateUsPrompt : public eng::ComponentOf<RateUsPrompt> {
  public:
   // The game's store page, built at creation.
@@ -25,3 +27,5 @@ class RateUsPrompt : public eng::ComponentOf<RateUsPrompt> {
   platform::RatePopup::Token subscription_ = 0;
   int shown_ = 0;
 };
+
+}  // namespace ui

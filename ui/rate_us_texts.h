@@ -1,7 +1,7 @@
 // What the rate-us prompt says, and the store page it sends the player to.
 #pragma once
 
-namespace rate_us_texts {
+namespace ui::rate_us_texts {
 
 inline constexpr const char* kTitle = "Like this game?";
 inline constexpr const char* kMessage = "Please rate to support developers and future updates!";
@@ -13,4 +13,4 @@ inline constexpr const char* kDecline = "No, thanks";
 inline constexpr const char* kStoreLinkPrefix = "market://details?id=";
 inline constexpr const char* kPackageIdentifier = "com.talverin.game";
 
-}  // namespace rate_us_texts
+}  // namespace ui::rate_us_texts

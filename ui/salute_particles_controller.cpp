@@ -3,6 +3,8 @@
 #include "engine/particles/particle_system.h"
 #include "platform/services.h"
 
+namespace ui {
+
 namespace {
 constexpr const char* kBurstCall = "Burst";
 }
@@ -27,3 +29,5 @@ void SaluteParticlesController::Burst() {
   count -= 1;
   if (count <= 0) cancelInvoke(kBurstCall);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class SaluteParticlesController : public eng::ComponentOf<SaluteParticlesController> {
  public:
   // Bursts still to fire.
@@ -24,3 +26,5 @@ class SaluteParticlesController : public eng::ComponentOf<SaluteParticlesControl
  private:
   void Burst();
 };
+
+}  // namespace ui

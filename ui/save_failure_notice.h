@@ -4,6 +4,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class SaveFailureNotice : public eng::ComponentOf<SaveFailureNotice> {
  public:
   static constexpr const char* kText = "Progress could not be saved";
@@ -12,3 +14,5 @@ class SaveFailureNotice : public eng::ComponentOf<SaveFailureNotice> {
 
   void onUpdate() override;
 };
+
+}  // namespace ui

@@ -4,7 +4,11 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace ui {
+
 class SavedSoundSetting : public eng::ComponentOf<SavedSoundSetting> {
  public:
   void onCreate() override;
 };
+
+}  // namespace ui

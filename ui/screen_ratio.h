@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/core/screen.h"
 
-namespace ui_fit {
+namespace ui::fit {
 
 // Height over width of the screen the game is laid out for.
 inline constexpr float kReferenceRatio = 16.0f / 9.0f;
@@ -24,4 +24,4 @@ inline float layoutRatio(const eng::Screen& screen) {
   return r > kReferenceRatio ? r : kReferenceRatio;
 }
 
-}  // namespace ui_fit
+}  // namespace ui::fit

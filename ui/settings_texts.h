@@ -1,7 +1,7 @@
 // The settings screen's labels, on and off, for each of its five settings.
 #pragma once
 
-namespace settings_texts {
+namespace ui::settings_texts {
 
 struct OnOff {
   const char* on;
@@ -14,4 +14,4 @@ inline constexpr OnOff kBlood{"blood", "no blood"};
 inline constexpr OnOff kScreenShake{"screenshake", "no screenshake"};
 inline constexpr OnOff kSound{"sound", "no sound"};
 
-}  // namespace settings_texts
+}  // namespace ui::settings_texts

@@ -2,9 +2,13 @@
 // run implements it and offers it through the session.
 #pragma once
 
+namespace ui {
+
 class ShopArmFit {
  public:
   virtual ~ShopArmFit() = default;
 
   virtual void SetShopArmY(float y) = 0;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/ui/text.h"
 
+namespace ui {
+
 void TextEntry::Open(Request request) {
   request_ = std::move(request);
   text_ = request_.text.substr(0, longest);
@@ -77,3 +79,5 @@ void TextEntry::showCase() {
   for (const LetterKey& key : letters)
     setText(key.label, std::string(1, static_cast<char>(upper_ ? std::toupper(key.letter) : key.letter)));
 }
+
+}  // namespace ui

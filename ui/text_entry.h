@@ -16,6 +16,8 @@ namespace eng::ui {
 class Text;
 }
 
+namespace ui {
+
 class TextEntry : public eng::ComponentOf<TextEntry> {
  public:
   struct Request {
@@ -60,3 +62,5 @@ class TextEntry : public eng::ComponentOf<TextEntry> {
   bool upper_ = true;
   std::vector<eng::Ref<eng::Object>> hidden_;
 };
+
+}  // namespace ui

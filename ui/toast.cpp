@@ -4,6 +4,8 @@
 
 #include "engine/ui/text.h"
 
+namespace ui {
+
 void Toast::Show(const std::string& text) {
   if (label) label->text = text;
   remaining_ = kSeconds;
@@ -27,3 +29,5 @@ void Toast::onUpdate() {
   const float s = 0.6f + 0.4f * t * (2 - t);
   plate->setLocalScale(eng::Vec3{s, s, 1});
 }
+
+}  // namespace ui

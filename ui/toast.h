@@ -10,6 +10,8 @@ namespace eng::ui {
 class Text;
 }
 
+namespace ui {
+
 class Toast : public eng::ComponentOf<Toast> {
  public:
   static constexpr float kSeconds = 1.6f;
@@ -26,3 +28,5 @@ class Toast : public eng::ComponentOf<Toast> {
  private:
   float remaining_ = 0;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/ui/rect_transform.h"
 
+namespace ui {
+
 bool ToggleSwitch::on() const { return mark && mark->activeSelf() == onWhenShown; }
 
 void ToggleSwitch::onEnable() {
@@ -28,3 +30,5 @@ void ToggleSwitch::show(float at) {
     track->color = {eng::lerp(kOff.r, kOn.r, t), eng::lerp(kOff.g, kOn.g, t), eng::lerp(kOff.b, kOn.b, t), 1};
   }
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 
+namespace ui {
+
 class ToggleSwitch : public eng::ComponentOf<ToggleSwitch> {
  public:
   static constexpr eng::Color kOn{0.27f, 0.74f, 0.38f, 1};
@@ -26,3 +28,5 @@ class ToggleSwitch : public eng::ComponentOf<ToggleSwitch> {
   void show(float at);
   float at_ = 0;  // -1 off, 1 on
 };
+
+}  // namespace ui

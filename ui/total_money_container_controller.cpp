@@ -4,6 +4,8 @@
 
 #include "engine/physics/rigidbody.h"
 
+namespace ui {
+
 void TotalMoneyContainerController::Rebuild(int money) {
   // The list starts empty with the component and is never reset at start: the
   // game builds the first pile while the scene is still coming up, before this
@@ -34,3 +36,5 @@ void TotalMoneyContainerController::Spawn(const eng::Object& visual, int heightS
   if (!body) body = &copy.addComponent<eng::Rigidbody>();
   body->setKinematic(false);
 }
+
+}  // namespace ui

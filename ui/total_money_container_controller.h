@@ -6,6 +6,8 @@
 
 #include "engine/core/world.h"
 
+namespace ui {
+
 class TotalMoneyContainerController : public eng::ComponentOf<TotalMoneyContainerController> {
  public:
   static constexpr int kMaxPerDenomination = 10;
@@ -26,3 +28,5 @@ class TotalMoneyContainerController : public eng::ComponentOf<TotalMoneyContaine
  private:
   void Spawn(const eng::Object& visual, int heightStep);
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "core/saved_state.h"
 #include "engine/ui/text.h"
 
+namespace ui {
+
 namespace keys = core::keys;
 
 void UI_MainMenu::onEnable() {
@@ -49,3 +51,5 @@ void UI_MainMenu::watchMoney(bool watch) {
     wallet.unwatchBalance(callback);
   watching_ = watch;
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@ namespace eng::ui {
 class Text;
 }
 
+namespace ui {
+
 class UI_MainMenu : public eng::ComponentOf<UI_MainMenu> {
  public:
   // Written before the stored best round.
@@ -37,3 +39,5 @@ class UI_MainMenu : public eng::ComponentOf<UI_MainMenu> {
   void watchMoney(bool watch);
   bool watching_ = false;
 };
+
+}  // namespace ui

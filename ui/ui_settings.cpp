@@ -7,6 +7,8 @@
 #include "publisher/global_manager.h"
 #include "publisher/promo/zentrope_promo.h"
 
+namespace ui {
+
 namespace keys = core::keys;
 
 namespace {
@@ -151,3 +153,5 @@ void UI_Settings::ShowLeaderboard() {
   // The board opens once the attempt ends, signed in or not; the services outlive this panel.
   games->signIn([games](bool) { games->showLeaderboard(""); });
 }
+
+}  // namespace ui

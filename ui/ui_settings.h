@@ -17,6 +17,8 @@ namespace publisher {
 class GlobalManager;
 }  // namespace publisher
 
+namespace ui {
+
 class UI_Settings : public eng::ComponentOf<UI_Settings> {
  public:
   eng::Ref<eng::Object> settings_holdToGrab;
@@ -61,3 +63,5 @@ class UI_Settings : public eng::ComponentOf<UI_Settings> {
 
 // Pauses all game audio when sound is off and resumes it when on.
 void applySoundSetting(eng::World& world, bool soundOn);
+
+}  // namespace ui

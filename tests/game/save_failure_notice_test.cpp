@@ -33,7 +33,7 @@ TEST(SaveFailureNotice, ShownWhileSavesFailPlayGoesOnAndItGoesWhenASaveWorks) {
   EXPECT_TRUE(shown());
   const eng::Json state = r.dump().get("state");
   EXPECT_EQ(state.get("screenName").asString(), "play") << "the notice takes no touch";
-  EXPECT_NE(state.get("texts").dump().find(SaveFailureNotice::kText), std::string::npos);
+  EXPECT_NE(state.get("texts").dump().find(ui::SaveFailureNotice::kText), std::string::npos);
 
   diskFull = false;
   for (int i = 0; i < 3; ++i) r.step();

@@ -20,6 +20,7 @@ using core::gameSession;
 using core::offered;
 using hazards::HandUnderBlades;
 using publisher::GlobalManager;
+using ui::RateUsPrompt;
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(StartUp, SceneReloadStartsAFreshRunWithTheNewController) {
   game.frames(1);
   EXPECT_EQ(offered<HandUnderBlades>(game.world()), nullptr)
       << "a destroyed controller's offers are not handed out";
-  EXPECT_EQ(offered<ShopArmFit>(game.world()), nullptr);
+  EXPECT_EQ(offered<ui::ShopArmFit>(game.world()), nullptr);
 }
 
 // What one app leaves in its session (a run count, a boss pattern half handed out, a level) is

@@ -170,8 +170,8 @@ TEST_P(ScreenFit, EveryControlAndTextFitsItsPlace) {
     runner.step();
     // Every scene load brings a fresh preview; each is told the phone to simulate.
     if (c.shape.notch)
-      if (auto* preview = runner.app().world().findComponent<NotchPreview>())
-        preview->device = NotchPreview::Device::iPhoneX;
+      if (auto* preview = runner.app().world().findComponent<ui::NotchPreview>())
+        preview->device = ui::NotchPreview::Device::iPhoneX;
   }
   const std::vector<std::string> faults = faultsOf(runner.dump().get("state"));
   std::string all;

@@ -48,7 +48,7 @@ class ConsentApp {
     ASSERT_TRUE(world().module<eng::ui::EventSystem>().click(*b)) << name;
     frames(1);
   }
-  bool pageOpen() { return world().findComponent<ConsentScreen>()->isOpen(); }
+  bool pageOpen() { return world().findComponent<ui::ConsentScreen>()->isOpen(); }
   int stored(const char* key) { return world().prefs().getInt(key, -1); }
   std::optional<bool> adsConsent() {
     return dynamic_cast<services::LocalAds&>(*platform::services(world()).ads).consent();

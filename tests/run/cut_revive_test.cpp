@@ -108,7 +108,7 @@ TEST(ReviveOffer, IgnoresPressesJustAfterItShows) {
   EXPECT_FALSE(gc.cutRevive()->reviveButton()->interactable());
   game.frames(kOfferTakesPresses);
   EXPECT_TRUE(gc.cutRevive()->reviveButton()->interactable());
-  const auto* countdown = gc.cutRevive()->reviveOffer()->getComponent<CountdownRing>();
+  const auto* countdown = gc.cutRevive()->reviveOffer()->getComponent<ui::CountdownRing>();
   ASSERT_NE(countdown, nullptr);
   ASSERT_TRUE(countdown->ring);
   EXPECT_NEAR(countdown->ring->fillAmount, 1 - (kOfferTakesPresses - 1) / 300.0f, 0.01f)

@@ -24,7 +24,7 @@ TEST(GrabHint, ShowsInTheSchemesWordsUntilTheFirstReachAndNeverAgain) {
     game.play(hold);
     game.frames(1);
     EXPECT_TRUE(cueShown(game)) << hold;
-    EXPECT_TRUE(game.showsText(hold ? GrabHint::kHoldText : GrabHint::kTapText)) << hold;
+    EXPECT_TRUE(game.showsText(hold ? ui::GrabHint::kHoldText : ui::GrabHint::kTapText)) << hold;
     EXPECT_FALSE(game.app().prefs().hasKey(keys::grabHintSeen.name));
     game.press();
     game.frames(1);

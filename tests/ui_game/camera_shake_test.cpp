@@ -7,6 +7,8 @@
 
 #include "tests/ui_game/effects_world.h"
 
+using ui::CameraShake;
+
 namespace {
 
 using ui_game_test::EffectsWorld;

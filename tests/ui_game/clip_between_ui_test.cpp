@@ -29,7 +29,7 @@ TEST(ClipBetweenUi, TheFirstShownRuleClipsBetweenItsFloorAndCeiling) {
   auto& dots = element(w, "Dots", shop, 918, 34);
   auto& panel = element(w, "Panel", canvasObject, 310, 1300);
   auto& model = w.createObject("Model");
-  auto& clip = model.addComponent<ClipBetweenUi>();
+  auto& clip = model.addComponent<ui::ClipBetweenUi>();
   clip.rules = {{shop.ref(), buttons.ref(), dots.ref()}, {panel.ref(), panel.ref(), {}}};
 
   w.tick(1.0f / 60);

@@ -14,6 +14,8 @@
 #include "ui/particle_attractor.h"
 #include "ui/rainbow_text_controller.h"
 
+using ui::AddMeshCollider;
+
 namespace {
 
 using ui_game_test::EffectsWorld;
@@ -42,7 +44,7 @@ TEST(EffectsRainbowText, OneHueCycleEveryTwoSecondsKeepingTheRest) {
   auto& o = fx.world.createObject("Shout");
   auto& text = o.addComponent<eng::ui::Text>();
   text.color = eng::Color::hsv(0.3f, 0.8f, 0.9f, 0.5f);
-  auto& rainbow = o.addComponent<RainbowTextController>();
+  auto& rainbow = o.addComponent<ui::RainbowTextController>();
   const float dt = 0.1f;
   fx.world.tick(dt);
   ASSERT_TRUE(rainbow.init);
@@ -74,14 +76,14 @@ class EffectsParticleAttractor : public ::testing::Test {
     money->maxParticles = 64;
     auto& spot = fx.world.createObject("Spot");
     spot.setPosition({0, 10, 0});
-    attractor = &spot.addComponent<ParticleAttractor>();
+    attractor = &spot.addComponent<ui::ParticleAttractor>();
     attractor->AffectedParticles = money;
     attractor->delay = 0.5f;
   }
 
   EffectsWorld fx;
   eng::ParticleSystem* money = nullptr;
-  ParticleAttractor* attractor = nullptr;
+  ui::ParticleAttractor* attractor = nullptr;
 };
 
 TEST_F(EffectsParticleAttractor, PullsEveryLiveParticleTowardTheSpotAtOnceAfterCreation) {

@@ -15,6 +15,8 @@
 #include "ui/camera_size.h"
 #include "ui/notch_preview.h"
 
+using ui::NotchPreview;
+
 namespace {
 
 using test::GameApp;
@@ -36,7 +38,7 @@ TEST(FitCameraSize, FollowsTheScreensRatioAtStartAndWhenTheSizeChanges) {
     GameApp game("", [&](eng::World& w) { w.screen().setSize(start.width, start.height); });
     auto& gc = game.untilGameScene();
     game.frames(2);
-    auto* fit = gc.mainCam->object().getComponent<CameraSize>();
+    auto* fit = gc.mainCam->object().getComponent<ui::CameraSize>();
     ASSERT_NE(fit, nullptr);
     ASSERT_TRUE(fit->particleHolder);
     for (const ScreenCase& c : {start, kScreens[0], kScreens[1]}) {
@@ -59,7 +61,7 @@ TEST(FitButtonCellSize, ShrinksTheCellsAsTheScreenGetsTaller) {
   ui_game_test::EffectsWorld fx;
   auto& o = fx.world.createObject("Grid");
   auto& grid = o.addComponent<eng::ui::GridLayout>();
-  o.addComponent<ButtonCellSize>();
+  o.addComponent<ui::ButtonCellSize>();
   for (const ScreenCase& c : kScreens) {
     fx.world.screen().setSize(c.width, c.height);
     fx.world.tick(1.0f / 60);
@@ -78,7 +80,7 @@ TEST(FitButtonCellSize, TheSettingsGridFitsTheScreen) {
   game.frames(1);
   eng::Object* grid = gc.settingsUI->findChild("Toggles");
   ASSERT_NE(grid, nullptr);
-  auto* fit = grid->getComponent<ButtonCellSize>();
+  auto* fit = grid->getComponent<ui::ButtonCellSize>();
   ASSERT_NE(fit, nullptr);
   const float shrink = 2340.0f / 1080 * 5.62f / 10;
   EXPECT_NEAR(grid->getComponent<eng::ui::GridLayout>()->cellSize.x, fit->_cellSize1080P.x / shrink, 1e-3f);
@@ -147,7 +149,7 @@ TEST(FitSafeArea, TheNotchPreviewInsetsTheScreensAndComesBack) {
 TEST(FitSceneWiring, TheCameraShakesForTheGuillotine) {
   GameApp game;
   auto& gc = game.untilGameScene();
-  auto* shake = gc.mainCam->object().getComponent<CameraShake>();
+  auto* shake = gc.mainCam->object().getComponent<ui::CameraShake>();
   ASSERT_NE(shake, nullptr);
   EXPECT_EQ(shake->camTransform.get(), &gc.mainCam->object());
   ASSERT_TRUE(gc.guillotine);

@@ -27,7 +27,7 @@ class Juice : public UiTest {
 };
 
 TEST_F(Juice, AHeldButtonIsDrawnSmallerAndSpringsBackWhileItsTapLandsAsBefore) {
-  auto& look = canvasObject.addComponent<ButtonPressLook>();
+  auto& look = canvasObject.addComponent<ui::ButtonPressLook>();
   eng::ui::Button& button = addButton("A", 100, 100, 200, 100);
   const int& clicks = countClicks(button);
   const eng::ui::Rect before = eng::ui::screenRect(button.object());
@@ -38,7 +38,7 @@ TEST_F(Juice, AHeldButtonIsDrawnSmallerAndSpringsBackWhileItsTapLandsAsBefore) {
   frames(10);
   const auto* drawn = button.object().getComponent<eng::ui::Presentation>();
   ASSERT_NE(drawn, nullptr);
-  EXPECT_NEAR(drawn->scale, ButtonPressLook::kPressedScale, 0.02f);
+  EXPECT_NEAR(drawn->scale, ui::ButtonPressLook::kPressedScale, 0.02f);
   EXPECT_EQ(eng::ui::screenRect(button.object()).width, before.width)
       << "hit tests see the button's own size";
   up(x, y);
@@ -57,7 +57,7 @@ TEST_F(Juice, APanelEasesInEachTimeItOpensAndItsControlsTakeTapsAtOnce) {
   eng::Object& panel = world.createObject("Panel", &canvasObject);
   place(panel, 0, 0, 500, 500);
   auto& drawn = panel.addComponent<eng::ui::Presentation>();
-  panel.addComponent<EaseIn>();
+  panel.addComponent<ui::EaseIn>();
   eng::ui::Button& close = addButton("Close", 100, 100, 200, 100, &panel);
   const int& clicks = countClicks(close);
   panel.setActive(false);
@@ -85,7 +85,7 @@ TEST_F(Juice, ACounterTicksWhileItsTextCountsAtMostEveryInterval) {
   auto& text = o.addComponent<eng::ui::Text>();
   text.text = "$100";
   auto& source = o.addComponent<eng::AudioSource>();
-  auto& tick = o.addComponent<CounterTick>();
+  auto& tick = o.addComponent<ui::CounterTick>();
   tick.text = &text;
   tick.source = &source;
   tick.clip = content::synthesise(content::counterTickSound());

@@ -8,6 +8,7 @@
 #include "ui/ui_main_menu.h"
 
 namespace keys = core::keys;
+using ui::UI_MainMenu;
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(MenuScreen, EveryControlOfTheMenuTheSettingsAndTheRatePopupIsBound) {
   game.click("SettingsButton");
   unbound("settings");
   game.click("SettingsUI/BackButton");
-  gc.object().addComponent<RateUsPrompt>().OnRatePopUp();
+  gc.object().addComponent<ui::RateUsPrompt>().OnRatePopUp();
   game.frames(1);
   unbound("rate popup");
 }

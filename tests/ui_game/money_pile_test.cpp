@@ -15,6 +15,8 @@
 #include "ui/add_mesh_collider.h"
 #include "ui/total_money_container_controller.h"
 
+using ui::TotalMoneyContainerController;
+
 namespace {
 
 using ui_game_test::EffectsWorld;
@@ -33,7 +35,7 @@ class EffectsMoneyPile : public ::testing::Test {
     for (const char* name : {"Ones", "Tens", "Hundreds"}) {
       auto& bundle = fx.world.createTemplate(name);
       bundle.addComponent<eng::MeshFilter>(eng::makeBox({1.6f, 0.3f, 0.8f}));
-      bundle.addComponent<AddMeshCollider>();
+      bundle.addComponent<ui::AddMeshCollider>();
       pile->visuals.push_back(bundle.ref());
     }
   }

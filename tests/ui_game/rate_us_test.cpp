@@ -17,6 +17,7 @@
 #include "ui/rate_us_prompt.h"
 
 namespace keys = core::keys;
+using ui::RateUsPrompt;
 
 namespace {
 

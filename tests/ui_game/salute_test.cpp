@@ -7,6 +7,8 @@
 #include "tests/ui_game/effects_world.h"
 #include "ui/salute_particles_controller.h"
 
+using ui::SaluteParticlesController;
+
 namespace {
 
 using ui_game_test::EffectsWorld;

@@ -22,7 +22,12 @@
 #include "ui/ui_settings.h"
 
 namespace keys = core::keys;
+namespace settings_texts = ui::settings_texts;
 using publisher::GlobalManager;
+using ui::BoardsAccount;
+using ui::BoardsSettingsRow;
+using ui::LeaderboardScreen;
+using ui::UI_Settings;
 
 namespace {
 
@@ -102,7 +107,7 @@ void expectShows(const UI_Settings& settings, const Setting& s, bool on) {
   EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, on)) << s.button << " icon 1, on " << on;
   const eng::Object* onOff = o.findChild("Switch");
   ASSERT_NE(onOff, nullptr) << s.button;
-  EXPECT_EQ(onOff->getComponent<ToggleSwitch>()->on(), on) << s.button << " switch";
+  EXPECT_EQ(onOff->getComponent<ui::ToggleSwitch>()->on(), on) << s.button << " switch";
 }
 
 TEST(SettingsToggles, EachSwitchesItsLabelIconsKeyAndTheLiveSetting) {
@@ -134,7 +139,7 @@ TEST(SettingsToggles, TheStoredSettingsShowWhenThePanelOpens) {
     for (const Setting& s : kSettings) {
       EXPECT_EQ((settings.*s.text)->text, value ? s.label.on : s.label.off) << s.button;
       const eng::Object& o = *(settings.*s.object);
-      EXPECT_EQ(o.findChild("Switch")->getComponent<ToggleSwitch>()->on(), value == 1) << s.button;
+      EXPECT_EQ(o.findChild("Switch")->getComponent<ui::ToggleSwitch>()->on(), value == 1) << s.button;
       EXPECT_EQ(o.child(1)->activeSelf(), expectedShown(s.icon1, value == 1)) << s.button;
       if (s.icon0 == Icon::WhenOn || s.icon0 == Icon::WhenOff) {
         EXPECT_EQ(o.child(0)->activeSelf(), expectedShown(s.icon0, value == 1)) << s.button;
@@ -458,7 +463,7 @@ TEST(NameEntry, TypedOnTheKeyboardFromTheBoardsAndTheSettings) {
   GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
   openSettings(game);
   auto* screen = game.world().find("Canvas/LeaderboardScreen")->getComponent<LeaderboardScreen>();
-  auto* entry = game.world().findComponent<TextEntry>();
+  auto* entry = game.world().findComponent<ui::TextEntry>();
   ASSERT_TRUE(screen && entry);
   game.click("SettingsUI/Toggles/LeaderboardButton");
   game.frames(1);
@@ -520,7 +525,7 @@ TEST(BoardsAccount, ShowsACodeAndTakesOneTypedOnTheKeyboard) {
   GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
   openSettings(game);
   auto* account = game.world().findComponent<BoardsAccount>();
-  auto* entry = game.world().findComponent<TextEntry>();
+  auto* entry = game.world().findComponent<ui::TextEntry>();
   game.click("SettingsUI/BoardsRow/Account");
   const std::string card = "Canvas/LeaderboardScreen/Account/Card/Panel/";
   game.click(card + "ShowCode");

@@ -121,7 +121,7 @@ void Runner::askConsentWhenScripted() {
   const bool answers = std::any_of(actions_.begin(), actions_.end(), [](const ScriptAction& a) {
     return a.verb == "click" && !a.args.empty() && a.args[0].find(kConsentPageName) != std::string::npos;
   });
-  if (auto* page = app_->world().findComponent<ConsentScreen>())
+  if (auto* page = app_->world().findComponent<ui::ConsentScreen>())
     page->askAtFirstLaunch = answers || start_.asksConsent;
 }
 
