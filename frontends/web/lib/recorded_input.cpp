@@ -27,7 +27,7 @@ void act(const RecordedInput& t, const char* verb, std::optional<eng::Vec2> page
   t.act(verb, {std::to_string(std::lround(at.x)), std::to_string(size.height - std::lround(at.y))});
 }
 
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+EM_BOOL onRecordedTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   auto& t = *static_cast<RecordedInput*>(user);
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND) t.onGesture();
   const bool hidden = t.ignore();
@@ -52,7 +52,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
   return EM_TRUE;
 }
 
-EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+EM_BOOL onRecordedMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   auto& t = *static_cast<RecordedInput*>(user);
   if (pointer.byFinger) return EM_FALSE;
   const eng::Vec2 at{static_cast<float>(e->clientX), static_cast<float>(e->clientY)};
@@ -76,7 +76,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   return EM_FALSE;  // the page may want its own mouseup (outside the canvas)
 }
 
-EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
+EM_BOOL onRecordedKey(int, const EmscriptenKeyboardEvent* e, void* user) {
   auto& t = *static_cast<RecordedInput*>(user);
   if (std::strcmp(e->key, "Enter") != 0 && std::strcmp(e->code, "NumpadEnter") != 0) return EM_FALSE;
   t.onGesture();
@@ -86,6 +86,8 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
 
 }  // namespace
 
-void listenForRecordedInput(RecordedInput& target) { listenOnPage(&target, onTouch, onMouse, onKey); }
+void listenForRecordedInput(RecordedInput& target) {
+  listenOnPage(&target, onRecordedTouch, onRecordedMouse, onRecordedKey);
+}
 
 }  // namespace web
