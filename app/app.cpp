@@ -8,6 +8,8 @@
 
 namespace app {
 
+using UPM::ZentropeStarterKit::KitState;
+
 App::App(AppConfig config) : config_(std::move(config)) {
   eng::WorldConfig wc;
   wc.seed = config_.seed;
@@ -30,7 +32,13 @@ App::App(AppConfig config) : config_(std::move(config)) {
 
 App::~App() = default;
 
+void App::frame(float dt) {
+  KitState::Running running(KitState::of(*world_));
+  world_->tick(dt);
+}
+
 void App::setPaused(bool paused) {
+  KitState::Running running(KitState::of(*world_));
   if (paused) world_->prefs().save();
   // The ad service hears it through the ad controller on the global manager.
   if (auto* ads = world_->findComponent<publisher::ISController>()) ads->OnApplicationPause(paused);

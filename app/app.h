@@ -42,8 +42,8 @@ class App {
 
   eng::World& world() { return *world_; }
   const AppConfig& config() const { return config_; }
-  // Runs one frame of dt seconds.
-  void frame(float dt) { world_->tick(dt); }
+  // Runs one frame of dt seconds, with this world's publisher kit the live one.
+  void frame(float dt);
   // Pause and resume from the front end: the store is flushed on pause.
   void setPaused(bool paused);
 

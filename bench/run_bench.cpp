@@ -30,6 +30,8 @@
 #include "run/game_controller.h"
 #include "run/round_steps.h"
 
+using run::GameController;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -64,15 +66,15 @@ void useMotorHaptics(eng::World& world) {
 // Plays until a boss step with three blades and forty bills is in view.
 GameController* bossStep(app::App& app) {
   eng::World& world = app.world();
-  for (int i = 0; i < 120 && !findGameController(world); ++i) app.frame(kFrame);
-  GameController* gc = findGameController(world);
+  for (int i = 0; i < 120 && !run::findGameController(world); ++i) app.frame(kFrame);
+  GameController* gc = run::findGameController(world);
   if (!gc) return nullptr;
   app.frame(kFrame);
   if (auto* play = eng::ui::findButton(world, "PlayButton"))
     world.module<eng::ui::EventSystem>().click(*play);
   for (int tries = 0; tries < 50; ++tries) {
     gc->runState().roundStep = gc->runState().stepsInRound;
-    RoundSteps& steps = *gc->roundSteps();
+    run::RoundSteps& steps = *gc->roundSteps();
     while (steps.billCount() > 0)
       if (eng::Object* bill = steps.takeTopBill()) world.destroy(*bill);
     gc->cancelInvoke();

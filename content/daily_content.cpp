@@ -17,6 +17,7 @@
 using daily::DailyMissions;
 using daily::DailyRewards;
 using progression::Quest;
+using run::GameController;
 
 namespace content {
 

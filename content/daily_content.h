@@ -9,7 +9,9 @@
 #include "engine/core/world.h"
 #include "progression/quest.h"
 
+namespace run {
 class GameController;
+}  // namespace run
 
 namespace content {
 
@@ -113,9 +115,9 @@ inline constexpr float kMissionBarFillingSpeed = 1.5f;
 // The menu's missions button (with its count and badge) and daily button
 // (with its countdown and badge). Adds the daily components to the game
 // controller's object; call it while building the menu.
-void buildDailyMenuButtons(eng::World& w, eng::Object& menu, GameController& gc);
+void buildDailyMenuButtons(eng::World& w, eng::Object& menu, run::GameController& gc);
 // The missions panel and the daily rewards panel under the canvas, wired to
 // the components the menu buttons added.
-void buildDailyPanels(eng::World& w, eng::Object& canvas, GameController& gc);
+void buildDailyPanels(eng::World& w, eng::Object& canvas, run::GameController& gc);
 
 }  // namespace content

@@ -45,6 +45,7 @@
 #include "ui/total_money_container_controller.h"
 
 using core::SoundManager;
+using run::GameController;
 using ui::Toast;
 
 namespace content {
@@ -194,7 +195,7 @@ void buildPlayScreen(eng::World& w, eng::Object& canvas, GameController& gc, Scr
   gc.gameUI = game.ref();
   // The round, its steps or the boss bar, and the next round's number over the crowd.
   makeTopBand(w, "HudBand", game, 330);
-  RoundSteps& steps = *gc.roundSteps();
+  run::RoundSteps& steps = *gc.roundSteps();
   auto& round = withOutline(makeLabel(w, "RoundLabel", game, {{0, 820}, {800, 90}}, "round 1", 64, kWhite));
   auto& nextRound = withOutline(makeLabel(w, "NextRound", game, {{420, 720}, {160, 80}}, "2", 48, kWhite));
   buildProgressBars(w, game, steps);
@@ -227,7 +228,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& collect = makeButton(w, "CollectButton", gameover, {{0, -420}, {520, 140}}, "", kGreen, 56);
   auto& claim = *collect.object().findChild("Label")->getComponent<eng::ui::Text>();
   claim.text = "COLLECT";
-  CutRevive& cutRevive = *gc.cutRevive();
+  run::CutRevive& cutRevive = *gc.cutRevive();
   cutRevive.setGameOverScreen(gameover, record.object(), round, earned, collect, claim, twice);
 
   auto& revive = makeGroup(w, "ReviveUI", canvas);
@@ -240,7 +241,7 @@ void buildReviveAndGameover(eng::World& w, eng::Object& canvas, GameController& 
   auto& card = makeCard(w, "ReviveCard", revive, {{0, 60}, {780, 960}});
   addCardHeader(w, card, "CONTINUE?");
   auto& countdown = revive.addComponent<ui::CountdownRing>();
-  countdown.seconds = run_tuning::kReviveTimeout;
+  countdown.seconds = run::tuning::kReviveTimeout;
   countdown.ring = &makeRing(w, "TimeLeft", card.object(), {{0, 170}, {250, 250}}, kGreen);
   countdown.count =
       &makeLabel(w, "Count", *countdown.ring->object().parent(), {{0, 0}, {150, 130}}, "", 96, kWhite);
@@ -418,22 +419,22 @@ void buildGameScene(eng::World& w, const MoneyAssets& money) {
   addGlobalManager(w, money);
   SoundManager& sound = addSoundManager(w);
 
-  auto& arm = w.createObject(run_names::kGameController);
+  auto& arm = w.createObject(run::names::kGameController);
   arm.setLocalPosition({0, 1, -3});
   // The outfit and the money display first: the outfit offers the hand to the shop before the
   // controller dresses it, and the display watches the wallet before the daily missions do.
-  auto& outfit = arm.addComponent<ArmOutfit>();
-  auto& display = arm.addComponent<MoneyDisplay>();
+  auto& outfit = arm.addComponent<run::ArmOutfit>();
+  auto& display = arm.addComponent<run::MoneyDisplay>();
   auto& gc = arm.addComponent<GameController>();
   gc.setOutfit(outfit);
   gc.setMoneyDisplay(display);
-  auto& wheels = arm.addComponent<RewardWheels>();
+  auto& wheels = arm.addComponent<run::RewardWheels>();
   gc.setRewardWheels(wheels);
   wheels.setController(gc);
-  auto& steps = arm.addComponent<RoundSteps>();
+  auto& steps = arm.addComponent<run::RoundSteps>();
   gc.setRoundSteps(steps);
   steps.setController(gc);
-  auto& cutRevive = arm.addComponent<CutRevive>();
+  auto& cutRevive = arm.addComponent<run::CutRevive>();
   gc.setCutRevive(cutRevive);
   cutRevive.setController(gc);
   gc.sm = &sound;

@@ -464,7 +464,7 @@ void buildGaugesAndFlash(eng::World& w, GuillotineController& g) {
 
 // The guillotine scrolls the crowd backdrop along x in its parent's space with
 // y and z at 0, so a backdrop standing on its own gets a holder at its place.
-void holdCrowd(eng::World& w, GameController& gc) {
+void holdCrowd(eng::World& w, run::GameController& gc) {
   eng::Object* crowd = gc.background.get();
   if (!crowd || crowd->parent()) return;
   auto& holder = w.createObject("Crowd");
@@ -475,7 +475,7 @@ void holdCrowd(eng::World& w, GameController& gc) {
 
 }  // namespace
 
-GuillotineController& buildGuillotine(eng::World& w, GameController& gc) {
+GuillotineController& buildGuillotine(eng::World& w, run::GameController& gc) {
   auto& controller = w.createObject("Guillotine");
   controller.setLocalPosition(GuillotineController::kStartPosition);
   auto& g = controller.addComponent<GuillotineController>();

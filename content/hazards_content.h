@@ -8,7 +8,9 @@
 
 #include "engine/core/world.h"
 
+namespace run {
 class GameController;
+}  // namespace run
 
 namespace hazards {
 class GuillotineController;
@@ -123,6 +125,6 @@ inline const std::vector<TablePiece>& tablePieces() {
 inline constexpr float kGaugeSize = 120;
 
 // Builds the guillotine with its templates, effects and gauges and wires it to the controller.
-hazards::GuillotineController& buildGuillotine(eng::World& w, GameController& gc);
+hazards::GuillotineController& buildGuillotine(eng::World& w, run::GameController& gc);
 
 }  // namespace content

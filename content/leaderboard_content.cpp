@@ -49,8 +49,8 @@ void buildTabs(eng::World& w, eng::Object& panel, LeaderboardScreen& screen) {
     void (LeaderboardScreen::*show)();
   };
   const BoardTab boards[] = {
-      {run_tuning::kStageBoard, "round", "BestRound", "BEST ROUND", -215, &LeaderboardScreen::ShowBestRound},
-      {run_tuning::kScoreBoard, "score", "BestScore", "BEST SCORE", 215, &LeaderboardScreen::ShowBestScore},
+      {run::tuning::kStageBoard, "round", "BestRound", "BEST ROUND", -215, &LeaderboardScreen::ShowBestRound},
+      {run::tuning::kScoreBoard, "score", "BestScore", "BEST SCORE", 215, &LeaderboardScreen::ShowBestScore},
   };
   for (const BoardTab& b : boards) {
     auto& tab = makeButton(w, b.name, panel, {{b.x, 610}, {420, 96}}, b.label, kCard, 44);

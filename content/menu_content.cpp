@@ -35,6 +35,7 @@
 #include "ui/ui_main_menu.h"
 #include "ui/ui_settings.h"
 
+using run::GameController;
 using ui::BoardsSettingsRow;
 using ui::ClipBetweenUi;
 using ui::UI_MainMenu;
@@ -133,7 +134,7 @@ void buildSalute(eng::World& w, GameController& gc, eng::Object& holder) {
   ps.shape.angle = 20;
   ps.colorOverLifetime = {true, eng::Color::white(), {1, 1, 1, 0}};
   gc.saluteParticles = &o.addComponent<ui::SaluteParticlesController>();
-  if (auto* cheats = gc.getComponent<HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
+  if (auto* cheats = gc.getComponent<run::HiddenCheats>()) cheats->setSalute(*gc.saluteParticles);
   gc.rewardWheels()->setSalute(*gc.saluteParticles);
 }
 
@@ -285,7 +286,7 @@ void buildScreenEffects(eng::World& w, GameController& gc) {
 
   // Safe-area fitting of every full-screen group, and the notch it simulates.
   // Top elements keep to the safe area's top and bottom controls to its foot.
-  const CutRevive& cutRevive = *gc.cutRevive();
+  const run::CutRevive& cutRevive = *gc.cutRevive();
   for (const eng::Ref<eng::Object>& group :
        {gc.menuUI, gc.gameUI, eng::Ref<eng::Object>(cutRevive.gameOverScreen()),
         eng::Ref<eng::Object>(cutRevive.reviveOffer()), eng::Ref<eng::Object>(cutRevive.overlay()), gc.shopUI,

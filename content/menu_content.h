@@ -11,7 +11,9 @@
 #include "content/hazards_content.h"
 #include "engine/core/world.h"
 
+namespace run {
 class GameController;
+}  // namespace run
 
 namespace ui {
 class TotalMoneyContainerController;
@@ -118,15 +120,15 @@ inline constexpr eng::Color kConfettiB{0.3f, 0.85f, 1, 1};
 inline constexpr float kMoneyAttractDelay = 0.6f;
 
 // The best-round and money labels of the main menu, and its refresh component.
-void buildMenuLabels(eng::World& w, eng::Object& menu, GameController& gc);
+void buildMenuLabels(eng::World& w, eng::Object& menu, run::GameController& gc);
 // The settings panel's contents: title, the five toggles and the leaderboard
 // button in a grid, and the back button.
-void buildSettingsPanel(eng::World& w, eng::Object& panel, GameController& gc);
+void buildSettingsPanel(eng::World& w, eng::Object& panel, run::GameController& gc);
 // The money pile on the menu with its bundle templates.
 ui::TotalMoneyContainerController& buildMoneyPile(eng::World& w);
 // Once every screen is built: the main menu's references, safe-area fitting of
 // the full-screen groups with the notch preview, camera fitting, confetti, the
 // money attractor, the camera shake and the saved sound setting.
-void buildScreenEffects(eng::World& w, GameController& gc);
+void buildScreenEffects(eng::World& w, run::GameController& gc);
 
 }  // namespace content

@@ -8,7 +8,7 @@
 namespace content {
 
 eng::ParticleSystem& addStumpBlood(eng::World& w, eng::Object& fixed) {
-  auto& o = w.createObject(run_names::kArmBlood, &fixed);
+  auto& o = w.createObject(run::names::kArmBlood, &fixed);
   o.setLocalPosition({0, 0, 0.8f});
   auto& blood = o.addComponent<eng::ParticleSystem>();
   blood.playOnAwake = false;
@@ -26,7 +26,7 @@ eng::ParticleSystem& addStumpBlood(eng::World& w, eng::Object& fixed) {
 
 eng::Object& addCuttablePart(eng::World& w, eng::Object& armPiece) {
   // The part lies along its own y axis; its z is down, so the back of the hand faces the camera.
-  auto& cuttable = w.createObject(run_names::kArmCuttable, &armPiece);
+  auto& cuttable = w.createObject(run::names::kArmCuttable, &armPiece);
   cuttable.setLocalPosition({0, 0, 0.2f});
   cuttable.setLocalEulerAngles({90, 0, 0});
   cuttable.setTag(hazards::names::kPlayerTag);

@@ -40,6 +40,9 @@
 using daily::DailyMissions;
 using progression::FortuneWheelController;
 using progression::TrophiesController;
+using run::GameController;
+using run::HiddenCheats;
+using run::RewardWheels;
 
 namespace content {
 
@@ -98,10 +101,10 @@ void buildLevelBar(eng::World& w, GameController& gc) {
   const eng::Ref<eng::Object> bossPanel = gc.rewardWheels()->bossPanel();
   band.covering = {
       {gc.gameUI, reviveOffer, gc.shopUI, gc.trophiesUI, gc.settingsUI, bossPanel, missions, rewards}, {}};
-  gc.object().addComponent<ShoutTally>();
-  auto& feed = gc.object().addComponent<ShoutFeed>();
+  gc.object().addComponent<run::ShoutTally>();
+  auto& feed = gc.object().addComponent<run::ShoutFeed>();
   feed.panels = {{reviveOffer, gc.settingsUI, bossPanel, missions, rewards}, {services::kRatePopupName}};
-  const RoundSteps& steps = *gc.roundSteps();
+  const run::RoundSteps& steps = *gc.roundSteps();
   if (steps.bossName()) feed.ceiling.push_back(steps.bossName()->object().ref());
   for (eng::Object* bar : {steps.stepBarGroup(), steps.bossBarGroup()})
     if (bar) feed.ceiling.push_back(bar->ref());
@@ -133,7 +136,7 @@ void buildShowOffs(eng::World& w, GameController& gc) {
   std::vector<eng::Ref<eng::Object>> showOffs;
   showOffs.reserve(kShowOffTiers);
   for (int tier = 0; tier < kShowOffTiers; ++tier) showOffs.push_back(buildShowOff(w, tier).ref());
-  if (ArmOutfit* outfit = gc.outfit())
+  if (run::ArmOutfit* outfit = gc.outfit())
     outfit->setShowOffs(std::move(showOffs), w.createObject("ShowOffHolder"));
 
   auto burst = [&w](const std::string& name, Color a, Color b, float speed, int count) -> eng::Object& {
@@ -300,7 +303,7 @@ void buildTrophyRoom(eng::World& w, GameController& gc) {
   lit->emission = kLitPlinthGlow;
   trophies->litPlinthMaterial = lit;
   trophies->rarityLooks.clear();
-  for (const run_tuning::Rarity& r : run_tuning::kRarities)
+  for (const run::tuning::Rarity& r : run::tuning::kRarities)
     trophies->rarityLooks.push_back({rarityName(r.text), eng::lerp(r.color, kWhite, 0.35f)});
   trophies->pc = gc.progressController;
   trophies->topMoneyCanvas = gc.topMoneyCanvas;

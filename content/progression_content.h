@@ -11,7 +11,9 @@
 #include "content/hazards_content.h"
 #include "engine/core/world.h"
 
+namespace run {
 class GameController;
+}  // namespace run
 
 namespace content {
 
@@ -57,6 +59,6 @@ inline constexpr float kShowOffSize = 0.75f;
 
 // Wires everything above into the game scene; the scene's screens, the trophy
 // room object and the wheel panels must exist.
-void buildProgression(eng::World& w, GameController& gc);
+void buildProgression(eng::World& w, run::GameController& gc);
 
 }  // namespace content

@@ -239,19 +239,19 @@ void accessory(eng::World& w, eng::Object& skin, const SkinLook& look) {
 void arm(eng::World& w, eng::Object& skin, const SkinLook& look) {
   auto flesh = paint("Hand", look.hand, 0.3f, look.glow);
   auto glove = paint("Glove", look.glove, 0.35f, look.glow);
-  auto& armPiece = w.createObject(run_names::kArm, &skin);
-  auto& fixed = part(w, armPiece, run_names::kArmFixed, eng::makeBox({1, 1, 1.6f}), flesh, {0, 0, -0.6f});
+  auto& armPiece = w.createObject(run::names::kArm, &skin);
+  auto& fixed = part(w, armPiece, run::names::kArmFixed, eng::makeBox({1, 1, 1.6f}), flesh, {0, 0, -0.6f});
   addStumpBlood(w, fixed);
 
   auto& cuttable = addCuttablePart(w, armPiece);
   part(w, cuttable, "Forearm", eng::makeBox({0.9f, 2, 0.9f}), flesh, {0, 1, 0});
-  auto& idle = w.createObject(run_names::kHandIdle, &cuttable);
+  auto& idle = w.createObject(run::names::kHandIdle, &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
   part(w, idle, "Palm", eng::makeBox({1.2f, 0.7f, 0.35f}), glove);
   for (int i = 0; i < 4; ++i)
     part(w, idle, "Finger" + std::to_string(i), eng::makeCapsule(0.1f, 0.6f), glove,
          {-0.42f + 0.28f * static_cast<float>(i), 0.6f, 0});
-  auto& grab = w.createObject(run_names::kHandGrab, &cuttable);
+  auto& grab = w.createObject(run::names::kHandGrab, &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
   part(w, grab, "Fist", eng::makeSphere(0.6f), glove);
   grab.setActive(false);

@@ -26,6 +26,8 @@
 #include "run/scene_names.h"
 
 using publisher::GlobalManager;
+using run::CutRevive;
+using run::GameController;
 
 namespace content {
 
@@ -98,7 +100,7 @@ void buildShoutTemplate(eng::World& w, GameController& gc) {
       .addProperty("", "rise", eng::Curve({{0, 0}, {1, 140}}))
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.6f, 1}, {1, 0}}))
       .addEvent(1.0f, hazards::names::kPrintEvent);
-  text.addComponent<eng::Animator>(single(run_names::kShoutState, clip));
+  text.addComponent<eng::Animator>(single(run::names::kShoutState, clip));
   text.addComponent<hazards::ShoutController>();
   gc.shoutTemplate = root.ref();
 }
@@ -132,7 +134,7 @@ void buildFishRod(eng::World& w, GameController& gc) {
       .addRotation("Swing", {{0, {0, 0, -10}}, {1.2f, {0, 0, 10}}, {2.5f, {0, 0, -10}}}, eng::Axes::Z,
                    eng::Interpolation::Eased);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Hidden", hidden).on(run_names::kFishRodShowTrigger, "Shown");
+  controller->addState("Hidden", hidden).on(run::names::kFishRodShowTrigger, "Shown");
   controller->addState("Shown", shown).then("Hidden");
   rod.addComponent<eng::Animator>(controller);
   gc.roundSteps()->setFishRod(rod);
@@ -176,15 +178,15 @@ void buildArm(eng::World& w, GameController& gc) {
                          {0, 0, -1 - kSleeveLength / 2});
   makeProp(w, "Cuff", &shirt, eng::makeBox({kSleeveWidth + 0.1f, kSleeveWidth + 0.1f, 0.35f}), kCuff,
            {0, 0, kSleeveLength / 2 - 0.1f});
-  auto& armPiece = w.createObject(run_names::kArm, skin);
+  auto& armPiece = w.createObject(run::names::kArm, skin);
   auto& fixed =
-      makeProp(w, run_names::kArmFixed, &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
+      makeProp(w, run::names::kArmFixed, &armPiece, eng::makeBox({1, 1, 1.6f}), kSkinTone, {0, 0, -0.6f});
   addStumpBlood(w, fixed);
 
   auto& cuttable = addCuttablePart(w, armPiece);
   makeProp(w, "Forearm", &cuttable, eng::makeCapsule(0.45f, 2.3f, 12, 4), kSkinTone, {0, 1, 0});
   // The open hand: a palm, four fingers spread a little, and the thumb.
-  auto& idle = w.createObject(run_names::kHandIdle, &cuttable);
+  auto& idle = w.createObject(run::names::kHandIdle, &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
   idle.setLocalScale(eng::Vec3::one() * kHandSize);
   makeProp(w, "Palm", &idle, eng::makeBox({1.15f, 0.8f, 0.38f}), kSkinTone);
@@ -197,7 +199,7 @@ void buildArm(eng::World& w, GameController& gc) {
   }
   makeProp(w, "Thumb", &idle, eng::makeCapsule(0.13f, 0.6f, 8, 3), kSkinTone, {-0.64f, 0.05f, 0}, {0, 0, 45});
   // The fist, closed on the bill it has taken.
-  auto& grab = w.createObject(run_names::kHandGrab, &cuttable);
+  auto& grab = w.createObject(run::names::kHandGrab, &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
   grab.setLocalScale(eng::Vec3::one() * kHandSize);
   makeProp(w, "Fist", &grab, eng::makeSphere(0.5f, 12, 8), kSkinTone, {});
@@ -220,15 +222,15 @@ void buildArm(eng::World& w, GameController& gc) {
   // The outfit takes its references from this tree's names when it is created.
 
   // The arm's own animations move the outfit, never the arm the controller eases.
-  auto idleClip = std::make_shared<eng::AnimationClip>(run_names::kArmIdleState, 2, true);
+  auto idleClip = std::make_shared<eng::AnimationClip>(run::names::kArmIdleState, 2, true);
   idleClip->addRotation("Skin", {{0, {0, 0, 0}}, {1, {3, 0, 0}}, {2, {0, 0, 0}}}, eng::Axes::X,
                         eng::Interpolation::Eased);
-  auto deadClip = std::make_shared<eng::AnimationClip>(run_names::kArmDeadState, 0.8f);
+  auto deadClip = std::make_shared<eng::AnimationClip>(run::names::kArmDeadState, 0.8f);
   deadClip->addRotation("Skin", {{0, {0, 0, 0}}, {0.1f, {-12, 6, 0}}, {0.3f, {8, -4, 0}}, {0.8f, {14, 0, 0}}},
                         eng::Axes::XY);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState(run_names::kArmIdleState, idleClip);
-  controller->addState(run_names::kArmDeadState, deadClip);
+  controller->addState(run::names::kArmIdleState, idleClip);
+  controller->addState(run::names::kArmDeadState, deadClip);
   arm.addComponent<eng::Animator>(controller);
 
   auto& stun = particles(w, "StunParticles", &arm, {0, 2, 1.8f});
@@ -270,7 +272,7 @@ void buildRunEffects(eng::World& w, GameController& gc) {
       if (renderer->sharedMaterial()) renderer->sharedMaterial()->color = kFloorStartColor;
 }
 
-void buildProgressBars(eng::World& w, eng::Object& playScreen, RoundSteps& steps) {
+void buildProgressBars(eng::World& w, eng::Object& playScreen, run::RoundSteps& steps) {
   // One indicator per step of a round; the last stands for the boss step.
   const GlobalManager* gm = GlobalManager::GetInstance(w);
   const int count = std::max(1, gm ? gm->savedGuillotinesInLevel : GlobalManager{}.savedGuillotinesInLevel);
@@ -300,7 +302,7 @@ void buildProgressBars(eng::World& w, eng::Object& playScreen, RoundSteps& steps
   steps.setBossBar(fill.object(), full.object(), broken.object());
 }
 
-void buildBossBlade(eng::World& w, eng::Object& playScreen, RoundSteps& steps) {
+void buildBossBlade(eng::World& w, eng::Object& playScreen, run::RoundSteps& steps) {
   // A steel band behind the "BOSS!" shout that cuts across the screen, then thins and fades.
   auto& band = makePanel(w, "BossBlade", playScreen, {{0, 80}, {1500, 60}}, kBossBladeColor);
   band.color.a = 0;  // unseen until the slash
@@ -311,7 +313,7 @@ void buildBossBlade(eng::World& w, eng::Object& playScreen, RoundSteps& steps) {
   slash->addScale("", {{0, {0, 1, 1}}, {0.15f, {1, 1, 1}}, {0.6f, {1, 0.1f, 1}}}, eng::Axes::XY)
       .addProperty("", "alpha", eng::Curve({{0, 1}, {0.3f, 1}, {0.6f, 0}}));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->addState("Rest", rest).on(run_names::kBossSlashTrigger, "Slash");
+  controller->addState("Rest", rest).on(run::names::kBossSlashTrigger, "Slash");
   controller->addState("Slash", slash).then("Rest");
   steps.setBossBlade(band.object().addComponent<eng::Animator>(controller));
 }

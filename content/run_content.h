@@ -5,9 +5,11 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace run {
 class CutRevive;
 class GameController;
 class RoundSteps;
+}  // namespace run
 
 namespace content {
 
@@ -21,14 +23,14 @@ inline constexpr eng::Color kBossBarColor{0.9f, 0.2f, 0.25f, 1};
 inline constexpr eng::Color kBossBladeColor{0.86f, 0.89f, 0.93f, 1};
 
 // The outfit tree under the controller's object, with the default pieces, and the arm's animations.
-void buildArm(eng::World& w, GameController& gc);
+void buildArm(eng::World& w, run::GameController& gc);
 // Templates and effects of the run: shouts, lose flash, fishing rod, stun and payout particles, combo looks.
-void buildRunEffects(eng::World& w, GameController& gc);
+void buildRunEffects(eng::World& w, run::GameController& gc);
 // The step bar with one indicator per step of a round, and the boss bar with its hearts, on the play screen.
-void buildProgressBars(eng::World& w, eng::Object& playScreen, RoundSteps& steps);
+void buildProgressBars(eng::World& w, eng::Object& playScreen, run::RoundSteps& steps);
 // The slash across the play screen that the boss announcement plays ("PlayAnim").
-void buildBossBlade(eng::World& w, eng::Object& playScreen, RoundSteps& steps);
+void buildBossBlade(eng::World& w, eng::Object& playScreen, run::RoundSteps& steps);
 // The revive offer's animation and controls, and the game-over buttons.
-void wireReviveAndGameover(CutRevive& cutRevive);
+void wireReviveAndGameover(run::CutRevive& cutRevive);
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "shop/shop_tuning.h"
 
 using core::ItemType;
+using run::GameController;
 using shop::ShopBase;
 using shop::ShopItem;
 using shop::ShopManager;

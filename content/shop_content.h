@@ -5,10 +5,12 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace run {
 class GameController;
+}  // namespace run
 
 namespace content {
 
-void buildShop(eng::World& w, GameController& gc);
+void buildShop(eng::World& w, run::GameController& gc);
 
 }  // namespace content

@@ -183,15 +183,15 @@ void armUnder(eng::World& w, eng::Object& arm, const ArmLook& look) {
   auto glove = paint(look.name + "/Hand", look.glove, 0.35f);
   auto detail =
       paint(look.name + "/Detail", look.detailColor, 0.6f, glows ? look.detailColor : Color::black());
-  auto& fixed = part(w, arm, run_names::kArmFixed, eng::makeBox({1, 1, 1.6f}), skin, {0, 0, -0.6f});
+  auto& fixed = part(w, arm, run::names::kArmFixed, eng::makeBox({1, 1, 1.6f}), skin, {0, 0, -0.6f});
   addStumpBlood(w, fixed);
   auto& cuttable = addCuttablePart(w, arm);
   forearm(w, cuttable, look.forearm, skin);
   armDetail(w, cuttable, look.detail, detail);
-  auto& idle = w.createObject(run_names::kHandIdle, &cuttable);
+  auto& idle = w.createObject(run::names::kHandIdle, &cuttable);
   idle.setLocalPosition({0, 2.3f, 0});
   openPose(w, idle, look.hand, glove);
-  auto& grab = w.createObject(run_names::kHandGrab, &cuttable);
+  auto& grab = w.createObject(run::names::kHandGrab, &cuttable);
   grab.setLocalPosition({0, 2.2f, 0});
   fistPose(w, grab, look.hand, glove);
   grab.setActive(false);
@@ -445,7 +445,7 @@ constexpr Vec3 kAccessoryPlace{0, 0, 0.5f};
 }  // namespace
 
 eng::Object& buildArmTemplate(eng::World& w, const ArmLook& look) {
-  eng::Object& arm = pieceRoot(w, nullptr, run_names::kArm, {});
+  eng::Object& arm = pieceRoot(w, nullptr, run::names::kArm, {});
   armUnder(w, arm, look);
   return arm;
 }
@@ -466,7 +466,7 @@ eng::Object& buildOutfitTemplate(eng::World& w, const ShirtLook& shirt, const Ar
                                  const AccessoryLook& accessory) {
   eng::Object& outfit = w.createTemplate("Skin");
   shirtUnder(w, pieceRoot(w, &outfit, "Shirt", kShirtPlace), shirt);
-  armUnder(w, pieceRoot(w, &outfit, run_names::kArm, {}), arm);
+  armUnder(w, pieceRoot(w, &outfit, run::names::kArm, {}), arm);
   accessoryUnder(w, pieceRoot(w, &outfit, "Accessory", kAccessoryPlace), accessory);
   return outfit;
 }
@@ -490,7 +490,7 @@ DefaultTemplates buildDefaultTemplates(eng::World& w, const DefaultLook& look) {
   DefaultTemplates out{};
   eng::Object& outfit = w.createTemplate("Skin");
   defaultShirtUnder(w, pieceRoot(w, &outfit, "Shirt", kShirtPlace), look.shirt);
-  armUnder(w, pieceRoot(w, &outfit, run_names::kArm, {}), look.arm);
+  armUnder(w, pieceRoot(w, &outfit, run::names::kArm, {}), look.arm);
   defaultAccessoryUnder(w, pieceRoot(w, &outfit, "Accessory", kAccessoryPlace), look.accessory);
   out[kindIndex(ItemType::Skin)] = &outfit;
   eng::Object& shirt = pieceRoot(w, nullptr, "Shirt", kShirtPlace);

@@ -17,7 +17,7 @@
 namespace content {
 
 namespace {
-bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+bool shown(const run::ObjectRef& o) { return o && o->activeInHierarchy(); }
 
 eng::Json rectJson(const eng::ui::Rect& r) {
   return eng::Json(eng::Json::Array{r.x, r.y, r.width, r.height});
@@ -44,7 +44,7 @@ eng::Json describeUi(eng::World& w) {
 }  // namespace
 
 std::string screenName(eng::World& world) {
-  GameController* gc = findGameController(world);
+  run::GameController* gc = run::findGameController(world);
   if (!gc) return "loading";
   if (const auto& popup = platform::services(world).ratePopup; popup && popup->showing()) return "rateus";
   if (eng::Object* missions = world.find(kMissionsPanelName); missions) return "missions";
@@ -67,7 +67,7 @@ std::vector<StateProbe> stateProbes(const std::shared_ptr<MoneyAssets>& money) {
               eng::Json::object().with("width", w.screen().width).with("height", w.screen().height));
   });
   probes.emplace_back([money](eng::World& w, eng::Json& state) {
-    GameController* gc = findGameController(w);
+    run::GameController* gc = run::findGameController(w);
     state.set("screenName", screenName(w));
     const ui::ConsentScreen* consent = w.findComponent<ui::ConsentScreen>();
     state.set("consentPageOpen", consent && consent->isOpen());

@@ -6,6 +6,8 @@
 #include "run/scene_names.h"
 #include "shop/shop_manager.h"
 
+namespace run {
+
 namespace keys = core::keys;
 using shop::ShopItem;
 
@@ -37,11 +39,11 @@ void ArmOutfit::onCreate() {
 // The arm's parts under an "Arm" piece, as the cut and the grab use them.
 void ArmOutfit::takeArmParts(eng::Object& arm, eng::Object& cuttable) {
   cutArm_ = cuttable.ref();
-  handIdle_ = cuttable.findChild(run_names::kHandIdle);
-  handGrab_ = cuttable.findChild(run_names::kHandGrab);
-  eng::Object* fixed = arm.findChild(run_names::kArmFixed);
+  handIdle_ = cuttable.findChild(names::kHandIdle);
+  handGrab_ = cuttable.findChild(names::kHandGrab);
+  eng::Object* fixed = arm.findChild(names::kArmFixed);
   staticArmPart_ = fixed;
-  eng::Object* blood = fixed ? fixed->findChild(run_names::kArmBlood) : nullptr;
+  eng::Object* blood = fixed ? fixed->findChild(names::kArmBlood) : nullptr;
   blood_ = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
@@ -55,21 +57,21 @@ void ArmOutfit::ResetArmReferences() {
   eng::Object* accessory = outfit->findChild(kAccessory);
   if (!accessory) {
     // The outfit may still be under construction: try again next frame.
-    cancelInvoke(run_names::kResetArmReferences);
-    invoke(run_names::kResetArmReferences, world().time().deltaTime, [this] { ResetArmReferences(); });
+    cancelInvoke(names::kResetArmReferences);
+    invoke(names::kResetArmReferences, world().time().deltaTime, [this] { ResetArmReferences(); });
     return;
   }
   accessory_ = accessory;
-  eng::Object* arm = outfit->findChild(run_names::kArm);
+  eng::Object* arm = outfit->findChild(names::kArm);
   if (!arm) return;
-  if (eng::Object* cuttable = arm->findChild(run_names::kArmCuttable)) {
+  if (eng::Object* cuttable = arm->findChild(names::kArmCuttable)) {
     cutArm_ = cuttable;
-    handIdle_ = cuttable->findChild(run_names::kHandIdle);
-    handGrab_ = cuttable->findChild(run_names::kHandGrab);
+    handIdle_ = cuttable->findChild(names::kHandIdle);
+    handGrab_ = cuttable->findChild(names::kHandGrab);
   }
-  eng::Object* fixed = arm->findChild(run_names::kArmFixed);
+  eng::Object* fixed = arm->findChild(names::kArmFixed);
   staticArmPart_ = fixed;
-  eng::Object* blood = fixed ? fixed->findChild(run_names::kArmBlood) : nullptr;
+  eng::Object* blood = fixed ? fixed->findChild(names::kArmBlood) : nullptr;
   blood_ = blood ? blood->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
@@ -93,12 +95,12 @@ void ArmOutfit::SetNewReference(ShopItem::Type type) {
 }
 
 void ArmOutfit::SetArm() {
-  eng::Object* arm = skin_ ? skin_->findChild(run_names::kArm) : nullptr;
+  eng::Object* arm = skin_ ? skin_->findChild(names::kArm) : nullptr;
   if (!arm) {
     eng::Log::error("ResetArmReferences: No arm found on skin");
     return;
   }
-  eng::Object* cuttable = arm->findChild(run_names::kArmCuttable);
+  eng::Object* cuttable = arm->findChild(names::kArmCuttable);
   if (!cuttable) {
     eng::Log::error("ResetArmReferences: No cutArm found on skin");
     return;
@@ -177,3 +179,5 @@ bool ArmOutfit::wearingFullSkin() const {
   if (shopManager_) return shopManager_->isWearingFullSkin;
   return world().prefs().getString(keys::currentItem(core::ItemType::Skin).name, "Default") != "Default";
 }
+
+}  // namespace run

@@ -18,6 +18,8 @@ namespace shop {
 class ShopManager;
 }  // namespace shop
 
+namespace run {
+
 class ArmOutfit : public eng::ComponentOf<ArmOutfit>, public shop::HandOutfit {
  public:
   // What content gives it: the shop that puts pieces on, and one decoration per tier with the
@@ -69,3 +71,5 @@ class ArmOutfit : public eng::ComponentOf<ArmOutfit>, public shop::HandOutfit {
   eng::Ref<eng::Object> staticArmPart_;
   eng::Ref<eng::ParticleSystem> blood_;
 };
+
+}  // namespace run

@@ -24,11 +24,11 @@
 #include "run/scene_names.h"
 #include "run/shout_feed.h"
 
+namespace run {
+
 namespace keys = core::keys;
 
 namespace {
-
-namespace tuning = run_tuning;
 
 void setAnchoredY(eng::Object* root, float y) {
   if (!root) return;
@@ -83,9 +83,9 @@ void clearStep(GameController& gc) {
   const int step = gc.runState().roundStep;
   gc.runState().roundStep += 1;
   if (!run::isBossStep(step, gc.runState().stepsInRound)) {
-    gc.invoke(run_names::kAwesomeShout, tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
+    gc.invoke(names::kAwesomeShout, tuning::kCheerDelay, [&gc] { gc.AwesomeShout(); });
   } else {
-    gc.invoke(run_names::kRoundShout, tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
+    gc.invoke(names::kRoundShout, tuning::kCheerDelay, [&gc] { gc.RoundShout(); });
     keys::round.write(prefs, keys::round.read(prefs) + 1);
     gc.roundSteps()->emptyBossBar();
     const int id = run::currentBossId(gc);
@@ -99,7 +99,7 @@ void clearStep(GameController& gc) {
     if (gc._dailyMissions) gc._dailyMissions->ProgressByType(progression::QuestCondition::Type::Boss, 1);
     if (RewardWheels* wheels = gc.rewardWheels()) wheels->ShowBossWheel();
   }
-  gc.invoke(run_names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.roundSteps()->InitRoundStep(); });
+  gc.invoke(names::kInitRoundStep, tuning::kNextStepDelay, [&gc] { gc.roundSteps()->InitRoundStep(); });
   if (!run::bladeExploded(gc)) run::shakeCamera(gc, tuning::kClearShakeDuration, tuning::kClearShakeAmount);
   if (gc.guillotine) gc.guillotine->Explode();
 }
@@ -198,3 +198,5 @@ void GameController::LevelUpShout() {
     run::applyShout(*shout, tuning::kLevelUpText, look);
   }
 }
+
+}  // namespace run

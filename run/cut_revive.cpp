@@ -24,13 +24,13 @@
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 
+namespace run {
+
 namespace keys = core::keys;
 using publisher::GlobalManager;
 using shop::ShopItem;
 
 namespace {
-
-namespace tuning = run_tuning;
 
 // Flings a detached piece of the hand: live physics with the cut's impulses.
 void fling(eng::Object& piece, float f) {
@@ -45,14 +45,10 @@ void fling(eng::Object& piece, float f) {
 
 }  // namespace
 
-namespace run {
-
 CutShape cutShape(float dist) {
   const float t = eng::clamp01(1 - (std::min(dist, 1.4f) + 1.4f) / 2.8f);
   return {{0, 0.44f + (1 - 0.44f) * t, 0}, {1, 2.5f + (1.8f - 2.5f) * t, 1}};
 }
-
-}  // namespace run
 
 void CutRevive::setReviveOffer(eng::Object& offer, eng::Object& skip, eng::ui::Button& revive,
                                eng::ui::Button& noThanks) {
@@ -133,8 +129,8 @@ void CutRevive::Cut(float dist) {
   }
   if (auto* haptics = platform::services(world()).haptics.get())
     haptics->impact(platform::ImpactStyle::Heavy);
-  playArm(run_names::kArmDeadState);
-  invoke(run_names::kGameplayToRevive, tuning::kCutToReviveDelay, [this] { GameplayToRevive(); });
+  playArm(names::kArmDeadState);
+  invoke(names::kGameplayToRevive, tuning::kCutToReviveDelay, [this] { GameplayToRevive(); });
 }
 
 eng::Routine CutRevive::StuntPlayer() {
@@ -185,11 +181,11 @@ void CutRevive::SetupRevive() {
   gc.StopAutograb();
   // A tap meant for the last bill must not land on the offer: it takes presses after a short guard.
   if (reviveReviveBtn_) reviveReviveBtn_->setInteractable(false);
-  invoke(run_names::kReviveGuard, tuning::kReviveTapGuard, [this] {
+  invoke(names::kReviveGuard, tuning::kReviveTapGuard, [this] {
     if (reviveReviveBtn_) reviveReviveBtn_->setInteractable(true);
   });
-  invoke(run_names::kReviveToGameover, tuning::kReviveTimeout, [this] { ReviveToGameover(); });
-  invoke(run_names::kReviveSkipSuggest, tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
+  invoke(names::kReviveToGameover, tuning::kReviveTimeout, [this] { ReviveToGameover(); });
+  invoke(names::kReviveSkipSuggest, tuning::kReviveSkipDelay, [this] { ReviveSkipSuggest(); });
 }
 
 void CutRevive::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip_, true); }
@@ -197,8 +193,8 @@ void CutRevive::ReviveSkipSuggest() { show(gameoverUI_ReviveSkip_, true); }
 void CutRevive::AcceptRevive() {
   if (!controller_) return;
   GameController& gc = *controller_;
-  cancelInvoke(run_names::kReviveGuard);
-  cancelInvoke(run_names::kReviveToGameover);
+  cancelInvoke(names::kReviveGuard);
+  cancelInvoke(names::kReviveToGameover);
   gc.askForVideo(GameController::RewardedAdsRequest::REVIVE);
   DisableReviveButtons();
 }
@@ -209,12 +205,12 @@ void CutRevive::DisableReviveButtons() {
 }
 
 void CutRevive::SkipRevive() {
-  cancelInvoke(run_names::kReviveToGameover);
+  cancelInvoke(names::kReviveToGameover);
   show(gameoverUI_Revive_, false);
 }
 
 void CutRevive::ReviveToGameover() {
-  cancelInvoke(run_names::kReviveGuard);
+  cancelInvoke(names::kReviveGuard);
   DisableReviveButtons();
   SkipRevive();
   GameToGameover();
@@ -247,7 +243,7 @@ void CutRevive::Revive() {
   RoundSteps* steps = gc.roundSteps();
   if (steps) steps->restack();
   gc.runState().isPlaying = true;
-  playArm(run_names::kArmIdleState);
+  playArm(names::kArmIdleState);
   if (reviveParticles_) reviveParticles_->object().setActive(true);
   if (steps) {
     steps->showProgressGroups();
@@ -339,3 +335,5 @@ void CutRevive::DisableGameOverButtons() {
   if (gameoverCollectBtn_) gameoverCollectBtn_->setInteractable(false);
   if (gameoverDoubleBtn_) gameoverDoubleBtn_->setInteractable(false);
 }
+
+}  // namespace run

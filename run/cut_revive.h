@@ -14,6 +14,8 @@ class Button;
 class Text;
 }  // namespace ui
 }  // namespace eng
+namespace run {
+
 class GameController;
 
 class CutRevive : public eng::ComponentOf<CutRevive> {
@@ -85,3 +87,5 @@ class CutRevive : public eng::ComponentOf<CutRevive> {
   eng::Ref<eng::ParticleSystem> reviveParticles_;
   eng::Ref<eng::Object> stunParticles_;
 };
+
+}  // namespace run

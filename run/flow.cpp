@@ -32,12 +32,14 @@
 #include "ui/rate_us_prompt.h"
 #include "ui/total_money_container_controller.h"
 
+namespace run {
+
 namespace keys = core::keys;
 using core::Action;
 using core::gameSession;
 
 GameController* findGameController(eng::World& world) {
-  eng::Object* o = world.find(run_names::kGameController);
+  eng::Object* o = world.find(names::kGameController);
   return o ? o->getComponent<GameController>() : nullptr;
 }
 
@@ -354,3 +356,5 @@ void GameController::Restart() {
   removeAdHandlers();
   world().scenes().load(1);
 }
+
+}  // namespace run

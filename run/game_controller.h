@@ -41,12 +41,6 @@ class Text;
 }  // namespace ui
 }  // namespace eng
 
-class ArmOutfit;
-class CutRevive;
-class MoneyDisplay;
-class RewardWheels;
-class RoundSteps;
-
 namespace ui {
 class LightRays;
 class SaluteParticlesController;
@@ -79,6 +73,14 @@ class TrophiesController;
 namespace hazards {
 class GuillotineController;
 }  // namespace hazards
+
+namespace run {
+
+class ArmOutfit;
+class CutRevive;
+class MoneyDisplay;
+class RewardWheels;
+class RoundSteps;
 
 using ObjectRef = eng::Ref<eng::Object>;
 
@@ -263,3 +265,5 @@ class GameController : public eng::ComponentOf<GameController>,
 
 // The controller of the loaded game scene, found by its object name.
 GameController* findGameController(eng::World& world);
+
+}  // namespace run

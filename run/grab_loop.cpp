@@ -20,6 +20,8 @@
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 
+namespace run {
+
 namespace {
 
 // The arm's rest places off play and its reach, in world units.
@@ -153,7 +155,7 @@ void GameController::onUpdate() {
 
 void GameController::EnableAutograb() {
   runState().autoGrab = true;
-  invoke(run_names::kStopAutograb, 1, [this] { StopAutograb(); });
+  invoke(names::kStopAutograb, 1, [this] { StopAutograb(); });
 }
 
 void GameController::StopAutograb() {
@@ -181,11 +183,9 @@ void GameController::PlayComboParticle(int i) {
 }
 
 void GameController::MakeArmIdle() {
-  if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
+  if (auto* animator = getComponent<eng::Animator>()) animator->play(names::kArmIdleState);
   if (outfit_) outfit_->showHolding(false);
 }
-
-namespace run {
 
 void runComboFeedback(GameController& gc) {
   const float dt = gc.world().time().deltaTime;

@@ -8,6 +8,8 @@
 #include "run/game_controller.h"
 #include "ui/salute_particles_controller.h"
 
+namespace run {
+
 namespace keys = core::keys;
 
 namespace {
@@ -62,3 +64,5 @@ void HiddenCheats::CheatUnlockAll() {
   for (int i = 0; i < core::itemKind(core::ItemType::Skin)->count; ++i) keys::bossDefeated(i).write(prefs, 1);
   if (controller_) controller_->Restart();
 }
+
+}  // namespace run

@@ -5,8 +5,6 @@
 #pragma once
 #include "engine/core/world.h"
 
-class GameController;
-
 namespace ui {
 class SaluteParticlesController;
 }  // namespace ui
@@ -14,6 +12,10 @@ class SaluteParticlesController;
 namespace progression {
 class RewardGiver;
 }  // namespace progression
+
+namespace run {
+
+class GameController;
 
 class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
  public:
@@ -41,3 +43,5 @@ class HiddenCheats : public eng::ComponentOf<HiddenCheats> {
   int lvlupCheatTaps_ = 0;
   int cheatAllCounter_ = 0;
 };
+
+}  // namespace run

@@ -11,6 +11,8 @@
 #include "run/run_tuning.h"
 #include "ui/particle_attractor.h"
 
+namespace run {
+
 using core::Action;
 using core::formatMoney;
 
@@ -61,7 +63,7 @@ eng::Routine MoneyDisplay::IncreaseMoneyText(int current, int earned) {
   const long long total = static_cast<long long>(current) + earned;
   long long shownAmount = current;
   while (shownAmount < total) {
-    shownAmount += run_tuning::kCountUpStep;
+    shownAmount += tuning::kCountUpStep;
     co_await eng::endOfFrame();
     if (text) text->text = formatMoney(shownAmount);
   }
@@ -75,8 +77,7 @@ void MoneyDisplay::SetupMoneyTween(int money) {
   if (collectMoneyParticles_) {
     auto& bursts = collectMoneyParticles_->bursts;
     if (bursts.empty()) bursts.push_back({});
-    const int count =
-        money > 0 ? (money + run_tuning::kMoneyPerParticle - 1) / run_tuning::kMoneyPerParticle : 0;
+    const int count = money > 0 ? (money + tuning::kMoneyPerParticle - 1) / tuning::kMoneyPerParticle : 0;
     bursts[0] = {0, count};
     collectMoneyParticles_->object().setActive(true);
   }
@@ -90,14 +91,14 @@ void MoneyDisplay::SetupMoneyTween(int money) {
 }
 
 eng::Routine MoneyDisplay::ActivateCollectedMoneySpot() {
-  co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
+  co_await eng::wait(tuning::kPayoutSecondPhaseDelay);
   show(collectedMoneySpot_, true);
 }
 
 eng::Routine MoneyDisplay::ActivateSecondMoneyTween() {
-  co_await eng::wait(run_tuning::kPayoutSecondPhaseDelay);
+  co_await eng::wait(tuning::kPayoutSecondPhaseDelay);
   moneyTweenPhase_ += 1;
-  co_await eng::wait(run_tuning::kPayoutParticlesLinger);
+  co_await eng::wait(tuning::kPayoutParticlesLinger);
   if (collectMoneyParticles_) collectMoneyParticles_->object().setActive(false);
 }
 
@@ -133,3 +134,5 @@ void MoneyDisplay::MoveCollectedMoneySpot(eng::Vec3 position) {
 void MoneyDisplay::moveBurst(eng::Vec3 position) {
   if (collectMoneyParticles_) collectMoneyParticles_->object().setPosition(position);
 }
+
+}  // namespace run

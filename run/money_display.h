@@ -16,6 +16,8 @@ namespace core {
 class Wallet;
 }  // namespace core
 
+namespace run {
+
 class MoneyDisplay : public eng::ComponentOf<MoneyDisplay> {
  public:
   // What content gives it: the balance at the top of the screen, the balance over the game-over
@@ -68,3 +70,5 @@ class MoneyDisplay : public eng::ComponentOf<MoneyDisplay> {
   float tempMoneyCounter2_ = 0;  // the earned amount counting down
   int moneyTweenPhase_ = 0;
 };
+
+}  // namespace run

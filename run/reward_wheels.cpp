@@ -13,6 +13,8 @@
 #include "run/run_helpers.h"
 #include "ui/salute_particles_controller.h"
 
+namespace run {
+
 using hazards::GuillotineController;
 using progression::FortuneWheelController;
 using progression::RewardGiver;
@@ -238,3 +240,5 @@ void RewardWheels::ProcessTrophyWheel() {
   show(trophies_->shareBtnObj, true);
   if (trophies_->spinWheelBtn) trophies_->spinWheelBtn->object().setActive(true);
 }
+
+}  // namespace run

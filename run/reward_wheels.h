@@ -7,8 +7,6 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 
-class GameController;
-
 namespace ui {
 class SaluteParticlesController;
 }  // namespace ui
@@ -22,6 +20,10 @@ class FortuneWheelController;
 class RewardGiver;
 class TrophiesController;
 }  // namespace progression
+
+namespace run {
+
+class GameController;
 
 class RewardWheels : public eng::ComponentOf<RewardWheels> {
  public:
@@ -79,3 +81,5 @@ class RewardWheels : public eng::ComponentOf<RewardWheels> {
   eng::Ref<ui::SaluteParticlesController> saluteParticles_;
   eng::Ref<GameController> controller_;
 };
+
+}  // namespace run

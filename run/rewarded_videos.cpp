@@ -14,6 +14,8 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
+namespace run {
+
 namespace {
 
 const char* requestName(GameController::RewardedAdsRequest r) {
@@ -61,7 +63,7 @@ void GameController::OnRewardedVideoComplete() {
     case RewardedAdsRequest::GET_MONEY:
       if (money_) money_->moveBurst({1.5f, 5.35f, -13.3f});
       MoveCollectedMoneySpot({-20, 9, 6.5f});
-      run::giveMoney(*this, run_tuning::kShopMoneyReward);
+      run::giveMoney(*this, tuning::kShopMoneyReward);
       break;
     case RewardedAdsRequest::NEW_MISSION:
       run::resetMissions(*this);
@@ -96,3 +98,5 @@ void GameController::AcceptGetMoney() {
 }
 
 void GameController::AcceptNewMissions() { askForVideo(RewardedAdsRequest::NEW_MISSION); }
+
+}  // namespace run

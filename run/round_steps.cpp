@@ -23,6 +23,8 @@
 #include "run/run_tuning.h"
 #include "run/scene_names.h"
 
+namespace run {
+
 namespace {
 
 std::string roundLabel(int step) { return "round " + std::to_string(step); }
@@ -73,7 +75,7 @@ eng::Object& RoundSteps::newBill(int index) {
   eng::Object& bill = world().instantiate(*bucksTemplate_, container, true);
   if (targetStackPosition_)
     bill.setPosition(targetStackPosition_->position() +
-                     eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(index), 0});
+                     eng::Vec3{0, tuning::kBillSpacing * static_cast<float>(index), 0});
   bill.rotate({0, static_cast<float>(world().random().range(-20, 20)), 0});
   targetStack_.push_back(bill.ref());
   return bill;
@@ -108,7 +110,7 @@ void RoundSteps::restack() {
     if (auto* body = bill->getComponent<eng::Rigidbody>()) body->setKinematic(true);
     if (targetStackPosition_)
       bill->setPosition(targetStackPosition_->position() +
-                        eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(i), 0});
+                        eng::Vec3{0, tuning::kBillSpacing * static_cast<float>(i), 0});
     bill->setLocalRotation(eng::Quat::euler({0, static_cast<float>(world().random().range(-20, 20)), 0}));
   }
 }
@@ -146,8 +148,8 @@ void RoundSteps::showRod(bool on) { show(fishRodInstance_, on); }
 void RoundSteps::placeRod() {
   if (!fishRodInstance_) return;
   fishRodInstance_->setPosition(
-      {0, run_tuning::kArmRisePerBill * static_cast<float>(targetStack_.size()) + run_tuning::kRodHeight,
-       run_tuning::kRodDepth});
+      {0, tuning::kArmRisePerBill * static_cast<float>(targetStack_.size()) + tuning::kRodHeight,
+       tuning::kRodDepth});
 }
 
 void RoundSteps::InitRoundStep() {
@@ -172,14 +174,14 @@ void RoundSteps::InitRoundStep() {
   if (ArmOutfit* outfit = gc.outfit()) outfit->showHolding(false);
   show(feverText_, false);
   show(gc.trophiesUiTag, false);
-  if (auto* animator = getComponent<eng::Animator>()) animator->play(run_names::kArmIdleState);
+  if (auto* animator = getComponent<eng::Animator>()) animator->play(names::kArmIdleState);
 
   const bool boss = run::isBossStep(state.roundStep, state.stepsInRound);
   const int round = core::keys::round.read(prefs);
   hazards::GuillotineController* guillotine = gc.guillotine.get();
   if (guillotine) {
     guillotine->ResetGuillotine(round, state.roundStep,
-                                boss ? run_tuning::kBossAppearDelay : run_tuning::kStepAppearDelay, boss);
+                                boss ? tuning::kBossAppearDelay : tuning::kStepAppearDelay, boss);
     guillotine->Launch();
   }
 
@@ -261,7 +263,7 @@ void RoundSteps::RefreshRoundProgressBar() {
 
 void RoundSteps::RefreshBg() {
   const auto [h, s, v] = eng::toHsv(startFloorColor_);
-  const float shifted = h + std::max(run_tuning::kFloorMinHueShift, world().random().value() - 0.2f);
+  const float shifted = h + std::max(tuning::kFloorMinHueShift, world().random().value() - 0.2f);
   // Step 1 keeps the floor material's own colour.
   if (core::gameSession(world()).run.roundStep >= 2)
     startFloorColor_ = eng::Color::hsv(shifted - std::floor(shifted), s, v, 1);
@@ -280,10 +282,10 @@ void RoundSteps::SetBossNameText(std::string_view name) {
 void RoundSteps::BossShout() {
   if (!controller_) return;
   GameController& gc = *controller_;
-  if (bossBladeAnimator_) bossBladeAnimator_->setTrigger(run_names::kBossSlashTrigger);
-  if (eng::Object* shout = gc.NewShout(true, 0, run_tuning::kBossY)) {
+  if (bossBladeAnimator_) bossBladeAnimator_->setTrigger(names::kBossSlashTrigger);
+  if (eng::Object* shout = gc.NewShout(true, 0, tuning::kBossY)) {
     run::anchorToTop(gc, *shout->parent());
-    run::applyShout(*shout, run_tuning::kBossText, run_tuning::kBossLook);
+    run::applyShout(*shout, tuning::kBossText, tuning::kBossLook);
   }
   if (gc.sm && gc.source && gc.sm->bossEncounter)
     gc.sm->PlaySingleClip(*gc.source, gc.sm->bossEncounter, false, false);
@@ -294,23 +296,23 @@ void RoundSteps::BossDescShout() {
   if (!controller_) return;
   GameController& gc = *controller_;
   const std::optional<run::BossRecord> boss = run::currentBoss(gc);
-  if (eng::Object* name = gc.NewShout(true, 0, run_tuning::kBossNameY)) {
+  if (eng::Object* name = gc.NewShout(true, 0, tuning::kBossNameY)) {
     run::anchorToTop(gc, *name->parent());
-    run::applyShout(*name, boss ? boss->name : std::string(), run_tuning::kBossNameLook);
+    run::applyShout(*name, boss ? boss->name : std::string(), tuning::kBossNameLook);
     // The bar's own name makes way for the announcement's.
     if (gameUI_BossName_) {
       gameUI_BossName_->object().setActive(false);
-      invoke(run_names::kShowBossName, run_tuning::kBossIntroSeconds, [this] { ShowBossName(); });
+      invoke(names::kShowBossName, tuning::kBossIntroSeconds, [this] { ShowBossName(); });
     }
   }
-  eng::Object* rarity = gc.NewShout(true, 0, run_tuning::kRarityY);
+  eng::Object* rarity = gc.NewShout(true, 0, tuning::kRarityY);
   if (!rarity) return;
   run::anchorToTop(gc, *rarity->parent());
   // A rarity outside the table gets no text: the shout keeps the template's.
-  if (boss && boss->rarity >= 0 && static_cast<std::size_t>(boss->rarity) < run_tuning::kRarityCount) {
-    const auto& r = run_tuning::kRarities[boss->rarity];
+  if (boss && boss->rarity >= 0 && static_cast<std::size_t>(boss->rarity) < tuning::kRarityCount) {
+    const auto& r = tuning::kRarities[boss->rarity];
     run::applyShout(*rarity, r.text,
-                    run_tuning::setupLook(run_tuning::kRarityFontSize, run_tuning::kRaritySpeed, r.color));
+                    tuning::setupLook(tuning::kRarityFontSize, tuning::kRaritySpeed, r.color));
   }
 }
 
@@ -326,13 +328,12 @@ eng::Routine RoundSteps::UnlockFishRod() {
 
 eng::Routine RoundSteps::ShowFishRod() {
   const core::RunState& state = core::gameSession(world()).run;
-  if (state.isDead || !state.isPlaying || world().random().range(0, 100) > run_tuning::kRodShowRoll)
-    co_return;
-  co_await eng::wait(run_tuning::kRodShowDelay);
+  if (state.isDead || !state.isPlaying || world().random().range(0, 100) > tuning::kRodShowRoll) co_return;
+  co_await eng::wait(tuning::kRodShowDelay);
   // A cut or the revive offer meanwhile stops the show.
   if (state.isDead || !fishRodInstance_ || !fishRodInstance_->activeSelf()) co_return;
   if (auto* animator = fishRodInstance_->getComponent<eng::Animator>())
-    animator->setTrigger(run_names::kFishRodShowTrigger);
+    animator->setTrigger(names::kFishRodShowTrigger);
 }
 
 eng::Routine RoundSteps::SetupProgressLine(float delay) {
@@ -342,3 +343,5 @@ eng::Routine RoundSteps::SetupProgressLine(float delay) {
   co_await eng::wait(delay);
   if (levelBar) levelBar->Setup(true);
 }
+
+}  // namespace run

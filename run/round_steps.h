@@ -17,6 +17,8 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace eng
+namespace run {
+
 class GameController;
 
 class RoundSteps : public eng::ComponentOf<RoundSteps> {
@@ -106,3 +108,5 @@ class RoundSteps : public eng::ComponentOf<RoundSteps> {
   std::vector<std::vector<eng::Ref<eng::Object>>> bucksList_;
   eng::Color startFloorColor_;
 };
+
+}  // namespace run

@@ -24,6 +24,6 @@ long long roundHalfEven(double v) {
   return static_cast<long long>(std::nearbyint(v));
 }
 
-float armHeight(int bills) { return 2.76f + run_tuning::kArmRisePerBill * static_cast<float>(bills); }
+float armHeight(int bills) { return 2.76f + tuning::kArmRisePerBill * static_cast<float>(bills); }
 
 }  // namespace run

@@ -44,9 +44,9 @@ void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop);
 // Puts a shout on the play screen at its anchored height from the top of the screen's safe area
 // (where the play screen's bars are) instead of the screen's middle.
 void anchorToTop(GameController& gc, eng::Object& shoutRoot);
-void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning::ShoutLook& look);
+void applyShout(eng::Object& shoutText, std::string_view text, const tuning::ShoutLook& look);
 // A plain bill's shout: its amount added to the tally still showing, or a new tally, over the
 // pile where the bills go (see run/shout_tally.h).
-void tallyBill(GameController& gc, const run_tuning::BillKind& kind);
+void tallyBill(GameController& gc, const tuning::BillKind& kind);
 
 }  // namespace run

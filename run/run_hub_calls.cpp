@@ -11,6 +11,8 @@
 #include "run/round_steps.h"
 #include "run/run_helpers.h"
 
+namespace run {
+
 void GameController::Cut(float dist) {
   if (cutRevive_) cutRevive_->Cut(dist);
 }
@@ -42,3 +44,5 @@ void GameController::SetShowOff(int tier) {
 void GameController::MoveCollectedMoneySpot(eng::Vec3 position) {
   if (money_) money_->MoveCollectedMoneySpot(position);
 }
+
+}  // namespace run

@@ -9,7 +9,7 @@
 
 #include "engine/core/math.h"
 
-namespace run_tuning {
+namespace run::tuning {
 
 // A shout's look. A font size or speed of 0 keeps the template's value; a
 // colour is applied only when `setColor` is on.
@@ -163,4 +163,4 @@ inline constexpr int kCountUpStep = 100;
 inline constexpr float kPayoutSecondPhaseDelay = 0.75f;
 inline constexpr float kPayoutParticlesLinger = 1;
 
-}  // namespace run_tuning
+}  // namespace run::tuning

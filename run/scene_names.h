@@ -3,7 +3,7 @@
 #pragma once
 #include "core/item_kinds.h"
 
-namespace run_names {
+namespace run::names {
 
 // The object the game controller sits on, found by this name.
 inline constexpr const char* kGameController = "Game Controller";
@@ -39,4 +39,4 @@ inline constexpr const char* kStopAutograb = "StopAutograb";
 inline constexpr const char* kResetArmReferences = "ResetArmReferences";
 inline constexpr const char* kShowBossName = "ShowBossName";
 
-}  // namespace run_names
+}  // namespace run::names

@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+namespace run {
+
 namespace {
 
 // A shout's text spans this share of its font size above and below its middle.
@@ -116,3 +118,5 @@ void ShoutFeed::onLateUpdate() {
     if (!moved) break;
   }
 }
+
+}  // namespace run

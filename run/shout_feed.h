@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/shown_watch.h"
 
+namespace run {
+
 class ShoutFeed : public eng::ComponentOf<ShoutFeed> {
  public:
   eng::ui::ShownWatch panels;                  // while one shows, shouts wait
@@ -31,3 +33,5 @@ class ShoutFeed : public eng::ComponentOf<ShoutFeed> {
   double bladeClearAt_ = -1;                   // world time when the fall's first half second is over
   std::vector<eng::Ref<eng::Object>> shouts_;  // oldest first
 };
+
+}  // namespace run

@@ -7,6 +7,8 @@
 #include "run/run_helpers.h"
 #include "run/run_tuning.h"
 
+namespace run {
+
 bool ShoutTally::add(int amount) {
   if (!text_) return false;
   total_ += amount;
@@ -24,5 +26,7 @@ void ShoutTally::onUpdate() {
       static_cast<float>(total_ - shown_) * eng::easeFactor(countRate, world().time().deltaTime);
   shown_ = std::min(total_, shown_ + std::max(1, static_cast<int>(std::ceil(step))));
   if (auto* label = text_->getComponent<eng::ui::Text>())
-    label->text = run::fillAmount(run_tuning::kPlainBill.text, shown_);
+    label->text = run::fillAmount(tuning::kPlainBill.text, shown_);
 }
+
+}  // namespace run

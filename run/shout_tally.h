@@ -5,6 +5,8 @@
 #pragma once
 #include "engine/core/world.h"
 
+namespace run {
+
 class ShoutTally : public eng::ComponentOf<ShoutTally> {
  public:
   // How quickly the shown amount eases to the total (per second; at least 1 a frame).
@@ -22,3 +24,5 @@ class ShoutTally : public eng::ComponentOf<ShoutTally> {
   int total_ = 0;
   int shown_ = 0;
 };
+
+}  // namespace run

@@ -17,6 +17,8 @@
 #include "run/shout_feed.h"
 #include "run/shout_tally.h"
 
+namespace run {
+
 eng::Object* GameController::NewShout(bool setShould2, float x, float y) {
   if (!shoutTemplate) return nullptr;
   eng::Object& root = world().instantiate(*shoutTemplate, run::rootCanvas(*this), false);
@@ -31,9 +33,7 @@ void GameController::SetupShout(eng::Object& shoutText, const std::string& text,
   run::applyShout(shoutText, text, {fontSize, speed, true, color, false, true});
 }
 
-namespace run {
-
-void applyShout(eng::Object& shoutText, std::string_view text, const run_tuning::ShoutLook& look) {
+void applyShout(eng::Object& shoutText, std::string_view text, const tuning::ShoutLook& look) {
   auto* label = shoutText.getComponent<eng::ui::Text>();
   if (!label) return;
   label->text.assign(text.data(), text.size());
@@ -55,23 +55,22 @@ void placeOverPile(GameController& gc, eng::Object& shoutText) {
   if (!rect || !gc.mainCam || !gc.grabbedMoneySpot || !gc.gameUI) return;
   const float perUnit = eng::ui::placementOf(*gc.gameUI).pixelsPerUnit;
   if (perUnit <= 0) return;
-  const eng::Vec3 top =
-      gc.grabbedMoneySpot->position() +
-      eng::Vec3{0, run_tuning::kBillSpacing * static_cast<float>(gc.runState().stackHeight), 0};
+  const eng::Vec3 top = gc.grabbedMoneySpot->position() +
+                        eng::Vec3{0, tuning::kBillSpacing * static_cast<float>(gc.runState().stackHeight), 0};
   const eng::Vec3 at = gc.mainCam->worldToScreenPoint(top);
   const float halfWidth = static_cast<float>(gc.world().screen().width) / 2 / perUnit;
   const float halfHeight = static_cast<float>(gc.world().screen().height) / 2 / perUnit;
   rect->pivot.x = 1;
-  rect->anchoredPosition = {std::min(at.x / perUnit - halfWidth + run_tuning::kTallyPastPile,
-                                     halfWidth - run_tuning::kTallyEdgeMargin),
-                            at.y / perUnit - halfHeight + run_tuning::kTallyOverPile};
+  rect->anchoredPosition = {
+      std::min(at.x / perUnit - halfWidth + tuning::kTallyPastPile, halfWidth - tuning::kTallyEdgeMargin),
+      at.y / perUnit - halfHeight + tuning::kTallyOverPile};
   if (auto* label = shoutText.getComponent<eng::ui::Text>())
     label->alignment = eng::ui::Alignment::MiddleRight;
 }
 
 }  // namespace
 
-void tallyBill(GameController& gc, const run_tuning::BillKind& kind) {
+void tallyBill(GameController& gc, const tuning::BillKind& kind) {
   auto* tally = gc.getComponent<ShoutTally>();
   eng::Object* text = tally && tally->add(kind.amount) ? tally->shout() : nullptr;
   if (!text) {
@@ -82,7 +81,7 @@ void tallyBill(GameController& gc, const run_tuning::BillKind& kind) {
   }
   placeOverPile(gc, *text);
   // Each bill pops the tally again and gives it a fresh life.
-  if (auto* animator = text->getComponent<eng::Animator>()) animator->play(run_names::kShoutState);
+  if (auto* animator = text->getComponent<eng::Animator>()) animator->play(names::kShoutState);
 }
 
 void keepShoutsOffTheBlade(GameController& gc, eng::Vec3 bladeTop) {

@@ -10,6 +10,7 @@ KitState::~KitState() {
   // A newer kit stays live when an older world goes away after it was made.
   KitState* self = this;
   live_.compare_exchange_strong(self, nullptr);
+  if (running_ == this) running_ = nullptr;
 }
 
 KitState& KitState::of(eng::World& world) {

@@ -4,7 +4,9 @@
 // nothing of an earlier app carries over and nothing is set back by hand.
 //
 // The kit's static API (its events, the facade's wiring, the settings) reaches
-// the live kit: the one made last, for as long as its world lives.
+// the live kit: the kit of the world being run on this thread (the app runs
+// each frame of its world under a Running), else the one made last, for as
+// long as its world lives. So two apps in one process share nothing there.
 #pragma once
 #include <atomic>
 #include <memory>
@@ -29,7 +31,22 @@ class KitState : public eng::Module {
   static KitState& of(eng::World& world);
   // The live kit, or null when its world is gone. Main thread: the pointer is
   // atomic, but the kit it names lives only as long as its world.
-  static KitState* live() { return live_.load(); }
+  static KitState* live() {
+    KitState* running = running_;
+    return running ? running : live_.load();
+  }
+
+  // While one lasts, `kit` is the live kit on this thread, whichever kit was made last.
+  class Running {
+   public:
+    explicit Running(KitState& kit) : previous_(running_) { running_ = &kit; }
+    ~Running() { running_ = previous_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    KitState* previous_;
+  };
 
   // The value kept under key (the address of whoever owns it), made on first use.
   template <class T>
@@ -46,6 +63,7 @@ class KitState : public eng::Module {
  private:
   std::unordered_map<const void*, std::shared_ptr<void>> slots_;
   static inline std::atomic<KitState*> live_{nullptr};
+  static inline thread_local KitState* running_ = nullptr;
 };
 
 }  // namespace UPM::ZentropeStarterKit

@@ -65,7 +65,8 @@ void seedPostgres(const std::string& conninfo, std::int64_t from, std::int64_t t
 }
 
 void clearPostgres(const std::string& conninfo) {
-  runPostgres(conninfo, "TRUNCATE players, tickets, runs, entries CASCADE");
+  runPostgres(conninfo,
+              "SET client_min_messages = warning; TRUNCATE players, tickets, runs, entries CASCADE");
 }
 
 void clearRedis(const std::string& address) {

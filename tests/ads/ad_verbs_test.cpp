@@ -49,7 +49,7 @@ eng::Json runScript(const std::string& script, int frames, int cutAt = 0,
   EXPECT_TRUE(r.loadScript(script, &error)) << error;
   if (cutAt > 0)
     r.at(cutAt, [&r] {
-      GameController* gc = findGameController(r.app().world());
+      run::GameController* gc = run::findGameController(r.app().world());
       ASSERT_NE(gc, nullptr);
       gc->runState().score = 700;
       gc->Cut(0);

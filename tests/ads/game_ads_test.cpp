@@ -14,6 +14,8 @@
 #include "tests/ads/ads_fixture.h"
 #include "tests/support/game_fixture.h"
 
+using run::GameController;
+
 namespace {
 
 using adtest::framesFor;
@@ -21,7 +23,7 @@ using adtest::localAds;
 using services::FullScreenAd;
 using test::GameApp;
 
-bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+bool shown(const run::ObjectRef& o) { return o && o->activeInHierarchy(); }
 
 // A run in play: the menu's play control pressed, the guillotine in view, the
 // first rewarded video loaded, and some earnings on the run.
@@ -53,7 +55,7 @@ struct PlayedRun {
   GameApp& game;
   GameController& gc;
   int step = 0;
-  std::vector<ObjectRef> stack;
+  std::vector<run::ObjectRef> stack;
 };
 
 enum class Outcome { Watched, ClosedEarly, Unavailable, Failed };
@@ -233,7 +235,7 @@ TEST(AdsGame, InterstitialBetweenTheRunAndTheMenu) {
     for (int i = 0; i < framesFor(3) && first; ++i) game.frames(1);
     EXPECT_FALSE(first) << c.name << ": the scene was reloaded";
     game.frames(2);
-    GameController* fresh = findGameController(game.world());
+    GameController* fresh = run::findGameController(game.world());
     ASSERT_NE(fresh, nullptr) << c.name;
     EXPECT_TRUE(game.world().find("DailyMissionsPanel")) << c.name << ": the menu opens on the missions";
     EXPECT_FALSE(ads.shownAd()) << c.name;

@@ -14,6 +14,7 @@ using core::Action;
 using core::gameSession;
 using publisher::GlobalManager;
 using publisher::IS_Interstitial;
+using run::GameController;
 
 namespace {
 

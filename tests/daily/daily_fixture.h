@@ -40,7 +40,7 @@ class DailyGame {
   test::GameApp& app() { return game_; }
   eng::World& world() { return game_.world(); }
   eng::Prefs& prefs() { return game_.prefs(); }
-  GameController& gc() { return game_.gc(); }
+  run::GameController& gc() { return game_.gc(); }
   daily::DailyMissions& missions() { return *gc().getComponent<daily::DailyMissions>(); }
   daily::DailyRewards& rewards() { return *gc().getComponent<daily::DailyRewards>(); }
   void frames(int n) { game_.frames(n); }
@@ -56,9 +56,9 @@ class DailyGame {
   void jump(std::int64_t seconds) { clock().jump(seconds); }
   // Reloads the game scene, as every way back from a run does.
   void reload() {
-    eng::Ref<GameController> old = &gc();
+    eng::Ref<run::GameController> old = &gc();
     gc().Restart();
-    for (int i = 0; i < 120 && (old || !findGameController(world())); ++i) frames(1);
+    for (int i = 0; i < 120 && (old || !run::findGameController(world())); ++i) frames(1);
     ASSERT_FALSE(old) << "the reload made a fresh controller";
   }
   // The wall clock jumps, then the scene reloads: the player comes back later.

@@ -22,6 +22,7 @@
 #include "run/game_controller.h"
 
 namespace keys = core::keys;
+using run::GameController;
 
 namespace {
 
@@ -92,7 +93,7 @@ class ThreeDays {
 
   void step() {
     eng::World& w = r_.app().world();
-    GameController* gc = findGameController(w);
+    GameController* gc = run::findGameController(w);
     const std::string screen = content::screenName(w);
     if (gc && gc != lastGc_) {  // a fresh scene: after a run the menu opens on the missions panel
       lastGc_ = gc;

@@ -339,7 +339,7 @@ TEST(DailyMissionsPanel, TheNewMissionsButtonAsksForARewardedVideo) {
   game.seconds(1);
   ASSERT_TRUE(dm.newMissionsBtn->activeSelf());
   game.click("NewMissionsButton");
-  EXPECT_EQ(game.gc().currentRewardedAdsRequest, GameController::RewardedAdsRequest::NEW_MISSION);
+  EXPECT_EQ(game.gc().currentRewardedAdsRequest, run::GameController::RewardedAdsRequest::NEW_MISSION);
   auto* ads = dynamic_cast<services::LocalAds*>(platform::services(game.world()).ads.get());
   ASSERT_NE(ads, nullptr);
   EXPECT_TRUE(ads->shownAd()) << "the video shows";

@@ -20,6 +20,7 @@ using core::gameSession;
 using core::offered;
 using hazards::HandUnderBlades;
 using publisher::GlobalManager;
+using run::GameController;
 using ui::RateUsPrompt;
 
 namespace {

@@ -81,7 +81,7 @@ TEST(BucksDisco, HueTurnsAThirdAndAnEighthOfTheCirclePerSecond) {
 TEST(BucksDisco, EachBillStartsFromItsOwnRandomHue) {
   test::GameApp app;
   app.untilGameScene();
-  GameController& gc = app.gc();
+  run::GameController& gc = app.gc();
   eng::Object* container = gc.guillotine->bucksContainer.get();
   std::vector<BucksController*> bills;
   for (int i = 0; i < 4; ++i) {
@@ -99,7 +99,7 @@ TEST(BucksDisco, EachBillStartsFromItsOwnRandomHue) {
 TEST(BucksBonusObject, TouchTurnsTheStackDiscoAndHidesForTwoSeconds) {
   test::GameApp app;
   app.untilGameScene();
-  GameController& gc = app.gc();
+  run::GameController& gc = app.gc();
   gc.guillotine->ResetGuillotine(3, 2, 0, false);
   gc.roundSteps()->layBills(3);
   // The bonus object dresses the table as one of its pieces.

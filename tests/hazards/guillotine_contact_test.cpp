@@ -71,7 +71,7 @@ TEST_F(GuillotineContact, TheSensorStunsOnlyOnItsFirstTouchAndOnlyAnEmptyHand) {
       {1, false, true}, {2, false, false}, {3, false, false}, {1, true, false}, {0, false, false}};
   for (const Case& c : cases) {
     test::GameApp fresh;
-    GameController& game = fresh.untilGameScene();
+    run::GameController& game = fresh.untilGameScene();
     hazards::GuillotineController& guillotine = *game.guillotine;
     guillotine.ResetGuillotine(1, 1, 0, false);
     guillotine.EnableBlades();

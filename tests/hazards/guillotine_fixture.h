@@ -45,7 +45,7 @@ class GuillotineGame : public testing::Test {
   }
 
   test::GameApp app;
-  GameController* gc = nullptr;
+  run::GameController* gc = nullptr;
   hazards::GuillotineController* g = nullptr;
 };
 

@@ -12,12 +12,13 @@
 #include "tests/run/run_fixture.h"
 
 namespace keys = core::keys;
+using run::GameController;
 
 namespace {
 
 using test::reportResult;
 
-bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+bool shown(const run::ObjectRef& o) { return o && o->activeInHierarchy(); }
 
 class WheelBoss : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include "tests/support/game_fixture.h"
 
 namespace keys = core::keys;
+using run::HiddenCheats;
 
 namespace {
 
@@ -18,7 +19,7 @@ class CheatGame : public ::testing::Test {
   }
   HiddenCheats& cheats() { return *gc->getComponent<HiddenCheats>(); }
   test::GameApp app;
-  GameController* gc = nullptr;
+  run::GameController* gc = nullptr;
 };
 
 using Cheats = CheatGame;
@@ -59,7 +60,7 @@ TEST_F(Cheats, UnlockAllStoresEverythingFromTheTenthTapAndReloads) {
     EXPECT_EQ(keys::bossDefeated(i).read(prefs), 1);
   }
   app.frames(10);
-  GameController& fresh = app.untilGameScene();
+  run::GameController& fresh = app.untilGameScene();
   EXPECT_EQ(fresh.getComponent<HiddenCheats>()->cheatAllCounter(), 0)
       << "the scene reloaded with a fresh count";
 }

@@ -21,7 +21,7 @@ TEST(ProgressStartup, EveryLevelPaidForIsTakenAtStartAcrossANewTier) {
     keys::level.write(w.prefs(), 95);
     keys::totalMoney.write(w.prefs(), static_cast<int>(progression::ProgressController::thresholdOf(100)));
   });
-  GameController& gc = app.untilGameScene();
+  run::GameController& gc = app.untilGameScene();
   app.frames(2);
   EXPECT_EQ(keys::level.read(app.prefs()), 100);
   EXPECT_EQ(core::gameSession(app.world()).level, 100);
@@ -39,7 +39,7 @@ TEST(ProgressStartup, ANewTierIsCelebratedOnTheMenuOnce) {
     keys::firstLaunch.write(w.prefs(), 0);
     keys::newTier.write(w.prefs(), 1);
   });
-  GameController& gc = app.untilGameScene();
+  run::GameController& gc = app.untilGameScene();
   EXPECT_EQ(keys::newTier.read(app.prefs()), 0);
   EXPECT_FALSE(gc.menuUI->activeSelf()) << "the celebration hides the menu";
   EXPECT_TRUE(gc.sparkleParticle->activeSelf());

@@ -55,7 +55,7 @@ class RewardGame : public ::testing::Test {
     ASSERT_TRUE(gc->rewardGiver) << "the giver registers itself with the controller";
   }
   test::GameApp app;
-  GameController* gc = nullptr;
+  run::GameController* gc = nullptr;
 };
 
 TEST_F(RewardGame, LevelsArePaidBeforeTheMoney) {

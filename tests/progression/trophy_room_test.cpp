@@ -24,7 +24,7 @@ using progression::TrophiesController;
 
 namespace {
 
-bool shown(const ObjectRef& o) { return o && o->activeInHierarchy(); }
+bool shown(const run::ObjectRef& o) { return o && o->activeInHierarchy(); }
 
 // An app whose store holds the given defeated bosses and won skins before the scene starts.
 std::function<void(eng::World&)> stored(std::vector<int> defeated, std::vector<int> skins = {}) {
@@ -58,7 +58,7 @@ class Room {
   bool canSpin() { return trophies->spinWheelBtn->interactable(); }
 
   test::GameApp app;
-  GameController* gc = nullptr;
+  run::GameController* gc = nullptr;
   TrophiesController* trophies = nullptr;
 };
 

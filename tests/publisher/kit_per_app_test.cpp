@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "publisher/kit/kit_state.h"
 #include "publisher/kit/log.h"
+#include "publisher/kit/main_thread_executer.h"
 #include "publisher/kit/zentrope_sdk_manager.h"
 #include "publisher/promo/zentrope_promo.h"
 
@@ -66,6 +67,50 @@ TEST(KitPerApp, AppsOneAfterAnotherEachStartANewKit) {
   EXPECT_EQ(firstHeard, std::vector<bool>{true});    // the first app's listener stays silent
   ASSERT_NE(zsk::ZentropeSettings::Instance(), nullptr);
   EXPECT_EQ(zsk::ZentropeSettings::Instance()->logLevel, zsk::LogLevel::WARNING);  // the second's resources
+}
+
+// Records which kit and executer the kit's static API reaches during its world's frame.
+class LiveKitProbe : public eng::ComponentOf<LiveKitProbe> {
+ public:
+  zsk::KitState* kit = nullptr;
+  zsk::MainThreadExecuter* executer = nullptr;
+  bool consentHeard = false;
+  void onUpdate() override {
+    kit = zsk::KitState::live();
+    auto instance = zsk::MainThreadExecuter::Instance();
+    executer = instance.ok() ? instance.value() : nullptr;
+    consentHeard = zsk::ZentropeSdkManager::onGdprConsent.hasListeners();
+  }
+};
+
+TEST(KitPerApp, EachAppsFramesReachItsOwnKitWhileAnotherAppLives) {
+  std::vector<bool> olderHeard, newerHeard;
+  auto older = notingApp(olderHeard, 1, std::nullopt);
+  auto newer = notingApp(newerHeard, 0, std::nullopt);
+  zsk::KitState& olderKit = zsk::KitState::of(older->world());
+  zsk::KitState& newerKit = zsk::KitState::of(newer->world());
+  auto probeIn = [](eng::World& world) -> LiveKitProbe& {
+    eng::Object& o = world.createObject("Probe");
+    world.dontDestroyOnLoad(o);  // the loader hands over to the menu scene meanwhile
+    return o.addComponent<LiveKitProbe>();
+  };
+  auto& olderProbe = probeIn(older->world());
+  auto& newerProbe = probeIn(newer->world());
+  for (int i = 0; i < 90; ++i) {
+    older->frame(kFrame);
+    newer->frame(kFrame);
+  }
+  EXPECT_EQ(olderProbe.kit, &olderKit);
+  EXPECT_EQ(newerProbe.kit, &newerKit);
+  ASSERT_NE(olderProbe.executer, nullptr);
+  ASSERT_NE(newerProbe.executer, nullptr);
+  EXPECT_NE(olderProbe.executer, newerProbe.executer);
+  EXPECT_EQ(&olderProbe.executer->world(), &older->world());
+  // Each app announced its own stored decision to its own listener only.
+  EXPECT_EQ(olderHeard, std::vector<bool>{true});
+  EXPECT_EQ(newerHeard, std::vector<bool>{false});
+  // Between frames the static API reaches the kit made last.
+  EXPECT_EQ(zsk::KitState::live(), &newerKit);
 }
 
 TEST(KitPerApp, TheNewestWorldsKitIsLiveUntilThatWorldGoes) {

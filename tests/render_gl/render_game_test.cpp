@@ -35,6 +35,7 @@
 #include "ui/total_money_container_controller.h"
 
 using hazards::GuillotineController;
+using run::GameController;
 
 namespace render_gl::testing {
 namespace {

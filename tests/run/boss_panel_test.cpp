@@ -35,7 +35,7 @@ TEST(BossPanel, TheHandWaitsForThePanelAndTheNextWheelOffersItsReplay) {
                             tappingScript(1800, 2000).substr(std::string("40 click PlayButton\n").size()),
                         &error))
       << error;
-  auto gc = [&]() -> GameController& { return *findGameController(runner.app().world()); };
+  auto gc = [&]() -> run::GameController& { return *run::findGameController(runner.app().world()); };
   while (runner.frame() < 200) runner.step();
   ASSERT_TRUE(gc().runState().isPlaying);
 

@@ -67,10 +67,10 @@ TEST(CollectChain, SixthQuickBillStrikesOnceButNotWhenItIsTheLast) {
     }
     ASSERT_EQ(gc.runState().fastCombo, 5) << c.bills;
     EXPECT_EQ(gc.runState().autoGrab, c.strikes) << "the strike starts a second of automatic grabbing";
-    EXPECT_EQ(gc.isInvoking(run_names::kStopAutograb), c.strikes);
+    EXPECT_EQ(gc.isInvoking(run::names::kStopAutograb), c.strikes);
     EXPECT_EQ(gc.runState().canHitAgain, !c.strikes);
     EXPECT_EQ(gc.roundSteps()->bills().empty(), !c.strikes);
-    EXPECT_EQ(gc.isInvoking(run_names::kInitRoundStep), !c.strikes)
+    EXPECT_EQ(gc.isInvoking(run::names::kInitRoundStep), !c.strikes)
         << "the last bill clears the step instead";
   }
 }
@@ -228,8 +228,8 @@ TEST(CollectStep, OnlyTheLastTwoStepsKeepTheirBills) {
   RunGame game;
   game.play();
   auto& gc = game.gc();
-  gc.runState().stepsInRound = 4;                                    // three plain steps
-  const std::vector<ObjectRef> firstSet = gc.roundSteps()->bills();  // step 1 has given no bill yet
+  gc.runState().stepsInRound = 4;                                         // three plain steps
+  const std::vector<run::ObjectRef> firstSet = gc.roundSteps()->bills();  // step 1 has given no bill yet
   for (int step = 0; step < 2; ++step) {
     while (!gc.roundSteps()->bills().empty()) {
       game.take();

@@ -20,6 +20,7 @@
 #include "ui/countdown_ring.h"
 
 namespace keys = core::keys;
+using run::GameController;
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST(ReviveOffer, AcceptingWithoutAVideoGoesStraightToGameOver) {
   game.app().click("ReviveButton");
   EXPECT_TRUE(gc.cutRevive()->gameOverScreen()->activeSelf());
   EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
-  EXPECT_FALSE(gc.cutRevive()->isInvoking(run_names::kReviveToGameover))
+  EXPECT_FALSE(gc.cutRevive()->isInvoking(run::names::kReviveToGameover))
       << "the timeout does not fire a second game over";
   const auto events = game.app().events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "design:VideoAds:Accept"), 1);
@@ -152,7 +153,7 @@ TEST(Revive, RestoresTheStackKeepsTheScoreAndIsOncePerRun) {
   gc.OnRewardedVideoComplete();
   EXPECT_FALSE(gc.guillotine->guillotineBloodDown->activeSelf()) << "the revived hand reaches over no blood";
   EXPECT_FALSE(gc.cutRevive()->reviveOffer()->activeSelf());
-  EXPECT_FALSE(gc.cutRevive()->isInvoking(run_names::kReviveToGameover));
+  EXPECT_FALSE(gc.cutRevive()->isInvoking(run::names::kReviveToGameover));
   EXPECT_TRUE(gc.runState().isPlaying);
   EXPECT_FALSE(gc.runState().isDead);
   EXPECT_TRUE(gc.runState().reviveUsed);

@@ -15,7 +15,7 @@ using test::RunGame;
 TEST(RoundStepBoss, TheBossIsAnnouncedWithTheSlashItsNameAndItsRarity) {
   RunGame game;
   game.play();
-  GameController& gc = game.gc();
+  run::GameController& gc = game.gc();
   gc.runState().roundStep = gc.runState().stepsInRound;
   gc.roundSteps()->InitRoundStep();
   game.frames(2);
@@ -42,7 +42,7 @@ namespace {
 TEST(RoundStepBoss, TheBarsBossNameShowsOnBossStepsOnly) {
   RunGame game;
   game.play();
-  GameController& gc = game.gc();
+  run::GameController& gc = game.gc();
   ASSERT_TRUE(gc.roundSteps()->bossName());
   EXPECT_FALSE(gc.roundSteps()->bossName()->object().activeInHierarchy()) << "an ordinary step";
   gc.runState().roundStep = gc.runState().stepsInRound;
@@ -50,7 +50,7 @@ TEST(RoundStepBoss, TheBarsBossNameShowsOnBossStepsOnly) {
   game.frames(2);
   EXPECT_FALSE(gc.roundSteps()->bossName()->object().activeInHierarchy())
       << "the announcement's name stands there";
-  game.frames(static_cast<int>(run_tuning::kBossIntroSeconds * 60) + 2);
+  game.frames(static_cast<int>(run::tuning::kBossIntroSeconds * 60) + 2);
   EXPECT_TRUE(gc.roundSteps()->bossName()->object().activeInHierarchy());
   gc.runState().roundStep += 1;
   gc.roundSteps()->InitRoundStep();

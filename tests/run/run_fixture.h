@@ -25,7 +25,7 @@ class RunGame {
   }
 
   GameApp& app() { return app_; }
-  GameController& gc() { return app_.gc(); }
+  run::GameController& gc() { return app_.gc(); }
   eng::World& world() { return app_.world(); }
   void frames(int n) { app_.frames(n); }
 
@@ -45,7 +45,7 @@ class RunGame {
 
   // Replaces the step's stack by n fresh bills.
   void stack(int n) {
-    RoundSteps& steps = *gc().roundSteps();
+    run::RoundSteps& steps = *gc().roundSteps();
     while (steps.billCount() > 0)
       if (eng::Object* bill = steps.takeTopBill()) world().destroy(*bill);
     steps.layBills(n);

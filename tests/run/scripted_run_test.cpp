@@ -25,6 +25,8 @@
 #include "run/round_steps.h"
 #include "tests/support/temp_dir.h"
 
+using run::GameController;
+
 namespace {
 
 // What one frame looked like, recorded just before the next one.
@@ -42,7 +44,7 @@ Seen look(eng::World& world, int frame) {
   Seen s;
   s.frame = frame;
   s.screen = content::screenName(world);
-  GameController* gc = findGameController(world);
+  GameController* gc = run::findGameController(world);
   if (!gc) return s;
   s.step = gc->runState().roundStep;
   s.score = gc->runState().score;
@@ -98,7 +100,7 @@ class Player {
 
   void frame(int f) {
     eng::World& world = runner_.app().world();
-    GameController* gc = findGameController(world);
+    GameController* gc = run::findGameController(world);
     if (!gc) return;
     if (releaseAt_ == f) input().pointerUp(540, 1220);
     int soonest = 1 << 20;

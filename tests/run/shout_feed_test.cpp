@@ -14,6 +14,9 @@
 #include "run/round_steps.h"
 #include "tests/run/run_fixture.h"
 
+using run::GameController;
+using run::ShoutFeed;
+
 namespace {
 
 using test::RunGame;

@@ -19,7 +19,7 @@ TEST(ShopEquip, TappingAnOwnedArmWearsAndStoresIt) {
   ShopGame game;
   game.open();
   EXPECT_EQ(game.shop().currentShop->subtitleStr, "Arms");
-  const ObjectRef before = game.worn(Type::Arm);
+  const run::ObjectRef before = game.worn(Type::Arm);
   const eng::Vec3 place = before->localPosition();
   game.tapTile(2);
   EXPECT_EQ(game.stored(Type::Arm), "Arms_2");
@@ -119,7 +119,7 @@ TEST(ShopEquip, ABossSkinReplacesTheWholeOutfitAndAShirtOverItRestoresDefaultPie
   game.open();
   game.turnTo(3);
   EXPECT_FALSE(game.shop().getRandomBtn->activeSelf()) << "no random unlock of skins";
-  const ObjectRef oldSkin = game.skin();
+  const run::ObjectRef oldSkin = game.skin();
   game.tapTile(1);
   EXPECT_TRUE(game.shop().isWearingFullSkin);
   EXPECT_EQ(game.stored(Type::Skin), "Boss rewards_1");

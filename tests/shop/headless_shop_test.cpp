@@ -56,7 +56,7 @@ TEST(ShopHeadless, AnArmBoughtInOneLaunchIsWornInTheNext) {
     std::string pageAt85;
     Launch first(dir.path(), buyingScript(), 150, [&pageAt85](Launch& l) {
       if (l.runner.frame() != 85) return;
-      if (GameController* gc = findGameController(l.world()))
+      if (run::GameController* gc = run::findGameController(l.world()))
         pageAt85 = gc->shopManager->currentShop->subtitleStr;
     });
     EXPECT_EQ(pageAt85, "Shirts") << "the first swipe turned the page";
@@ -68,7 +68,7 @@ TEST(ShopHeadless, AnArmBoughtInOneLaunchIsWornInTheNext) {
     EXPECT_EQ(dump.get("state").get("screenName").asString(), "menu");
   }
   Launch second(dir.path(), "", 30);
-  GameController* gc = findGameController(second.world());
+  run::GameController* gc = run::findGameController(second.world());
   ASSERT_NE(gc, nullptr);
   eng::Object* arm = gc->object().findChild("Skin/Arm");
   EXPECT_TRUE(test::ShopGame::looksLike(arm, inked.look.name));

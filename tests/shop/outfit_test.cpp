@@ -13,6 +13,9 @@
 #include "tests/run/run_fixture.h"
 #include "tests/shop/shop_fixture.h"
 
+using run::GameController;
+using run::ObjectRef;
+
 namespace {
 
 using test::ShopGame;
@@ -85,13 +88,13 @@ TEST(OutfitReferences, AMissingAccessoryIsLookedForAgainNextFrame) {
   game.frames(1);
   EXPECT_FALSE(gc.outfit()->accessory()) << "a destroyed accessory reads as none";
   gc.outfit()->ResetArmReferences();
-  EXPECT_TRUE(gc.outfit()->isInvoking(run_names::kResetArmReferences));
+  EXPECT_TRUE(gc.outfit()->isInvoking(run::names::kResetArmReferences));
   game.frames(1);
-  EXPECT_TRUE(gc.outfit()->isInvoking(run_names::kResetArmReferences)) << "still none: it keeps trying";
+  EXPECT_TRUE(gc.outfit()->isInvoking(run::names::kResetArmReferences)) << "still none: it keeps trying";
   eng::Object& fresh = game.world().createObject("Accessory", game.skin());
   game.frames(1);
   EXPECT_EQ(gc.outfit()->accessory(), &fresh);
-  EXPECT_FALSE(gc.outfit()->isInvoking(run_names::kResetArmReferences));
+  EXPECT_FALSE(gc.outfit()->isInvoking(run::names::kResetArmReferences));
 }
 
 TEST(OutfitReferences, MissingPartsAreLoggedAndTheReferencesKept) {

@@ -36,7 +36,7 @@ class ShopGame {
 
   GameApp& app() { return app_; }
   eng::World& world() { return app_.world(); }
-  GameController& gc() { return app_.gc(); }
+  run::GameController& gc() { return app_.gc(); }
   shop::ShopManager& shop() { return *gc().shopManager; }
   shop::ShopBase& page(int i) { return *shop().page(i); }
   shop::ShopBase& current() { return *shop().currentShop; }

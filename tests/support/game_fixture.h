@@ -32,13 +32,13 @@ class GameApp {
     for (int i = 0; i < n; ++i) app_->frame(kFrame);
   }
   // Runs until the game scene's controller is up (the loader takes a few frames).
-  GameController& untilGameScene(int maxFrames = 120) {
-    for (int i = 0; i < maxFrames && !findGameController(world()); ++i) frames(1);
-    GameController* gc = findGameController(world());
+  run::GameController& untilGameScene(int maxFrames = 120) {
+    for (int i = 0; i < maxFrames && !run::findGameController(world()); ++i) frames(1);
+    run::GameController* gc = run::findGameController(world());
     EXPECT_NE(gc, nullptr) << "the game scene did not come up";
     return *gc;
   }
-  GameController& gc() { return *findGameController(world()); }
+  run::GameController& gc() { return *run::findGameController(world()); }
   // Clicks a control as a tap would, then lets a frame pass.
   void click(const std::string& name) {
     eng::ui::Button* b = eng::ui::findButton(world(), name);

@@ -14,7 +14,7 @@ namespace {
 
 using test::GameApp;
 
-UI_MainMenu& menuOf(GameController& gc) {
+UI_MainMenu& menuOf(run::GameController& gc) {
   auto* menu = gc.menuUI->getComponent<UI_MainMenu>();
   EXPECT_NE(menu, nullptr);
   return *menu;
@@ -125,7 +125,7 @@ TEST(MenuScreen, LeavingAfterTheDecorationsAreGoneIsHarmless) {
   EXPECT_FALSE(gc.menuUI->activeSelf());
   gc.Restart();  // the scene unloads with the menu shown or not
   game.frames(3);
-  EXPECT_NE(findGameController(game.world()), nullptr);
+  EXPECT_NE(run::findGameController(game.world()), nullptr);
 }
 
 TEST(MenuScreen, EveryControlOfTheMenuTheSettingsAndTheRatePopupIsBound) {

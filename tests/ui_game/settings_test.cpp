@@ -281,7 +281,7 @@ TEST(SettingsLeaderboard, TheScreenShowsThePlayersBestOnEachBoardAndCloses) {
     });
     openSettings(game);
     auto& games = gamesOf(game);
-    if (signedIn) games.reportScore(run_tuning::kScoreBoard, 12345);
+    if (signedIn) games.reportScore(run::tuning::kScoreBoard, 12345);
     eng::Object* holder = game.world().find("Canvas/LeaderboardScreen");
     ASSERT_NE(holder, nullptr);
     auto* screen = holder->getComponent<LeaderboardScreen>();
@@ -380,7 +380,7 @@ TEST(SettingsLeaderboard, WithAServerTheTabsShowTheSharedBoards) {
   auto boards = std::make_shared<FakeBoards>();
   GameApp game("", [&](eng::World& w) { platform::services(w).publicBoards = boards; });
   openSettings(game);
-  gamesOf(game).reportScore(run_tuning::kScoreBoard, 777);
+  gamesOf(game).reportScore(run::tuning::kScoreBoard, 777);
   auto* screen = game.world().find("Canvas/LeaderboardScreen")->getComponent<LeaderboardScreen>();
   game.click("SettingsUI/Toggles/LeaderboardButton");
   game.frames(1);

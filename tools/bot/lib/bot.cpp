@@ -154,7 +154,7 @@ Bot::Seen Bot::look() {
   s.frame = frame_;
   s.screen = content::screenName(w);
   if (auto* ads = dynamic_cast<services::LocalAds*>(platform::services(w).ads.get())) s.ad = ads->shownAd();
-  GameController* gc = findGameController(w);
+  run::GameController* gc = run::findGameController(w);
   if (!gc) return s;
   s.step = gc->roundStep();
   s.score = gc->score();
