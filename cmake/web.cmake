@@ -9,8 +9,8 @@ set(TALVERIN_WEB_FONTS
   CACHE STRING "The body, display and icon fonts the page's atlas is baked from")
 
 # Optimisation levels: the page is optimised for size, except the code that runs many
-# times a frame (the physics solver), which is optimised for speed; at -Os it runs six times
-# slower. Set per source because em++ keeps -Os once it has seen it, whatever -O follows, so
+# times a frame (the physics solver), which is optimised for speed; at -Os or -Oz it runs six times
+# slower. Set per source because em++ keeps -Os or -Oz once it has seen it, whatever -O follows, so
 # the preset gives no -O of its own.
 set(TALVERIN_WEB_FAST_SOURCES "/engine/physics/(contact_solver|box_contacts|physics|physics_contacts|broadphase)\\.cpp$")
 foreach(target talverin_engine talverin_render_gl talverin_platform talverin_services talverin_core
@@ -98,11 +98,11 @@ set(TALVERIN_WEB_ASSETS manifest.webmanifest
 function(talverin_web_page target folder)
   set(dir ${CMAKE_BINARY_DIR}/${folder})
   add_executable(${target} frontends/web/main.cpp)
-  target_compile_options(${target} PRIVATE -Os)
+  target_compile_options(${target} PRIVATE -Oz)
   target_link_libraries(${target} PRIVATE talverin_web_lib)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME talverin RUNTIME_OUTPUT_DIRECTORY ${dir})
   # Size first: the whole page is optimised for size at link time (the libraries are built
-  # -Os -flto by the preset), with the small allocator and no GL error tracking.
+  # -Oz -flto, see above), with the small allocator and no GL error tracking.
   target_link_options(${target} PRIVATE
     -Oz -sMALLOC=emmalloc
     -sGL_TRACK_ERRORS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0
