@@ -14,20 +14,13 @@ const os = require('os');
 const net = require('net');
 const {spawn} = require('child_process');
 const {launchChromium, PHONE} = require('./chromium');
+const {check, runChecks, waitFor, state} = require('./checks');
 const {servePage} = require('../tools/page_server');
 
 const [pageFolder, serverBinary] = process.argv.slice(2).map((p) => path.resolve(p));
 // A small phone: SwiftShader draws every frame of the real-time play, and its cost goes with the pixels.
 const SMALL_PHONE = {...PHONE, viewport: {width: 320, height: 568}};
 const TABLE = {x: 160, y: 355};  // the middle of the table, where a tap reaches for the bills
-
-let passed = 0, failed = 0;
-function check(name, ok, detail) {
-  if (ok) passed++;
-  else failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail !== undefined ? ` (${detail})` : ''}`);
-  return ok;
-}
 
 const freePort = () => new Promise((resolve, reject) => {
   const probe = net.createServer();
@@ -57,16 +50,6 @@ async function startServer(port, data) {
   };
 }
 
-async function waitFor(page, fn, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(fn, arg, {timeout, polling: 100});
-    return true;
-  } catch (e) {
-    return false;
-  }
-}
-
-const state = (page) => page.evaluate(() => window.talverinState());
 const texts = async (page) => ((await state(page)).texts || []).map((t) => t.text);
 
 async function tapControl(page, pattern) {
@@ -227,11 +210,4 @@ async function main() {
   }
 }
 
-main().then(() => {
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
-}, (e) => {
-  console.log(`FAIL ${e.message}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
-  process.exit(1);
-});
+runChecks(main);

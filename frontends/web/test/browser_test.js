@@ -16,6 +16,7 @@ const path = require('path');
 const fs = require('fs');
 const os = require('os');
 const {launchChromium, launchPhoneWithProfile, PHONE} = require('./chromium');
+const {check, runChecks, waitFor, state} = require('./checks');
 const {servePage} = require('../tools/page_server');
 const {askFor} = require('./wire');
 const {makeNextBuild, deploy, cacheOf, buildsOfPage} = require('./next_build');
@@ -23,14 +24,6 @@ const {decodePng} = require('./png');
 
 const pageFolder = path.resolve(process.argv[2] || path.join(__dirname, '../../../build/web/page'));
 const STORE_KEY = 'talverin.prefs';
-
-let passed = 0, failed = 0;
-function check(name, ok, detail) {
-  if (ok) passed++;
-  else failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail !== undefined ? ` (${detail})` : ''}`);
-  return ok;
-}
 
 // Watches what the page does with input and the vibration motor, from before its scripts run.
 function recordPage() {
@@ -49,16 +42,6 @@ async function openPage(context, url) {
   return {page, problems};
 }
 
-async function waitFor(page, fn, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(fn, arg, {timeout, polling: 50});
-    return true;
-  } catch (e) {
-    return false;
-  }
-}
-
-const state = (page) => page.evaluate(() => window.talverinState());
 const controls = (page) => page.evaluate(() => window.talverinControls());
 const storedText = (page) => page.evaluate((key) => window.localStorage.getItem(key), STORE_KEY);
 
@@ -788,11 +771,4 @@ async function main() {
               `a game step ${frameCost.stepMs.toFixed(1)} ms, building and issuing the draw ${frameCost.drawMs.toFixed(1)} ms`);
 }
 
-main().then(() => {
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
-}, (e) => {
-  console.log(`FAIL ${e.message}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
-  process.exit(1);
-});
+runChecks(main);
