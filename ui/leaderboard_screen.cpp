@@ -181,7 +181,8 @@ void LeaderboardScreen::showLocal() {
                                                         ? games->boardEntries(boards[board_].id)
                                                         : std::vector<platform::BoardEntry>{};
   const bool withServer = publicBoards(world()) != nullptr;
-  const bool large = !withServer && localBest;
+  // The device's best in large type, with or without a server out of reach.
+  const bool large = localBest != nullptr;
   show(localBest, large);
   if (large) {
     setText(localBestCaption, board_ == 0 ? "YOUR BEST ROUND" : "YOUR BEST SCORE");

@@ -423,8 +423,9 @@ TEST(SettingsLeaderboard, WithAServerTheTabsShowTheSharedBoards) {
   game.click(panel + "AllTime");
   boards->asked.back().done(platform::PublicBoard{});  // the server away
   EXPECT_EQ(screen->status->text, LeaderboardScreen::kOffline);
-  EXPECT_EQ(screen->rows[0].name->text + " " + screen->rows[0].value->text, "You 777");
-  EXPECT_FALSE(screen->rows[1].object->activeSelf());
+  EXPECT_TRUE(screen->localBest->activeSelf()) << "the device's best in large type";
+  EXPECT_EQ(screen->localBestValue->text, "777");
+  EXPECT_FALSE(screen->rows[0].object->activeSelf());
   EXPECT_FALSE(screen->aroundGroup->activeSelf());
 
   game.click(panel + "Privacy/ShowMe");
