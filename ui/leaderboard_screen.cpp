@@ -149,6 +149,7 @@ std::string LeaderboardScreen::statusWords(const std::string& otherwise) const {
 }
 
 void LeaderboardScreen::showRows() {
+  show(localBest, false);
   const std::size_t shownTop = std::min<std::size_t>(shown_.top.size(), kTopRows);
   const std::size_t first = static_cast<std::size_t>(page_) * kRowsPerPage;
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -433,6 +433,11 @@ TEST(SettingsLeaderboard, WithAServerTheTabsShowTheSharedBoards) {
   EXPECT_EQ(screen->privacyText->text, "You appear as Brisk Otter 42");
   game.click(panel + "Privacy/HideMe");
   EXPECT_EQ(screen->privacyText->text, "Your name stays off the public boards");
+
+  game.click(panel + "Today");
+  boards->asked.back().done(onlineBoard(2, 2));  // the server back
+  EXPECT_FALSE(screen->localBest->activeSelf()) << "the shared board, not the device's best over it";
+  EXPECT_TRUE(screen->rows[0].object->activeSelf());
 }
 
 // The settings' boards row: the public choice and a deletion that asks for a second tap.
