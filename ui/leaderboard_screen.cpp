@@ -183,19 +183,10 @@ void LeaderboardScreen::showLocal() {
                                                         : std::vector<platform::BoardEntry>{};
   const bool withServer = publicBoards(world()) != nullptr;
   // The device's best in large type, with or without a server out of reach.
-  const bool large = localBest != nullptr;
-  show(localBest, large);
-  if (large) {
-    setText(localBestCaption, board_ == 0 ? "YOUR BEST ROUND" : "YOUR BEST SCORE");
-    setText(localBestValue, entries.empty() ? "-" : groupDigits(entries.front().score));
-    setText(localBestHint, entries.empty() ? std::string(kNoEntry) + ". " + kPlayToSetBest : "");
-  } else if (!rows.empty()) {
-    if (entries.empty())
-      fillRow(rows.front(), 0, kNoEntry, "", false);
-    else
-      fillRow(rows.front(), entries.front().rank, entries.front().player, groupDigits(entries.front().score),
-              true);
-  }
+  show(localBest, true);
+  setText(localBestCaption, board_ == 0 ? "YOUR BEST ROUND" : "YOUR BEST SCORE");
+  setText(localBestValue, entries.empty() ? "-" : groupDigits(entries.front().score));
+  setText(localBestHint, entries.empty() ? std::string(kNoEntry) + ". " + kPlayToSetBest : "");
   const bool signedOut = !games || !games->isSignedIn();
   if (status) status->object().setActive(withServer || signedOut);
   setText(status, withServer ? statusWords(kOffline) : kSignedOut);
